@@ -1,0 +1,27 @@
+#pragma once
+// The tick counter (60 a second) and the local date and time. Tests may replace
+// the date-time source to get fixed stamps.
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+struct DateTime {
+    int32_t year = 2000;
+    int32_t month = 1;   // 1..12
+    int32_t day = 1;     // 1..31
+    int32_t hour = 0;    // 0..23
+    int32_t minute = 0;  // 0..59
+    int32_t second = 0;  // 0..59
+};
+
+namespace Clock {
+// Ticks since the program started, 60 a second.
+int64_t Ticks();
+// One reading of the local date and time.
+DateTime Now();
+// Replaces the date-time source; an empty function restores the real clock.
+void SetNowSource(std::function<DateTime()> source);
+}  // namespace Clock
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/NumberText.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+bool isPlaceholder(char c) { return c == '#' || c == '0'; }
+
+// Fixed-point digits of |value| with `decimals` places, rounded half away from
+// zero. to_chars rounds the exact binary value, so only exact binary ties (2.5,
+// 0.125) need a nudge away from zero; everything else is already correct.
+std::string fixedDigits(double magnitude, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = magnitude * scale;
+    if (scaled < 1e15 && scaled - std::floor(scaled) == 0.5 && scaled / scale == magnitude)
+        magnitude = std::nextafter(magnitude, std::numeric_limits<double>::infinity());
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
+    return std::string(buf, r.ptr);
+}
+
+std::string groupThousands(const std::string& digits) {
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Format(double value, std::string_view picture) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+
+    // Literal text before the first and after the last placeholder is kept.
+    const size_t first = picture.find_first_of("#0.,");
+    const size_t last = picture.find_last_of("#0.,");
+    std::string prefix, suffix;
+    std::string_view body = picture;
+    if (first != std::string_view::npos) {
+        prefix = std::string(picture.substr(0, first));
+        suffix = std::string(picture.substr(last + 1));
+        body = picture.substr(first, last - first + 1);
+    }
+    // The sign is placed by us; a '-' in the picture only says where it goes.
+    std::string cleanPrefix;
+    for (char c : prefix)
+        if (c != '-') cleanPrefix += c;
+    bool percent = false;
+    std::string cleanSuffix;
+    for (char c : suffix) {
+        if (c == '%') percent = true;
+        cleanSuffix += c;
+    }
+    if (percent) value *= 100.0;
+
+    const size_t point = body.find('.');
+    const std::string_view intPic = body.substr(0, point);
+    const std::string_view fracPic = point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
+
+    int minInt = 0;  // digits from the leftmost '0' to the point
+    bool grouping = false;
+    {
+        int count = 0;
+        for (size_t i = intPic.size(); i-- > 0;) {
+            if (intPic[i] == ',') grouping = true;
+            if (!isPlaceholder(intPic[i])) continue;
+            ++count;
+            if (intPic[i] == '0') minInt = count;
+        }
+    }
+    int maxFrac = 0, minFrac = 0;
+    for (char c : fracPic) {
+        if (!isPlaceholder(c)) continue;
+        ++maxFrac;
+        if (c == '0') minFrac = maxFrac;
+    }
+
+    std::string digits = fixedDigits(std::fabs(value), maxFrac);
+    std::string intDigits = digits.substr(0, digits.find('.'));
+    std::string fracDigits = maxFrac > 0 ? digits.substr(digits.find('.') + 1) : std::string();
+    const bool allZero = intDigits.find_first_not_of('0') == std::string::npos &&
+                         fracDigits.find_first_not_of('0') == std::string::npos;
+
+    while (static_cast<int>(fracDigits.size()) > minFrac && fracDigits.back() == '0') fracDigits.pop_back();
+    if (intDigits == "0") intDigits.clear();
+    while (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(intDigits.begin(), '0');
+    if (grouping) intDigits = groupThousands(intDigits);
+
+    std::string number = intDigits;
+    if (!fracDigits.empty()) number += "." + fracDigits;
+    if (number.empty()) number = "0";  // a zero under an all-optional picture
+
+    // A negative value that rounds to zero shows no sign.
+    const bool negative = value < 0 && !allZero;
+    return cleanPrefix + (negative ? "-" : "") + number + cleanSuffix;
+}
+
+double Val(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const size_t numStart = i;
+    size_t intDigits = 0, fracDigits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++intDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++fracDigits;
+    }
+    if (intDigits + fracDigits == 0) return 0.0;
+    size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        size_t expDigits = 0;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j, ++expDigits;
+        if (expDigits > 0) end = j;
+    }
+    std::string number(text.substr(numStart, end - numStart));
+    if (number.front() == '.') number.insert(number.begin(), '0');
+    double v = 0.0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Huge exponents saturate, tiny ones underflow to zero.
+        const size_t e = number.find_first_of("eE");
+        const bool tiny = e != std::string::npos && number[e + 1] == '-';
+        v = tiny ? 0.0 : std::numeric_limits<double>::max();
+    } else if (r.ec != std::errc()) {
+        return 0.0;
+    }
+    return negative ? -v : v;
+}
+
+std::string Str(int64_t value) { return std::to_string(value); }
+std::string Str(int32_t value) { return std::to_string(value); }
+
+std::string Str(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    if (value == 0.0) return "0";  // also -0
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
+int32_t ToInt32(double value) {
+    if (std::isnan(value)) throw NumericError("NaN cannot become a whole number");
+    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+int32_t RoundToInt32(double value) {
+    if (std::isnan(value)) throw NumericError("NaN cannot become a whole number");
+    return ToInt32(std::round(value));
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// Number text: picture formatting, the leading-number value of a text, plain
+// decimal text and safe real-to-integer conversion. Always "." and "," whatever
+// the process locale.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class NumericError : public std::domain_error {
+public:
+    explicit NumericError(const std::string& what) : std::domain_error(what) {}
+};
+
+// Picture formatting: '#' a digit shown only when significant, '0' a digit always
+// shown, '.' the decimal point (as many decimals as picture characters after it,
+// the value rounded half away from zero to them), ',' groups thousands, a leading
+// '-' shows the minus sign of negative values, a trailing '%' multiplies by 100.
+// Without a leading '-' the sign is still shown for negative values; a value that
+// rounds to zero shows none. A point with no decimal digit left is not written,
+// and a picture with no '0' writes zero as "0". Values below 1 under a picture
+// with no '0' before the point have no leading zero (".033"). NaN gives "NaN",
+// infinities "INF"/"-INF".
+std::string Format(double value, std::string_view picture);
+
+// Value of the number at the start of the text (after leading blanks): optional
+// sign, digits, optional fraction and exponent. 0 when there is none.
+double Val(std::string_view text);
+
+// Plain decimal text: integers as digits with a leading '-' when negative; reals
+// with up to 15 significant digits, no trailing zeros, no exponent for ordinary
+// magnitudes ("0.5", "-12.25", "3"); exponent form ("1e+20") below 1e-4 and
+// from 1e15 on.
+std::string Str(int64_t value);
+std::string Str(int32_t value);
+std::string Str(double value);
+
+// Real to 32-bit integer dropping the fraction (towards zero); values beyond the
+// range saturate; NaN throws NumericError.
+int32_t ToInt32(double value);
+// Nearest whole number, halves away from zero; saturates; NaN throws NumericError.
+int32_t RoundToInt32(double value);
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// Services for tests: questions are answered from a script (then the safe
+// answer), every message, question and beep is kept for assertions, key state
+// and choosers are set by the test. Installs itself while it lives.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace platform {
+
+class RecordingServices : public Services {
+public:
+    struct Question {
+        std::string kind;  // "YesNo" or "OKCancel"
+        std::string message;
+        int32_t defaultButton;
+        std::string title;
+        bool answer;
+    };
+
+    RecordingServices() { InstallServices(this); }
+    ~RecordingServices() override { InstallServices(nullptr); }
+
+    // Script
+    std::deque<bool> answers;                      // next question answers; empty: false
+    std::deque<std::optional<Color>> pickedColors;  // next picker results; empty: cancel
+    std::deque<std::optional<Path>> openChoices;
+    std::deque<std::optional<Path>> saveChoices;
+    std::vector<int32_t> keysDown;
+    std::vector<std::string> openWindows;  // front to back
+    bool shift = false;
+    bool control = false;
+
+    // Record
+    std::vector<std::string> messages;
+    std::vector<Question> questions;
+    std::vector<std::string> spoken;
+    int32_t beeps = 0;
+    int32_t focusClears = 0;
+
+    void MessageBox(const std::string& text) override { messages.push_back(text); }
+    bool AskYesNo(const std::string& m, int32_t d, const std::string& t) override { return ask("YesNo", m, d, t); }
+    bool AskOKCancel(const std::string& m, int32_t d, const std::string& t) override {
+        return ask("OKCancel", m, d, t);
+    }
+    void Beep() override { ++beeps; }
+    bool KeyDown(int32_t keyCode) override;
+    bool ShiftDown() override { return shift; }
+    bool ControlDown() override { return control; }
+    void ClearFocus() override { ++focusClears; }
+    bool PickColor(Color& colour, const std::string& prompt) override;
+    std::optional<Path> ChooseOpenFile(const std::vector<FileType>& types) override;
+    std::optional<Path> ChooseSaveFile(const std::string& suggestedName, const FileType& type) override;
+    std::vector<std::string> OpenWindowClasses() override { return openWindows; }
+    void Speak(const std::string& text) override { spoken.push_back(text); }
+    bool SpeechBusy() override { return false; }
+
+private:
+    bool ask(const char* kind, const std::string& m, int32_t d, const std::string& t);
+};
+
+}  // namespace platform
