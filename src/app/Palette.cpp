@@ -1,0 +1,3 @@
+#include "app/Palette.h"
+
+Palette::Palette() = default;

@@ -1,0 +1,3 @@
+#include "app/Pref.h"
+
+Pref::Pref() = default;
