@@ -54,12 +54,21 @@ TEST_F(FilesTest, ApplicationFolderOverrideAndItsRestore) {
     EXPECT_EQ(Files::BesideApplication("StrakeonPrint/print.txt"), temp.Path() / "StrakeonPrint" / "print.txt");
     EXPECT_FALSE(Files::Exists(temp / "StrakeonGrids"));  // naming an item does not create it
 
-    // Restored: the test executable's folder (writable in the build tree).
+    // Restored: the test executable's folder when this user may write there,
+    // else the data folder, which is created on the way.
     Files::SetApplicationFolder({});
+    const Path data = temp.Path() / "data" / "Strakeon";
+    Files::SetDataFallbackFolder(data);
     std::error_code ec;
     const Path exeFolder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
     ASSERT_FALSE(ec);
-    EXPECT_EQ(Files::ApplicationFolder(), exeFolder);
+    if (::access(exeFolder.c_str(), W_OK | X_OK) == 0) {
+        EXPECT_EQ(Files::ApplicationFolder(), exeFolder);
+        EXPECT_FALSE(Files::Exists(data));
+    } else {
+        EXPECT_EQ(Files::ApplicationFolder(), data);
+        EXPECT_TRUE(Files::IsFolder(data));
+    }
 }
 
 TEST_F(FilesTest, BesideApplicationNeverReachesOutOfItsFolder) {
