@@ -4,6 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Color.h"
+#include "platform/TypedArray.h"
+
+namespace platform {
+class Graphics;
+}
+
 namespace GeneralMethods {
 
 // ---- Date-time stamps and file names ----
@@ -30,5 +37,27 @@ double rCosRadianExp(double angle, int32_t exponent);
 double rSinRadianExp(double angle, int32_t exponent);
 double rCosDegreeExp(int32_t angle, int32_t exponent);
 double rSinDegreeExp(int32_t angle, int32_t exponent);
+
+}  // namespace GeneralMethods
+
+namespace GeneralMethods {
+
+// ---- Metric and imperial display strings ----
+// Imperial echoes of metric values; a zero length or area gives the empty text.
+// Inches below 1 m ("39.3\""), feet and whole inches from 1 m on ("3' 3\"").
+std::string sFeetInch(double mm);
+// Decimal feet ending in "'".
+std::string sDecimalFeet(int32_t mm);
+// Square inches ending in " in^2".
+std::string sDecimal_InchSquared(int32_t mm2);
+// Square feet ending in " ft^2"; areas below 0.01 ft^2 in " in^2".
+std::string sDecimalFootSquared(int32_t mm2);
+// Pounds ending in " lbs" of a mass in kilograms, and of a volume of water in cm^3.
+std::string sLbs(double kg);
+std::string sLbsFromCM_Cube(double cm3);
+// Centimetres with 0 to 6 decimals (any other count: 2), no grouping.
+std::string sMm2Cm(double mm, int32_t decimals);
+// Nearest whole degree; NaN gives 0.
+int32_t Radian2IntegerDegree(double radians);
 
 }  // namespace GeneralMethods
