@@ -60,4 +60,22 @@ std::string sMm2Cm(double mm, int32_t decimals);
 // Nearest whole degree; NaN gives 0.
 int32_t Radian2IntegerDegree(double radians);
 
+// ---- Questions, window queries and small helpers ----
+// Modal questions through the dialog channel of App. defaultButton 1 is the first
+// button (Yes/OK), 2 the second, anything else none. True for Yes/OK; a window
+// closed any other way answers No/Cancel.
+bool fYesNo(const std::string& message, int32_t defaultButton, const std::string& title);
+bool fOKCancel(const std::string& message, int32_t defaultButton, const std::string& title);
+bool CurveAreaWindowIsOpen();
+bool SideviewWindowIsOpen();
+// Erases the whole canvas to its background.
+void ClearCanvas(platform::Graphics& canvas);
+// The last of first, first + step, ... that does not pass last; step 0 gives first.
+int32_t iLastSliceToDraw(int32_t first, int32_t last, int32_t step);
+// value + digit * 10^(position - 1); position 1 or less is the units place.
+// Saturates instead of overflowing.
+int32_t rjLongStore(int32_t value, int32_t position, int32_t digit);
+// Index of value in an ascending array by halving, or -1.
+int32_t FindInSortedArray(const platform::IntArray& array, int32_t value);
+
 }  // namespace GeneralMethods
