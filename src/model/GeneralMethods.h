@@ -78,4 +78,15 @@ int32_t rjLongStore(int32_t value, int32_t position, int32_t digit);
 // Index of value in an ascending array by halving, or -1.
 int32_t FindInSortedArray(const platform::IntArray& array, int32_t value);
 
+// ---- Colour helpers ----
+// Paler or richer colours of the same hue, by moving saturation and value.
+platform::Color FadeColor(platform::Color colour);
+platform::Color FadeLessColor(platform::Color colour);
+platform::Color EnrichColor(platform::Color colour);
+platform::Color EnrichLessColor(platform::Color colour);
+// Fog: at 0 % the colour, at 100 % value 1 and saturation at most 0.15.
+platform::Color FadePercentColor(platform::Color colour, int32_t percent);
+// Sets the current design's contourColor to contour step n (1..12), else black.
+void colorContour(int32_t n);
+
 }  // namespace GeneralMethods
