@@ -56,8 +56,19 @@ std::string rsCorrectFileName(const std::string& text, int32_t length) {
     std::replace(out.begin(), out.end(), ':', '_');
     std::replace(out.begin(), out.end(), '/', '_');
     std::replace(out.begin(), out.end(), ' ', '_');
-    if (length < 0) length = 0;
-    if (out.size() > static_cast<size_t>(length)) out.resize(static_cast<size_t>(length));
+    // Cut after `length` characters, not bytes: a UTF-8 character is one lead
+    // byte and its continuation bytes (10xxxxxx), and is never split.
+    if (length <= 0) return std::string();
+    int32_t characters = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(out[i]) & 0xC0) == 0x80;
+        if (continuation) continue;
+        if (characters >= length) {
+            out.resize(i);
+            break;
+        }
+        ++characters;
+    }
     return out;
 }
 

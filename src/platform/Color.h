@@ -1,6 +1,7 @@
 #pragma once
 // An RGB colour that never fails: components are clamped to 0..255 and HSV
-// fractions to 0..1; NaN counts as 0. A grey has hue 0.
+// fractions to 0..1; NaN counts as 0; hue is a turn, so 1 is red like 0. A grey
+// has hue 0 and saturation 0.
 #include <cstdint>
 
 namespace platform {

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -45,7 +46,15 @@ Path ApplicationFolder() {
     return data;
 }
 
-Path BesideApplication(std::string_view name) { return ApplicationFolder() / Path(std::string(name)); }
+Path BesideApplication(std::string_view name) {
+    // An absolute name would replace the folder under operator/, and ".." would
+    // climb out of it: neither is an item beside the application.
+    const Path item{std::string(name)};
+    if (item.has_root_path()) throw FileError("Not a name beside the application: " + std::string(name));
+    for (const auto& part : item)
+        if (part == "..") throw FileError("Not a name beside the application: " + std::string(name));
+    return ApplicationFolder() / item;
+}
 
 Path DesktopFolder() {
     if (!desktopOverride.empty()) return desktopOverride;
@@ -74,8 +83,20 @@ bool CreateFolder(const Path& folder) {
 }
 
 bool CanOpenForWriting(const Path& file) {
-    if (!Exists(file)) return writableFolder(file.parent_path().empty() ? Path(".") : file.parent_path());
-    return ::access(file.c_str(), W_OK) == 0;
+    // Our writers replace a file through a temporary one beside it, so the folder
+    // must take a new entry as well.
+    if (!writableFolder(file.parent_path().empty() ? Path(".") : file.parent_path())) return false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return true;  // a new file
+    if (ec) return false;
+    if (status.type() != std::filesystem::file_type::regular) return false;  // a folder, a pipe, a device
+    // A real open for writing that neither creates nor truncates; non-blocking so
+    // that nothing can make it wait.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 }  // namespace platform::Files

@@ -20,6 +20,7 @@ namespace Files {
 // Folder in which items "beside the application" live.
 Path ApplicationFolder();
 // The item of that name beside the application (a file or folder; it need not exist).
+// A name that is absolute or climbs out with ".." throws FileError.
 Path BesideApplication(std::string_view name);
 // The user's desktop, or the home folder when there is no desktop folder.
 Path DesktopFolder();
@@ -35,7 +36,8 @@ bool IsFolder(const Path& item);
 // Creates the folder (and its parents) when missing; true when it exists afterwards.
 bool CreateFolder(const Path& folder);
 // True when the file can be opened for writing now (no other program holds it
-// exclusively); never creates or changes the file.
+// exclusively) and its folder can take the temporary file that replaces it; false
+// for folders, pipes and devices. Never creates or changes the file.
 bool CanOpenForWriting(const Path& file);
 }  // namespace Files
 

@@ -1,5 +1,6 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -10,17 +11,40 @@ namespace {
 
 bool isPlaceholder(char c) { return c == '#' || c == '0'; }
 
-// Fixed-point digits of |value| with `decimals` places, rounded half away from
-// zero. to_chars rounds the exact binary value, so only exact binary ties (2.5,
-// 0.125) need a nudge away from zero; everything else is already correct.
-std::string fixedDigits(double magnitude, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = magnitude * scale;
-    if (scaled < 1e15 && scaled - std::floor(scaled) == 0.5 && scaled / scale == magnitude)
-        magnitude = std::nextafter(magnitude, std::numeric_limits<double>::infinity());
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
-    return std::string(buf, r.ptr);
+// Digits of round(magnitude * 10^decimals), rounded half away from zero, as one
+// string without a point. The rounding works on the value's decimal text of 15
+// significant digits (what Str shows) rather than on the exact binary value:
+// otherwise 1.005 would give "1.00" but 2.675 "2.68", depending on whether the
+// nearest double lies just below or just above the written half. From 1e15 on,
+// where 15 digits would drop integer digits, the shortest text that reads back
+// as the same double is used instead.
+std::string scaledDigits(double magnitude, int decimals) {
+    if (magnitude == 0.0) return "0";
+    char buf[64];
+    const auto r = magnitude < 1e15
+                       ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14)
+                       : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const std::string text(buf, r.ptr);  // d.dddde±xx, or de±xx for one digit
+    const size_t ePos = text.find('e');
+    std::string mantissa = text.substr(0, ePos);
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    const int exponent = std::stoi(text.substr(ePos + 1));
+    // mantissa[k] stands for 10^(exponent - k); keep the places down to 10^-decimals.
+    const long keep = static_cast<long>(exponent) + decimals + 1;
+    if (keep < 0) return "0";
+    if (keep >= static_cast<long>(mantissa.size()))
+        return mantissa + std::string(static_cast<size_t>(keep) - mantissa.size(), '0');
+    const bool up = mantissa[static_cast<size_t>(keep)] >= '5';
+    std::string kept = mantissa.substr(0, static_cast<size_t>(keep));
+    if (up) {
+        size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
+    }
+    return kept.empty() ? "0" : kept;
 }
 
 std::string groupThousands(const std::string& digits) {
@@ -83,9 +107,12 @@ std::string Format(double value, std::string_view picture) {
         if (c == '0') minFrac = maxFrac;
     }
 
-    std::string digits = fixedDigits(std::fabs(value), maxFrac);
-    std::string intDigits = digits.substr(0, digits.find('.'));
-    std::string fracDigits = maxFrac > 0 ? digits.substr(digits.find('.') + 1) : std::string();
+    std::string digits = scaledDigits(std::fabs(value), maxFrac);
+    if (static_cast<int>(digits.size()) <= maxFrac)
+        digits.insert(digits.begin(), static_cast<size_t>(maxFrac) + 1 - digits.size(), '0');
+    std::string intDigits = digits.substr(0, digits.size() - static_cast<size_t>(maxFrac));
+    std::string fracDigits = digits.substr(digits.size() - static_cast<size_t>(maxFrac));
+    intDigits.erase(0, std::min(intDigits.find_first_not_of('0'), intDigits.size() - 1));
     const bool allZero = intDigits.find_first_not_of('0') == std::string::npos &&
                          fracDigits.find_first_not_of('0') == std::string::npos;
 

@@ -16,7 +16,9 @@ public:
 
 // Picture formatting: '#' a digit shown only when significant, '0' a digit always
 // shown, '.' the decimal point (as many decimals as picture characters after it,
-// the value rounded half away from zero to them), ',' groups thousands, a leading
+// the value rounded half away from zero to them; the half is judged on the value's
+// 15-significant-digit text, as Str shows it, so 1.005 gives "1.01" under "0.00"
+// whichever side of the half the nearest double lies), ',' groups thousands, a leading
 // '-' shows the minus sign of negative values, a trailing '%' multiplies by 100.
 // Without a leading '-' the sign is still shown for negative values; a value that
 // rounds to zero shows none. A point with no decimal digit left is not written,

@@ -3,7 +3,8 @@
 namespace platform {
 
 TextInput::TextInput(const Path& file) : in_(file, std::ios::in | std::ios::binary) {
-    if (!in_) throw FileError("Cannot open the file " + file.string());
+    // A folder opens like a file here but reads as nothing: refuse it plainly.
+    if (!in_ || Files::IsFolder(file)) throw FileError("Cannot open the file " + file.string());
 }
 
 std::string TextInput::ReadLine() {

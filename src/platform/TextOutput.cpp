@@ -1,6 +1,7 @@
 #include "platform/TextOutput.h"
 
 #include <atomic>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -11,8 +12,20 @@ namespace {
 Path temporaryBeside(const Path& target) {
     static std::atomic<unsigned> counter{0};
     const Path folder = target.has_parent_path() ? target.parent_path() : Path(".");
-    return folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-                     std::to_string(counter++));
+    // Cut the name so that the suffix cannot push it past the file system's limit
+    // (255 bytes) for a target whose own name is near that limit.
+    const std::string name = target.filename().string().substr(0, 200);
+    return folder / ("." + name + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+}
+
+// The data must be on the disk before the rename makes it the file: otherwise a
+// crash right after Close() could leave an empty file where the old one was.
+bool syncToDisk(const Path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -40,11 +53,15 @@ void TextOutput::Close() {
     out_.flush();
     const bool written = static_cast<bool>(out_);
     out_.close();
-    if (!written || out_.fail()) {
+    if (!written || out_.fail() || !syncToDisk(temp_)) {
         discard();
         throw FileError("Could not write the file " + target_.string());
     }
     std::error_code ec;
+    // A replaced file keeps its permissions.
+    const auto old = std::filesystem::status(target_, ec);
+    if (!ec && std::filesystem::is_regular_file(old))
+        std::filesystem::permissions(temp_, old.permissions(), ec);
     std::filesystem::rename(temp_, target_, ec);
     if (ec) {
         discard();

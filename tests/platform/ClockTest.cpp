@@ -1,0 +1,75 @@
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <thread>
+
+namespace platform {
+namespace {
+
+TEST(Clock, TicksRunAtSixtyASecond) {
+    // The ticks counted over a sleep must lie between the steady-clock time
+    // measured inside and outside the two readings, times 60, give or take the
+    // one tick of truncation at each end.
+    using steady = std::chrono::steady_clock;
+    const auto outerStart = steady::now();
+    const int64_t t0 = Clock::Ticks();
+    const auto innerStart = steady::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto innerEnd = steady::now();
+    const int64_t t1 = Clock::Ticks();
+    const auto outerEnd = steady::now();
+    const double inner = std::chrono::duration<double>(innerEnd - innerStart).count();
+    const double outer = std::chrono::duration<double>(outerEnd - outerStart).count();
+    EXPECT_GE(t1 - t0, static_cast<int64_t>(std::floor(inner * 60.0)) - 1);
+    EXPECT_LE(t1 - t0, static_cast<int64_t>(std::ceil(outer * 60.0)) + 1);
+    EXPECT_GE(t1 - t0, 17);  // 0.3 s at least, so well above zero: the counter moves
+}
+
+TEST(Clock, TicksNeverGoBack) {
+    int64_t last = Clock::Ticks();
+    EXPECT_GE(last, 0);
+    for (int32_t i = 0; i < 100000; ++i) {
+        const int64_t now = Clock::Ticks();
+        ASSERT_GE(now, last);
+        last = now;
+    }
+}
+
+TEST(Clock, NowSourceGivesFixedStampsAndEmptyRestoresTheClock) {
+    const DateTime fixed{2024, 2, 29, 23, 59, 58};
+    Clock::SetNowSource([&] { return fixed; });
+    for (int32_t i = 0; i < 2; ++i) {
+        const DateTime d = Clock::Now();
+        EXPECT_EQ(d.year, 2024);
+        EXPECT_EQ(d.month, 2);
+        EXPECT_EQ(d.day, 29);
+        EXPECT_EQ(d.hour, 23);
+        EXPECT_EQ(d.minute, 59);
+        EXPECT_EQ(d.second, 58);
+    }
+    Clock::SetNowSource({});
+    // The real clock: the local time read independently just before and after.
+    const auto local = [] {
+        const std::time_t t = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        return tm;
+    };
+    const std::tm before = local();
+    const DateTime d = Clock::Now();
+    const std::tm after = local();
+    const auto matches = [&](const std::tm& tm) {
+        return d.year == tm.tm_year + 1900 && d.month == tm.tm_mon + 1 && d.day == tm.tm_mday &&
+               d.hour == tm.tm_hour && d.minute == tm.tm_min;
+    };
+    EXPECT_TRUE(matches(before) || matches(after));
+    EXPECT_GE(d.second, 0);
+    EXPECT_LE(d.second, 60);  // a leap second
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,344 @@
+// Number text is what the person reads and what the design and output files
+// hold, so every picture the program uses is checked against hand-worked text.
+#include "platform/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* picture;
+    const char* expected;
+    const char* why;
+};
+
+const std::vector<FormatCase> kFormatCases = {
+    // "-#": whole numbers in the column-array dumps.
+    {0.0, "-#", "0", "zero under an all-optional picture is written as 0"},
+    {3.4, "-#", "3", "fraction below the half drops"},
+    {2.5, "-#", "3", "exact half rounds away from zero"},
+    {-2.5, "-#", "-3", "negative exact half rounds away from zero"},
+    {-17.0, "-#", "-17", "minus sign of a negative value"},
+    {-0.4, "-#", "0", "a negative that rounds to zero shows no sign"},
+    {1234567.0, "-#", "1234567", "no grouping without a comma in the picture"},
+    // "-#.####" and "-#.###########": optional decimals.
+    {3.14159, "-#.####", "3.1416", "four decimals, 3.14159 rounds up at the fifth"},
+    {2.0, "-#.####", "2", "no decimal left: the point is not written"},
+    {1.5, "-#.####", "1.5", "trailing optional zeros are dropped"},
+    {0.00004, "-#.####", "0", "rounds to zero: no digits at all, so 0"},
+    {-0.00006, "-#.####", "-.0001", "below 1 with no leading zero, sign kept"},
+    {1.0 / 3.0, "-#.###########", ".33333333333", "eleven decimals of one third"},
+    {-0.1, "-#.###########", "-.1", "0.1 is not padded out to 11 decimals"},
+    {12.5, "-#.###########", "12.5", "exact value keeps its one decimal"},
+    // "0": edit fields.
+    {0.0, "0", "0", "zero"},
+    {1239.0, "0", "1239", "whole number, no grouping"},
+    {-15.0, "0", "-15", "sign of a negative whole number"},
+    {2.5, "0", "3", "half away from zero"},
+    {-2.5, "0", "-3", "negative half away from zero"},
+    {-0.4, "0", "0", "negative rounding to zero shows no sign"},
+    // "0.0", "#0.0", "-#0.0", "-###0.0": one decimal, at least one integer digit.
+    {0.5, "0.0", "0.5", "leading zero from the 0"},
+    {12.0, "0.0", "12.0", "decimal always shown"},
+    {99.9, "0.0", "99.9", "one decimal kept"},
+    {0.05, "0.0", "0.1", "decimal half rounds up"},
+    {-0.05, "0.0", "-0.1", "negative decimal half rounds away from zero"},
+    {-0.04, "0.0", "0.0", "negative rounding to zero shows no sign"},
+    {12.35, "0.0", "12.4", "12.35 is a written half although its double lies below it"},
+    {9.96, "0.0", "10.0", "carry into a new integer digit"},
+    {-1.25, "#0.0", "-1.3", "sign shown without '-' in the picture; exact half away from zero"},
+    {0.0, "#0.0", "0.0", "zero keeps the required digits"},
+    {3.14, "#0.0", "3.1", "one decimal"},
+    {-1.2, "-#0.0", "-1.2", "-12 mm in centimetres"},
+    {0.0, "-#0.0", "0.0", "zero"},
+    {-0.04, "-#0.0", "0.0", "negative rounding to zero shows no sign"},
+    {1234.56, "-###0.0", "1234.6", "no grouping in the display picture"},
+    {-0.25, "-###0.0", "-0.3", "exact negative half away from zero"},
+    {0.0, "-###0.0", "0.0", "zero"},
+    {123.45, "-###0.0", "123.5", "written half rounds up"},
+    // Grouped pictures.
+    {1234567.0, "###,##0", "1,234,567", "groups of three"},
+    {999.5, "###,##0", "1,000", "rounding carries into a new group"},
+    {0.0, "###,##0", "0", "zero"},
+    {0.4, "###,##0", "0", "below the half of one"},
+    {11.5, "###,##0", "12", "exact half of whole inches rounds up"},
+    {1234.25, "###,##0.0", "1,234.3", "exact binary half at the first decimal"},
+    {0.04, "###,##0.0", "0.0", "small value keeps the required zero"},
+    {1234567.891, "###,##0.00", "1,234,567.89", "grouped with two decimals"},
+    {0.125, "###,##0.00", "0.13", "exact binary half at the second decimal"},
+    {-0.125, "###,##0.00", "-0.13", "negative exact half away from zero"},
+    {1.005, "###,##0.00", "1.01", "written half whose double lies just below it"},
+    {0.4593, "###,##0.000", "0.459", "value below 1 with a required integer digit"},
+    {1000.0, "###,##0.000", "1,000.000", "required decimals padded"},
+    {2.0005, "###,##0.000", "2.001", "written half at the fourth decimal"},
+    {-1234.5, "-###,##0", "-1,235", "negative grouped half away from zero"},
+    {-999.0, "-###,##0", "-999", "no group separator below 1000"},
+    {-0.3, "-###,##0", "0", "negative rounding to zero shows no sign"},
+    {123456789.0, "###,###,##0", "123,456,789", "three full groups"},
+    {1234567890.0, "###,###,##0", "1,234,567,890", "more digits than the picture: all kept"},
+    {1e15, "###,##0", "1,000,000,000,000,000", "large grouped value"},
+    // "0#": two-digit date and time fields.
+    {5.0, "0#", "05", "leading zero"},
+    {0.0, "0#", "00", "zero as two digits"},
+    {12.0, "0#", "12", "two digits"},
+    {123.0, "0#", "123", "more digits than the picture are kept"},
+    {9.5, "0#", "10", "half rounds up into two digits"},
+    // Pictures with no integer '0': no leading zero below 1.
+    {0.0, "-#.0", ".0", "zero keeps the required decimal only"},
+    {0.25, "-#.0", ".3", "below 1: no leading zero"},
+    {-0.25, "-#.0", "-.3", "negative below 1"},
+    {3.0, "-#.0", "3.0", "required decimal"},
+    {0.5, "-#.00", ".50", "0.5 as in the output files"},
+    {-0.5, "-#.00", "-.50", "negative below 1"},
+    {12.345, "-#.00", "12.35", "written half whose double lies just below it"},
+    {0.5, ".000", ".500", "decimals only"},
+    {1.25, ".000", "1.250", "integer digits appear when needed"},
+    {0.0, ".000", ".000", "zero under a decimals-only picture"},
+    {0.0005, ".000", ".001", "half of the last place rounds up"},
+    {0.033, "#.###", ".033", "value below 1 without leading zero"},
+    {0.0, "#.###", "0", "zero under an all-optional picture"},
+    {1234567.25, "###,###.0", "1,234,567.3", "grouping with one decimal"},
+    {0.5, "###,###.0", ".5", "no integer digit required"},
+    {0.0, "###,###.0", ".0", "zero keeps its required decimal"},
+    {-1234.5678, "-###,###.000", "-1,234.568", "negative grouped with three decimals"},
+    {-0.0004, "-###,###.000", ".000", "negative rounding to zero shows no sign"},
+    {1234.5, "#,##0.00", "1,234.50", "grouped, decimals padded"},
+    {0.0, "#,##0.00", "0.00", "zero"},
+    {-5.0, "#,##0.00", "-5.00", "negative without '-' in the picture"},
+    // "0%": percentages.
+    {0.5, "0%", "50%", "multiplied by 100"},
+    {0.125, "0%", "13%", "12.5 % rounds away from zero"},
+    {-0.25, "0%", "-25%", "negative percentage"},
+    {1.0, "0%", "100%", "whole"},
+    {0.285, "0%", "29%", "28.5 %: the product's binary error does not decide the half"},
+    {0.0, "0%", "0%", "zero"},
+};
+
+TEST(NumberTextFormat, PicturesOfTheProgram) {
+    for (const auto& c : kFormatCases)
+        EXPECT_EQ(Format(c.value, c.picture), c.expected)
+            << c.value << " under \"" << c.picture << "\": " << c.why;
+}
+
+TEST(NumberTextFormat, NonFiniteValues) {
+    EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), "-#0.0"), "NaN");
+    EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), "-#0.0"), "INF");
+    EXPECT_EQ(Format(-std::numeric_limits<double>::infinity(), "0"), "-INF");
+}
+
+TEST(NumberTextFormat, HugeValuesAndLongPicturesAreWhole) {
+    // A fixed-size buffer once gave garbage here: 1e300 needs 301 integer digits.
+    const std::string zeros100(100, '0');
+    EXPECT_EQ(Format(1e300, "0." + zeros100), "1" + std::string(300, '0') + "." + zeros100);
+    EXPECT_EQ(Format(1e300, "0.0"), "1" + std::string(300, '0') + ".0");
+    // Above 1e15 every integer digit of the double is kept (2^53 + 2 is exact).
+    EXPECT_EQ(Format(9007199254740994.0, "0"), "9007199254740994");
+    EXPECT_EQ(Format(-9007199254740994.0, "-###,##0"), "-9,007,199,254,740,994");
+}
+
+TEST(NumberTextVal, LeadingNumberOfText) {
+    struct Case {
+        const char* text;
+        double expected;
+        const char* why;
+    };
+    const double max = std::numeric_limits<double>::max();
+    const std::vector<Case> cases = {
+        {"2abc", 2.0, "trailing letters end the number"},
+        {"", 0.0, "empty text"},
+        {"  -3.5e2x", -350.0, "blanks, sign, fraction and exponent"},
+        {".5", 0.5, "no integer digit"},
+        {"-.5", -0.5, "sign and no integer digit"},
+        {"abc", 0.0, "no number at the start"},
+        {"1e999", max, "overflow saturates to the largest double"},
+        {"-1e999", -max, "negative overflow saturates"},
+        {"1e-999", 0.0, "underflow gives zero"},
+        {"-", 0.0, "sign alone"},
+        {".", 0.0, "point alone"},
+        {"12.5.3", 12.5, "the second point ends the number"},
+        {"+7", 7.0, "plus sign"},
+        {"\t42", 42.0, "leading tab"},
+        {"5.", 5.0, "point with no decimals"},
+        {"1e", 1.0, "exponent letter without digits is not part of the number"},
+        {"1e+", 1.0, "exponent sign without digits"},
+        {"3,5", 3.0, "a comma is never a decimal point"},
+        {"0x1A", 0.0, "no hexadecimal"},
+        {"- 5", 0.0, "blank between sign and digits"},
+        {"inf", 0.0, "no infinity"},
+        {"nan", 0.0, "no NaN"},
+        {"123456.789e-3", 123.456789, "negative exponent"},
+        {"0.1", 0.1, "correctly rounded"},
+    };
+    for (const auto& c : cases) {
+        const double v = Val(c.text);
+        EXPECT_TRUE(std::isfinite(v)) << '"' << c.text << "\": " << c.why;
+        EXPECT_EQ(v, c.expected) << '"' << c.text << "\": " << c.why;
+    }
+}
+
+TEST(NumberTextStr, Integers) {
+    EXPECT_EQ(Str(int32_t{0}), "0");
+    EXPECT_EQ(Str(int32_t{-17}), "-17");
+    EXPECT_EQ(Str(int32_t{1234567}), "1234567");  // no grouping
+    EXPECT_EQ(Str(std::numeric_limits<int32_t>::min()), "-2147483648");
+    EXPECT_EQ(Str(int64_t{9007199254740993}), "9007199254740993");
+}
+
+TEST(NumberTextStr, Reals) {
+    struct Case {
+        double value;
+        const char* expected;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {0.5, "0.5", "leading zero, no trailing zeros"},
+        {-12.25, "-12.25", "negative"},
+        {3.0, "3", "whole real without point"},
+        {0.1, "0.1", "shortest form within 15 digits"},
+        {0.1 + 0.2, "0.3", "binary noise beyond 15 digits is not shown"},
+        {-0.0, "0", "negative zero"},
+        {2.0 / 3.0, "0.666666666666667", "15 significant digits, rounded"},
+        {123456789.123456789, "123456789.123457", "15 significant digits"},
+        {999999999999999.0, "999999999999999", "largest 15-digit whole number"},
+        {1e15, "1e+15", "exponent form from 1e15 on"},
+        {1e20, "1e+20", "exponent form"},
+        {1e-4, "0.0001", "plain down to 1e-4"},
+        {1e-5, "1e-05", "exponent form below 1e-4"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN", "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Str(c.value), c.expected) << c.why;
+}
+
+TEST(NumberTextStr, ReadsBackAsTheSameNumber) {
+    for (double v : {0.1, -12.25, 1234.5678, 1e-7, 6.02214076e23, 0.333333333333333})
+        EXPECT_EQ(Val(Str(v)), v) << Str(v);
+}
+
+TEST(NumberTextToInt32, DropsFractionAndSaturates) {
+    struct Case {
+        double value;
+        int32_t expected;
+        const char* why;
+    };
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    const int32_t min = std::numeric_limits<int32_t>::min();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases = {
+        {2.9, 2, "towards zero"},
+        {-2.9, -2, "negative towards zero, not floor"},
+        {0.999, 0, "below one"},
+        {-0.5, 0, "negative below one"},
+        {2147483647.0, max, "largest"},
+        {2147483646.9, 2147483646, "just below the largest"},
+        {3e9, max, "above the range saturates"},
+        {inf, max, "infinity saturates"},
+        {-2147483648.0, min, "smallest"},
+        {-2147483647.9, -2147483647, "just above the smallest"},
+        {-3e9, min, "below the range saturates"},
+        {-inf, min, "negative infinity saturates"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToInt32(c.value), c.expected) << c.value << ": " << c.why;
+}
+
+TEST(NumberTextRoundToInt32, HalvesAwayFromZeroAndSaturates) {
+    struct Case {
+        double value;
+        int32_t expected;
+        const char* why;
+    };
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    const int32_t min = std::numeric_limits<int32_t>::min();
+    const std::vector<Case> cases = {
+        {2.5, 3, "half away from zero"},
+        {-2.5, -3, "negative half away from zero"},
+        {0.5, 1, "half of one"},
+        {2.4999, 2, "below the half"},
+        {-0.4, 0, "small negative"},
+        {2147483646.5, max, "rounds up to the largest"},
+        {2147483647.4, max, "rounds to the largest"},
+        {1e10, max, "above the range"},
+        {-2147483648.4, min, "rounds to the smallest"},
+        {-1e10, min, "below the range"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoundToInt32(c.value), c.expected) << c.value << ": " << c.why;
+}
+
+TEST(NumberTextToInt32, NaNIsAnError) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(ToInt32(nan), NumericError);
+    EXPECT_THROW(RoundToInt32(nan), NumericError);
+    // The caller can catch it as any standard exception.
+    bool caught = false;
+    try {
+        ToInt32(nan);
+    } catch (const std::exception&) {
+        caught = true;
+    }
+    EXPECT_TRUE(caught);
+}
+
+// A numpunct that writes "1.234,5", as many European locales do.
+class CommaDecimal : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+class ProcessLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedC_ = std::setlocale(LC_ALL, nullptr);
+        savedCpp_ = std::locale();
+        // A real comma-decimal C locale when one is installed; the C++ global
+        // locale in any case.
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+            if (std::setlocale(LC_ALL, name)) {
+                cLocale_ = name;
+                break;
+            }
+        std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    }
+    void TearDown() override {
+        std::locale::global(savedCpp_);
+        std::setlocale(LC_ALL, savedC_.c_str());
+    }
+    std::string savedC_;
+    std::locale savedCpp_;
+    std::string cLocale_;
+};
+
+TEST_F(ProcessLocale, NumberTextKeepsPointAndComma) {
+    // First make sure the environment really writes commas; otherwise the test
+    // below would prove nothing.
+    std::ostringstream probe;
+    probe << 2.5;
+    ASSERT_EQ(probe.str(), "2,5");
+    if (!cLocale_.empty()) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", 2.5);
+        ASSERT_STREQ(buf, "2,5") << cLocale_;
+    }
+
+    EXPECT_EQ(Format(1234.5, "#,##0.00"), "1,234.50");
+    EXPECT_EQ(Format(-0.25, "-###0.0"), "-0.3");
+    EXPECT_EQ(Format(0.5, "-#.00"), ".50");
+    EXPECT_EQ(Str(0.5), "0.5");
+    EXPECT_EQ(Str(-12.25), "-12.25");
+    EXPECT_EQ(Str(int32_t{1234567}), "1234567");
+    EXPECT_EQ(Val("2.5"), 2.5);
+    EXPECT_EQ(Val("2,5"), 2.0);
+}
+
+}  // namespace
+}  // namespace platform

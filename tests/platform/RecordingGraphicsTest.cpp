@@ -1,0 +1,51 @@
+// Drawing code is tested by its recorded calls; the recorder must keep the
+// colour of each call and a pixel store that ClearRect leaves white.
+#include "platform/RecordingGraphics.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(RecordingGraphics, RecordsCallsWithTheCurrentColour) {
+    RecordingGraphics g(200, 100);
+    EXPECT_EQ(g.Width(), 200);
+    EXPECT_EQ(g.Height(), 100);
+    g.SetColor(Color::RGB(255, 0, 0));
+    g.DrawLine(1, 2, 3, 4);
+    g.SetColor(Color::RGB(0, 0, 255));
+    g.FillPolygon({0, 10, 10, 20, 10, 20, 20});
+    ASSERT_EQ(g.Count("DrawLine"), 1u);
+    EXPECT_EQ(g.CallsOf("DrawLine")[0].args, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(g.CallsOf("DrawLine")[0].colour, Color::RGB(255, 0, 0));
+    EXPECT_EQ(g.CallsOf("FillPolygon")[0].colour, Color::RGB(0, 0, 255));
+    EXPECT_EQ(g.CallsOf("SetColor")[1].args, (std::vector<int32_t>{0, 0, 255}));
+}
+
+TEST(RecordingGraphics, ClearRectLeavesWhitePixels) {
+    RecordingGraphics g;
+    const Color black = Color::RGB(0, 0, 0);
+    g.SetPixel(5, 5, black);
+    g.SetPixel(20, 5, black);
+    EXPECT_EQ(g.Pixel(5, 5), black);
+    EXPECT_EQ(g.Pixel(6, 5), Color::RGB(255, 255, 255));  // never set: background
+    g.ClearRect(0, 0, 10, 10);
+    EXPECT_EQ(g.Pixel(5, 5), Color::RGB(255, 255, 255));
+    EXPECT_EQ(g.Pixel(20, 5), black);  // outside the rectangle
+}
+
+TEST(RecordingGraphics, FixedTextMetrics) {
+    RecordingGraphics g;
+    g.SetTextSize(10);
+    EXPECT_EQ(g.TextHeight(), 13);
+    EXPECT_EQ(g.TextWidth("abcd"), 24);
+    g.SetTextSize(1);
+    EXPECT_EQ(g.TextWidth("abcd"), 4);  // at least a pixel a character
+    g.DrawString("Hello", 3, 4, 50, true);
+    const auto call = g.CallsOf("DrawString").at(0);
+    EXPECT_EQ(call.text, "Hello");
+    EXPECT_EQ(call.args, (std::vector<int32_t>{3, 4, 50, 1}));
+}
+
+}  // namespace
+}  // namespace platform
