@@ -116,3 +116,20 @@ TEST(GeneralMethodsPowers, DegreeFactorIsTheShortConstant) {
 }
 
 }  // namespace
+
+// Angles outside the quadrant once made a negative base meet a fractional power
+// and gave NaN; the primitives now answer finite values of the same sign as the
+// sine or cosine, and the in-quadrant values are unchanged.
+TEST(GeneralMethodsPowers, AnglesOutsideTheQuadrantStayFinite) {
+    struct Case { double value; double expected; double tol; };
+    const Case cases[] = {
+        {GeneralMethods::rSinDegreeExp(-30, 200), -std::sqrt(0.5), 1e-6},      // sin(-30 deg)^(1/2), sign kept
+        {GeneralMethods::rCosDegreeExp(120, 200), -std::sqrt(0.5), 1e-6},  // cos 120 deg = -0.5, power 1/2
+        {GeneralMethods::rSinDegreeExp(30, 200), std::sqrt(0.5), 1e-6},         // inside: plain power
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(std::isfinite(c.value));
+        EXPECT_NEAR(c.value, c.expected, c.tol);
+    }
+    EXPECT_TRUE(std::isfinite(GeneralMethods::rCosRadianExp(-2.0, 150)));
+}
