@@ -8,7 +8,6 @@
 #include "model/Kayak.h"
 #include "model/SuperellipseQuadrant.h"
 #include "platform/NumberText.h"
-#include "platform/TypedArray.h"
 
 namespace {
 namespace SQ = SuperellipseQuadrant;
@@ -18,60 +17,7 @@ using GeneralMethods::rSinRadianExp;
 constexpr int32_t kSeamSearchCap = 21;
 constexpr double kSeamTolerance = 0.01;  // mm
 
-void checkRow(int32_t row, int32_t ub) {
-    if (row < 0 || row > ub)
-        throw platform::OutOfBoundsException("Out of bounds: deck point " + std::to_string(row) +
-                                             " with upper bound " + std::to_string(ub));
-}
 }  // namespace
-
-// ---- Deck point list ----
-
-void DeckPointList::myRedim(int32_t upperBound) {
-    if (upperBound < -1) throw platform::OutOfBoundsException("Out of bounds: myRedim " + std::to_string(upperBound));
-    loc_.resize(static_cast<size_t>(upperBound + 1), 0);
-    ht_.resize(static_cast<size_t>(upperBound + 1), 0);
-}
-
-void DeckPointList::set(int32_t row, int32_t location, int32_t height) {
-    checkRow(row, uBound());
-    loc_[static_cast<size_t>(row)] = location;
-    ht_[static_cast<size_t>(row)] = height;
-}
-
-int32_t DeckPointList::get1(int32_t row) const {
-    checkRow(row, uBound());
-    return loc_[static_cast<size_t>(row)];
-}
-
-int32_t DeckPointList::get2(int32_t row) const {
-    checkRow(row, uBound());
-    return ht_[static_cast<size_t>(row)];
-}
-
-void DeckPointList::append(int32_t location, int32_t height) {
-    loc_.push_back(location);
-    ht_.push_back(height);
-}
-
-void DeckPointList::remove(int32_t row) {
-    checkRow(row, uBound());
-    loc_.erase(loc_.begin() + row);
-    ht_.erase(ht_.begin() + row);
-}
-
-int32_t DeckPointList::maxTwo() const {
-    if (ht_.empty()) return -99999;
-    int32_t m = ht_[0];
-    for (int32_t h : ht_)
-        if (h > m) m = h;
-    return m;
-}
-
-void DeckPointList::removeTooBigValue(int32_t limit) {
-    for (int32_t row = uBound(); row >= 0; --row)
-        if (loc_[static_cast<size_t>(row)] > limit) remove(row);
-}
 
 // ---- Profile ----
 

@@ -5,34 +5,7 @@
 #include <string>
 #include <vector>
 
-// Deck points as (location, height) rows 0 .. uBound(), kept in ascending order
-// of location. A stand-in with the column array's names for the operations the
-// profile needs, until the shared column array takes its place.
-class DeckPointList {
-public:
-    DeckPointList() = default;
-    explicit DeckPointList(int32_t upperBound) { myRedim(upperBound); }
-
-    void myRedim(int32_t upperBound);
-    int32_t uBound() const { return static_cast<int32_t>(loc_.size()) - 1; }
-    int32_t size() const { return static_cast<int32_t>(loc_.size()); }
-    // Rows outside 0 .. uBound() throw platform::OutOfBoundsException.
-    void set(int32_t row, int32_t location, int32_t height);
-    int32_t get1(int32_t row) const;
-    int32_t get2(int32_t row) const;
-    void append(int32_t location, int32_t height);
-    void remove(int32_t row);
-    // The greatest height; -99999 when empty.
-    int32_t maxTwo() const;
-    // Removes every row whose location is above the limit, from the last row down.
-    void removeTooBigValue(int32_t limit);
-
-    bool operator==(const DeckPointList& other) const = default;
-
-private:
-    std::vector<int32_t> loc_;
-    std::vector<int32_t> ht_;
-};
+#include "model/TwoIntArray.h"
 
 class Sideview {
 public:
@@ -61,7 +34,7 @@ public:
     int32_t iStartSternMultiplyDelta = -1;
     int32_t iHighestDeck = 390;      // mm
     int32_t iDeckSoft = 10;          // 10 straight deck segments, 1 .. 9 Bezier, 1 the softest
-    DeckPointList aiDeckLocHt;       // deck points: location, height (mm)
+    TwoIntArray aiDeckLocHt;         // deck points: location, height (mm)
     int32_t iCenterLateralArea = 0;  // mm from the bow tip
     double rLateralPlaneArea = 0.0;  // mm²
 
@@ -84,10 +57,10 @@ public:
 
     // Whether deck points can carry a deck line over a hull of the given length:
     // locations strictly ascending, each within 0 .. length.
-    static bool fDeckPointsUsable(const DeckPointList& points, int32_t length);
+    static bool fDeckPointsUsable(const TwoIntArray& points, int32_t length);
     // Replaces the deck points; refuses unusable ones with a message and keeps
     // the current points. True when the points were taken.
-    bool SetDeckPoints(const DeckPointList& points);
+    bool SetDeckPoints(const TwoIntArray& points);
 
     static constexpr const char* kDeckPointsRefused =
         "Deck points refused: their locations must rise from bow to stern, each location once, "
@@ -99,9 +72,10 @@ public:
 private:
     // The deck points the deck line is drawn through: the stored points when they
     // are usable, else a sorted, de-duplicated copy, reported once per distinct list.
-    const DeckPointList& deckPointsInUse() const;
-    mutable DeckPointList checkedRaw_;
-    mutable DeckPointList cleaned_;
+    const TwoIntArray& deckPointsInUse() const;
+    mutable std::vector<int32_t> checkedLoc_;
+    mutable std::vector<int32_t> checkedHt_;
+    mutable TwoIntArray cleaned_;
     mutable int32_t checkedLen_ = 0;
     mutable bool checkedUsable_ = true;
     mutable bool checked_ = false;

@@ -10,7 +10,7 @@
 #include "app/UpToDateManager.h"
 #include "model/Kayak.h"
 #include "model/Sideview.h"
-#include "model/SideviewBezier.h"
+#include "model/MathMethods.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 
@@ -21,7 +21,7 @@ constexpr double kDeckTolerance = 0.01;  // mm
 constexpr double kNotFound = -99999.0;
 }  // namespace
 
-bool Sideview::fDeckPointsUsable(const DeckPointList& points, int32_t length) {
+bool Sideview::fDeckPointsUsable(const TwoIntArray& points, int32_t length) {
     for (int32_t row = 0; row <= points.uBound(); ++row) {
         const int32_t x = points.get1(row);
         if (x < 0 || x > length) return false;
@@ -30,7 +30,7 @@ bool Sideview::fDeckPointsUsable(const DeckPointList& points, int32_t length) {
     return true;
 }
 
-bool Sideview::SetDeckPoints(const DeckPointList& points) {
+bool Sideview::SetDeckPoints(const TwoIntArray& points) {
     if (!fDeckPointsUsable(points, iLen)) {
         platform::ShowMessage(kDeckPointsRefused);
         return false;
@@ -39,13 +39,17 @@ bool Sideview::SetDeckPoints(const DeckPointList& points) {
     return true;
 }
 
-const DeckPointList& Sideview::deckPointsInUse() const {
+const TwoIntArray& Sideview::deckPointsInUse() const {
     // Checked once per distinct list, not per station: a list that arrived out of
     // order is reported once, however many stations are evaluated.
-    if (checked_ && checkedLen_ == iLen && checkedRaw_ == aiDeckLocHt) return checkedUsable_ ? aiDeckLocHt : cleaned_;
+    const std::vector<int32_t>& loc = aiDeckLocHt.aiOne.Items();
+    const std::vector<int32_t>& ht = aiDeckLocHt.aiTwo.Items();
+    if (checked_ && checkedLen_ == iLen && checkedLoc_ == loc && checkedHt_ == ht)
+        return checkedUsable_ ? aiDeckLocHt : cleaned_;
     checked_ = true;
     checkedLen_ = iLen;
-    checkedRaw_ = aiDeckLocHt;
+    checkedLoc_ = loc;
+    checkedHt_ = ht;
     checkedUsable_ = fDeckPointsUsable(aiDeckLocHt, iLen);
     if (checkedUsable_) return aiDeckLocHt;
     std::vector<std::pair<int32_t, int32_t>> rows;
@@ -57,7 +61,7 @@ const DeckPointList& Sideview::deckPointsInUse() const {
     std::stable_sort(rows.begin(), rows.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
     rows.erase(std::unique(rows.begin(), rows.end(), [](const auto& p, const auto& q) { return p.first == q.first; }),
                rows.end());
-    cleaned_ = DeckPointList();
+    cleaned_ = TwoIntArray();
     for (const auto& [x, y] : rows) cleaned_.append(x, y);
     platform::ShowMessage(kDeckPointsReordered);
     return cleaned_;
@@ -68,7 +72,7 @@ double Sideview::rDeckHeightAtPoint(int32_t a) const {
     if (a == iLen) return iSeamHtStern;
     const int32_t bh = iSeamHtBow + 10;
     const int32_t sh = iSeamHtStern + 10;
-    const DeckPointList& deck = deckPointsInUse();
+    const TwoIntArray& deck = deckPointsInUse();
     const int32_t n = deck.uBound();
     // Whole-millimetre products as the deck line has always formed them, in 64
     // bits so that no hull size can overflow them.
@@ -135,17 +139,13 @@ double Sideview::rDeckHeightAtPoint(int32_t a) const {
         c2x = iLen;
         c2y = sh + 10.0 * f;
     }
-    return SideviewBezier::rBezierY_FromKnownX(e1x, e1y, e2x, e2y, c1x, c1y, c2x, c2y, a);
+    return MathMethods::rBezierY_FromKnownX(e1x, e1y, e2x, e2y, c1x, c1y, c2x, c2y, a);
 }
 
 void Sideview::CalcHighestDeck() {
     // Over the deck points and the two anchors, not over the Bezier curve.
-    double m = aiDeckLocHt.maxTwo();
-    const double bow = iSeamHtBow + 10;
-    const double stern = iSeamHtStern + 10;
-    if (bow > m) m = bow;
-    if (stern > m) m = stern;
-    iHighestDeck = platform::ToInt32(m);
+    iHighestDeck = platform::ToInt32(
+        MathMethods::rBiggestOfThree(aiDeckLocHt.maxTwo(), iSeamHtBow + 10, iSeamHtStern + 10));
     if (Kayak* design = App::Get().Oskra) design->UM->highestDeckUp2D = true;
 }
 

@@ -6,7 +6,7 @@
 
 #include "model/GeneralMethods.h"
 #include "model/Sideview.h"
-#include "model/SideviewBezier.h"
+#include "model/MathMethods.h"
 #include "model/SuperellipseQuadrant.h"
 #include "platform/NumberText.h"
 
@@ -129,14 +129,14 @@ double Sideview::rDraftAtPoint(int32_t location) {
     }
     if (a < iEnter) {
         const double k = profileArm(iEnter, iSeamHtBow, bow.angle);
-        const double y = SideviewBezier::rBezierY_FromKnownX(0.0, iSeamHtBow, iEnter, 0.0, 0.0, iSeamHtBow - k,
+        const double y = MathMethods::rBezierY_FromKnownX(0.0, iSeamHtBow, iEnter, 0.0, 0.0, iSeamHtBow - k,
                                                              iEnter - k * std::cos(bow.angle),
                                                              k * std::sin(bow.angle), a);
         return -y;
     }
     if (a > iLeave) {
         const double k = profileArm(static_cast<double>(iLen) - iLeave, iSeamHtStern, stern.angle);
-        const double y = SideviewBezier::rBezierY_FromKnownX(iLeave, 0.0, iLen, iSeamHtStern,
+        const double y = MathMethods::rBezierY_FromKnownX(iLeave, 0.0, iLen, iSeamHtStern,
                                                              iLeave + k * std::cos(stern.angle),
                                                              k * std::sin(stern.angle), iLen, iSeamHtStern - k, a);
         return -y;

@@ -22,7 +22,7 @@ struct Figure {
 
 Kayak& withDeck(Kayak& k, int32_t softness) {
     // The worked deck case: bow seam 330, stern seam 180, deck points (2000, 400), (4000, 300).
-    DeckPointList deck;
+    TwoIntArray deck;
     deck.append(2000, 400);
     deck.append(4000, 300);
     k.SV->aiDeckLocHt = deck;

@@ -100,7 +100,7 @@ TEST_F(KayakTest, LocationCorrections) {
 
 TEST_F(KayakTest, ShorterHullDropsDeckPointsPastTheSternAndMovesTheSeamMaximum) {
     Kayak& k = K();
-    DeckPointList deck;
+    TwoIntArray deck;
     for (int32_t x : {1000, 3985, 3990, 4500}) deck.append(x, 250);
     k.SV->aiDeckLocHt = deck;
     k.iLen = 4000;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "model/Sideview.h"
 #include "platform/MessageBatch.h"
@@ -12,32 +14,38 @@ namespace {
 
 class SideviewDeckTest : public FreshDesign {};
 
-DeckPointList points(std::initializer_list<std::pair<int32_t, int32_t>> rows) {
-    DeckPointList d;
+TwoIntArray points(std::initializer_list<std::pair<int32_t, int32_t>> rows) {
+    TwoIntArray d;
     for (const auto& [x, y] : rows) d.append(x, y);
     return d;
 }
 
+std::vector<std::pair<int32_t, int32_t>> rows(const TwoIntArray& d) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (int32_t r = 0; r <= d.uBound(); ++r) out.emplace_back(d.get1(r), d.get2(r));
+    return out;
+}
+
 TEST_F(SideviewDeckTest, SetterRefusesUnusablePointsOnceAndKeepsTheCurrentOnes) {
     Sideview& sv = *K().SV;
-    const DeckPointList before = sv.aiDeckLocHt;
-    const DeckPointList bad[] = {
+    const TwoIntArray before = sv.aiDeckLocHt;
+    const TwoIntArray bad[] = {
         points({{3000, 300}, {2000, 400}}),               // out of order
         points({{2000, 300}, {2000, 400}}),               // a location twice
         points({{-5, 300}, {2000, 400}}),                 // before the bow
         points({{2000, 300}, {5001, 400}}),               // past the stern
     };
-    for (const DeckPointList& d : bad) {
+    for (const TwoIntArray& d : bad) {
         services.messages.clear();
         EXPECT_FALSE(sv.SetDeckPoints(d));
-        EXPECT_EQ(sv.aiDeckLocHt, before);
+        EXPECT_EQ(rows(sv.aiDeckLocHt), rows(before));
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0], Sideview::kDeckPointsRefused);
     }
     services.messages.clear();
-    const DeckPointList good = points({{0, 345}, {2000, 400}, {5000, 190}});
+    const TwoIntArray good = points({{0, 345}, {2000, 400}, {5000, 190}});
     EXPECT_TRUE(sv.SetDeckPoints(good));
-    EXPECT_EQ(sv.aiDeckLocHt, good);
+    EXPECT_EQ(rows(sv.aiDeckLocHt), rows(good));
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -46,7 +54,7 @@ TEST_F(SideviewDeckTest, UnsortedPointsFromAFileAreReportedOncePerComputation) {
     // Bezier routine's loop message at every station of a section sweep.
     Kayak& k = K();
     Sideview& sv = *k.SV;
-    const DeckPointList sorted = points({{1800, 220}, {2350, 260}, {3000, 270}});
+    const TwoIntArray sorted = points({{1800, 220}, {2350, 260}, {3000, 270}});
     for (int32_t softness : {10, 5}) {
         sv.iDeckSoft = softness;
         sv.aiDeckLocHt = sorted;
