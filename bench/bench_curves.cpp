@@ -142,8 +142,19 @@ void BM_CalcDispPrisCOB(benchmark::State& state, Design which) {
 void BM_DisplacementFromMaxArea(benchmark::State& state, Design which) {
     Kayak& k = design(which);
     k.CA->DisplacementFromMaxArea();
-    if (which == Design::Generic && !near(k.CA->rDisplacement, 130080.0, 0.5)) {
-        state.SkipWithError("wrong displacement");
+    // Generic: the published figure; canoe: the superellipse closed form
+    // A L G(1+50/eL) G(1+50/eV) / G(1+50/eL+50/eV) per quadrant, to 3e-4.
+    auto fraction = [](double eL, double eV) {
+        return std::tgamma(1 + 50 / eL) * std::tgamma(1 + 50 / eV) / std::tgamma(1 + 50 / eL + 50 / eV);
+    };
+    const CurveArea& ca = *k.CA;
+    const double exact = ca.iMaxArea *
+                         ((ca.iLocMaxArea - ca.iEnter) * fraction(ca.iAmb, ca.iAb) +
+                          (ca.iLeave - ca.iLocMaxArea) * fraction(ca.iAms, ca.iAs)) / 1000.0;
+    const bool ok = which == Design::Generic ? near(ca.rDisplacement, 130080.0, 0.5)
+                                             : near(ca.rDisplacement / exact, 1.0, 3e-4);
+    if (!ok) {
+        state.SkipWithError(("wrong displacement: " + std::to_string(ca.rDisplacement)).c_str());
         return;
     }
     for (auto _ : state) {
