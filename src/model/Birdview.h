@@ -43,6 +43,9 @@ public:
     void HalfAngleAutoCalc();
     // Narrows iMaxWL_Wth until no section's waterline is wider than its seam line.
     void PreventSeamWaterOverlap();
+    // The last automatic narrowing of the waterline, for the window title; empty
+    // when the last check changed nothing.
+    std::string sCorrectionNote;
 
     // Half angle in degrees of a rise `width` over `distance`; defined where the
     // distance is 0 (90 for a rise, -90 for a fall, 0 for none).

@@ -57,6 +57,7 @@ void Birdview::PreventSeamWaterOverlap() {
     if (!design) return;
     UpToDateManager& um = *design->UM;
     if (!um.seamWaterOverlapUp2D) {
+        sCorrectionNote.clear();
         const int32_t startWidth = iMaxWL_Wth;
         // With no amplitude left the waterline is the minimum keel half-width
         // along its whole length; never narrower than 2 mm.
@@ -76,10 +77,12 @@ void Birdview::PreventSeamWaterOverlap() {
             um.ItemChanged("iMaxWL_Wth");
         }
         um.seamWaterOverlapUp2D = true;
+        // A narrowing is an automatic correction like the others: the window in
+        // front shows it in its title for a few seconds. Only a failure is a box.
         if (iMaxWL_Wth != startWidth)
-            platform::ShowMessage("The maximum waterline width was narrowed from " + platform::Str(startWidth) +
-                                  " mm to " + platform::Str(iMaxWL_Wth) +
-                                  " mm so that the waterline stays inside the seam line.");
+            sCorrectionNote = "The maximum waterline width was narrowed from " + platform::Str(startWidth) +
+                              " mm to " + platform::Str(iMaxWL_Wth) +
+                              " mm so that the waterline stays inside the seam line.";
         if (stuck || o.unfixable < 0.0) {
             std::string text = "The waterline could not be kept inside the seam line by narrowing the maximum "
                                "waterline width";

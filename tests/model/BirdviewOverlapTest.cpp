@@ -55,10 +55,10 @@ TEST_F(OverlapTest, NarrowsByTheDeepestOverlapRoundedUpPlusTenMillimetres) {
         K().BV->PreventSeamWaterOverlap();
         EXPECT_EQ(K().BV->iMaxWL_Wth, 530 - c.narrowed) << c.overlap;
         EXPECT_TRUE(K().UM->seamWaterOverlapUp2D);
-        ASSERT_EQ(services.messages.size(), 1u);
-        EXPECT_EQ(services.messages[0], "The maximum waterline width was narrowed from 530 mm to " +
-                                            std::to_string(530 - c.narrowed) +
-                                            " mm so that the waterline stays inside the seam line.");
+        EXPECT_TRUE(services.messages.empty()) << "a successful narrowing is a title note, not a box";
+        EXPECT_EQ(K().BV->sCorrectionNote, "The maximum waterline width was narrowed from 530 mm to " +
+                                               std::to_string(530 - c.narrowed) +
+                                               " mm so that the waterline stays inside the seam line.");
     }
 }
 
