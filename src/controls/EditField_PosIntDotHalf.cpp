@@ -5,7 +5,6 @@
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
-#include "platform/qt/GuardedCall.h"
 
 EditField_PosIntDotHalf::EditField_PosIntDotHalf(QWidget* parent) : QLineEdit(parent) {}
 
@@ -40,7 +39,12 @@ bool EditField_PosIntDotHalf::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void EditField_PosIntDotHalf::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    loss_.FocusIn();
+}
+
 void EditField_PosIntDotHalf::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FieldEvents::EndsEdit(*event)) platform::qt::GuardedCall(this, "LostFocus", [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] { LostFocus(); });
 }

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <cstdint>
 
+#include "controls/FocusLoss.h"
+
 class EditField_PosIntDotHalf : public QLineEdit {
     Q_OBJECT
 
@@ -30,8 +32,11 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void LostFocus();
+
+    FocusLoss loss_;
 };

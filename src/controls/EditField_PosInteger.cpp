@@ -5,7 +5,6 @@
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
-#include "platform/qt/GuardedCall.h"
 
 EditField_PosInteger::EditField_PosInteger(QWidget* parent) : QLineEdit(parent) {}
 
@@ -33,7 +32,12 @@ bool EditField_PosInteger::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void EditField_PosInteger::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    loss_.FocusIn();
+}
+
 void EditField_PosInteger::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FieldEvents::EndsEdit(*event)) platform::qt::GuardedCall(this, "LostFocus", [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] { LostFocus(); });
 }

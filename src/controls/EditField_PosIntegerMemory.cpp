@@ -5,7 +5,6 @@
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
-#include "platform/qt/GuardedCall.h"
 
 EditField_PosIntegerMemory::EditField_PosIntegerMemory(QWidget* parent) : QLineEdit(parent) {}
 
@@ -48,7 +47,12 @@ bool EditField_PosIntegerMemory::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void EditField_PosIntegerMemory::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    loss_.FocusIn();
+}
+
 void EditField_PosIntegerMemory::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FieldEvents::EndsEdit(*event)) platform::qt::GuardedCall(this, "LostFocus", [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] { LostFocus(); });
 }

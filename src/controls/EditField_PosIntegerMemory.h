@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <cstdint>
 
+#include "controls/FocusLoss.h"
+
 class EditField_PosIntegerMemory : public QLineEdit {
     Q_OBJECT
 
@@ -33,8 +35,11 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void LostFocus();
+
+    FocusLoss loss_;
 };

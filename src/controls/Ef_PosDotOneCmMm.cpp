@@ -5,7 +5,6 @@
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
-#include "platform/qt/GuardedCall.h"
 
 Ef_PosDotOneCmMm::Ef_PosDotOneCmMm(QWidget* parent) : QLineEdit(parent) {}
 
@@ -42,7 +41,12 @@ bool Ef_PosDotOneCmMm::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void Ef_PosDotOneCmMm::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    loss_.FocusIn();
+}
+
 void Ef_PosDotOneCmMm::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FieldEvents::EndsEdit(*event)) platform::qt::GuardedCall(this, "LostFocus", [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] { LostFocus(); });
 }

@@ -5,7 +5,6 @@
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
-#include "platform/qt/GuardedCall.h"
 
 namespace {
 constexpr int32_t kFactor = 10;
@@ -53,7 +52,12 @@ bool Ef_PosIntCmMm::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void Ef_PosIntCmMm::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    loss_.FocusIn();
+}
+
 void Ef_PosIntCmMm::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FieldEvents::EndsEdit(*event)) platform::qt::GuardedCall(this, "LostFocus", [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] { LostFocus(); });
 }

@@ -5,7 +5,6 @@
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
-#include "platform/qt/GuardedCall.h"
 
 namespace {
 constexpr int32_t kFactor = 1000;
@@ -51,7 +50,12 @@ bool Ef_PosIntKgMmCubed::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void Ef_PosIntKgMmCubed::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    loss_.FocusIn();
+}
+
 void Ef_PosIntKgMmCubed::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FieldEvents::EndsEdit(*event)) platform::qt::GuardedCall(this, "LostFocus", [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] { LostFocus(); });
 }

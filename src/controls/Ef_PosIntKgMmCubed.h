@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "controls/FocusLoss.h"
+
 class Ef_PosIntKgMmCubed : public QLineEdit {
     Q_OBJECT
 
@@ -35,11 +37,13 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void LostFocus();
     void writeText(const QString& text);
 
+    FocusLoss loss_;
     QString written_;  // the text as the field last wrote it
 };

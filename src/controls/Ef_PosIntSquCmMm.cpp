@@ -5,7 +5,6 @@
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
-#include "platform/qt/GuardedCall.h"
 
 namespace {
 constexpr int32_t kFactor = 100;
@@ -51,7 +50,12 @@ bool Ef_PosIntSquCmMm::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void Ef_PosIntSquCmMm::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    loss_.FocusIn();
+}
+
 void Ef_PosIntSquCmMm::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FieldEvents::EndsEdit(*event)) platform::qt::GuardedCall(this, "LostFocus", [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] { LostFocus(); });
 }

@@ -1,6 +1,5 @@
 #include "controls/FieldEvents.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWidget>
@@ -22,8 +21,7 @@ bool BypassesFilter(const QKeyEvent& event) {
         case Qt::Key_CapsLock:
         case Qt::Key_NumLock:
         case Qt::Key_Super_L:
-        case Qt::Key_Super_R:
-        case Qt::Key_unknown: return true;
+        case Qt::Key_Super_R: return true;
         default: break;
     }
     return event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut) ||
@@ -40,8 +38,6 @@ FieldKeys::KeyTest KeyTestOf(const QKeyEvent& event) {
 bool IsTab(const QKeyEvent& event) {
     return platform::qt::KeyState::Matches(platform::KeyCode::Tab, event.key(), event.modifiers());
 }
-
-bool EndsEdit(const QFocusEvent& event) { return event.reason() != Qt::PopupFocusReason; }
 
 bool FilterNumberKey(QWidget* field, QKeyEvent& event, bool acceptPoint, bool tabEndsEditing) {
     if (BypassesFilter(event)) return false;

@@ -1,14 +1,13 @@
 #pragma once
 // What the edit fields share in front of Qt: which key events reach their key
-// filter at all, the key test of the event being handled, and which focus-outs
-// end an edit.
+// filter at all, the key test of the event being handled, and the numeric
+// fields' filter.
 #include <QString>
 #include <string>
 
 #include "model/fields/FieldKeys.h"
 
 class QKeyEvent;
-class QFocusEvent;
 class QWidget;
 
 namespace FieldEvents {
@@ -21,10 +20,6 @@ bool BypassesFilter(const QKeyEvent& event);
 FieldKeys::KeyTest KeyTestOf(const QKeyEvent& event);
 
 bool IsTab(const QKeyEvent& event);
-
-// A focus-out ends the edit unless it only opens a popup (a context menu, a
-// menu of the menu bar): the field keeps its window's focus then.
-bool EndsEdit(const QFocusEvent& event);
 
 // The numeric fields' key filter on a key press: a refused key beeps; with
 // `tabEndsEditing`, Tab and keypad Enter take the window's focus away first

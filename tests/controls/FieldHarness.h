@@ -16,6 +16,24 @@
 #include "platform/qt/EventLoop.h"
 
 class FieldHarness : public ::testing::Test {
+public:
+    static void Press(QWidget* w, int key, const QString& text = QString(),
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(w, &release);
+    }
+
+    // Types the characters one key at a time.
+    static void Type(QWidget* w, const std::string& text) {
+        for (char c : text) {
+            int key = static_cast<unsigned char>(c);
+            if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
+            Press(w, key, QString(QChar(c)));
+        }
+    }
+
 protected:
     void SetUp() override {
         window_ = std::make_unique<QWidget>();
@@ -50,23 +68,6 @@ protected:
 
     // Leaves the focused field for the neighbour, as a click on it would.
     void Leave() { neighbour_->setFocus(Qt::MouseFocusReason); }
-
-    static void Press(QWidget* w, int key, const QString& text = QString(),
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(w, &release);
-    }
-
-    // Types the characters one key at a time.
-    static void Type(QWidget* w, const std::string& text) {
-        for (char c : text) {
-            int key = static_cast<unsigned char>(c);
-            if (c >= 'a' && c <= 'z') key = Qt::Key_A + (c - 'a');
-            Press(w, key, QString(QChar(c)));
-        }
-    }
 
     // Counts the signal's emissions.
     template <class W, class Signal>
