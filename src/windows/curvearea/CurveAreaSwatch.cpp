@@ -1,0 +1,58 @@
+#include "windows/curvearea/CurveAreaSwatch.h"
+
+#include "app/App.h"
+#include "model/Kayak.h"
+#include "platform/Graphics.h"
+#include "platform/Services.h"
+
+namespace curvearea {
+
+namespace {
+
+Palette* designPalette() {
+    Kayak* design = App::Get().Oskra;
+    return design && design->PAL ? design->PAL.get() : nullptr;
+}
+
+}  // namespace
+
+Swatch::Swatch(QWidget* parent) : platform::qt::Canvas(parent) {
+    SetPaintHandler([this](platform::Graphics&) { TurnMyColor(); });
+}
+
+void Swatch::TurnMyColor() {
+    platform::Graphics& g = Graphics();
+    const int32_t w = g.Width();
+    const int32_t h = g.Height();
+    g.SetPenWidth(1);
+    g.SetColor(MyColor);
+    g.FillRect(0, 0, w, h);
+    g.SetColor(platform::Color::RGB(0, 0, 0));
+    g.DrawLine(w - 1, h - 1, 0, h - 1);
+    g.DrawLine(w - 1, h - 1, w - 1, 0);
+    g.SetColor(platform::Color::RGB(255, 255, 255));
+    g.DrawLine(0, 0, 0, h - 1);
+    g.DrawLine(0, 0, w - 1, 0);
+}
+
+void Swatch::RestoreDefaultColor() {
+    MyColor = DefaultColor;
+    TurnMyColor();
+}
+
+void Swatch::OpenFromPalette() {
+    if (Palette* pal = designPalette(); pal && paletteColor_) MyColor = pal->*paletteColor_;
+    DefaultColor = MyColor;
+    TurnMyColor();
+}
+
+bool Swatch::PickOnShift(const std::string& prompt) {
+    if (!platform::Svc().ShiftDown()) return false;
+    platform::Color colour = MyColor;
+    if (platform::Svc().PickColor(colour, prompt)) MyColor = colour;
+    TurnMyColor();
+    if (Palette* pal = designPalette(); pal && paletteColor_) pal->*paletteColor_ = MyColor;
+    return true;
+}
+
+}  // namespace curvearea
