@@ -18,6 +18,16 @@
 
 #include "app/App.h"
 #include "app/Pref.h"
+#include "controls/ArrowLimited.h"
+#include "controls/EditField_PosIntegerMemory.h"
+#include "controls/Ef_PosDotOneCmMm.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/Ef_PosIntKgMmCubed.h"
+#include "controls/Ef_PosIntSquCmMm.h"
+#include "controls/IsotropicCanvas.h"
+#include "platform/qt/Canvas.h"
+#include "windows/curvearea/CurveAreaSwatch.h"
+#include "windows/curvearea/CurveAreaWindowManager.h"
 #include "model/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
@@ -43,6 +53,7 @@ protected:
         std::filesystem::create_directories(folder_);
         platform::Files::SetApplicationFolder(folder_);
         App::Get().Open();
+        CurveAreaWindowManager::SetCurveSize(winCurveArea::kDesignWidth, winCurveArea::kDesignHeight);
         K().XG->UpdateAllXS();
         winCurveArea::EndProgram = [this] { ++programEnds; };
     }
