@@ -1,0 +1,49 @@
+#pragma once
+// The point list: rows of two Doubles (x in column 1, y in column 2), rows
+// 0..uBound; column 1 is the key of the sort and the search. The guarded
+// accessors report a bad row with their own message box; a getter then answers
+// -99999.
+#include <cstdint>
+#include <string>
+
+#include "platform/TypedArray.h"
+
+class TwoRealArray {
+public:
+    TwoRealArray() = default;
+    explicit TwoRealArray(int32_t n);
+
+    platform::DoubleArray arOne;  // x, the key
+    platform::DoubleArray arTwo;  // y
+    std::string sNameForDebug;
+
+    void append(double x, double y);
+    void display() const;
+    double get1(int32_t row) const;
+    double get2(int32_t row) const;
+    // The first row whose x lies within 0.000001 of the value, or -1.
+    int32_t hasThisOneValue(double value) const;
+    void insert(int32_t row, double x, double y);
+    void myRedim(int32_t n);
+    // Kept for callers of the full interface; they change nothing.
+    void putMeInOrder() {}
+    void remove() {}
+    void removeTooBigValue() {}
+    void reverse();
+    void set(int32_t row, double x, double y);
+    void set1(int32_t row, double x);
+    void set2(int32_t row, double y);
+    void sort();
+    void swap(int32_t rowA, int32_t rowB);
+    int32_t uBound() const;
+    void displayAll() const;
+    void displayLast(int32_t n) const;
+    void displayFirst(int32_t n) const;
+    int32_t numElement() const;
+    void diskAllDebug() const;
+
+private:
+    bool hasRow(int32_t row) const { return row >= 0 && row <= arOne.UBound(); }
+    std::string rowText(int32_t row) const;
+    void showRange(int64_t first, int64_t last) const;
+};
