@@ -16,5 +16,108 @@ public:
     // ---- properties and bottom ----
 
     // ---- side and deck shapes ----
-    // (declarations of the side, deck and sponson operations go here)
+    // The side runs from its lower end (the waterline point, or the keel corner
+    // where the keel lies above the water) to the seam point; the deck from the
+    // seam point to the deck-top point. Every operation reads the section's last
+    // update and the current design's shape settings at the moment of the call
+    // and changes nothing; -99999 answers "no point there". Failed searches and
+    // out-of-range beeps go through platform::ShowMessage / SystemBeep, so that a
+    // loop over all stations collects them in one batch.
+
+    // By the design's iSideType (0 hollow, 1 straight, 2 and 4 Bezier, 3 sponson)
+    // and iDeckType (0 semi-ellipse, 1 arch, 2 Bezier); another code answers 0.
+    // The hull-and-side pair answers from the underwater hull below the waterline.
+    double rChosenSideHullY_X(double x) const;
+    double rChosenSideHullX_Y(double y) const;
+    double rChosenSideY_X(double x) const;
+    double rChosenSideX_Y(double y) const;
+    double rChosenDeckY_X(double x) const;
+    double rChosenDeckX_Y(double y) const;
+
+    // Each point array replaces the rows of the list it is given; an end station
+    // gives an empty list (the Bezier deck has no end test).
+    double rStraightSideY_X(double x) const;
+    double rStraightSideX_Y(double y) const;
+    void ProvideSideArrayStraight(TwoRealArray& tra) const;
+
+    double rHollowSideY_X(double x) const;
+    double rHollowSideX_Y(double y) const;
+    void ProvideSideArrayHollow(TwoRealArray& tra) const;
+
+    double rBezierSideY_X(double x) const;
+    double rBezierSideX_Y(double y) const;
+    void ProvideSideArrayBezier(TwoRealArray& tra) const;
+
+    double rSponsonSideY_X(double x) const;
+    double rSponsonSideX_Y(double y) const;
+    void ProvideSideArraySponson(TwoRealArray& tra) const;
+
+    double rEllipseDeckY_X(double x) const;
+    double rEllipseDeckX_Y(double y) const;
+    void ProvideDeckArrayEllipse(TwoRealArray& tra) const;
+
+    double rArchDeckY_X(double x) const;
+    double rArchDeckX_Y(double y) const;
+    void ProvideDeckArrayArch(TwoRealArray& tra) const;
+
+    double rBezierDeckY_X(double x) const;
+    double rBezierDeckX_Y(double y) const;
+    void ProvideDeckArrayBezier(TwoRealArray& tra) const;
+
+private:
+    static constexpr double kShapeNoPoint = -99999.0;
+    // The program's right angle: two units of the last place above the double
+    // nearest pi/2.
+    static constexpr double kShapeHalfPi = 1.570796326794897;
+    static constexpr double kShapePi = 3.141592653589793;
+    static constexpr double kShapeTwoPi = 6.283185307179586;
+
+    // The current design with its profile and section group; throws
+    // std::logic_error when one is missing, so that no shape reads through null.
+    static const class Kayak& ShapeDesign();
+    // 1 at the bow end station (station 0), 2 at the stern end station (the
+    // design's length), else 0.
+    int32_t iShapeEndStation(const class Kayak& design) const;
+    // A computed answer that is not finite becomes "no point".
+    static double rShapeFinite(double v);
+
+    // One coordinate of a cubic Bezier segment in power form.
+    struct ShapeCubic {
+        double A = 0, B = 0, C = 0, D = 0;
+        double At(double t) const;
+    };
+    struct ShapeCurve {
+        ShapeCubic x, y;
+        // From the start, the end, the control next to the start and the one
+        // next to the end.
+        static ShapeCurve Of(double x0, double y0, double x3, double y3, double x1, double y1, double x2,
+                             double y2);
+    };
+    // Bisects t in [0, 1] until the coordinate lies strictly within 0.01 of the
+    // target; only the first 20 evaluations can succeed. `rising` tells which
+    // way the coordinate runs with t.
+    static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t);
+
+    // The hollow and sponson sides: two segments meeting at a third point.
+    struct TwoPieceSide {
+        double xT = 0, yT = 0;            // the third point
+        ShapeCurve lower, upper;
+    };
+    // hollow: the hollow side's fixed fullness; otherwise the sponson's.
+    TwoPieceSide BuildTwoPieceSide(bool hollow) const;
+    double rTwoPieceY_X(double x, bool hollow) const;
+    double rTwoPieceX_Y(double y, bool hollow) const;
+    void ProvideTwoPieceArray(TwoRealArray& tra, bool hollow) const;
+    double rSponsonFullness() const;
+
+    struct StraightSide;
+    StraightSide BuildStraightSide(const class Kayak& design, bool forArray) const;
+    struct ArchDeck;
+    ArchDeck BuildArchDeck(const class Kayak& design, bool straight) const;
+    ShapeCurve BuildBezierSide(const class Kayak& design) const;
+    ShapeCurve BuildBezierDeck(const class Kayak& design) const;
+    // The deck top the deck shapes use: a deck at or below the seam is taken
+    // flat at seam height.
+    double rShapeDeckTop() const;
+    // ---- end of side and deck shapes ----
 };
