@@ -3,6 +3,7 @@
 // half-breadth from the centreline, y the height above the design waterline
 // (negative below), millimetres, square millimetres, radians.
 #include <cstdint>
+#include <string>
 
 class TwoRealArray;
 
@@ -14,7 +15,101 @@ public:
     int32_t iPoint = 0;  // station, mm from the bow tip
 
     // ---- properties and bottom ----
+    // Landmarks: keel point (0, -rDraft), keel corner (rMinHalfKeel, -rDraft),
+    // waterline point (rWatHalfWth, 0), seam point (rSeamHalfWth, rSeamHt),
+    // deck-top point (0, rDeckHt). The underwater quadrant runs from the keel
+    // corner to the waterline point. X_ip and X_sp are measured from the keel
+    // corner; every other coordinate is in the section frame.
 
+    double rDeckHt = 0.0;       // deck height on the centreline
+    double rSeamHt = 0.0;       // seam height
+    double rDraft = 0.0;        // keel depth below the waterline (negative above it)
+    double rSeamHalfWth = 0.0;  // seam half-width
+    double rWatHalfWth = 0.0;   // waterline half-width
+    int32_t iTypeIntersection = 0;  // 3 bottom leg the longer (or equal), 4 side leg
+    double Y_ip = 0.0;              // intersection of the two angle-limit lines
+    double X_sp = 0.0;              // iso point, keel-corner frame
+    double Y_sp = 0.0;
+    double rQuadChord = 0.0;       // base of the isosceles triangle; -1 not computed
+    double rQuadAngle = 0.0;       // angle of the limit quadrilateral at the intersection
+    double rQuadArea = 0.0;        // limit quadrilateral
+    double rQuadDiaArcArea = 0.0;  // keel strip side, waterline and the diagonal arc
+    double rQuadIsoArcArea = 0.0;  // ... the longer leg to the iso point and the iso arc
+    double rIsoAngle = 0.0;        // chord angle of the iso arc; 0 not computed
+    double rQuadNearCorner = 0.0;  // length of the shorter leg
+    double rArea = 0.0;            // underwater area of the whole section
+    int32_t iTypeBottom = 0;       // -2 .. 13
+    double rMinHalfKeel = 0.0;     // keel half-width
+    double rMaxKeelAng = 0.0;      // keel angle limit, from the vertical
+    double rMaxWatAng = 0.0;       // waterline angle limit, from the horizontal
+    double rActualWatAng = 0.0;    // hull angle at the waterline, from the horizontal
+    double rWetSurOneSec = 0.0;    // wetted girth of both halves
+    double X_ip = 0.0;
+    double rQuadFarCorner = 0.0;   // length of the longer leg
+    double xFirst = 0.0;           // corner of a bottom without arc
+    double yFirst = 0.0;
+    double xCenter = 0.0;          // bottom arc
+    double yCenter = 0.0;
+    double rRadius = 0.0;          // -1: no arc
+    double angStart = 0.0;         // counter-clockwise from +x about the centre
+    double angEnd = 0.0;
+    // True when the builder of the classified type could not construct its bottom
+    // and the section fell back to a corner bottom (type 12) that holds its area.
+    bool fBuildFailed = false;
+
+    // Recomputes the whole section from the current design at iPoint.
+    void UpdateProperties();
+    // The steps of the update, each relying on the ones before.
+    void UpdateHexPoints();
+    void GetIntersectionPoint();
+    void UnderwaterQuadAssignBasicProperties();
+    void DetermineBottomType();
+    // Runs the builder of iTypeBottom (none for types 0, -1 and -2).
+    void BuildBottom();
+
+    // The classification for the given keel half-width and angle limits, with the
+    // codes -4 and -5 for a limit that the area cannot respect; stores no type.
+    int32_t iWhichBottom(double keelHalf, double keelAngle, double waterAngle);
+    void BotMinus1KeelOnly();
+    // Shows every value of the section in one message.
+    void DisplayParameters();
+
+    void Bot01LessSquare();
+    void Bot02SquareDiagonal();
+    void Bot03SlideDiagonalLess();
+    void Bot04DiagonalLeast();
+    void Bot05DiagonalLess();
+    void Bot06ExactDiagonal();
+    void Bot07DiagonalMore();
+    void Bot08DiagonalMost();
+    void Bot09SlideDiagonalMore();
+    void Bot10SquareDiagonal();
+    void Bot11LessSquare();
+    void Bot12Maximum();
+    void Bot13TooBig();
+    // The bottom a failed builder leaves: type 12 with one corner placed so that
+    // the outline holds the area beyond the keel; sets fBuildFailed.
+    void BotCornerFallback();
+
+    // Underwater outline: height at half-breadth x and half-breadth at height y;
+    // -99999 where the outline has no point.
+    double rHullY_X(double x) const;
+    double rHullX_Y(double y) const;
+
+    // Point arrays; each replaces the rows of the list it is given.
+    void ProvideHullDrawArray(TwoRealArray& tra) const;
+    void ProvideHexArray(TwoRealArray& tra) const;
+    void ProvideSeamArray(TwoRealArray& tra) const;
+    // Hull, side of sideType and deck of deckType joined from the keel up.
+    void ProvideTotalArray(int32_t sideType, int32_t deckType, TwoRealArray& tra) const;
+
+private:
+    // A builder that cannot construct its bottom reports the text and leaves a
+    // corner bottom that holds the area beyond the keel.
+    void FallBackAfterFailedBuild(const std::string& message);
+    // ---- end of properties and bottom ----
+
+public:
     // ---- side and deck shapes ----
     // The side runs from its lower end (the waterline point, or the keel corner
     // where the keel lies above the water) to the seam point; the deck from the
