@@ -10,7 +10,7 @@
 #include "model/CrossSection.h"
 #include "model/Kayak.h"
 #include "model/TwoRealArray.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
@@ -22,10 +22,8 @@ struct Point {
     double x, y;
 };
 
-class ArchDeck : public ::testing::Test {
+class ArchDeck : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
 
     CrossSection Section(double deckHt, double seamHt, double seamHalf, int32_t fair, int32_t peak,
                          int32_t station = 2500) {
@@ -52,7 +50,6 @@ protected:
         cy = (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d;
         r = std::hypot(a.x - cx, a.y - cy);
     }
-    platform::RecordingServices svc;
 };
 
 TEST_F(ArchDeck, WorkedSections) {
@@ -75,7 +72,7 @@ TEST_F(ArchDeck, WorkedSections) {
         EXPECT_NEAR(y, c.y, kWorked) << c.name;
         // The inverse is closed form too: back within rounding.
         EXPECT_NEAR(xs.rArchDeckX_Y(y), c.x, 1e-6) << c.name;
-        EXPECT_TRUE(svc.messages.empty()) << c.name;
+        EXPECT_TRUE(services.messages.empty()) << c.name;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "model/Kayak.h"
 #include "model/TwoRealArray.h"
 #include "platform/MessageBatch.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
@@ -46,10 +46,8 @@ double Solve(const Point p[4], double v, bool byX) {
     return (lo + hi) / 2;
 }
 
-class BezierDeck : public ::testing::Test {
+class BezierDeck : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
 
     CrossSection Section(double deckHt, double seamHt, double seamHalf, int32_t peakCp = 5, int32_t seamCp = 5) {
         K().XG->iDeckPeakCp = peakCp;
@@ -69,7 +67,6 @@ protected:
         c[2] = {p * w, deckHt};
         c[3] = {0, deckHt};
     }
-    platform::RecordingServices svc;
 };
 
 TEST_F(BezierDeck, ArrayIsTheCurveFromSeamToDeckTop) {
@@ -123,7 +120,7 @@ TEST_F(BezierDeck, SearchesLandWithinTheirTolerance) {
         const Point d = Derivative(ctl, t);
         EXPECT_NEAR(xs.rBezierDeckX_Y(y), Bernstein(ctl, t).x, 0.01 * std::fabs(d.x / d.y) + 1e-9) << y;
     }
-    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(BezierDeck, RoundTrip) {
@@ -170,7 +167,7 @@ TEST_F(BezierDeck, DeckLevelWithOrBelowTheSeamIsFlat) {
         EXPECT_EQ(tra.get1(0), 300);
         EXPECT_EQ(tra.get1(20), 0);
     }
-    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(BezierDeck, SeamWithoutBreadth) {
@@ -204,11 +201,11 @@ TEST_F(BezierDeck, SearchThatCannotSettleIsBoundedAndReported) {
     // 10 mm in x: the 0.01 mm tolerance cannot be met.
     const CrossSection xs = Section(1e7 + 100, 100, 1e7);
     EXPECT_EQ(xs.rBezierDeckY_X(3333333.3333), kNoPoint);
-    ASSERT_EQ(svc.messages.size(), 1u);
-    EXPECT_EQ(svc.messages[0], "Could not get out of loop: rBezierDeckY_X");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0], "Could not get out of loop: rBezierDeckY_X");
     EXPECT_EQ(xs.rBezierDeckX_Y(3333333.3333), kNoPoint);
-    ASSERT_EQ(svc.messages.size(), 2u);
-    EXPECT_EQ(svc.messages[1], "Could not get out of loop: rBezierDeckX_Y");
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[1], "Could not get out of loop: rBezierDeckX_Y");
 }
 
 TEST_F(BezierDeck, FailedSearchesInALoopAreCollectedIntoOneMessage) {
@@ -217,9 +214,9 @@ TEST_F(BezierDeck, FailedSearchesInALoopAreCollectedIntoOneMessage) {
     {
         platform::MessageBatch batch;
         for (int i = 0; i < 50; ++i) xs.rBezierDeckY_X(3333333.3333 + i);
-        EXPECT_TRUE(svc.messages.empty());
+        EXPECT_TRUE(services.messages.empty());
     }
-    EXPECT_EQ(svc.messages.size(), 1u);
+    EXPECT_EQ(services.messages.size(), 1u);
 }
 
 }  // namespace

@@ -9,16 +9,14 @@
 #include "model/CrossSection.h"
 #include "model/Kayak.h"
 #include "model/TwoRealArray.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
 constexpr double kNoPoint = -99999.0;
 
-class EllipseDeck : public ::testing::Test {
+class EllipseDeck : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
 
     static CrossSection Section(double seamHalf, double seamHt, double deckHt, int32_t station = 2500) {
         CrossSection xs(station);
@@ -27,7 +25,6 @@ protected:
         xs.rDeckHt = deckHt;
         return xs;
     }
-    platform::RecordingServices svc;
 };
 
 TEST_F(EllipseDeck, FollowsTheQuarterEllipseBothWays) {

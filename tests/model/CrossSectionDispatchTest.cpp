@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "model/CrossSection.h"
 #include "model/Kayak.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ constexpr double kNoPoint = -99999.0;
 // Equal, or both not a number.
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-class Dispatch : public ::testing::Test {
+class Dispatch : public FreshDesign {
 protected:
     void SetUp() override {
-        App::Get().Open();
+        FreshDesign::SetUp();
         // A section of the generic design amidships, as the group computes it.
         xs = CrossSection(2500);
         xs.UpdateProperties();
@@ -28,7 +28,6 @@ protected:
         ASSERT_GT(xs.rDraft, 0);
         ASSERT_GT(xs.rSeamHt, 0);
     }
-    Kayak& K() { return *App::Get().Oskra; }
 
     double SideY(int32_t type, double x) const {
         switch (type) {
@@ -46,7 +45,6 @@ protected:
             default: return xs.rBezierSideX_Y(y);
         }
     }
-    platform::RecordingServices svc;
     CrossSection xs;
 };
 
@@ -110,8 +108,8 @@ TEST_F(Dispatch, UnknownSideTypeAnswersZeroAboveTheWater) {
         EXPECT_TRUE(Same(xs.rChosenSideHullY_X(xIn), xs.rHullY_X(xIn))) << type;
         EXPECT_TRUE(Same(xs.rChosenSideHullX_Y(yIn), xs.rHullX_Y(yIn))) << type;
     }
-    EXPECT_TRUE(svc.messages.empty());
-    EXPECT_EQ(svc.beeps, 0);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.beeps, 0);
 }
 
 TEST_F(Dispatch, EachDeckTypeAnswersWithItsOwnFunction) {

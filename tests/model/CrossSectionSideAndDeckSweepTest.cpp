@@ -11,7 +11,7 @@
 #include "model/Kayak.h"
 #include "model/TwoRealArray.h"
 #include "platform/MessageBatch.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
@@ -19,10 +19,8 @@ constexpr double kNoPoint = -99999.0;
 
 bool FiniteOrNoPoint(double v) { return std::isfinite(v); }
 
-class ShapeSweep : public ::testing::Test {
+class ShapeSweep : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
 
     void Side(const CrossSection& xs, int32_t type, TwoRealArray& tra) {
         switch (type) {
@@ -39,7 +37,6 @@ protected:
             default: xs.ProvideDeckArrayBezier(tra); break;
         }
     }
-    platform::RecordingServices svc;
 };
 
 TEST_F(ShapeSweep, EveryStationOfTheGenericDesign) {
@@ -113,8 +110,8 @@ TEST_F(ShapeSweep, EveryStationOfTheGenericDesign) {
         EXPECT_TRUE(platform::MessageBatch::Pending().empty());
     }
     EXPECT_GT(checked, 4 * 400);
-    EXPECT_TRUE(svc.messages.empty());
-    EXPECT_EQ(svc.beeps, 0);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.beeps, 0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "model/Kayak.h"
 #include "model/TwoRealArray.h"
 #include "platform/MessageBatch.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
@@ -44,10 +44,8 @@ Point Solve(const Point p[4], double v, bool byX, Point& slope) {
     return Bernstein(p, lo);
 }
 
-class BezierSide : public ::testing::Test {
+class BezierSide : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
 
     CrossSection Section(double watHalf, double seamHalf, double seamHt, double watAng, double draft = 100,
                          int32_t watCp = 5, int32_t seamCp = 5, int32_t station = 2500) {
@@ -85,7 +83,6 @@ protected:
             EXPECT_NEAR(tra.get2(i), q.y, 1e-9) << i;
         }
     }
-    platform::RecordingServices svc;
 };
 
 TEST_F(BezierSide, ArrayIsTheDescribedCurve) {
@@ -162,7 +159,7 @@ TEST_F(BezierSide, HalfBreadthRows) {
     EXPECT_EQ(xs.rBezierSideX_Y(200.011), kNoPoint);
     EXPECT_EQ(xs.rBezierSideX_Y(-0.011), kNoPoint);
     EXPECT_EQ(xs.rBezierSideX_Y(std::nan("")), kNoPoint);
-    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(BezierSide, HeightRows) {
@@ -197,7 +194,7 @@ TEST_F(BezierSide, SearchesAgreeWithTheCurve) {
         EXPECT_NEAR(xs.rBezierSideX_Y(xs.rBezierSideY_X(x)), x, 0.01 + 0.01 * std::fabs(slope.x / slope.y) + 1e-9)
             << x;
     }
-    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(BezierSide, KeelAboveTheWater) {
@@ -237,8 +234,8 @@ TEST_F(BezierSide, AnExceptionIsNoPointNotTheCentreline) {
     const CrossSection xs = Section(250, 280, 200, 1.3);
     K().XG.reset();
     EXPECT_EQ(xs.rBezierSideX_Y(100), kNoPoint);
-    ASSERT_EQ(svc.messages.size(), 1u);
-    EXPECT_EQ(svc.messages[0], "Exception:CrossSection:rBezierSideX_Y");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0], "Exception:CrossSection:rBezierSideX_Y");
     // The other two catch nothing: the caller learns of the failure.
     EXPECT_THROW(xs.rBezierSideY_X(265), std::logic_error);
     TwoRealArray tra;
@@ -248,16 +245,16 @@ TEST_F(BezierSide, AnExceptionIsNoPointNotTheCentreline) {
 TEST_F(BezierSide, SearchThatCannotSettleIsBoundedAndReported) {
     const CrossSection xs = Section(0, 1e7, 1e7, 1.2);
     EXPECT_EQ(xs.rBezierSideX_Y(3e6 + 0.1234), kNoPoint);
-    ASSERT_EQ(svc.messages.size(), 1u);
-    EXPECT_EQ(svc.messages[0], "Could not get out of loop: rBezierSideX_Y");
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0], "Could not get out of loop: rBezierSideX_Y");
     EXPECT_EQ(xs.rBezierSideY_X(3e6 + 0.1234), kNoPoint);
-    EXPECT_EQ(svc.messages.size(), 1u);  // the height search fails silently
+    EXPECT_EQ(services.messages.size(), 1u);  // the height search fails silently
     {
         platform::MessageBatch batch;
         for (int i = 0; i < 20; ++i) xs.rBezierSideX_Y(3e6 + i + 0.1234);
-        EXPECT_EQ(svc.messages.size(), 1u);
+        EXPECT_EQ(services.messages.size(), 1u);
     }
-    EXPECT_EQ(svc.messages.size(), 2u);
+    EXPECT_EQ(services.messages.size(), 2u);
 }
 
 TEST_F(BezierSide, NoNaNForAnySection) {

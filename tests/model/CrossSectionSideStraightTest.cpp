@@ -11,7 +11,7 @@
 #include "model/Kayak.h"
 #include "model/TwoRealArray.h"
 #include "platform/MessageBatch.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
@@ -22,10 +22,8 @@ struct Point {
     double x, y;
 };
 
-class StraightSide : public ::testing::Test {
+class StraightSide : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
 
     CrossSection Section(double watHalf, double seamHalf, double seamHt, double watAng, int32_t fair = 100,
                          int32_t station = 2500) {
@@ -46,7 +44,6 @@ protected:
         return rows;
     }
     static double Dist(Point a, double cx, double cy) { return std::hypot(a.x - cx, a.y - cy); }
-    platform::RecordingServices svc;
 };
 
 TEST_F(StraightSide, FlatterThanTheHullCapsBothRadiiToHalfTheRise) {
@@ -149,7 +146,7 @@ TEST_F(StraightSide, RoundTripOverTheSide) {
             EXPECT_NEAR(xs.rStraightSideX_Y(y), x, 1e-6) << c.watAng << " " << x;
         }
     }
-    EXPECT_EQ(svc.beeps, 0);
+    EXPECT_EQ(services.beeps, 0);
 }
 
 TEST_F(StraightSide, EndStations) {
@@ -159,14 +156,14 @@ TEST_F(StraightSide, EndStations) {
     };
     for (const Case c : {Case{0, 330}, Case{5000, 180}}) {
         const CrossSection xs = Section(0, 10, c.seamHt, k85Degrees, 100, c.station);
-        svc.beeps = 0;
+        services.beeps = 0;
         EXPECT_EQ(xs.rStraightSideY_X(0), c.seamHt) << c.station;
-        EXPECT_EQ(svc.beeps, 0);
+        EXPECT_EQ(services.beeps, 0);
         EXPECT_EQ(xs.rStraightSideY_X(0.5), kNoPoint) << c.station;
-        EXPECT_EQ(svc.beeps, 1);
+        EXPECT_EQ(services.beeps, 1);
         EXPECT_EQ(xs.rStraightSideX_Y(c.seamHt), 0) << c.station;
         EXPECT_EQ(xs.rStraightSideX_Y(c.seamHt + 1), kNoPoint) << c.station;
-        EXPECT_EQ(svc.beeps, 1);  // the x-of-y never beeps
+        EXPECT_EQ(services.beeps, 1);  // the x-of-y never beeps
         TwoRealArray tra;
         tra.myRedim(4);
         xs.ProvideSideArrayStraight(tra);
@@ -198,16 +195,16 @@ TEST_F(StraightSide, TolerancesAtTheEnds) {
     const CrossSection xs = Section(250, 300, 150, k85Degrees);
     EXPECT_EQ(xs.rStraightSideY_X(250.009), 0);
     EXPECT_EQ(xs.rStraightSideY_X(299.991), 150);
-    EXPECT_EQ(svc.beeps, 0);
+    EXPECT_EQ(services.beeps, 0);
     EXPECT_EQ(xs.rStraightSideY_X(300.02), kNoPoint);
-    EXPECT_EQ(svc.beeps, 1);
+    EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(xs.rStraightSideY_X(249.98), kNoPoint);
-    EXPECT_EQ(svc.beeps, 2);
+    EXPECT_EQ(services.beeps, 2);
     EXPECT_EQ(xs.rStraightSideX_Y(150.02), kNoPoint);
     EXPECT_EQ(xs.rStraightSideX_Y(-0.02), kNoPoint);
     EXPECT_EQ(xs.rStraightSideX_Y(0.009), 250);
     EXPECT_EQ(xs.rStraightSideX_Y(149.991), 300);
-    EXPECT_EQ(svc.beeps, 2);
+    EXPECT_EQ(services.beeps, 2);
     EXPECT_EQ(xs.rStraightSideY_X(std::nan("")), kNoPoint);
     EXPECT_EQ(xs.rStraightSideX_Y(std::nan("")), kNoPoint);
 }
@@ -218,9 +215,9 @@ TEST_F(StraightSide, BeepsInALoopAreCollectedIntoOne) {
     {
         platform::MessageBatch batch;
         for (int i = 0; i < 40; ++i) xs.rStraightSideY_X(400 + i);
-        EXPECT_EQ(svc.beeps, 0);
+        EXPECT_EQ(services.beeps, 0);
     }
-    EXPECT_EQ(svc.beeps, 1);
+    EXPECT_EQ(services.beeps, 1);
 }
 
 TEST_F(StraightSide, SeamInsideTheStartFallsBackToTheStraightSegment) {

@@ -14,7 +14,7 @@
 #include "model/Kayak.h"
 #include "model/TwoRealArray.h"
 #include "platform/MessageBatch.h"
-#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
 
 namespace {
 
@@ -86,10 +86,8 @@ Point Solve(const Point p[4], double v, bool byX, Point* slope = nullptr) {
     return Bernstein(p, lo);
 }
 
-class TwoPieceSide : public ::testing::Test {
+class TwoPieceSide : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
 
     static CrossSection Section(double watHalf, double seamHalf, double seamHt, double watAng, double draft = 100,
                                 double keelHalf = 0, int32_t station = 2500) {
@@ -120,7 +118,6 @@ protected:
             EXPECT_NEAR(rows[10 + i].y, b.y, 1e-9) << 10 + i;
         }
     }
-    platform::RecordingServices svc;
 };
 
 TEST_F(TwoPieceSide, HollowArrayFollowsItsSegments) {
@@ -167,8 +164,8 @@ TEST_F(TwoPieceSide, EvaluatorsAgreeWithTheSegmentsWithinTheSearchTolerance) {
             EXPECT_NEAR(x, on.x, 0.01 * std::fabs(slope.x / slope.y) + 1e-9) << hollow << " " << y;
         }
     }
-    EXPECT_TRUE(svc.messages.empty());
-    EXPECT_EQ(svc.beeps, 0);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(services.beeps, 0);
 }
 
 TEST_F(TwoPieceSide, EndsAndThirdPointAnswerWithoutASearch) {
@@ -188,16 +185,16 @@ TEST_F(TwoPieceSide, EndsAndThirdPointAnswerWithoutASearch) {
 
 TEST_F(TwoPieceSide, OutsideTheSideOnlyTheHollowSidesHalfBreadthsBeep) {
     for (bool hollow : {true, false}) {
-        svc.beeps = 0;
+        services.beeps = 0;
         const CrossSection xs = Section(250, 290, 160, k85Degrees);
         auto yx = [&](double x) { return hollow ? xs.rHollowSideY_X(x) : xs.rSponsonSideY_X(x); };
         auto xy = [&](double y) { return hollow ? xs.rHollowSideX_Y(y) : xs.rSponsonSideX_Y(y); };
         EXPECT_EQ(xy(-0.02), kNoPoint);
         EXPECT_EQ(xy(160.02), kNoPoint);
-        EXPECT_EQ(svc.beeps, 0);
+        EXPECT_EQ(services.beeps, 0);
         EXPECT_EQ(yx(290.02), kNoPoint);
         EXPECT_EQ(yx(249.98), kNoPoint);
-        EXPECT_EQ(svc.beeps, hollow ? 2 : 0);
+        EXPECT_EQ(services.beeps, hollow ? 2 : 0);
         EXPECT_EQ(yx(std::nan("")), kNoPoint);
         EXPECT_EQ(xy(std::nan("")), kNoPoint);
     }
@@ -237,7 +234,7 @@ TEST_F(TwoPieceSide, SeamNoWiderThanTheFoot) {
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_NEAR(rows[9].x, 250 + 0.0000005, 1e-12);  // a run of 1e-6
     EXPECT_EQ(xs.rHollowSideY_X(245), kNoPoint);
-    EXPECT_EQ(svc.beeps, 1);
+    EXPECT_EQ(services.beeps, 1);
     for (const Point& p : rows) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     // A seam not above the lower end: only the two ends answer.
     const CrossSection flat = Section(250, 290, -5, k85Degrees);
@@ -253,16 +250,16 @@ TEST_F(TwoPieceSide, EndStations) {
     };
     for (bool hollow : {true, false}) {
         for (const Case c : {Case{0, 330}, Case{5000, 180}}) {
-            svc.beeps = 0;
+            services.beeps = 0;
             const CrossSection xs = Section(0, 5, c.seamHt, k85Degrees, 0, 0, c.station);
             auto yx = [&](double x) { return hollow ? xs.rHollowSideY_X(x) : xs.rSponsonSideY_X(x); };
             auto xy = [&](double y) { return hollow ? xs.rHollowSideX_Y(y) : xs.rSponsonSideX_Y(y); };
             EXPECT_EQ(xy(c.seamHt + 0.009), 0);
             EXPECT_EQ(xy(c.seamHt + 0.5), kNoPoint);
             EXPECT_EQ(yx(0.009), c.seamHt);
-            EXPECT_EQ(svc.beeps, 0);
+            EXPECT_EQ(services.beeps, 0);
             EXPECT_EQ(yx(0.01), kNoPoint);
-            EXPECT_EQ(svc.beeps, hollow ? 1 : 0);
+            EXPECT_EQ(services.beeps, hollow ? 1 : 0);
             EXPECT_TRUE(Rows(xs, hollow).empty());
         }
     }
@@ -313,13 +310,13 @@ TEST_F(TwoPieceSide, SearchesThatCannotSettleAreBoundedAndNamed) {
     };
     const CrossSection xs = Section(0, 1e7, 1e7, k85Degrees);
     for (const Case& c : cases) {
-        svc.messages.clear();
+        services.messages.clear();
         double v;
         if (c.hollow) v = c.yOfX ? xs.rHollowSideY_X(c.value + 0.1234) : xs.rHollowSideX_Y(c.value + 0.1234);
         else v = c.yOfX ? xs.rSponsonSideY_X(c.value + 0.1234) : xs.rSponsonSideX_Y(c.value + 0.1234);
         EXPECT_EQ(v, kNoPoint) << c.text;
-        ASSERT_EQ(svc.messages.size(), 1u) << c.text;
-        EXPECT_EQ(svc.messages[0], c.text);
+        ASSERT_EQ(services.messages.size(), 1u) << c.text;
+        EXPECT_EQ(services.messages[0], c.text);
     }
 }
 
@@ -333,11 +330,11 @@ TEST_F(TwoPieceSide, MessagesAndBeepsInALoopAreCollected) {
             huge.rHollowSideY_X(1e6 + i + 0.1234);
             xs.rHollowSideY_X(400 + i);
         }
-        EXPECT_TRUE(svc.messages.empty());
-        EXPECT_EQ(svc.beeps, 0);
+        EXPECT_TRUE(services.messages.empty());
+        EXPECT_EQ(services.beeps, 0);
     }
-    EXPECT_EQ(svc.messages.size(), 1u);
-    EXPECT_EQ(svc.beeps, 1);
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.beeps, 1);
 }
 
 TEST_F(TwoPieceSide, SponsonFullnessFollowsTheShapeRatio) {
