@@ -7,31 +7,80 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
 #include "model/CrossSection.h"
 #include "model/Kayak.h"
+#include "model/Birdview.h"
+#include "model/CurveArea.h"
+#include "model/Sideview.h"
+#include "model/TwoIntArray.h"
 #include "model/TwoRealArray.h"
+#include "platform/Files.h"
 #include "platform/MessageBatch.h"
+#include "platform/RecordingServices.h"
 
 namespace {
 
 const char* const kSideNames[] = {"hollow", "straight", "bezier", "sponson"};
 const char* const kDeckNames[] = {"ellipse", "arch", "bezier"};
 
+// One application state for the whole run: no dialog can block, and the
+// preferences file goes to a scratch folder.
+Kayak& FreshDesign(bool longDesign) {
+    static platform::RecordingServices services;
+    static const bool folder = [] {
+        const auto dir = std::filesystem::temp_directory_path() / "strakeon_bench";
+        std::filesystem::create_directories(dir);
+        platform::Files::SetApplicationFolder(dir);
+        return true;
+    }();
+    (void)folder;
+    App::Get().Open();
+    Kayak& k = *App::Get().Oskra;
+    if (longDesign) {
+        // A 9 m canoe-like hull: long straight-sided middle, high ends.
+        k.iLen = 9000;
+        k.iEnter = 300;
+        k.iLeave = 8700;
+        k.CA->iLocMaxArea = 4500;
+        k.CA->iMaxArea = 120000;
+        k.BV->iMaxWL_Wth = 820;
+        k.BV->iMaxSeamWth = 900;
+        k.BV->iLocMaxWL_Wth = 4500;
+        k.BV->iLocMaxSeamWth = 4500;
+        k.SV->iSeamHtBow = 600;
+        k.SV->iSeamHtStern = 550;
+        k.SV->iSeamHtLow = 330;
+        k.SV->iLocSeamHtLow = 4500;
+        k.SV->iLocLowRk = 4600;
+        k.SV->iDft = 180;
+        TwoIntArray deck;
+        for (auto [x, y] : {std::pair{100, 640}, {1500, 420}, {4500, 380}, {7500, 420}, {8900, 590}}) {
+            deck.append(x, y);
+        }
+        k.SV->aiDeckLocHt = deck;
+        k.RedundantUpdate();
+    }
+    return k;
+}
+
 // The generic design's section amidships, as the group computes it.
 CrossSection Amidships() {
-    App::Get().Open();
-    CrossSection xs(App::Get().Oskra->iLen / 2);
+    const Kayak& k = FreshDesign(false);
+    CrossSection xs(k.iLen / 2);
     xs.UpdateProperties();
     return xs;
 }
 
-std::vector<CrossSection> AllStations() {
-    App::Get().Open();
+std::vector<CrossSection> AllStations(bool longDesign) {
+    const Kayak& k = FreshDesign(longDesign);
     std::vector<CrossSection> all;
-    for (int32_t station = 0; station <= App::Get().Oskra->iLen; station += 10) {
+    for (int32_t station = 0; station <= k.iLen; station += 10) {
         all.emplace_back(station);
         all.back().UpdateProperties();
     }
@@ -149,12 +198,15 @@ static void BM_DeckArray(benchmark::State& state) {
 BENCHMARK(BM_DeckArray)->DenseRange(0, 2);
 
 // A whole design's outlines as the hull polygons sample them: at every station
-// the half-breadth at 30 heights up the side and 10 up the deck.
+// the half-breadth at 30 heights up the side and 10 up the deck. Arguments:
+// side type, deck type, 1 for the 9 m design.
 static void BM_AllStationsOutline(benchmark::State& state) {
-    const std::vector<CrossSection> all = AllStations();
+    const bool longDesign = state.range(2) != 0;
+    const std::vector<CrossSection> all = AllStations(longDesign);
     App::Get().Oskra->XG->iSideType = static_cast<int32_t>(state.range(0));
     App::Get().Oskra->XG->iDeckType = static_cast<int32_t>(state.range(1));
-    state.SetLabel(std::string(kSideNames[state.range(0)]) + " side, " + kDeckNames[state.range(1)] + " deck");
+    state.SetLabel(std::string(longDesign ? "9 m, " : "generic, ") + kSideNames[state.range(0)] + " side, " +
+                   kDeckNames[state.range(1)] + " deck");
     CheckSide(all[all.size() / 2]);
     CheckDeck(all[all.size() / 2]);
     for (auto _ : state) {
@@ -169,4 +221,11 @@ static void BM_AllStationsOutline(benchmark::State& state) {
     }
     state.counters["stations"] = static_cast<double>(all.size());
 }
-BENCHMARK(BM_AllStationsOutline)->Args({2, 0})->Args({0, 1})->Args({1, 2})->Args({3, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllStationsOutline)
+    ->Args({2, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 2, 0})
+    ->Args({3, 0, 0})
+    ->Args({2, 0, 1})
+    ->Args({1, 1, 1})
+    ->Unit(benchmark::kMillisecond);

@@ -1,14 +1,19 @@
-// Every station of the generic design, every side and deck type: the drawn
+// Every station of the generic design and of a long canoe, every side and deck type: the drawn
 // pieces join (side from its lower end to the seam point, deck from the seam
 // point to the deck top), nothing is NaN, and no search fails on a sound hull.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/App.h"
 #include "model/CrossSection.h"
+#include "model/Birdview.h"
+#include "model/CurveArea.h"
 #include "model/Kayak.h"
+#include "model/Sideview.h"
+#include "model/TwoIntArray.h"
 #include "model/TwoRealArray.h"
 #include "platform/MessageBatch.h"
 #include "support/FreshDesign.h"
@@ -39,7 +44,33 @@ protected:
     }
 };
 
-TEST_F(ShapeSweep, EveryStationOfTheGenericDesign) {
+// A 9 m canoe-like hull: long straight-sided middle, high ends, shallow rocker.
+void MakeCanoe(Kayak& k) {
+    k.iLen = 9000;
+    k.iEnter = 300;
+    k.iLeave = 8700;
+    k.CA->iLocMaxArea = 4500;
+    k.CA->iMaxArea = 120000;
+    k.BV->iMaxWL_Wth = 820;
+    k.BV->iMaxSeamWth = 900;
+    k.BV->iLocMaxWL_Wth = 4500;
+    k.BV->iLocMaxSeamWth = 4500;
+    k.SV->iSeamHtBow = 600;
+    k.SV->iSeamHtStern = 550;
+    k.SV->iSeamHtLow = 330;
+    k.SV->iLocSeamHtLow = 4500;
+    k.SV->iLocLowRk = 4600;
+    k.SV->iDft = 180;
+    TwoIntArray deck;
+    for (auto [x, y] : {std::pair{100, 640}, {1500, 420}, {4500, 380}, {7500, 420}, {8900, 590}}) deck.append(x, y);
+    k.SV->aiDeckLocHt = deck;
+    k.RedundantUpdate();
+}
+
+class ShapeSweepOf : public ShapeSweep, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShapeSweepOf, EveryStation) {
+    if (GetParam()) MakeCanoe(K());
     const int32_t len = K().iLen;
     int32_t checked = 0;
     {
@@ -109,9 +140,12 @@ TEST_F(ShapeSweep, EveryStationOfTheGenericDesign) {
         // A sound hull: no search gave up and nothing was asked outside a piece.
         EXPECT_TRUE(platform::MessageBatch::Pending().empty());
     }
-    EXPECT_GT(checked, 4 * 400);
+    EXPECT_GT(checked, 4 * (len / 10 - 100));
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(services.beeps, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Designs, ShapeSweepOf, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Canoe9m" : "Generic"; });
 
 }  // namespace
