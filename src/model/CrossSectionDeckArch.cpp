@@ -83,8 +83,9 @@ CrossSection::ArchDeck CrossSection::BuildArchDeck(const Kayak& design, bool str
         d.cx = (w - L) - (s * std::cos(K)) * peak;
     }
     d.R = r + MathMethods::rDistance2Points(d.cx, d.cy, 0, peakCy);
-    // The centre lies at least L - r below the peak circle's centre and inboard
-    // of the seam circle's: both denominators are negative and positive, never 0.
+    // With iPeak >= 0 the centre lies below the peak circle's centre and inboard
+    // of the seam circle's: the first denominator is negative, the second
+    // positive.
     d.phi1 = std::atan(d.cx / (d.cy - peakCy));
     if (std::fabs(d.phi1) < 0.001) d.phi1 = 0;
     d.phi2 = std::atan((d.seamHt - d.cy) / ((w - r) - d.cx));
