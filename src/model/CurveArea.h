@@ -1,0 +1,37 @@
+#pragma once
+// The curve of sectional areas: two superellipse quadrants meeting at the
+// maximum area, with the displacement, prismatic coefficients and centre of
+// buoyancy derived from it.
+#include <cstdint>
+
+class CurveArea {
+public:
+    // Generic curve; copies the preference Disp_MaxArea and computes the
+    // displacement with the generic length, entry and exit.
+    CurveArea();
+
+    int32_t iEnter = 200;        // waterline entry, mm from the bow tip
+    int32_t iLeave = 4950;       // waterline exit, mm
+    int32_t iAb = 26;            // bow quadrant, crosswise (area) exponent
+    int32_t iAmb = 91;           // bow quadrant, lengthwise exponent
+    int32_t iAms = 86;           // stern quadrant, lengthwise exponent
+    int32_t iAs = 38;            // stern quadrant, crosswise (area) exponent
+    int32_t iLocMaxArea = 3200;  // mm
+    int32_t iMaxArea = 51000;    // mm²
+    int32_t iLen = 5000;         // mm
+    int32_t iCenterBuoy = 0;     // mm from the bow tip
+    double rDisplacement = 0.0;  // cm³
+    float rBowPrismatic = 0.0f;
+    float rSternPrismatic = 0.0f;
+    int32_t iDispOrMaxArea = 0;  // 0 the displacement is the input, else the maximum area
+
+    // Sectional area in mm² at a station in mm from the bow tip; 0 off the waterline.
+    double rAreaAtPoint(int32_t station) const;
+    // rDisplacement from the curve, by 1 mm trapezoids in cm.
+    void DisplacementFromMaxArea();
+    // Prismatic coefficient of the whole waterline from rDisplacement; 0 for a
+    // curve without area or length.
+    double rPrismaticCoefficient() const;
+    // iCenterBuoy, rBowPrismatic and rSternPrismatic; marks "CB" up to date.
+    void CalcDispPrisCOB();
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A window's one-shot timer: each Start fires Action once, one period later;
+// starting again while it waits restarts the count; Stop drops a pending firing.
+// A timeout that falls while a modal dialog is open is held back and delivered
+// once, after the dialog has closed, so no recompute runs underneath a question.
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+
+namespace platform::qt {
+
+class OneShotTimer : public QObject {
+    Q_OBJECT
+
+public:
+    // Owned by `owner` (its window) as a QObject child; named like the timer
+    // control ("tiDrawXS"), which is also the name an escaped exception reports.
+    explicit OneShotTimer(QObject* owner, int32_t periodMs = 0, const QString& name = QString());
+
+    void SetPeriod(int32_t periodMs);
+    int32_t Period() const { return period_; }
+
+    void Start();
+    void Stop();
+    // True from Start until the firing (counting, or held back by a dialog).
+    bool IsPending() const { return timer_.isActive() || held_; }
+
+signals:
+    void Action();
+
+private:
+    void timedOut();
+    void deliverHeld(uint64_t generation);
+    void fire();
+
+    QTimer timer_;
+    int32_t period_ = 0;
+    bool held_ = false;
+    uint64_t generation_ = 0;  // a held firing belongs to the Start that made it
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,214 @@
+#include "platform/qt/QtServices.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+#if STRAKEON_HAVE_SPEECH
+#include <QTextToSpeech>
+#endif
+
+#include "platform/qt/KeyState.h"
+#include "platform/qt/ModalGuard.h"
+#include "platform/qt/WindowList.h"
+
+namespace platform::qt {
+namespace {
+
+Path toPath(const QString& file) { return Path(QFile::encodeName(file).toStdString()); }
+
+// The dialog may lose its parent window while it runs (a window deleted from a
+// nested event); a guarded heap dialog is never deleted twice.
+template <class D>
+void dispose(QPointer<D>& dialog) {
+    delete dialog.data();
+}
+
+}  // namespace
+
+QtServices::QtServices() { KeyState::Instance(); }
+
+QtServices::~QtServices() { delete speech_.data(); }
+
+QString QtServices::DialogText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QStringList QtServices::NameFilters(const std::vector<FileType>& types) {
+    QStringList filters;
+    for (const FileType& type : types) {
+        QStringList patterns;
+        for (const std::string& extension : type.extensions) patterns << "*." + QString::fromStdString(extension);
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        filters << QString::fromStdString(type.name) + " (" + patterns.join(' ') + ")";
+    }
+    return filters;
+}
+
+QWidget* QtServices::dialogParent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return WindowList::Instance().Front();
+}
+
+void QtServices::MessageBox(const std::string& text) {
+    QPointer<QMessageBox> box = new QMessageBox(dialogParent());
+    box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setIcon(QMessageBox::NoIcon);
+    box->setTextFormat(Qt::PlainText);  // a message with "<" is text, not markup
+    box->setText(DialogText(text));
+    box->setStandardButtons(QMessageBox::Ok);
+    ModalGuard::Exec(*box);
+    dispose(box);
+}
+
+bool QtServices::ask(const std::string& message, int32_t defaultButton, const std::string& title,
+                     const QString& yesText, const QString& noText) {
+    QPointer<QMessageBox> box = new QMessageBox(dialogParent());
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QString::fromStdString(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(DialogText(message));
+    // Yes and No roles, not Accept and Reject: a button box makes its first
+    // accept-role button the default when shown, which would let Return answer
+    // Yes or OK to a question that has no default button.
+    QPushButton* no = box->addButton(noText, QMessageBox::NoRole);
+    QPushButton* yes = box->addButton(yesText, QMessageBox::YesRole);
+    // Closing the window or Escape answers No; so does any way out but the Yes button.
+    box->setEscapeButton(no);
+    if (defaultButton == 1) {
+        box->setDefaultButton(yes);
+    } else if (defaultButton == 2) {
+        box->setDefaultButton(no);
+    } else {
+        // Neither is the default, so Return answers nothing; the focus rests on No.
+        yes->setAutoDefault(false);
+        no->setAutoDefault(false);
+        no->setFocus();
+    }
+    ModalGuard::Exec(*box);
+    const bool answer = box && box->clickedButton() == yes;
+    dispose(box);
+    return answer;
+}
+
+bool QtServices::AskYesNo(const std::string& message, int32_t defaultButton, const std::string& title) {
+    return ask(message, defaultButton, title, QStringLiteral("Yes"), QStringLiteral("No"));
+}
+
+bool QtServices::AskOKCancel(const std::string& message, int32_t defaultButton, const std::string& title) {
+    return ask(message, defaultButton, title, QStringLiteral("OK"), QStringLiteral("Cancel"));
+}
+
+void QtServices::Beep() { QApplication::beep(); }
+
+bool QtServices::KeyDown(int32_t keyCode) { return KeyState::Instance().KeyDown(keyCode); }
+bool QtServices::ShiftDown() { return KeyState::Instance().ShiftDown(); }
+bool QtServices::ControlDown() { return KeyState::Instance().ControlDown(); }
+
+void QtServices::ClearFocusIn(QWidget* window) {
+    if (!window) return;
+    // clearFocus sends the focus-out event synchronously when the widget has the focus.
+    if (QWidget* focused = window->window()->focusWidget()) focused->clearFocus();
+}
+
+void QtServices::ClearFocus() {
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+        return;
+    }
+    QWidget* front = QApplication::activeWindow();
+    ClearFocusIn(front ? front : WindowList::Instance().Front());
+}
+
+bool QtServices::PickColor(Color& colour, const std::string& prompt) {
+    QPointer<QColorDialog> dialog = new QColorDialog(QColor(colour.red, colour.green, colour.blue), dialogParent());
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    dialog->setWindowTitle(QString::fromStdString(prompt));
+    const int result = ModalGuard::Exec(*dialog);
+    bool chosen = false;
+    if (dialog && result == QDialog::Accepted) {
+        const QColor picked = dialog->selectedColor();
+        if (picked.isValid()) {
+            colour = Color::RGB(picked.red(), picked.green(), picked.blue());
+            chosen = true;
+        }
+    }
+    dispose(dialog);
+    return chosen;
+}
+
+std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& types) {
+    QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (!types.empty()) dialog->setNameFilters(NameFilters(types));
+    const int result = ModalGuard::Exec(*dialog);
+    std::optional<Path> chosen;
+    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = toPath(dialog->selectedFiles().constFirst());
+    dispose(dialog);
+    return chosen;
+}
+
+std::optional<Path> QtServices::ChooseSaveFile(const std::string& suggestedName, const FileType& type) {
+    QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters(NameFilters({type}));
+    if (!type.extensions.empty()) dialog->setDefaultSuffix(QString::fromStdString(type.extensions.front()));
+    // The chooser itself asks before an existing file is replaced.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog->selectFile(QString::fromStdString(suggestedName));
+    const int result = ModalGuard::Exec(*dialog);
+    std::optional<Path> chosen;
+    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = toPath(dialog->selectedFiles().constFirst());
+    dispose(dialog);
+    return chosen;
+}
+
+std::vector<std::string> QtServices::OpenWindowClasses() { return WindowList::Instance().ClassNames(); }
+
+bool QtServices::SpeechAvailable() {
+#if STRAKEON_HAVE_SPEECH
+    return !QTextToSpeech::availableEngines().isEmpty();
+#else
+    return false;
+#endif
+}
+
+void QtServices::Speak(const std::string& text) {
+#if STRAKEON_HAVE_SPEECH
+    if (!speech_ && !speechTried_) {
+        speechTried_ = true;
+        if (SpeechAvailable()) speech_ = new QTextToSpeech();
+    }
+    if (auto* engine = qobject_cast<QTextToSpeech*>(speech_.data());
+        engine && engine->state() != QTextToSpeech::Error) {
+        engine->say(QString::fromStdString(text));
+        return;
+    }
+#endif
+    // No speech engine: the text is shown instead, so it is not lost.
+    MessageBox(text);
+}
+
+bool QtServices::SpeechBusy() {
+#if STRAKEON_HAVE_SPEECH
+    if (auto* engine = qobject_cast<QTextToSpeech*>(speech_.data()))
+        return engine->state() == QTextToSpeech::Speaking;
+#endif
+    return false;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,191 @@
+#include "app/UpToDateManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/FreshDesign.h"
+
+namespace {
+
+// Flags in a fixed order, for tables: CB CF dimXG allXS CLA entry exit overlap deck specific volume.
+struct Flags {
+    bool f[11];
+};
+
+Flags read(const UpToDateManager& um) {
+    return {{um.CB_Up2D, um.CF_Up2D, um.dimXG_Up2D, um.allXS_Up2D, um.CLA_Up2D, um.halfAngEntryUp2D,
+             um.halfAngExitUp2D, um.seamWaterOverlapUp2D, um.highestDeckUp2D, um.specificXS_Up2D,
+             um.totalVolumeUp2D}};
+}
+
+void setAll(UpToDateManager& um, bool v) {
+    um.CB_Up2D = um.CF_Up2D = um.dimXG_Up2D = um.allXS_Up2D = um.CLA_Up2D = v;
+    um.halfAngEntryUp2D = um.halfAngExitUp2D = um.seamWaterOverlapUp2D = v;
+    um.highestDeckUp2D = um.specificXS_Up2D = um.totalVolumeUp2D = v;
+}
+
+const char* kFlagNames[11] = {"CB",       "CF",      "dimXG", "allXS",    "CLA",   "entry",
+                              "exit",     "overlap", "deck",  "specific", "volume"};
+
+TEST(UpToDateManagerTest, NewManagerHasOnlyTheOverlapCheckCurrent) {
+    const Flags f = read(UpToDateManager());
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(f.f[i], i == 7) << kFlagNames[i];
+}
+
+struct Row {
+    const char* name;
+    std::string cleared;  // letters of the flags cleared, in the order of kFlagNames
+};
+
+// Letters: B CB, F CF, D dimXG, A allXS, L CLA, N entry, X exit, O overlap, H deck, S specific, V volume.
+const Row kRows[] = {
+    {"iLen", "BFDALNXOS"},       {"iEnter", "BFALNXOS"},  {"iLeave", "BFALNXOSV"},  {"iLocMaxArea", "BASV"},
+    {"iMaxArea", "AS"},          {"rDisplacement", "AS"}, {"iAb", "AS"},            {"iAs", "AS"},
+    {"iWb", "AFNOS"},            {"iWmb", "AFNOS"},       {"iWms", "AFXOS"},        {"iWs", "AFXOS"},
+    {"iPb", "AOS"},              {"iPs", "AOS"},          {"iMaxWL_Wth", "AFNXO"},  {"iLocMaxWL_Wth", "AFNXOS"},
+    {"iMaxSeamWth", "AOS"},      {"iLocMaxSeamWth", "AOS"}, {"iMinSeamHalf", "A"},  {"iMinKeelHalf", "AS"},
+    {"iDft", "ALS"},             {"iLocLowRk", "ALS"},    {"iSb", "AS"},            {"iSs", "AS"},
+    {"iRb", "ALS"},              {"iRs", "ALS"},          {"iLocSeamHtLow", "AS"},  {"iSeamHtLow", "AS"},
+    {"iSeamHtBow", "AHS"},       {"iSeamHtStern", "AHS"}, {"deck", "AHS"},          {"rMaxWatAng", "AS"},
+    {"rMaxKeelAng", "AS"},       {"ILEN", "BFDALNXOS"},   {"imaxwl_wth", "AFNXO"},  {"Deck", "AHS"},
+    {"somethingElse", ""},       {"", ""},
+};
+
+TEST(UpToDateManagerTest, ItemChangedClearsExactlyTheDependentFlags) {
+    const std::string letters = "BFDALNXOHSV";
+    for (const Row& r : kRows) {
+        UpToDateManager um;
+        setAll(um, true);
+        um.ItemChanged(r.name);
+        const Flags f = read(um);
+        for (int i = 0; i < 11; ++i) {
+            const bool cleared = r.cleared.find(letters[i]) != std::string::npos;
+            EXPECT_EQ(f.f[i], !cleared) << r.name << " " << kFlagNames[i];
+        }
+    }
+}
+
+TEST(UpToDateManagerTest, ItemChangedNeverSetsAFlag) {
+    for (const Row& r : kRows) {
+        UpToDateManager um;
+        setAll(um, false);
+        um.ItemChanged(r.name);
+        const Flags f = read(um);
+        for (int i = 0; i < 11; ++i) EXPECT_FALSE(f.f[i]) << r.name << " " << kFlagNames[i];
+    }
+}
+
+class UpdateIfNecessaryTest : public FreshDesign {};
+
+TEST_F(UpdateIfNecessaryTest, RunsOnlyWhenTheFlagIsClear) {
+    Kayak& k = K();
+    UpToDateManager& um = *k.UM;
+    um.CB_Up2D = true;
+    um.UpdateIfNecessary("CB");
+    EXPECT_EQ(k.CA->iCenterBuoy, 0);  // nothing ran
+    um.CB_Up2D = false;
+    um.UpdateIfNecessary("cb");
+    EXPECT_EQ(k.CA->iCenterBuoy, 2877);
+    EXPECT_TRUE(um.CB_Up2D);
+
+    um.UpdateIfNecessary("iWs");
+    EXPECT_EQ(k.BV->iLongCenterFloat, 2639);
+    EXPECT_TRUE(um.CF_Up2D);
+
+    um.UpdateIfNecessary("CLA");
+    EXPECT_TRUE(um.CLA_Up2D);
+    EXPECT_GT(k.SV->rLateralPlaneArea, 0.0);
+
+    k.SV->iHighestDeck = 0;
+    um.UpdateIfNecessary("deck");
+    EXPECT_EQ(k.SV->iHighestDeck, 390);
+
+    um.UpdateIfNecessary("allXS");
+    EXPECT_TRUE(um.allXS_Up2D);
+    EXPECT_EQ(k.XG->axXS[100].rWatHalfWth, k.BV->rWatWthHalfAtPoint(1000));
+
+    k.SV->iHighestDeck = 0;
+    um.UpdateIfNecessary("somethingElse");
+    um.UpdateIfNecessary("deck");  // current now: nothing runs
+    EXPECT_EQ(k.SV->iHighestDeck, 0);
+}
+
+TEST_F(UpdateIfNecessaryTest, HalfAnglesRunWhenEitherIsStaleWhateverTheCase) {
+    Kayak& k = K();
+    UpToDateManager& um = *k.UM;
+    um.halfAngEntryUp2D = false;
+    um.halfAngExitUp2D = true;
+    um.UpdateIfNecessary("halfAngleExit");
+    EXPECT_EQ(k.BV->sHalfAngleEntry, "9.6");
+    EXPECT_TRUE(um.halfAngEntryUp2D);
+    k.BV->sHalfAngleEntry.clear();
+    um.halfAngExitUp2D = false;
+    um.UpdateIfNecessary("HalfAngleEntry");
+    EXPECT_EQ(k.BV->sHalfAngleEntry, "9.6");
+}
+
+TEST_F(UpdateIfNecessaryTest, DimensionFollowsTheLength) {
+    Kayak& k = K();
+    k.iLen = 4000;
+    k.RedundantUpdate();
+    k.UM->ItemChanged("iLen");
+    k.UM->UpdateIfNecessary("dimXG");
+    EXPECT_EQ(k.XG->axXS.size(), 401u);
+    EXPECT_TRUE(k.UM->dimXG_Up2D);
+}
+
+// A hull change must not leave the volume below each waterline in place: that
+// table is rebuilt only when it is found empty.
+class WaterlineTableTest : public FreshDesign {
+protected:
+    static void FillPolygonRecord(Kayak& k) {
+        PolyKayak& p = *k.PolyOskra;
+        p.PolyNum = 499;
+        p.TotalVolumeCM3 = 130000;
+        p.TotalDisplacementKG = 130.0;
+        p.VolWaterlineCM3.myRedim(3);
+        p.VolWaterlineCM3.set(1, -135, 1000);
+    }
+};
+
+TEST_F(WaterlineTableTest, EveryListedValueEmptiesTheTable) {
+    for (const Row& r : kRows) {
+        if (r.cleared.empty()) continue;
+        App::Get().Open();
+        Kayak& k = K();
+        setAll(*k.UM, true);
+        FillPolygonRecord(k);
+        k.UM->ItemChanged(r.name);
+        const PolyKayak& p = *k.PolyOskra;
+        EXPECT_EQ(p.VolWaterlineCM3.uBound(), -1) << r.name;
+        EXPECT_EQ(p.PolyNum, 499) << r.name << ": the polygons stay";
+        const bool volumeStale = r.cleared.find('V') != std::string::npos;
+        // Where the total volume is marked stale its totals read "not computed";
+        // elsewhere they stand with their flag.
+        EXPECT_EQ(p.TotalVolumeCM3, volumeStale ? -1 : 130000) << r.name;
+        EXPECT_EQ(p.TotalDisplacementKG, volumeStale ? -1.0 : 130.0) << r.name;
+    }
+}
+
+TEST_F(WaterlineTableTest, AnUnlistedNameLeavesThePolygonRecordAlone) {
+    Kayak& k = K();
+    setAll(*k.UM, true);
+    FillPolygonRecord(k);
+    k.UM->ItemChanged("somethingElse");
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
+    EXPECT_TRUE(k.UM->totalVolumeUp2D);
+}
+
+TEST_F(WaterlineTableTest, AManagerOfAnotherDesignLeavesTheCurrentOneAlone) {
+    Kayak& k = K();
+    FillPolygonRecord(k);
+    UpToDateManager other;
+    other.ItemChanged("iLeave");
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
+}
+
+}  // namespace

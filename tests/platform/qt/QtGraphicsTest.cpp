@@ -1,0 +1,343 @@
+// QtGraphics must reproduce the canvas pixel rules exactly: drawing code places
+// curves, swatches and section outlines by whole pixels, and an off-by-one in a
+// rectangle or oval shows as a gap or an overlap. Expected pictures are counted
+// by hand from the rules in QtGraphics.h ('#' drawn, '.' untouched white).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QImage>
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/qt/QtGraphics.h"
+
+using platform::Color;
+using platform::qt::QtGraphics;
+
+namespace {
+
+std::vector<std::string> picture(const QImage& image) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) row += image.pixel(x, y) == qRgb(255, 255, 255) ? '.' : '#';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QImage whiteImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(QtGraphics&)> draw;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class ShapeExtents : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeExtents, MatchHandCountedPixels) {
+    const ShapeCase& c = GetParam();
+    QImage image = whiteImage(static_cast<int>(c.expected.front().size()), static_cast<int>(c.expected.size()));
+    QtGraphics g(image);
+    g.SetColor(Color::RGB(0, 0, 0));
+    c.draw(g);
+    g.End();
+    EXPECT_EQ(picture(image), c.expected) << c.name;
+}
+
+const ShapeCase kShapes[] = {
+    {"FillRect covers left..left+width-1",
+     [](QtGraphics& g) { g.FillRect(2, 1, 3, 2); },
+     {"........",
+      "..###...",
+      "..###...",
+      "........"}},
+    {"DrawRect pen 1 is the outermost ring of the same box",
+     [](QtGraphics& g) { g.DrawRect(1, 1, 5, 4); },
+     {"........",
+      ".#####..",
+      ".#...#..",
+      ".#...#..",
+      ".#####..",
+      "........"}},
+    {"DrawRect pen 2 grows inwards",
+     [](QtGraphics& g) { g.SetPenWidth(2); g.DrawRect(0, 0, 7, 6); },
+     {"#######.",
+      "#######.",
+      "##...##.",
+      "##...##.",
+      "#######.",
+      "#######."}},
+    {"DrawRect whose pen fills it is a filled box",
+     [](QtGraphics& g) { g.SetPenWidth(2); g.DrawRect(1, 0, 3, 3); },
+     {".###.",
+      ".###.",
+      ".###.",
+      "....."}},
+    {"FillOval 4x4 keeps the pixel centres inside the circle",
+     [](QtGraphics& g) { g.FillOval(0, 0, 4, 4); },
+     {".##...",
+      "####..",
+      "####..",
+      ".##...",
+      "......"}},
+    {"FillOval 5x3 touches all four sides of its box",
+     [](QtGraphics& g) { g.FillOval(1, 0, 5, 3); },
+     {"..###..",
+      ".#####.",
+      "..###..",
+      "......."}},
+    {"DrawOval pen 1 is the oval minus the oval inset by one",
+     [](QtGraphics& g) { g.DrawOval(0, 0, 7, 7); },
+     {"..###...",
+      ".#...#..",
+      "#.....#.",
+      "#.....#.",
+      "#.....#.",
+      ".#...#..",
+      "..###...",
+      "........"}},
+    {"FillPolygon of a square on grid corners",
+     [](QtGraphics& g) { g.FillPolygon({0, 1, 1, 5, 1, 5, 5, 1, 5}); },
+     {".......",
+      ".####..",
+      ".####..",
+      ".####..",
+      ".####..",
+      "......."}},
+    {"FillPolygon of a triangle of area 16 fills 16 pixels",
+     [](QtGraphics& g) { g.FillPolygon({0, 0, 0, 8, 0, 0, 4}); },
+     {"#######..",
+      "#####....",
+      "###......",
+      "#........",
+      "........."}},
+    {"FillPolygon ignores element 0 and a trailing odd element",
+     [](QtGraphics& g) { g.FillPolygon({99, 1, 0, 3, 0, 3, 2, 1, 2, 77}); },
+     {".##..",
+      ".##..",
+      "....."}},
+    {"DrawLine pen 1 includes both end points",
+     [](QtGraphics& g) { g.DrawLine(1, 1, 6, 1); g.DrawLine(0, 0, 0, 3); },
+     {"#.......",
+      "#######.",
+      "#.......",
+      "#.......",
+      "........"}},
+    {"DrawLine pen 2 hangs right and down from the path",
+     [](QtGraphics& g) { g.SetPenWidth(2); g.DrawLine(1, 1, 4, 1); },
+     {"........",
+      ".#####..",
+      ".#####..",
+      "........"}},
+    {"DrawPolygon closes from the last vertex to the first",
+     [](QtGraphics& g) { g.DrawPolygon({0, 0, 0, 4, 0, 4, 4}); },
+     {"#####",
+      ".#..#",
+      "..#.#",
+      "...##",
+      "....#"}},
+    {"Shapes of no size draw nothing",
+     [](QtGraphics& g) {
+         g.FillRect(1, 1, 0, 3);
+         g.FillRect(1, 1, -2, 3);
+         g.DrawRect(1, 1, 3, 0);
+         g.FillOval(1, 1, 0, 2);
+         g.DrawOval(1, 1, 2, -1);
+         g.FillPolygon({0, 1, 1, 3, 1});
+     },
+     {".....",
+      ".....",
+      "....."}},
+};
+
+std::string caseName(const ::testing::TestParamInfo<ShapeCase>& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(QtGraphics, ShapeExtents, ::testing::ValuesIn(kShapes), caseName);
+
+TEST(QtGraphics, ColourPixelAndClear) {
+    QImage image = whiteImage(6, 4);
+    QtGraphics g(image);
+    g.SetColor(Color::RGB(10, 20, 30));
+    EXPECT_EQ(g.CurrentColor(), Color::RGB(10, 20, 30));
+    g.FillRect(0, 0, 6, 4);
+    g.ClearRect(1, 1, 2, 2);
+    EXPECT_EQ(g.Pixel(0, 0), Color::RGB(10, 20, 30));
+    EXPECT_EQ(g.Pixel(1, 1), Color::RGB(255, 255, 255));
+    EXPECT_EQ(g.Pixel(2, 2), Color::RGB(255, 255, 255));
+    EXPECT_EQ(g.Pixel(3, 2), Color::RGB(10, 20, 30));
+    g.SetPixel(5, 3, Color::RGB(200, 100, 50));
+    EXPECT_EQ(g.Pixel(5, 3), Color::RGB(200, 100, 50));
+    // The pixel set with its own colour leaves the current colour alone.
+    EXPECT_EQ(g.CurrentColor(), Color::RGB(10, 20, 30));
+    // Outside the image: nothing is written, and reading gives the white background.
+    g.SetPixel(-1, 0, Color::RGB(0, 0, 0));
+    g.SetPixel(6, 0, Color::RGB(0, 0, 0));
+    EXPECT_EQ(g.Pixel(-1, 0), Color::RGB(255, 255, 255));
+    EXPECT_EQ(g.Pixel(6, 4), Color::RGB(255, 255, 255));
+    EXPECT_EQ(g.Width(), 6);
+    EXPECT_EQ(g.Height(), 4);
+}
+
+TEST(QtGraphics, DrawingAfterReadingContinues) {
+    // Reading a pixel ends the painting in progress; later drawing must begin again
+    // with the same colour and pen.
+    QImage image = whiteImage(5, 3);
+    QtGraphics g(image);
+    g.SetColor(Color::RGB(0, 0, 255));
+    g.SetPenWidth(2);
+    g.DrawLine(0, 0, 0, 0);
+    EXPECT_EQ(g.Pixel(1, 1), Color::RGB(0, 0, 255));
+    g.DrawLine(3, 0, 3, 0);
+    EXPECT_EQ(g.Pixel(4, 1), Color::RGB(0, 0, 255));
+    EXPECT_EQ(g.Pixel(2, 1), Color::RGB(255, 255, 255));
+}
+
+TEST(QtGraphics, HugeCoordinatesStayBoundedAndClipped) {
+    // A scale error in drawing code can send coordinates far off the canvas; the
+    // work must stay proportional to the image and the visible part be right.
+    QImage image = whiteImage(10, 10);
+    QtGraphics g(image);
+    g.SetColor(Color::RGB(0, 0, 0));
+    QElapsedTimer clock;
+    clock.start();
+    g.FillOval(-1000000000, -1000000000, 2000000000, 2000000000);
+    EXPECT_EQ(g.Pixel(0, 0), Color::RGB(0, 0, 0));  // deep inside an ellipse of radius 1e9
+    EXPECT_EQ(g.Pixel(9, 9), Color::RGB(0, 0, 0));
+    g.ClearRect(-2000000000, -2000000000, 2147483647, 2147483647);
+    EXPECT_EQ(g.Pixel(9, 9), Color::RGB(255, 255, 255));
+    g.DrawOval(-2000000000, 5, 2147483647, 2147483647);
+    g.DrawLine(-2000000000, 5, 2000000000, 5);
+    g.SetPenWidth(3);
+    g.DrawLine(-2000000000, -2000000000, 2000000000, 2000000000);
+    g.FillPolygon({0, -2000000000, 0, 2000000000, 0, 0, 2000000000});
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(g.Pixel(5, 0), Color::RGB(0, 0, 0));
+}
+
+TEST(QtGraphics, TextMetricsFollowSizeAndContent) {
+    QImage image = whiteImage(10, 10);
+    QtGraphics g(image);
+    g.SetTextFont("System");
+    g.SetTextSize(12);
+    const int32_t one = g.TextWidth("ab");
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(g.TextWidth("abab"), 2 * one, 1);  // kerning may move one pixel
+    const int32_t height12 = g.TextHeight();
+    g.SetTextSize(24);
+    EXPECT_GT(g.TextHeight(), height12);
+    EXPECT_GT(g.TextWidth("ab"), one);
+    EXPECT_EQ(g.TextWidth(""), 0);
+}
+
+// Rows and columns that hold any ink.
+struct Ink {
+    int top = -1, bottom = -1, left = -1, right = -1;
+};
+
+Ink inkOf(const QImage& image) {
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                if (ink.top < 0) ink.top = y;
+                ink.bottom = y;
+                if (ink.left < 0 || x < ink.left) ink.left = x;
+                if (x > ink.right) ink.right = x;
+            }
+    return ink;
+}
+
+TEST(QtGraphics, DrawStringStandsOnTheBaseline) {
+    QImage image = whiteImage(80, 40);
+    QtGraphics g(image);
+    g.SetColor(Color::RGB(0, 0, 0));
+    g.SetTextSize(16);
+    g.DrawString("HH", 5, 25);
+    g.End();
+    const Ink ink = inkOf(image);
+    ASSERT_GE(ink.top, 0) << "nothing drawn";
+    // "H" has no descender: its lowest ink is the row just above the baseline
+    // (one row of slack for the font's hinting).
+    EXPECT_GE(ink.bottom, 23);
+    EXPECT_LE(ink.bottom, 25);
+    EXPECT_GE(ink.left, 5);
+}
+
+TEST(QtGraphics, DrawStringWrapsAtTheWidthAndCondenses) {
+    QImage wrapped = whiteImage(200, 120);
+    QtGraphics g(wrapped);
+    g.SetColor(Color::RGB(0, 0, 0));
+    g.SetTextSize(14);
+    const int32_t word = g.TextWidth("HHH");
+    g.DrawString("HHH HHH HHH", 2, 20, word + 2);
+    g.End();
+    const Ink three = inkOf(wrapped);
+    const int lineSpacing = QFontMetrics(g.Font()).lineSpacing();
+    EXPECT_LE(three.right, 2 + word + 1);
+    // The third line's baseline is two line spacings below the first.
+    EXPECT_GE(three.bottom, 20 + 2 * lineSpacing - 2);
+    EXPECT_LE(three.bottom, 20 + 2 * lineSpacing);
+
+    QImage condensed = whiteImage(200, 40);
+    QtGraphics c(condensed);
+    c.SetColor(Color::RGB(0, 0, 0));
+    c.SetTextSize(14);
+    ASSERT_GT(c.TextWidth("HHHHHHHHHH"), 40);
+    c.DrawString("HHHHHHHHHH", 2, 20, 40, true);
+    c.End();
+    const Ink squeezed = inkOf(condensed);
+    EXPECT_LE(squeezed.right, 2 + 40 + 1);  // one pixel of antialiased edge
+    EXPECT_LE(squeezed.bottom, 20);  // one line, not wrapped
+
+    // A carriage return starts a new line.
+    QImage lines = whiteImage(200, 80);
+    QtGraphics l(lines);
+    l.SetColor(Color::RGB(0, 0, 0));
+    l.SetTextSize(14);
+    l.DrawString("HH\rHH", 2, 20);
+    l.End();
+    EXPECT_GE(inkOf(lines).bottom, 20 + lineSpacing - 2);
+}
+
+TEST(QtGraphics, CautionIconStaysInItsSquare) {
+    QImage image = whiteImage(60, 60);
+    QtGraphics g(image);
+    g.DrawCautionIcon(10, 12);
+    g.End();
+    const Ink ink = inkOf(image);
+    ASSERT_GE(ink.top, 0) << "no icon drawn";
+    EXPECT_GE(ink.left, 10);
+    EXPECT_GE(ink.top, 12);
+    EXPECT_LE(ink.right, 10 + 31);
+    EXPECT_LE(ink.bottom, 12 + 31);
+}
+
+TEST(QtGraphics, ChangedHandlerRunsAfterDrawing) {
+    QImage image = whiteImage(4, 4);
+    QtGraphics g(image);
+    int changes = 0;
+    g.SetChangedHandler([&] { ++changes; });
+    g.SetColor(Color::RGB(1, 2, 3));
+    EXPECT_EQ(changes, 0);
+    g.FillRect(0, 0, 1, 1);
+    g.DrawLine(0, 0, 1, 1);
+    EXPECT_EQ(changes, 2);
+}
+
+}  // namespace

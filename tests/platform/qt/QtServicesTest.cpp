@@ -1,0 +1,298 @@
+// The person's questions must start on the safe answer: closing a question,
+// pressing Escape, or Return when no button is the default never answers Yes
+// or OK, and never repeats an earlier answer. Messages turn carriage returns
+// into line breaks. Every dialog here is answered from a timer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <ostream>
+
+#include "EventLoop.h"
+#include "platform/qt/ModalGuard.h"
+#include "platform/qt/QtServices.h"
+
+using platform::qt::ModalGuard;
+using platform::qt::QtServices;
+using testing_qt::OnNextModal;
+using testing_qt::PressKey;
+using testing_qt::SpinUntil;
+
+namespace {
+
+enum class Act { Return, Escape, Close, ClickYes, ClickNo };
+
+struct QuestionCase {
+    const char* kind;  // "YesNo" or "OKCancel"
+    int32_t defaultButton;
+    Act act;
+    bool answer;
+    bool closesOnAct;  // false: the act leaves the question open (then it is closed)
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.kind << " default " << c.defaultButton << " act " << static_cast<int>(c.act);
+}
+
+class Questions : public ::testing::TestWithParam<QuestionCase> {};
+
+QPushButton* buttonWithText(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == text) return qobject_cast<QPushButton*>(b);
+    return nullptr;
+}
+
+TEST_P(Questions, AnswerFollowsTheButtonAndDefaultsToSafe) {
+    const QuestionCase& c = GetParam();
+    const bool yesNo = std::string(c.kind) == "YesNo";
+    const QString yesText = yesNo ? "Yes" : "OK";
+    const QString noText = yesNo ? "No" : "Cancel";
+    QtServices services;
+    bool stillOpenAfterAct = false;
+    QString shownText, shownTitle, defaultText;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        shownTitle = box->windowTitle();
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* b : box->buttons())
+            if (auto* pb = qobject_cast<QPushButton*>(b); pb && pb->isDefault()) defaultText = pb->text();
+        if (c.defaultButton != 1) {
+            ASSERT_NE(box->focusWidget(), nullptr);
+            EXPECT_EQ(qobject_cast<QPushButton*>(box->focusWidget())->text(), noText)
+                << "Space on the focused button gives the safe answer";
+        }
+        QPushButton* yes = buttonWithText(box, yesText);
+        QPushButton* no = buttonWithText(box, noText);
+        ASSERT_NE(yes, nullptr);
+        ASSERT_NE(no, nullptr);
+        switch (c.act) {
+            case Act::Return: PressKey(box, Qt::Key_Return); break;
+            case Act::Escape: PressKey(box, Qt::Key_Escape); break;
+            case Act::Close: box->close(); break;
+            case Act::ClickYes: yes->click(); break;
+            case Act::ClickNo: no->click(); break;
+        }
+        stillOpenAfterAct = box->isVisible();
+        if (stillOpenAfterAct) box->close();
+    });
+    const bool answer = yesNo ? services.AskYesNo("Save the design?", c.defaultButton, "Confirm")
+                              : services.AskOKCancel("Save the design?", c.defaultButton, "Confirm");
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(stillOpenAfterAct, !c.closesOnAct);
+    EXPECT_EQ(shownText, "Save the design?");
+    EXPECT_EQ(shownTitle, "Confirm");
+    const QString expectedDefault = c.defaultButton == 1 ? yesText : c.defaultButton == 2 ? noText : QString();
+    EXPECT_EQ(defaultText, expectedDefault);
+}
+
+const QuestionCase kQuestions[] = {
+    {"YesNo", 1, Act::Return, true, true},
+    {"YesNo", 2, Act::Return, false, true},
+    {"YesNo", 0, Act::Return, false, false},  // no default: Return answers nothing
+    {"YesNo", 3, Act::Return, false, false},
+    {"YesNo", -1, Act::Return, false, false},
+    {"YesNo", 1, Act::Close, false, true},  // a closed window counts as No
+    {"YesNo", 1, Act::Escape, false, true},
+    {"YesNo", 2, Act::ClickYes, true, true},
+    {"YesNo", 1, Act::ClickNo, false, true},
+    {"OKCancel", 1, Act::Return, true, true},
+    {"OKCancel", 2, Act::Return, false, true},
+    {"OKCancel", 0, Act::Return, false, false},
+    {"OKCancel", 1, Act::Close, false, true},
+    {"OKCancel", 1, Act::Escape, false, true},
+    {"OKCancel", 2, Act::ClickYes, true, true},
+};
+
+std::string questionName(const ::testing::TestParamInfo<QuestionCase>& info) {
+    static const char* const acts[] = {"Return", "Escape", "Close", "ClickYes", "ClickNo"};
+    const int32_t d = info.param.defaultButton;
+    return std::string(info.param.kind) + "_default" + (d < 0 ? "Minus" + std::to_string(-d) : std::to_string(d)) +
+           "_" + acts[static_cast<int>(info.param.act)];
+}
+
+INSTANTIATE_TEST_SUITE_P(QtServices, Questions, ::testing::ValuesIn(kQuestions), questionName);
+
+TEST(QtServices, ClosingAQuestionNeverRepeatsTheEarlierAnswer) {
+    QtServices services;
+    OnNextModal([](QWidget* modal) { buttonWithText(qobject_cast<QMessageBox*>(modal), "Yes")->click(); });
+    ASSERT_TRUE(services.AskYesNo("First?", 1, "One"));
+    OnNextModal([](QWidget* modal) { modal->close(); });
+    EXPECT_FALSE(services.AskYesNo("Second?", 1, "Two"));
+}
+
+TEST(QtServices, QuestionShowsTheCautionIconAndRaisesTheGuard) {
+    QtServices services;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int guards = -1;
+    OnNextModal([&](QWidget* modal) {
+        icon = qobject_cast<QMessageBox*>(modal)->icon();
+        guards = ModalGuard::Count();
+        modal->close();
+    });
+    services.AskOKCancel("Restore the generic design?", 2, "Restore");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(guards, 1);
+    EXPECT_EQ(ModalGuard::Count(), 0);
+}
+
+TEST(QtServices, CarriageReturnsInAMessageBecomeLineBreaks) {
+    QtServices services;
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        shown = box->text();
+        format = box->textFormat();
+        PressKey(box, Qt::Key_Return);
+    });
+    services.MessageBox("Seam width 12<b>\rcorrected\r\rLength\r\nchanged");
+    EXPECT_EQ(shown, "Seam width 12<b>\ncorrected\n\nLength\nchanged");
+    EXPECT_EQ(format, Qt::PlainText) << "a '<' in a message is shown, not read as markup";
+}
+
+TEST(QtServices, DialogTextConvertsEveryLineEnd) {
+    EXPECT_EQ(QtServices::DialogText("a\rb"), "a\nb");
+    EXPECT_EQ(QtServices::DialogText("a\r\nb"), "a\nb");
+    EXPECT_EQ(QtServices::DialogText("a\nb"), "a\nb");
+    EXPECT_EQ(QtServices::DialogText("\r"), "\n");
+    EXPECT_EQ(QtServices::DialogText(""), "");
+}
+
+TEST(QtServices, ColourPickerKeepsTheColourOnCancel) {
+    QtServices services;
+    platform::Color colour = platform::Color::RGB(10, 20, 30);
+    QString title;
+    OnNextModal([&](QWidget* modal) {
+        auto* picker = qobject_cast<QColorDialog*>(modal);
+        ASSERT_NE(picker, nullptr);
+        title = picker->windowTitle();
+        EXPECT_EQ(picker->currentColor(), QColor(10, 20, 30)) << "starts on the caller's colour";
+        picker->setCurrentColor(QColor(200, 0, 0));
+        picker->reject();
+    });
+    EXPECT_FALSE(services.PickColor(colour, "Pick Color"));
+    EXPECT_EQ(colour, platform::Color::RGB(10, 20, 30));
+    EXPECT_EQ(title, "Pick Color");
+
+    OnNextModal([](QWidget* modal) {
+        auto* picker = qobject_cast<QColorDialog*>(modal);
+        picker->setCurrentColor(QColor(200, 100, 0));
+        picker->accept();
+    });
+    EXPECT_TRUE(services.PickColor(colour, "Pick Color"));
+    EXPECT_EQ(colour, platform::Color::RGB(200, 100, 0));
+}
+
+TEST(QtServices, NameFiltersFromFileTypes) {
+    const std::vector<platform::FileType> types = {
+        {"Kayak design", {"kyk", "txt"}}, {"Any file", {}}};
+    EXPECT_EQ(QtServices::NameFilters(types), QStringList({"Kayak design (*.kyk *.txt)", "Any file (*)"}));
+}
+
+TEST(QtServices, OpenChooserAnswersNothingOnCancelAndTheFileOnAccept) {
+    QtServices services;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("hull.kyk");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    OnNextModal([](QWidget* modal) { qobject_cast<QFileDialog*>(modal)->reject(); });
+    EXPECT_FALSE(services.ChooseOpenFile({{"Kayak design", {"kyk"}}}).has_value());
+
+    QStringList filters;
+    OnNextModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        filters = chooser->nameFilters();
+        chooser->setDirectory(dir.path());
+        // Typed as a person would: the directory listing is still loading.
+        auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("hull.kyk");
+        static_cast<QDialog*>(chooser)->accept();  // public in QDialog, virtual
+    });
+    const auto chosen = services.ChooseOpenFile({{"Kayak design", {"kyk"}}});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, platform::Path(file.toStdString()));
+    EXPECT_EQ(filters, QStringList({"Kayak design (*.kyk)"}));
+}
+
+TEST(QtServices, SaveChooserOffersTheSuggestedNameWithTheTypesExtension) {
+    QtServices services;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    OnNextModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        chooser->setDirectory(dir.path());
+        chooser->selectFile("Generic");
+        static_cast<QDialog*>(chooser)->accept();  // public in QDialog, virtual
+    });
+    const auto chosen = services.ChooseSaveFile("Generic", {"Kayak design", {"kyk"}});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, platform::Path(QDir(dir.path()).filePath("Generic.kyk").toStdString()));
+
+    OnNextModal([](QWidget* modal) { qobject_cast<QFileDialog*>(modal)->reject(); });
+    EXPECT_FALSE(services.ChooseSaveFile("Generic", {"Kayak design", {"kyk"}}).has_value());
+}
+
+TEST(QtServices, ClearFocusRunsTheFieldsFocusOutBeforeReturning) {
+    QtServices services;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(field);
+    layout->addWidget(other);
+    int focusOuts = 0;
+    struct Watch : QObject {
+        int* count;
+        explicit Watch(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::FocusOut) ++*count;
+            return false;
+        }
+    } watch(&focusOuts);
+    field->installEventFilter(&watch);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(SpinUntil([&] { return QApplication::activeWindow() == &window; }));
+    field->setFocus();
+    ASSERT_TRUE(SpinUntil([&] { return field->hasFocus(); }));
+
+    services.ClearFocus();
+    EXPECT_EQ(focusOuts, 1) << "the focus-out ran inside ClearFocus";
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr) << "no control keeps the focus";
+
+    services.ClearFocus();
+    EXPECT_EQ(focusOuts, 1) << "a field that no longer has the focus reports nothing";
+    field->removeEventFilter(&watch);
+}
+
+TEST(QtServices, SpeechWithoutAnEngineShowsTheText) {
+    QtServices services;
+    if (QtServices::SpeechAvailable()) GTEST_SKIP() << "a speech engine is installed here";
+    QString shown;
+    bool sawBox = false;
+    OnNextModal([&](QWidget* modal) {
+        sawBox = true;
+        shown = qobject_cast<QMessageBox*>(modal)->text();
+        modal->close();
+    });
+    services.Speak("Limit reached");
+    EXPECT_TRUE(sawBox);
+    EXPECT_EQ(shown, "Limit reached");
+    EXPECT_FALSE(services.SpeechBusy());
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Entry point of the GUI tests: a QApplication for the whole run, then gtest.
+// Without a platform chosen the tests use the offscreen one, so running the
+// executable directly (or listing its tests) never opens a window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Strakeon");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
