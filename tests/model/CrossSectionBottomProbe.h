@@ -7,7 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/UpToDateManager.h"
+#include "model/Birdview.h"
 #include "model/CrossSection.h"
+#include "model/CurveArea.h"
+#include "model/Kayak.h"
+#include "model/Sideview.h"
+#include "model/XsecGroup.h"
 
 namespace probe {
 
@@ -118,6 +124,48 @@ inline std::vector<Spec> Geometries() {
         for (double keel : keels)
             for (double water : waters) out.push_back({s[0] + s[2], s[1], s[2], keel, water, 0});
     return out;
+}
+
+struct DesignCase {
+    const char* name;
+    int32_t len, maxWaterline, maxSeam, maxArea, draft, keelHalf;
+    double keelLimit, waterLimit;
+    int32_t sideConstraint;
+};
+
+// The generic design, a narrow fast hull and a wide flat canoe with a keel
+// strip, each under the default right limits and under tight ones with the
+// side constraint on.
+inline std::vector<DesignCase> Designs() {
+    return {
+        {"generic", 0, 0, 0, 0, 0, 0, 1.5707963267948, 1.5707963267948, 0},
+        {"generic, tight limits", 0, 0, 0, 0, 0, 0, 1.1, 1.2, 1},
+        {"narrow fast", 5800, 420, 460, 36000, 120, 0, 1.5707963267948, 1.5707963267948, 0},
+        {"narrow fast, tight limits", 5800, 420, 460, 36000, 120, 0, 1.0, 1.3, 1},
+        {"wide flat canoe", 4800, 860, 900, 70000, 110, 20, 1.5707963267948, 1.5707963267948, 0},
+        {"wide flat canoe, tight limits", 4800, 860, 900, 70000, 110, 20, 1.35, 1.1, 1},
+    };
+}
+
+// Shapes the current design as the case says and marks its sections stale.
+inline void Shape(Kayak& k, const DesignCase& c) {
+    if (c.len > 0) {
+        k.iLen = c.len;
+        k.iLeave = c.len - 50;
+        k.BV->iMaxWL_Wth = c.maxWaterline;
+        k.BV->iMaxSeamWth = c.maxSeam;
+        k.CA->iMaxArea = c.maxArea;
+        k.SV->iDft = c.draft;
+        k.BV->iMinKeelHalf = c.keelHalf;
+        k.RedundantUpdate();  // the profile drops deck points beyond its own length
+        k.LocationConsistant();
+    }
+    k.XG->rMaxKeelAng = c.keelLimit;
+    k.XG->rMaxWatAng = c.waterLimit;
+    k.XG->iSideConstraint = c.sideConstraint;
+    k.XG->iAddAngSide = c.sideConstraint ? 3 : 0;
+    k.UM->dimXG_Up2D = false;
+    k.UM->allXS_Up2D = false;
 }
 
 }  // namespace probe

@@ -11,7 +11,11 @@
 #include <string>
 
 #include "CrossSectionBottomProbe.h"
+#include "app/App.h"
+#include "app/UpToDateManager.h"
 #include "model/CrossSection.h"
+#include "model/Kayak.h"
+#include "model/XsecGroup.h"
 #include "platform/MessageBatch.h"
 #include "platform/RecordingServices.h"
 
@@ -326,6 +330,37 @@ TEST(CrossSectionBottom, BuiltBottomHoldsTheAreaOverManySections) {
     // Every bottom type from 1 to 13 was built somewhere in the sweep.
     for (int32_t t = 1; t <= 13; ++t) EXPECT_GT(tally.byType[t], 0) << "type " << t;
     EXPECT_TRUE(svc.messages.empty()) << svc.messages.front();
+}
+
+// ---- Invariants over every station of whole designs ----
+
+TEST(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
+    for (const probe::DesignCase& c : probe::Designs()) {
+        SCOPED_TRACE(c.name);
+        platform::RecordingServices svc;
+        App::Get().Open();
+        Kayak& k = *App::Get().Oskra;
+        probe::Shape(k, c);
+        k.XG->UpdateAllXS();
+        Tally tally;
+        int32_t withArea = 0;
+        for (const CrossSection& xs : k.XG->axXS) {
+            SCOPED_TRACE(testing::Message() << "station " << xs.iPoint);
+            ASSERT_TRUE(std::isfinite(xs.rActualWatAng));
+            ASSERT_GE(xs.rWetSurOneSec, 0);
+            for (int32_t j = 0; j <= 50; ++j) {
+                ASSERT_TRUE(std::isfinite(xs.rHullY_X(xs.rWatHalfWth * j / 50.0)));
+                ASSERT_TRUE(std::isfinite(xs.rHullX_Y(-xs.rDraft * j / 50.0)));
+            }
+            if (xs.iTypeBottom < 1) continue;
+            ++withArea;
+            CheckBuilt(xs, tally);
+        }
+        EXPECT_GT(withArea, 400);
+        EXPECT_TRUE(svc.messages.empty()) << svc.messages.front();
+        // The stations span several bottom types (a fillet to the corner bottom).
+        EXPECT_GE(tally.byType.size(), 4u);
+    }
 }
 
 }  // namespace

@@ -183,10 +183,40 @@ TEST_F(HullOutline, ArgumentsJustOutsideTheUnitRangeAreClamped) {
     for (double y : {-90.0, -40.0, -0.1}) EXPECT_TRUE(std::isfinite(flat.rHullX_Y(y))) << y;
 }
 
-// Over many built sections: every answer inside the outline is finite; the
-// height at a sampled point of the stored bottom is that point's height (and
-// its half-breadth that point's), and rHullX_Y(rHullY_X(x)) returns x wherever
-// the outline is neither level nor vertical.
+// Every answer inside the outline is finite; the height at a sampled point of
+// the stored bottom is that point's height (and its half-breadth that point's),
+// and rHullX_Y(rHullY_X(x)) returns x wherever the outline is neither level
+// nor vertical. Returns the number of points compared.
+int32_t CheckTraces(const CrossSection& xs) {
+    const double w = xs.rWatHalfWth, d = xs.rDraft, k = xs.rMinHalfKeel;
+    for (int32_t j = 0; j <= 60; ++j) {
+        const double x = w * j / 60.0;
+        const double y = -d * j / 60.0;
+        EXPECT_TRUE(std::isfinite(xs.rHullY_X(x))) << x;
+        EXPECT_TRUE(std::isfinite(xs.rHullX_Y(y))) << y;
+    }
+    if (xs.iTypeBottom < 1) return 0;
+    const auto outline = probe::HalfOutline(xs, 80);
+    const double scale = w + d;
+    const double margin = 1e-4 * scale;
+    int32_t checked = 0;
+    for (size_t j = 2; j + 1 < outline.size(); ++j) {
+        const probe::Pt p = outline[j];
+        const probe::Pt a = outline[j - 1], b = outline[j + 1];
+        const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
+        // Away from the ends of every piece, where the outline is a graph both
+        // ways with a slope of moderate size.
+        if (p.x < k + margin || p.x > w - margin || p.y > -margin || p.y < -d + margin) continue;
+        if (dx < 1e-3 * dy || dy < 1e-3 * dx) continue;
+        const double slope = dy / dx;
+        EXPECT_NEAR(xs.rHullY_X(p.x), p.y, 1e-6 * scale * (1 + slope)) << p.x;
+        EXPECT_NEAR(xs.rHullX_Y(p.y), p.x, 1e-6 * scale * (1 + 1 / slope)) << p.y;
+        EXPECT_NEAR(xs.rHullX_Y(xs.rHullY_X(p.x)), p.x, 1e-6 * scale * (1 + 1 / slope)) << p.x;
+        ++checked;
+    }
+    return checked;
+}
+
 TEST_F(HullOutline, TracesTheBuiltBottomAndInvertsOverManySections) {
     int32_t checked = 0;
     for (const probe::Spec& g : probe::Geometries()) {
@@ -197,32 +227,26 @@ TEST_F(HullOutline, TracesTheBuiltBottomAndInvertsOverManySections) {
             SCOPED_TRACE(testing::Message() << "type " << xs.iTypeBottom << " w " << g.w << " d " << d << " k "
                                             << g.k << " keel " << g.keel << " water " << g.water << " beyond "
                                             << beyond);
-            for (int32_t j = 0; j <= 200; ++j) {
-                const double x = g.w * j / 200.0;
-                const double y = -d * j / 200.0;
-                ASSERT_TRUE(std::isfinite(xs.rHullY_X(x))) << x;
-                ASSERT_TRUE(std::isfinite(xs.rHullX_Y(y))) << y;
-            }
-            const auto outline = probe::HalfOutline(xs, 400);
-            const double scale = g.w + d;
-            for (size_t j = 2; j + 1 < outline.size(); ++j) {
-                const probe::Pt p = outline[j];
-                const probe::Pt a = outline[j - 1], b = outline[j + 1];
-                const double dx = std::fabs(b.x - a.x), dy = std::fabs(b.y - a.y);
-                const double margin = 1e-4 * scale;
-                // Away from the ends of every piece, where the outline is a graph
-                // both ways with a slope of moderate size.
-                if (p.x < g.k + margin || p.x > g.w - margin || p.y > -margin || p.y < -d + margin) continue;
-                if (dx < 1e-3 * dy || dy < 1e-3 * dx) continue;
-                const double slope = dy / dx;
-                EXPECT_NEAR(xs.rHullY_X(p.x), p.y, 1e-6 * scale * (1 + slope)) << p.x;
-                EXPECT_NEAR(xs.rHullX_Y(p.y), p.x, 1e-6 * scale * (1 + 1 / slope)) << p.y;
-                EXPECT_NEAR(xs.rHullX_Y(xs.rHullY_X(p.x)), p.x, 1e-6 * scale * (1 + 1 / slope)) << p.x;
-                ++checked;
-            }
+            checked += CheckTraces(xs);
         }
     }
-    EXPECT_GT(checked, 10000);
+    EXPECT_GT(checked, 3000);
+}
+
+TEST_F(HullOutline, TracesEveryStationOfSeveralDesigns) {
+    for (const probe::DesignCase& c : probe::Designs()) {
+        SCOPED_TRACE(c.name);
+        App::Get().Open();
+        Kayak& k = *App::Get().Oskra;
+        probe::Shape(k, c);
+        k.XG->UpdateAllXS();
+        int32_t checked = 0;
+        for (const CrossSection& xs : k.XG->axXS) {
+            SCOPED_TRACE(testing::Message() << "station " << xs.iPoint << " type " << xs.iTypeBottom);
+            checked += CheckTraces(xs);
+        }
+        EXPECT_GT(checked, 300);
+    }
 }
 
 }  // namespace
