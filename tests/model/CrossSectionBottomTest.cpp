@@ -179,6 +179,23 @@ TEST(CrossSectionBottom, FailedBuilderFallsBackToACornerThatHoldsTheArea) {
               "bug in Bot10: circle intersections not two: Type 3\r(3 times during this calculation)");
 }
 
+// The side-leg case of type 10 adds the parameter listing to its message.
+TEST(CrossSectionBottom, FailedIsoArcOnTheSideLegListsTheParameters) {
+    platform::RecordingServices svc;
+    const CrossSection ref = probe::Build({60, 150, 0, kRight, kRight, 2 * 3000}, 1770);
+    ASSERT_EQ(ref.iTypeIntersection, 4);
+    CrossSection xs = probe::Build({60, 150, 0, kRight, kRight, 2 * ref.rQuadIsoArcArea}, 1770);
+    ASSERT_EQ(xs.iTypeBottom, 10);
+    xs.rQuadChord = 0;
+    xs.Bot10SquareDiagonal();
+    EXPECT_TRUE(xs.fBuildFailed);
+    EXPECT_NEAR(probe::EnclosedArea(probe::HalfOutline(xs)), ref.rQuadIsoArcArea, 1e-6);
+    ASSERT_EQ(svc.messages.size(), 2u);
+    EXPECT_EQ(svc.messages[0], "bug in Bot10: circle intersections not two: Type 4, POINT: 1770");
+    EXPECT_EQ(svc.messages[1].rfind("iPoint (mm) 1770\r", 0), 0u);
+    EXPECT_NE(svc.messages[1].find("TypeBottom 10\r"), std::string::npos);
+}
+
 struct FallbackCase {
     probe::Spec spec;
     double beyond;
