@@ -15,14 +15,11 @@
 #include "model/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
-#include "windows/curvearea/CurveAreaSectionOutline.h"
 #include "windows/curvearea/CurveAreaSwatch.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
 
 namespace {
-
-using CurveAreaSectionOutline::Piece;
 
 const platform::Color kWhite = platform::Color::RGB(255, 255, 255);
 
@@ -197,27 +194,27 @@ void winCurveArea::DrawLocationCrossSection() {
     if (k.XG->axXS.empty()) return;
     const int32_t station = LocationStation();
     const CrossSection& section = k.XG->axXS[static_cast<size_t>(station)];
+    cnCA_XS->Graphics();
     TwoRealArray& tra = cnCA_XS->Core().TRA;
-    if (CurveAreaSectionOutline::Provide(section, Piece::Hull, tra)) DrawPerPresentation(station);
-    Piece side = Piece::Hull;
+    section.ProvideHullDrawArray(tra);
+    DrawPerPresentation(station);
+    // A side or deck type outside the lists leaves the list as it was.
     switch (k.XG->iSideType) {
-        case 0: side = Piece::SideHollow; break;
-        case 1: side = Piece::SideStraight; break;
+        case 0: section.ProvideSideArrayHollow(tra); break;
+        case 1: section.ProvideSideArrayStraight(tra); break;
         case 2:
-        case 4: side = Piece::SideBezier; break;
-        case 3: side = Piece::SideSponson; break;
+        case 4: section.ProvideSideArrayBezier(tra); break;
+        case 3: section.ProvideSideArraySponson(tra); break;
         default: break;
     }
-    // A side type outside the list leaves the list as it was, drawn again.
-    if (side == Piece::Hull || CurveAreaSectionOutline::Provide(section, side, tra)) DrawPerPresentation(station);
-    Piece deck = Piece::Hull;
+    DrawPerPresentation(station);
     switch (k.XG->iDeckType) {
-        case 0: deck = Piece::DeckEllipse; break;
-        case 1: deck = Piece::DeckArch; break;
-        case 2: deck = Piece::DeckBezier; break;
+        case 0: section.ProvideDeckArrayEllipse(tra); break;
+        case 1: section.ProvideDeckArrayArch(tra); break;
+        case 2: section.ProvideDeckArrayBezier(tra); break;
         default: break;
     }
-    if (deck == Piece::Hull || CurveAreaSectionOutline::Provide(section, deck, tra)) DrawPerPresentation(station);
+    DrawPerPresentation(station);
 }
 
 void winCurveArea::DrawPerPresentation(int32_t) {
@@ -231,7 +228,8 @@ void winCurveArea::UpdateOnlyShowingXS_Values() {
     Kayak& k = design();
     if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
     CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationStation())];
-    CurveAreaSectionOutline::MarkNotComputed(section);
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
     section.UpdateProperties();
 }
 
