@@ -161,3 +161,31 @@ TEST_F(CurveAreaTracking, LocationSwatchShowsTheLineAndStoresTheSwitch) {
     EXPECT_EQ(K().PAL->colorLocation, platform::Color::RGB(10, 20, 30));
     EXPECT_EQ(w.cnLocation->MyColor, platform::Color::RGB(10, 20, 30));
 }
+
+TEST_F(CurveAreaTracking, ReadoutsAreTheStationsStoredValuesNotTheCurves) {
+    winCurveArea& w = OpenWindow();
+    K().UM->allXS_Up2D = true;  // nothing is recomputed: the stored values show
+    CrossSection& section = K().XG->axXS[static_cast<size_t>(K().iLocation / 10)];
+    section.rSeamHalfWth = 300;
+    section.rDraft = 150;
+    section.rArea = 150000;
+    w.ShowNewLocationValues();
+    EXPECT_EQ(Text(w.stSeamWth_), "60.0");
+    EXPECT_EQ(Text(w.stDraft_), "15.0");
+    EXPECT_EQ(Text(w.stUnderwaterArea_), "1500.0");
+}
+
+TEST_F(CurveAreaTracking, RecalcRecomputesOnlyTheSectionOnShow) {
+    winCurveArea& w = OpenWindow();
+    const size_t at = static_cast<size_t>(K().iLocation / 10);
+    K().XG->axXS[at].rWetSurOneSec = -5;
+    K().XG->axXS[at + 1].rWetSurOneSec = -5;
+    K().UM->allXS_Up2D = true;
+    w.CrossSectionGraphicRecalc();
+    EXPECT_EQ(K().XG->axXS[at].rWetSurOneSec, -5);  // up to date: nothing recomputed
+    K().UM->allXS_Up2D = false;
+    w.CrossSectionGraphicRecalc();
+    EXPECT_GT(K().XG->axXS[at].rWetSurOneSec, 0);
+    EXPECT_EQ(K().XG->axXS[at + 1].rWetSurOneSec, -5);
+    EXPECT_FALSE(K().UM->allXS_Up2D);
+}
