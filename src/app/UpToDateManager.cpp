@@ -24,7 +24,19 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 }  // namespace
 
 void UpToDateManager::ItemChanged(const std::string& changed) {
-    const std::string name = lower(changed);
+    if (!clearFlags(lower(changed))) return;
+    // Every listed value shapes the hull, so the polygons' volume below each
+    // waterline no longer fits it; that table is rebuilt only when found empty,
+    // so empty it. Where the total volume is marked stale its totals go too.
+    Kayak* design = App::Get().Oskra;
+    if (!design || design->UM.get() != this || !design->PolyOskra) return;
+    if (!totalVolumeUp2D)
+        design->PolyOskra->NilDisplacementValues();
+    else
+        design->PolyOskra->VolWaterlineCM3.myRedim(-1);
+}
+
+bool UpToDateManager::clearFlags(const std::string& name) {
     auto clearLengths = [&] {
         allXS_Up2D = specificXS_Up2D = CB_Up2D = CF_Up2D = CLA_Up2D = false;
         halfAngEntryUp2D = halfAngExitUp2D = seamWaterOverlapUp2D = false;
@@ -33,63 +45,81 @@ void UpToDateManager::ItemChanged(const std::string& changed) {
     if (isOneOf(name, {"iLen"})) {
         dimXG_Up2D = false;
         clearLengths();
-        return;
+        return true;
     }
     if (isOneOf(name, {"iEnter"})) {
         clearLengths();
-        return;
+        return true;
     }
     if (isOneOf(name, {"iLeave"})) {
         clearLengths();
         totalVolumeUp2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iLocMaxArea"})) {
         allXS_Up2D = specificXS_Up2D = CB_Up2D = totalVolumeUp2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iMaxArea", "rDisplacement", "iAb", "iAmb", "iAms", "iAs"})) {
         allXS_Up2D = specificXS_Up2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iWb", "iWmb"})) {
         allXS_Up2D = specificXS_Up2D = CF_Up2D = halfAngEntryUp2D = seamWaterOverlapUp2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iWms", "iWs"})) {
         allXS_Up2D = specificXS_Up2D = CF_Up2D = halfAngExitUp2D = seamWaterOverlapUp2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iPb", "iPmb", "iPms", "iPs"})) {
         allXS_Up2D = specificXS_Up2D = seamWaterOverlapUp2D = false;
-        return;
+        return true;
     }
     // Independent rows: each match clears its flags.
-    if (isOneOf(name, {"iMaxWL_Wth"}))
+    bool matched = false;
+    if (isOneOf(name, {"iMaxWL_Wth"})) {
         allXS_Up2D = CF_Up2D = halfAngEntryUp2D = halfAngExitUp2D = seamWaterOverlapUp2D = false;
-    if (isOneOf(name, {"iLocMaxWL_Wth"}))
+        matched = true;
+    }
+    if (isOneOf(name, {"iLocMaxWL_Wth"})) {
         allXS_Up2D = specificXS_Up2D = CF_Up2D = halfAngEntryUp2D = halfAngExitUp2D = seamWaterOverlapUp2D = false;
-    if (isOneOf(name, {"iMaxSeamWth", "iLocMaxSeamWth"})) allXS_Up2D = specificXS_Up2D = seamWaterOverlapUp2D = false;
-    if (isOneOf(name, {"iMinSeamHalf"})) allXS_Up2D = false;
-    if (isOneOf(name, {"iMinKeelHalf"})) allXS_Up2D = specificXS_Up2D = false;
-    if (isOneOf(name, {"iDft", "iLocLowRk"})) allXS_Up2D = specificXS_Up2D = CLA_Up2D = false;
+        matched = true;
+    }
+    if (isOneOf(name, {"iMaxSeamWth", "iLocMaxSeamWth"})) {
+        allXS_Up2D = specificXS_Up2D = seamWaterOverlapUp2D = false;
+        matched = true;
+    }
+    if (isOneOf(name, {"iMinSeamHalf"})) {
+        allXS_Up2D = false;
+        matched = true;
+    }
+    if (isOneOf(name, {"iMinKeelHalf"})) {
+        allXS_Up2D = specificXS_Up2D = false;
+        matched = true;
+    }
+    if (isOneOf(name, {"iDft", "iLocLowRk"})) {
+        allXS_Up2D = specificXS_Up2D = CLA_Up2D = false;
+        matched = true;
+    }
     // Second chain.
     if (isOneOf(name, {"iSb", "iSmb", "iSms", "iSs"})) {
         allXS_Up2D = specificXS_Up2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iRb", "iRmb", "iRms", "iRs"})) {
         allXS_Up2D = specificXS_Up2D = CLA_Up2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iLocSeamHtLow", "iSeamHtLow", "rMaxWatAng", "rMaxKeelAng"})) {
         allXS_Up2D = specificXS_Up2D = false;
-        return;
+        return true;
     }
     if (isOneOf(name, {"iSeamHtBow", "iSeamHtStern", "deck"})) {
         allXS_Up2D = specificXS_Up2D = highestDeckUp2D = false;
-        return;
+        return true;
     }
+    return matched;
 }
 
 void UpToDateManager::UpdateIfNecessary(const std::string& requested) {

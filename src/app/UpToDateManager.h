@@ -19,8 +19,15 @@ public:
     bool totalVolumeUp2D = false;   // volume of the polygon hull
 
     // Clears the flags of the results that depend on the named design value.
-    // Names are compared without regard to letter case; unknown names clear nothing.
+    // Names are compared without regard to letter case; unknown names clear
+    // nothing. A listed value also empties the current design's table of volumes
+    // below the waterlines, and, where the total volume is no longer current,
+    // its totals (when this is the current design's manager).
     void ItemChanged(const std::string& name);
     // Runs the computation of the named result when its flag is clear.
     void UpdateIfNecessary(const std::string& name);
+
+private:
+    // The flags of the table; true when the name is one of it.
+    bool clearFlags(const std::string& lowerCaseName);
 };

@@ -10,6 +10,7 @@ public:
     double rSeamHalfWth = 0.0;  // mm
     double rWatHalfWth = 0.0;   // mm
     double rArea = 0.0;         // underwater area of both halves, mm²
+    double rWetSurOneSec = 0.0; // wetted girth of both halves, mm
     int32_t iPoint = 0;         // station, mm from the bow tip
 
     // Reads the section's defining values from the current design's curves at iPoint.

@@ -16,6 +16,8 @@ using GeneralMethods::rCosRadianExp;
 using GeneralMethods::rSinRadianExp;
 
 constexpr int32_t kAreaSearchCap = 20;
+// mm²: the height a curve without one is scaled from when its area is derived.
+constexpr int32_t kProbeArea = 100000;
 }  // namespace
 
 CurveArea::CurveArea() {
@@ -45,18 +47,43 @@ double CurveArea::rAreaAtPoint(int32_t station) const {
     return iMaxArea * rSinRadianExp(s.theta, iAs);
 }
 
-void CurveArea::DisplacementFromMaxArea() {
-    // Single-precision steps as the displacement has always been summed, so the
-    // shown value stays the same to the last digit.
-    rDisplacement = 0.0;
+namespace {
+
+// The displacement of the curve in cm³ by 1 mm trapezoids, in single-precision
+// steps as it has always been summed, so the shown value stays the same to the
+// last digit.
+double displacementOf(const CurveArea& ca) {
+    double sum = 0.0;
     float previous = 0.0f;
-    for (int32_t i = iEnter + 1; i <= iLeave; ++i) {
-        const float area = static_cast<float>(rAreaAtPoint(i) * 0.01);
+    for (int32_t i = ca.iEnter + 1; i <= ca.iLeave; ++i) {
+        const float area = static_cast<float>(ca.rAreaAtPoint(i) * 0.01);
         const float pair = previous + area;
         const float strip = static_cast<float>(pair * 0.05);
-        rDisplacement += strip;
+        sum += strip;
         previous = area;
     }
+    return sum;
+}
+
+}  // namespace
+
+void CurveArea::DisplacementFromMaxArea() { rDisplacement = displacementOf(*this); }
+
+void CurveArea::MaxAreaFromDisplacement() {
+    // The inverse of DisplacementFromMaxArea, not of another integration: opening a
+    // design computes its displacement that way, and deriving the area back by a
+    // different one moved the stored area by a few mm² at every open and save.
+    if (!std::isfinite(rDisplacement)) return;
+    CurveArea probe = *this;
+    if (probe.iMaxArea <= 0) probe.iMaxArea = kProbeArea;
+    const double reference = displacementOf(probe);
+    if (!(reference > 0.0)) return;  // no waterline, no area that could give it
+    // The window keeps the displacement in whole cm³: an area that already gives
+    // that whole number is the area, and stays.
+    if (iMaxArea > 0 && std::floor(reference) == std::floor(rDisplacement)) return;
+    // The area is proportional to the displacement: the stations do not depend on it.
+    const double area = probe.iMaxArea * (rDisplacement / reference);
+    iMaxArea = area > 0.0 ? platform::RoundToInt32(area) : 0;
 }
 
 double CurveArea::rPrismaticCoefficient() const {

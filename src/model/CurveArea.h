@@ -4,6 +4,12 @@
 // buoyancy derived from it.
 #include <cstdint>
 
+// ---- Drawing: forward declaration for the draw methods below ----
+namespace platform {
+class Graphics;
+}  // namespace platform
+// ---- end of drawing declarations ----
+
 class CurveArea {
 public:
     // Generic curve; copies the preference Disp_MaxArea and computes the
@@ -29,9 +35,23 @@ public:
     double rAreaAtPoint(int32_t station) const;
     // rDisplacement from the curve, by 1 mm trapezoids in cm.
     void DisplacementFromMaxArea();
+    // iMaxArea from rDisplacement by the same integration, so that the two
+    // directions undo each other: an area that already gives the displacement
+    // to the whole cm³ stays as it is.
+    void MaxAreaFromDisplacement();
     // Prismatic coefficient of the whole waterline from rDisplacement; 0 for a
     // curve without area or length.
     double rPrismaticCoefficient() const;
     // iCenterBuoy, rBowPrismatic and rSternPrismatic; marks "CB" up to date.
     void CalcDispPrisCOB();
+
+    // ---- Drawing (defined in drawing/CurveAreaDraw.cpp) ----
+    // The curve in black, bow tip on column 0, end of the length on the last
+    // column, zero area on the bottom row and the maximum on the top row.
+    void DrawCurveOfAreas(platform::Graphics& canvas) const;
+    // The curve from its dimensions in whole centimetres in the current colour;
+    // writes the centre of buoyancy, the prismatics and, by iDispOrMaxArea, the
+    // maximum area or the displacement.
+    void DrawCurveOfAreas_CalcAlso(platform::Graphics& canvas);
+    // ---- end of drawing ----
 };

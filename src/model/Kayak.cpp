@@ -1,7 +1,12 @@
 #include "model/Kayak.h"
 
-Kayak::Kayak() {
-    // In this order: the curve of areas computes a displacement while it is
+Kayak::Kayak() { Initialise(); }
+
+Kayak::~Kayak() = default;
+
+void Kayak::Initialise() {
+    // In this order: the manager first, so that the parts built after it start
+    // with fresh flags; the curve of areas computes a displacement while it is
     // built, with its own generic length, entry and exit.
     UM = std::make_unique<UpToDateManager>();
     sName = "Generic";
@@ -10,13 +15,22 @@ Kayak::Kayak() {
     BV = std::make_unique<Birdview>();
     SV = std::make_unique<Sideview>();
     XG = std::make_unique<XsecGroup>();
+    PolyOskra = std::make_unique<PolyKayak>();
+    PolyOskra->CreateVolWaterline();
     PAL = std::make_unique<Palette>();
     iEnter = 200;
     iLeave = 4950;
+    // The middle of the waterline length, not offset by the entry.
+    const int32_t waterline = iLeave - iEnter;
+    iLocation = waterline > 40 ? (waterline / 200) * 100 : (waterline / 20) * 10;
+    fLocationLine = false;
     RedundantUpdate();
+    iAlpStartBow = -1;
+    iAlpStartStern = -1;
+    LOC = std::make_unique<Location>();
+    LOC->iLocation = iLocation;
+    fDirty = false;
 }
-
-Kayak::~Kayak() = default;
 
 void Kayak::RedundantUpdate() {
     CA->iLen = BV->iLen = SV->iLen = iLen;
@@ -27,38 +41,4 @@ void Kayak::RedundantUpdate() {
     SV->iStartSternMultiplyDelta = -1;
     XG->iMinKeelHalf = BV->iMinKeelHalf;
     XG->iMinSeamHalf = BV->iMinSeamHalf;
-}
-
-void Kayak::LocationConsistant() {
-    if (iLen - 10 < iLeave) {
-        iLeave = iLen - 10;
-        UM->ItemChanged("iLeave");
-    }
-    if (iLeave - 200 < iEnter) {
-        iEnter = iLeave - 200;
-        UM->ItemChanged("iEnter");
-    }
-    if (iEnter < 10) {
-        iEnter = 10;
-        UM->ItemChanged("iEnter");
-    }
-    const int32_t half = (iLen / 20) * 10;
-    const int32_t middle = ((iEnter + iLeave) / 20) * 10;
-    if (BV->iLocMaxSeamWth >= BV->iLen || BV->iLocMaxSeamWth < 10) BV->iLocMaxSeamWth = half;
-    if (SV->iLocSeamHtLow >= iLen || SV->iLocSeamHtLow < 10) SV->iLocSeamHtLow = half;
-    if (CA->iLocMaxArea < iEnter || CA->iLocMaxArea > iLeave) {
-        CA->iLocMaxArea = middle;
-        UM->ItemChanged("iLocMaxArea");
-    }
-    if (BV->iLocMaxWL_Wth < iEnter || BV->iLocMaxWL_Wth > iLeave) {
-        BV->iLocMaxWL_Wth = middle;
-        UM->ItemChanged("iLocMaxWL_Wth");
-    }
-    if (SV->iLocLowRk < iEnter || SV->iLocLowRk > iLeave) {
-        SV->iLocLowRk = middle;
-        UM->ItemChanged("iLocLowRk");
-    }
-    // The profile's own copy of the length, before RedundantUpdate refreshes it.
-    SV->aiDeckLocHt.removeTooBigValue(SV->iLen - 10);
-    RedundantUpdate();
 }

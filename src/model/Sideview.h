@@ -7,6 +7,14 @@
 
 #include "model/TwoIntArray.h"
 
+// ---- Drawing: forward declarations for the draw methods below ----
+namespace platform {
+class Graphics;
+struct Color;
+}  // namespace platform
+class cnIsotropic;
+// ---- end of drawing declarations ----
+
 class Sideview {
 public:
     Sideview();
@@ -61,6 +69,26 @@ public:
     // Replaces the deck points; refuses unusable ones with a message and keeps
     // the current points. True when the points were taken.
     bool SetDeckPoints(const TwoIntArray& points);
+
+    // ---- Drawing (defined in drawing/SideviewDraw.cpp, drawing/SideviewDeckDraw.cpp) ----
+    // Plain canvas: bow at the left, the design waterline `percent` of the height
+    // above the bottom edge, one scale fitting length or highest deck plus draft.
+    void DrawSideSeamline(platform::Graphics& canvas, platform::Color colour, int32_t percent) const;
+    // The keel line; finds the straight end runs first when they are not known.
+    void DrawRocker(platform::Graphics& canvas, platform::Color colour, int32_t percent);
+    // The keel line sampled every 10 mm through rDraftAtPoint, waterline at mid-height.
+    void SlowDrawRocker(platform::Graphics& canvas, platform::Color colour);
+    void DrawDeck(platform::Graphics& canvas, platform::Color colour, int32_t percent) const;
+    // Deck, seam and keel lines with the waterline at 30 percent.
+    void DrawSideview(platform::Graphics& canvas, platform::Color deck, platform::Color seam, platform::Color keel);
+    // Equal-scale canvas, model millimetres, heights up from the design waterline.
+    void DrawSideSeamIso(cnIsotropic& canvas, platform::Color colour) const;
+    void DrawRockerIso(cnIsotropic& canvas, platform::Color colour);
+    void DrawDeckIso(cnIsotropic& canvas, platform::Color colour) const;
+    // The older deck draw with other end geometry.
+    void DrawDeckIso__(cnIsotropic& canvas, platform::Color colour) const;
+    void DrawSideIso(cnIsotropic& canvas, platform::Color deck, platform::Color seam, platform::Color keel);
+    // ---- end of drawing ----
 
     static constexpr const char* kDeckPointsRefused =
         "Deck points refused: their locations must rise from bow to stern, each location once, "

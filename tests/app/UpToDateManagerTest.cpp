@@ -136,4 +136,56 @@ TEST_F(UpdateIfNecessaryTest, DimensionFollowsTheLength) {
     EXPECT_TRUE(k.UM->dimXG_Up2D);
 }
 
+// A hull change must not leave the volume below each waterline in place: that
+// table is rebuilt only when it is found empty.
+class WaterlineTableTest : public FreshDesign {
+protected:
+    static void FillPolygonRecord(Kayak& k) {
+        PolyKayak& p = *k.PolyOskra;
+        p.PolyNum = 499;
+        p.TotalVolumeCM3 = 130000;
+        p.TotalDisplacementKG = 130.0;
+        p.VolWaterlineCM3.myRedim(3);
+        p.VolWaterlineCM3.set(1, -135, 1000);
+    }
+};
+
+TEST_F(WaterlineTableTest, EveryListedValueEmptiesTheTable) {
+    for (const Row& r : kRows) {
+        if (r.cleared.empty()) continue;
+        App::Get().Open();
+        Kayak& k = K();
+        setAll(*k.UM, true);
+        FillPolygonRecord(k);
+        k.UM->ItemChanged(r.name);
+        const PolyKayak& p = *k.PolyOskra;
+        EXPECT_EQ(p.VolWaterlineCM3.uBound(), -1) << r.name;
+        EXPECT_EQ(p.PolyNum, 499) << r.name << ": the polygons stay";
+        const bool volumeStale = r.cleared.find('V') != std::string::npos;
+        // Where the total volume is marked stale its totals read "not computed";
+        // elsewhere they stand with their flag.
+        EXPECT_EQ(p.TotalVolumeCM3, volumeStale ? -1 : 130000) << r.name;
+        EXPECT_EQ(p.TotalDisplacementKG, volumeStale ? -1.0 : 130.0) << r.name;
+    }
+}
+
+TEST_F(WaterlineTableTest, AnUnlistedNameLeavesThePolygonRecordAlone) {
+    Kayak& k = K();
+    setAll(*k.UM, true);
+    FillPolygonRecord(k);
+    k.UM->ItemChanged("somethingElse");
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
+    EXPECT_TRUE(k.UM->totalVolumeUp2D);
+}
+
+TEST_F(WaterlineTableTest, AManagerOfAnotherDesignLeavesTheCurrentOneAlone) {
+    Kayak& k = K();
+    FillPolygonRecord(k);
+    UpToDateManager other;
+    other.ItemChanged("iLeave");
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
+}
+
 }  // namespace

@@ -127,4 +127,136 @@ TEST_F(KayakTest, DeepestKeelPointAndWaterlineMaximumOffTheWaterlineMoveToItsMid
     EXPECT_FALSE(k.UM->CF_Up2D);
 }
 
+TEST_F(KayakTest, NewDesignHoldsItsOwnValuesAndFreshParts) {
+    const Kayak& k = K();
+    // d = 4950 - 200 = 4750; (4750 div 200) x 100 = 2300, not offset by the entry.
+    EXPECT_EQ(k.iLocation, 2300);
+    EXPECT_EQ(k.LOC->iLocation, 2300);
+    EXPECT_TRUE(k.LOC->sDraft.empty());
+    EXPECT_EQ(k.LOC->rUW_Area, 0.0);
+    EXPECT_FALSE(k.fLocationLine);
+    EXPECT_FALSE(k.fDirty);
+    EXPECT_TRUE(k.sNote.empty());
+    EXPECT_EQ(k.iAlpStartBow, -1);
+    EXPECT_EQ(k.iAlpStartStern, -1);
+    EXPECT_EQ(k.PolyOskra->PolyNum, 0);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 0);
+    EXPECT_EQ(k.PolyOskra->TotalDisplacementKG, 0.0);
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), -1);
+    EXPECT_EQ(k.PAL->colorOrig, (platform::Color{0, 0, 192}));
+}
+
+TEST_F(KayakTest, ReinitialisingKeepsTheNoteAndRenewsEveryPart) {
+    Kayak& k = K();
+    k.sNote = "two~ lines\\second";
+    k.sName = "Mine";
+    k.iLen = 4100;
+    k.iLocation = 800;
+    k.fDirty = true;
+    k.fLocationLine = true;
+    k.PAL->colorOrig = platform::Color{1, 2, 3};
+    k.CA->iAb = 77;
+    k.PolyOskra->TotalVolumeCM3 = 123;
+    k.UM->allXS_Up2D = true;
+    const Palette* oldPalette = k.PAL.get();
+    k.Initialise();
+    EXPECT_EQ(k.sNote, "two~ lines\\second");
+    EXPECT_EQ(k.sName, "Generic");
+    EXPECT_EQ(k.iLen, 5000);
+    EXPECT_EQ(k.iLocation, 2300);
+    EXPECT_EQ(k.LOC->iLocation, 2300);
+    EXPECT_FALSE(k.fDirty);
+    EXPECT_FALSE(k.fLocationLine);
+    EXPECT_NE(k.PAL.get(), oldPalette);
+    EXPECT_EQ(k.PAL->colorOrig, (platform::Color{0, 0, 192}));
+    EXPECT_EQ(k.CA->iAb, 26);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 0);
+    EXPECT_FALSE(k.UM->allXS_Up2D);
+    EXPECT_EQ(k.XG->axXS.size(), 501u);
+}
+
+TEST_F(KayakTest, RedundantUpdateForgetsTheRockerRunsEvenWithoutAChange) {
+    Kayak& k = K();
+    k.SV->DetermineStartEndAngleRocker();
+    ASSERT_NE(k.SV->iStartBowMultiplyDelta, -1);
+    ASSERT_NE(k.SV->iStartSternMultiplyDelta, -1);
+    k.RedundantUpdate();
+    EXPECT_EQ(k.SV->iStartBowMultiplyDelta, -1);
+    EXPECT_EQ(k.SV->iStartSternMultiplyDelta, -1);
+    k.iLen = 5009;
+    k.RedundantUpdate();
+    EXPECT_EQ(k.XG->iLenCM, 500);
+}
+
+// The reported names, in order, through a manager whose flags are all set: each
+// name clears its own flags, so the cleared set tells which names came.
+TEST_F(KayakTest, ShortHullReportsTheExitOnceAndTheEntryTwice) {
+    Kayak& k = K();
+    k.iLen = 150;
+    k.RedundantUpdate();
+    SetAllFlags(*k.UM);
+    k.LocationConsistant();
+    EXPECT_EQ(k.iLeave, 140);
+    EXPECT_EQ(k.iEnter, 10);  // first 140 - 200 = -60, then 10
+    // Both substitutes: half = (150 div 20) x 10 = 70, middle = ((10 + 140) div 20) x 10 = 70.
+    EXPECT_EQ(k.CA->iLocMaxArea, 70);
+    EXPECT_EQ(k.BV->iLocMaxSeamWth, 70);
+    EXPECT_EQ(k.SV->iLocSeamHtLow, 70);
+    EXPECT_EQ(k.iLocation, 70);
+    EXPECT_EQ(k.LOC->iLocation, 70);
+    EXPECT_FALSE(k.UM->totalVolumeUp2D);  // only "iLeave" and "iLocMaxArea" clear it
+}
+
+TEST_F(KayakTest, CurrentLocationRules) {
+    struct Case {
+        const char* what;
+        int32_t len, location, locLocation;
+        int32_t wantLocation, wantLocLocation;
+    } cases[] = {
+        // (4995 div 20) x 10 = 2490.
+        {"location at the stern tip", 4995, 4995, 2300, 2490, 2300},
+        {"location of 5 mm stays", 4995, 5, 2300, 5, 2300},
+        {"readout station 0 moves, location 0 stays", 5000, 0, 0, 0, 2500},
+        {"readout station 9 moves", 5000, 2300, 9, 2300, 2500},
+        {"readout station 10 stays", 5000, 2300, 10, 2300, 10},
+        {"readout station at the stern moves", 5000, 2300, 5000, 2300, 2500},
+        {"location just inside stays", 5000, 4999, 4999, 4999, 4999},
+    };
+    for (const Case& c : cases) {
+        App::Get().Open();
+        Kayak& k = K();
+        k.iLen = c.len;
+        k.iLeave = 4900;
+        k.RedundantUpdate();
+        k.iLocation = c.location;
+        k.LOC->iLocation = c.locLocation;
+        SetAllFlags(*k.UM);
+        k.LocationConsistant();
+        EXPECT_EQ(k.iLocation, c.wantLocation) << c.what;
+        EXPECT_EQ(k.LOC->iLocation, c.wantLocLocation) << c.what;
+        EXPECT_TRUE(k.UM->allXS_Up2D) << c.what << ": a moved location is not reported";
+    }
+}
+
+TEST_F(KayakTest, EntryPushedBeforeTheExitIsReportedOnce) {
+    Kayak& k = K();
+    k.iEnter = 4800;
+    k.RedundantUpdate();
+    SetAllFlags(*k.UM);
+    k.LocationConsistant();
+    EXPECT_EQ(k.iEnter, 4750);
+    EXPECT_FALSE(k.UM->CB_Up2D);            // "iEnter" (and "iLocMaxArea": 3200 < 4750)
+    EXPECT_FALSE(k.UM->totalVolumeUp2D);    // "iLocMaxArea" moved the maximum to the middle
+    EXPECT_EQ(k.CA->iLocMaxArea, ((4750 + 4950) / 20) * 10);
+}
+
+TEST_F(KayakTest, SeamLowPointOffTheHullMovesToHalfTheLengthUnreported) {
+    Kayak& k = K();
+    k.SV->iLocSeamHtLow = 5;
+    SetAllFlags(*k.UM);
+    k.LocationConsistant();
+    EXPECT_EQ(k.SV->iLocSeamHtLow, 2500);
+    EXPECT_TRUE(k.UM->allXS_Up2D);
+}
+
 }  // namespace

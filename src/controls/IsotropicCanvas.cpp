@@ -1,0 +1,14 @@
+#include "controls/IsotropicCanvas.h"
+
+#include "platform/qt/GuardedCall.h"
+
+IsotropicCanvas::IsotropicCanvas(QWidget* parent) : platform::qt::Canvas(parent), core_(Graphics()) {}
+
+void IsotropicCanvas::showEvent(QShowEvent* event) {
+    if (!opened_) {
+        opened_ = true;
+        core_.Open();
+        platform::qt::GuardedCall(this, "TellWindowOpen", [this] { emit TellWindowOpen(); });
+    }
+    platform::qt::Canvas::showEvent(event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The modal OK/cancel question. It takes its message, default button (1 OK,
+// 2 Cancel, any other value none) and title from the dialog channel of App and
+// leaves the answer in App::Get().fGlobalBoolean: true after OK, false after
+// Cancel. The answer starts on Cancel, and closing the window (or Escape)
+// answers Cancel, so a close never hands back an earlier question's answer.
+// Each question makes a new window.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Graphics;
+}
+namespace platform::qt {
+class Canvas;
+}
+
+class winOKCancel : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit winOKCancel(QWidget* parent = nullptr);
+
+    // Shows a new window modally over the front window; the answer.
+    static bool Ask();
+
+    QPushButton* pbOK;
+    QPushButton* pbCancel;
+    QLabel* stMessage;
+    platform::qt::Canvas* cnCaution;
+
+public slots:
+    void done(int result) override;
+
+private:
+    void Open();
+    void pbOK_Open();
+    void pbOK_Action();
+    void pbCancel_Open();
+    void pbCancel_Action();
+    void stMessage_Open();
+    void cnCaution_Paint(platform::Graphics& g);
+};

@@ -1,0 +1,188 @@
+// The unit-converting fields: typed in whole display units, kept in the finer
+// unit, clamped on leaving with the centimetre field noting the limit it hit.
+// Guards the fault where a committed value that is no whole number of display
+// units (5187 mm shown as "518") became 5180 on a mere visit to the field and
+// marked the design changed.
+#include "FieldHarness.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/Ef_PosIntKgMmCubed.h"
+#include "controls/Ef_PosIntSquCmMm.h"
+
+namespace {
+
+class UnitFields : public FieldHarness {
+protected:
+    Ef_PosIntCmMm* lengthField(int32_t minAllow, int32_t maxAllow) {
+        auto* f = Add<Ef_PosIntCmMm>();
+        f->MinAllow = minAllow;
+        f->MaxAllow = maxAllow;
+        return f;
+    }
+};
+
+struct CmCase {
+    int32_t minAllow, maxAllow;
+    const char* typed;
+    int32_t value;
+    int32_t maxMinChange;
+    const char* shown;
+};
+
+const CmCase kCentimetres[] = {
+    {10, 9999, "52", 520, 0, "52"},
+    {10, 9999, "1200", 9999, +1, "999"},
+    {10, 9999, "", 10, -1, "1"},
+    {50, 30, "9", 50, -1, "5"},
+    {50, 30, "99", 50, -1, "5"},
+    {0, 2147483647, "999999999", 2147483647, 0, "214748364"},
+};
+
+TEST_F(UnitFields, CentimetreFieldTable) {
+    for (const CmCase& c : kCentimetres) {
+        auto* f = lengthField(c.minAllow, c.maxAllow);
+        f->Value = 3000;
+        f->OK_Promulgate();
+        const auto told = Watch(f, &Ef_PosIntCmMm::TellWindowLostFocus);
+        Enter(f, c.typed);
+        const std::string what = std::string("\"") + c.typed + "\"";
+        EXPECT_EQ(f->Value, c.value) << what;
+        EXPECT_EQ(f->maxMinChange, c.maxMinChange) << what;
+        EXPECT_EQ(f->text().toStdString(), c.shown) << what;
+        EXPECT_EQ(f->LastValue, 3000) << what << ": leaving commits nothing";
+        EXPECT_EQ(*told, 1) << what;
+    }
+}
+
+TEST_F(UnitFields, VisitWithoutAnEditKeepsAValueBetweenDisplayUnits) {
+    auto* f = lengthField(10, 9999);
+    f->Value = 5187;
+    f->OK_Promulgate();
+    EXPECT_EQ(f->text(), "518");
+    EXPECT_EQ(f->LastValue, 5187);
+    const auto told = Watch(f, &Ef_PosIntCmMm::TellWindowLostFocus);
+
+    Focus(f);
+    Press(f, Qt::Key_Tab, "\t");
+    EXPECT_EQ(*told, 1);
+    EXPECT_EQ(f->Value, 5187) << "no edit, no change";
+    EXPECT_EQ(f->Value, f->LastValue) << "the window sees no edit";
+    EXPECT_EQ(f->text(), "518");
+
+    // Positive case: an edit is read as typed.
+    Enter(f, "519");
+    EXPECT_EQ(f->Value, 5190);
+    EXPECT_EQ(f->text(), "519");
+}
+
+TEST_F(UnitFields, VisitStillClampsACommittedValueBeyondTheLimit) {
+    auto* f = lengthField(10, 9999);
+    f->Value = 12000;
+    f->OK_Promulgate();
+    EXPECT_EQ(f->text(), "1200") << "the commit does not clamp";
+    EXPECT_EQ(f->LastValue, 12000);
+    Focus(f);
+    Leave();
+    EXPECT_EQ(f->Value, 9999);
+    EXPECT_EQ(f->maxMinChange, +1);
+    EXPECT_EQ(f->text(), "999");
+}
+
+TEST_F(UnitFields, LimitFlagSurvivesACommit) {
+    auto* f = lengthField(10, 9999);
+    Enter(f, "1200");
+    ASSERT_EQ(f->maxMinChange, +1);
+    f->OK_Promulgate();
+    EXPECT_EQ(f->maxMinChange, +1);
+    Enter(f, "52");
+    EXPECT_EQ(f->maxMinChange, 0);
+}
+
+TEST_F(UnitFields, PastedTextReadsItsLeadingNumber) {
+    auto* f = lengthField(10, 9999);
+    Focus(f);
+    f->setText("12abc");  // as a paste leaves it
+    Leave();
+    EXPECT_EQ(f->Value, 120);
+    EXPECT_EQ(f->text(), "12");
+    Focus(f);
+    f->setText("abc");
+    Leave();
+    EXPECT_EQ(f->Value, 10) << "no number reads as 0, lifted to MinAllow";
+}
+
+TEST_F(UnitFields, BlankOutAndItsCommit) {
+    auto* f = lengthField(10, 9999);
+    f->Value = 520;
+    f->OK_Promulgate();
+    f->BlankOut();
+    EXPECT_EQ(f->Value, -1);
+    EXPECT_EQ(f->text(), "");
+    EXPECT_EQ(f->LastValue, 520);
+    f->OK_Promulgate();
+    EXPECT_EQ(f->LastValue, -1);
+    EXPECT_EQ(f->text(), "");
+    Focus(f);
+    Leave();
+    EXPECT_EQ(f->Value, 10);
+
+    auto* open = lengthField(-1, 9999);
+    open->BlankOut();
+    Focus(open);
+    Leave();
+    EXPECT_EQ(open->Value, -1) << "a lower limit of -1 lets the field stay blank";
+    EXPECT_EQ(open->text(), "");
+}
+
+TEST_F(UnitFields, SquareCentimetres) {
+    auto* f = Add<Ef_PosIntSquCmMm>();
+    f->MinAllow = 1000;
+    f->MaxAllow = 999999;
+    Enter(f, "99");
+    EXPECT_EQ(f->Value, 9900);
+    EXPECT_EQ(f->text(), "99");
+    Enter(f, "12345");
+    EXPECT_EQ(f->Value, 999999);
+    EXPECT_EQ(f->text(), "9999");
+    f->Value = 150;
+    f->OK_Promulgate();
+    EXPECT_EQ(f->text(), "1");
+    // 150 mm² is no whole number of cm²: a visit keeps it (then the clamp lifts it).
+    Focus(f);
+    Leave();
+    EXPECT_EQ(f->Value, 1000);
+    f->MinAllow = 0;
+    f->Value = 150;
+    f->OK_Promulgate();
+    Focus(f);
+    Leave();
+    EXPECT_EQ(f->Value, 150);
+}
+
+TEST_F(UnitFields, KilogramsKeepTheTypedTextUntilTheCommit) {
+    auto* f = Add<Ef_PosIntKgMmCubed>();
+    f->MinAllow = 5000;
+    f->MaxAllow = 2550330;
+    const auto told = Watch(f, &Ef_PosIntKgMmCubed::TellWindowLostFocus);
+    Enter(f, "3000");
+    EXPECT_EQ(f->Value, 2550330);
+    EXPECT_EQ(f->text(), "3000");
+    EXPECT_EQ(*told, 1);
+    f->OK_Promulgate();
+    EXPECT_EQ(f->text(), "2550");
+    EXPECT_EQ(f->LastValue, 2550330);
+    // A visit keeps the committed grams although the text shows whole kilograms.
+    Focus(f);
+    Leave();
+    EXPECT_EQ(f->Value, 2550330);
+
+    Enter(f, "");
+    EXPECT_EQ(f->Value, 5000);
+    EXPECT_EQ(f->text(), "");
+    f->OK_Promulgate();
+    EXPECT_EQ(f->text(), "5");
+
+    Enter(f, "52");
+    EXPECT_EQ(f->Value, 52000);
+}
+
+}  // namespace
