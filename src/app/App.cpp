@@ -3,6 +3,8 @@
 #include "app/Pref.h"
 #include "app/WindowManager.h"
 #include "model/Kayak.h"
+#include "model/PolyKayak.h"
+#include "model/PriorStability.h"
 
 App& App::Get() {
     static App app;
@@ -26,6 +28,9 @@ void App::Open() {
     // App could not yet reach the design to mark it.
     Oskra->UM->dimXG_Up2D = true;
     RenewWindowManager();
+    oldStable_ = std::make_unique<PriorStability>();
+    OldStable = oldStable_.get();
+    WindowCompletelyOpen = false;
 }
 
 void App::RenewWindowManager() {
@@ -51,6 +56,12 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     design.XG->myRedim();
     design.XG->UpdateAllXS();
     um.UpdateIfNecessary("deck");
+    // The polygons and their volumes are built again when a window asks for them.
+    PolyKayak& poly = *design.PolyOskra;
+    poly.VolWaterlineCM3.myRedim(-1);
+    poly.PolyNum = 0;
+    poly.TotalVolumeCM3 = 0;
+    poly.TotalDisplacementKG = 0.0;
     return true;
 }
 

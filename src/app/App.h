@@ -10,6 +10,7 @@
 
 class Kayak;
 class Pref;
+class PriorStability;
 class windowManager;
 
 class App {
@@ -17,7 +18,7 @@ public:
     static App& Get();
 
     // Creates, in this order, the preferences (reading their file), the generic
-    // design and the window manager. Called once at start-up; tests call it to
+    // design, the window manager and the store of earlier stability curves. Called once at start-up; tests call it to
     // start from a fresh state.
     void Open();
 
@@ -40,6 +41,7 @@ public:
     Pref* Prefer = nullptr;     // owned below
     Kayak* Oskra = nullptr;     // owned below
     windowManager* WM = nullptr;  // owned below
+    PriorStability* OldStable = nullptr;  // owned below; outlives every stability window
     // False from the Constrain Cross-Section command until its window has opened.
     bool WindowCompletelyOpen = false;
 
@@ -57,4 +59,5 @@ private:
     std::unique_ptr<Pref> prefer_;
     std::unique_ptr<Kayak> oskra_;
     std::unique_ptr<windowManager> wm_;
+    std::unique_ptr<PriorStability> oldStable_;
 };

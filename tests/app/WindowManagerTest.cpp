@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FileTypes.h"
+#include "model/PriorStability.h"
 #include "support/FreshDesign.h"
 
 #include <fstream>
@@ -86,6 +87,8 @@ TEST_F(WindowManagerTest, OpenMakesPreferencesBeforeTheDesign) {
     EXPECT_EQ(App::Get().Prefer->Disp_MaxArea, 1);
     EXPECT_EQ(K().CA->iDispOrMaxArea, 1);
     EXPECT_EQ(WM().currentWindow, 100);
+    ASSERT_NE(App::Get().OldStable, nullptr);
+    EXPECT_EQ(App::Get().OldStable->NumPrior, 0);
     EXPECT_FALSE(K().fDirty);
     const UpToDateManager& um = *K().UM;
     EXPECT_TRUE(um.dimXG_Up2D);
