@@ -53,7 +53,7 @@ winAbout::winAbout() : ShellWindow("winAbout") {
                                 "A photograph of a boat built from a Strakeon design is always welcome."),
                  88, 87, 587, 141, 13, false, Qt::black, true);
     stStrakeon = text(body, "stStrakeon", QStringLiteral("Strakeon Pro"), 288, 11, 206, 27, 24, true, kBlue, false);
-    stDedication = text(body, "stDedication", QStringLiteral("For everyone who builds a boat of their own."), 264,
+    stDedication = text(body, "stDedication", QStringLiteral("For everyone who builds a boat."), 264,
                         245, 295, 21, 13, true, kBlue, false);
     Open();
 }

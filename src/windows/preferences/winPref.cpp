@@ -68,9 +68,11 @@ winPref::winPref() : ShellWindow("winPref") {
     cbFC_DeckBez = check(b, "cbFC_DeckBez", "Dual Control Deck Bezier", 30, 485, 173, 12);
     cbFC_SideBez = check(b, "cbFC_SideBez", "Dual Control Side Bezier", 30, 517, 173, 12);
     gbHalfAngle = groupBox(b, "gbHalfAngle", "Half Angle: Distance Bow / Stern", 241, 41, 250, 100);
-    stDistBowHalfPoint = place(new QLabel(QStringLiteral("Bow"), b), "stDistBowHalfPoint", 267, 69, 30, 20, 12);
+    // A little wider than the layout's 30 points, which cut the last letter of
+    // "Stern" in this font; they still end before the fields.
+    stDistBowHalfPoint = place(new QLabel(QStringLiteral("Bow"), b), "stDistBowHalfPoint", 267, 69, 38, 20, 12);
     stDistSternHalfPoint =
-        place(new QLabel(QStringLiteral("Stern"), b), "stDistSternHalfPoint", 267, 108, 30, 20, 12);
+        place(new QLabel(QStringLiteral("Stern"), b), "stDistSternHalfPoint", 267, 108, 38, 20, 12);
     efHalfAngBow = place(new Ef_PosIntCmMm(b), "efHalfAngBow", 306, 67, 40, 22, 12);
     efHalfAngStern = place(new Ef_PosIntCmMm(b), "efHalfAngStern", 306, 106, 40, 22, 12);
     cbAutoCalcBowSternAng = check(b, "cbAutoCalcBowSternAng", "Autocalculate", 363, 86, 112, 13);

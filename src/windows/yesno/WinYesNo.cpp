@@ -70,7 +70,13 @@ void WinYesNo::Open() {
     App::Get().fGlobalBoolean = false;
 }
 
-void WinYesNo::cnCaution_Paint(platform::Graphics& g) { g.DrawCautionIcon(0, 0); }
+void WinYesNo::cnCaution_Paint(platform::Graphics& g) {
+    // The icon stands on the window's own background, not on the canvas's blank white.
+    const QColor back = palette().color(QPalette::Window);
+    g.SetColor(platform::Color::RGB(back.red(), back.green(), back.blue()));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.DrawCautionIcon(0, 0);
+}
 
 void WinYesNo::pbYes_Action() {
     App::Get().fGlobalBoolean = true;

@@ -44,3 +44,12 @@ TEST_F(winAboutTest, WithoutAHomeWindowAClickKeepsIt) {
     ClickOn(SingleInstance<winAbout>::IfOpen());
     EXPECT_EQ(Open(), std::vector<std::string>{"winAbout"});
 }
+
+TEST_F(winAboutTest, OneLineTextsFitTheirBoxes) {
+    // A dedication that ran past its 295 points was cut at both ends on screen.
+    winAbout& w = SingleInstance<winAbout>::Get();
+    for (QLabel* label : {w.stStrakeon, w.stDedication}) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->width()) << label->objectName().toStdString();
+    }
+}

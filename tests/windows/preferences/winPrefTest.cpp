@@ -160,3 +160,11 @@ TEST_F(winPrefTest, TheWindowHasNoCloseBoxAndAFixedSize) {
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(w.Body()->size(), QSize(1020, 722));
 }
+
+TEST_F(winPrefTest, TheDistanceLabelsFitBeforeTheirFields) {
+    winPref& w = OpenWindow();
+    for (QLabel* label : {w.stDistBowHalfPoint, w.stDistSternHalfPoint}) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_LE(label->geometry().right(), w.efHalfAngBow->geometry().left());
+    }
+}
