@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QPushButton>
 #include <fstream>
 
@@ -311,4 +312,87 @@ TEST_F(AppGuiTest, RestoreDefaultColorsKeepsTheContourWorkingColour) {
     AppGui::Get()._ToolDefaultColor_Action();
     EXPECT_EQ(K().PAL->contourColor, platform::Color::RGB(1, 2, 3));
     EXPECT_EQ(K().PAL->cs05, platform::Color::RGB(0, 255, 255));
+}
+
+// ---- Commands that bring the sections up to date first ----
+
+TEST_F(AppGuiTest, AnalysisCommandsComputeTheSectionsWhileTheOldWindowIsStillInFront) {
+    struct Case {
+        const char* item;
+        bool allXS;
+    };
+    const Case cases[] = {{"ToolConstrainCrossSection", true}, {"VisualizeSlice", true},
+                          {"VisualizeStable", true},           {"VisualizeThreeD", true},
+                          {"ToolWettedSurface", true},         {"ToolParticular", false},
+                          {"ToolDragSpreadsheet", false},      {"FileOutput", false}};
+    for (const Case& c : cases) {
+        App::Get().Open();
+        showAbout();
+        bool sectionsCurrent = false;
+        std::vector<std::string> before;
+        App::Get().WindowCompletelyOpen = true;
+        bool completelyOpen = true;
+        AppGui::Get().SetWindowAccessor(c.item, [&] {
+            sectionsCurrent = K().UM->allXS_Up2D;
+            before = Open();
+            completelyOpen = App::Get().WindowCompletelyOpen;
+            auto* w = new TestWindow("winTest", 12);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        });
+        AppGui::Get().Dispatch(c.item);
+        AppGui::Get().SetWindowAccessor(c.item, nullptr);
+        EXPECT_EQ(sectionsCurrent, c.allXS) << c.item;
+        EXPECT_EQ(before, std::vector<std::string>{"winAbout"}) << c.item;
+        EXPECT_EQ(completelyOpen, std::string(c.item) != "ToolConstrainCrossSection") << c.item;
+        EXPECT_EQ(Open(), std::vector<std::string>{"winTest"}) << c.item;
+        CloseAll();
+    }
+}
+
+// ---- The window's own enabling, then the application's ----
+
+namespace {
+
+class EditingWindow : public TestWindow {
+public:
+    EditingWindow() : TestWindow("winEditing", 2) {}
+    // As a design window does: an edit since the last pass marks the design.
+    void EnableMenuItems() override { App::Get().Oskra->fDirty = true; }
+};
+
+}  // namespace
+
+TEST_F(AppGuiTest, TheFrontWindowsEnablingRunsFirstSoSaveFollowsTheLatestEdit) {
+    auto* w = new EditingWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    ASSERT_FALSE(K().fDirty);
+    AppGui::Get().EnableMenuItems();
+    EXPECT_TRUE(Enabled("FileSave"));
+    EXPECT_FALSE(Enabled("DesignBirdview"));  // code 2 in front (and no such window yet)
+}
+
+// ---- Save and Save As ----
+
+TEST_F(AppGuiTest, SaveShowsTheSaveDialogModallyAndTheTitleOfTheDesignWindowFollowsTheName) {
+    UseTestHome();
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    K().fDirty = true;
+    for (const char* item : {"FileSave", "FileSaveAs"}) {
+        testing_qt::OnNextModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<winSave*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->efName->setText(QStringLiteral("Excalibur"));
+            dialog->pbSave->click();
+        });
+        AppGui::Get().Dispatch(item);
+        EXPECT_EQ(K().sName, "Excalibur") << item;
+        EXPECT_FALSE(K().fDirty);
+        EXPECT_EQ(platform::qt::WindowList::Instance().Front()->windowTitle(), "Excalibur: Curve of Areas");
+        EXPECT_FALSE(Enabled("FileSave"));
+        EXPECT_EQ(services.messages.back(), "Design saved as Excalibur");
+        services.answers = {true};  // the second save replaces the first file
+    }
+    EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
 }
