@@ -1,20 +1,218 @@
 #pragma once
-// The hull's section at one station: its defining values read from the curves.
+// The hull's section at one station. One half of the section is described: x the
+// half-breadth from the centreline, y the height above the design waterline
+// (negative below), millimetres, square millimetres, radians.
 #include <cstdint>
+#include <string>
+
+class TwoRealArray;
 
 class CrossSection {
 public:
-    double rDeckHt = 0.0;       // deck height on the centreline, mm above the waterline
-    double rSeamHt = 0.0;       // seam height, mm above the waterline
-    double rDraft = 0.0;        // keel depth below the waterline, mm
-    double rSeamHalfWth = 0.0;  // mm
-    double rWatHalfWth = 0.0;   // mm
-    double rArea = 0.0;         // underwater area of both halves, mm²
-    double rWetSurOneSec = 0.0; // wetted girth of both halves, mm
-    int32_t iPoint = 0;         // station, mm from the bow tip
+    CrossSection() = default;
+    explicit CrossSection(int32_t station) : iPoint(station) {}
 
-    // Reads the section's defining values from the current design's curves at iPoint.
-    void UpdateHexPoints();
-    // Recomputes the section from the current design.
+    int32_t iPoint = 0;  // station, mm from the bow tip
+
+    // ---- properties and bottom ----
+    // Landmarks: keel point (0, -rDraft), keel corner (rMinHalfKeel, -rDraft),
+    // waterline point (rWatHalfWth, 0), seam point (rSeamHalfWth, rSeamHt),
+    // deck-top point (0, rDeckHt). The underwater quadrant runs from the keel
+    // corner to the waterline point. X_ip and X_sp are measured from the keel
+    // corner; every other coordinate is in the section frame.
+
+    double rDeckHt = 0.0;       // deck height on the centreline
+    double rSeamHt = 0.0;       // seam height
+    double rDraft = 0.0;        // keel depth below the waterline (negative above it)
+    double rSeamHalfWth = 0.0;  // seam half-width
+    double rWatHalfWth = 0.0;   // waterline half-width
+    int32_t iTypeIntersection = 0;  // 3 bottom leg the longer (or equal), 4 side leg
+    double Y_ip = 0.0;              // intersection of the two angle-limit lines
+    double X_sp = 0.0;              // iso point, keel-corner frame
+    double Y_sp = 0.0;
+    double rQuadChord = 0.0;       // base of the isosceles triangle; -1 not computed
+    double rQuadAngle = 0.0;       // angle of the limit quadrilateral at the intersection
+    double rQuadArea = 0.0;        // limit quadrilateral
+    double rQuadDiaArcArea = 0.0;  // keel strip side, waterline and the diagonal arc
+    double rQuadIsoArcArea = 0.0;  // ... the longer leg to the iso point and the iso arc
+    double rIsoAngle = 0.0;        // chord angle of the iso arc; 0 not computed
+    double rQuadNearCorner = 0.0;  // length of the shorter leg
+    double rArea = 0.0;            // underwater area of the whole section
+    int32_t iTypeBottom = 0;       // -2 .. 13
+    double rMinHalfKeel = 0.0;     // keel half-width
+    double rMaxKeelAng = 0.0;      // keel angle limit, from the vertical
+    double rMaxWatAng = 0.0;       // waterline angle limit, from the horizontal
+    double rActualWatAng = 0.0;    // hull angle at the waterline, from the horizontal
+    double rWetSurOneSec = 0.0;    // wetted girth of both halves
+    double X_ip = 0.0;
+    double rQuadFarCorner = 0.0;   // length of the longer leg
+    double xFirst = 0.0;           // corner of a bottom without arc
+    double yFirst = 0.0;
+    double xCenter = 0.0;          // bottom arc
+    double yCenter = 0.0;
+    double rRadius = 0.0;          // -1: no arc
+    double angStart = 0.0;         // counter-clockwise from +x about the centre
+    double angEnd = 0.0;
+    // True when the builder of the classified type could not construct its bottom
+    // and the section fell back to a corner bottom (type 12) that holds its area.
+    bool fBuildFailed = false;
+
+    // Recomputes the whole section from the current design at iPoint.
     void UpdateProperties();
+    // The steps of the update, each relying on the ones before.
+    void UpdateHexPoints();
+    void GetIntersectionPoint();
+    void UnderwaterQuadAssignBasicProperties();
+    void DetermineBottomType();
+    // Runs the builder of iTypeBottom (none for types 0, -1 and -2).
+    void BuildBottom();
+
+    // The classification for the given keel half-width and angle limits, with the
+    // codes -4 and -5 for a limit that the area cannot respect; stores no type.
+    int32_t iWhichBottom(double keelHalf, double keelAngle, double waterAngle);
+    void BotMinus1KeelOnly();
+    // Shows every value of the section in one message.
+    void DisplayParameters();
+
+    void Bot01LessSquare();
+    void Bot02SquareDiagonal();
+    void Bot03SlideDiagonalLess();
+    void Bot04DiagonalLeast();
+    void Bot05DiagonalLess();
+    void Bot06ExactDiagonal();
+    void Bot07DiagonalMore();
+    void Bot08DiagonalMost();
+    void Bot09SlideDiagonalMore();
+    void Bot10SquareDiagonal();
+    void Bot11LessSquare();
+    void Bot12Maximum();
+    void Bot13TooBig();
+    // The bottom a failed builder leaves: type 12 with one corner placed so that
+    // the outline holds the area beyond the keel; sets fBuildFailed.
+    void BotCornerFallback();
+
+    // Underwater outline: height at half-breadth x and half-breadth at height y;
+    // -99999 where the outline has no point.
+    double rHullY_X(double x) const;
+    double rHullX_Y(double y) const;
+
+    // Point arrays; each replaces the rows of the list it is given.
+    void ProvideHullDrawArray(TwoRealArray& tra) const;
+    void ProvideHexArray(TwoRealArray& tra) const;
+    void ProvideSeamArray(TwoRealArray& tra) const;
+    // Hull, side of sideType and deck of deckType joined from the keel up.
+    void ProvideTotalArray(int32_t sideType, int32_t deckType, TwoRealArray& tra) const;
+
+private:
+    // A builder that cannot construct its bottom reports the text and leaves a
+    // corner bottom that holds the area beyond the keel.
+    void FallBackAfterFailedBuild(const std::string& message);
+    // ---- end of properties and bottom ----
+
+public:
+    // ---- side and deck shapes ----
+    // The side runs from its lower end (the waterline point, or the keel corner
+    // where the keel lies above the water) to the seam point; the deck from the
+    // seam point to the deck-top point. Every operation reads the section's last
+    // update and the current design's shape settings at the moment of the call
+    // and changes nothing; -99999 answers "no point there". Failed searches and
+    // out-of-range beeps go through platform::ShowMessage / SystemBeep, so that a
+    // loop over all stations collects them in one batch.
+
+    // By the design's iSideType (0 hollow, 1 straight, 2 and 4 Bezier, 3 sponson)
+    // and iDeckType (0 semi-ellipse, 1 arch, 2 Bezier); another code answers 0.
+    // The hull-and-side pair answers from the underwater hull below the waterline.
+    double rChosenSideHullY_X(double x) const;
+    double rChosenSideHullX_Y(double y) const;
+    double rChosenSideY_X(double x) const;
+    double rChosenSideX_Y(double y) const;
+    double rChosenDeckY_X(double x) const;
+    double rChosenDeckX_Y(double y) const;
+
+    // Each point array replaces the rows of the list it is given; an end station
+    // gives an empty list (the Bezier deck has no end test).
+    double rStraightSideY_X(double x) const;
+    double rStraightSideX_Y(double y) const;
+    void ProvideSideArrayStraight(TwoRealArray& tra) const;
+
+    double rHollowSideY_X(double x) const;
+    double rHollowSideX_Y(double y) const;
+    void ProvideSideArrayHollow(TwoRealArray& tra) const;
+
+    double rBezierSideY_X(double x) const;
+    double rBezierSideX_Y(double y) const;
+    void ProvideSideArrayBezier(TwoRealArray& tra) const;
+
+    double rSponsonSideY_X(double x) const;
+    double rSponsonSideX_Y(double y) const;
+    void ProvideSideArraySponson(TwoRealArray& tra) const;
+
+    double rEllipseDeckY_X(double x) const;
+    double rEllipseDeckX_Y(double y) const;
+    void ProvideDeckArrayEllipse(TwoRealArray& tra) const;
+
+    double rArchDeckY_X(double x) const;
+    double rArchDeckX_Y(double y) const;
+    void ProvideDeckArrayArch(TwoRealArray& tra) const;
+
+    double rBezierDeckY_X(double x) const;
+    double rBezierDeckX_Y(double y) const;
+    void ProvideDeckArrayBezier(TwoRealArray& tra) const;
+
+private:
+    static constexpr double kShapeNoPoint = -99999.0;
+    // The program's right angle: two units of the last place above the double
+    // nearest pi/2.
+    static constexpr double kShapeHalfPi = 1.570796326794897;
+    static constexpr double kShapePi = 3.141592653589793;
+    static constexpr double kShapeTwoPi = 6.283185307179586;
+
+    // The current design with its profile and section group; throws
+    // std::logic_error when one is missing, so that no shape reads through null.
+    static const class Kayak& ShapeDesign();
+    // 1 at the bow end station (station 0), 2 at the stern end station (the
+    // design's length), else 0.
+    int32_t iShapeEndStation(const class Kayak& design) const;
+    // A computed answer that is not finite becomes "no point".
+    static double rShapeFinite(double v);
+
+    // One coordinate of a cubic Bezier segment in power form.
+    struct ShapeCubic {
+        double A = 0, B = 0, C = 0, D = 0;
+        double At(double t) const;
+    };
+    struct ShapeCurve {
+        ShapeCubic x, y;
+        // From the start, the end, the control next to the start and the one
+        // next to the end.
+        static ShapeCurve Of(double x0, double y0, double x3, double y3, double x1, double y1, double x2,
+                             double y2);
+    };
+    // Bisects t in [0, 1] until the coordinate lies strictly within 0.01 of the
+    // target; only the first 20 evaluations can succeed. `rising` tells which
+    // way the coordinate runs with t.
+    static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t);
+
+    // The hollow and sponson sides: two segments meeting at a third point.
+    struct TwoPieceSide {
+        double xT = 0, yT = 0;            // the third point
+        ShapeCurve lower, upper;
+    };
+    // hollow: the hollow side's fixed fullness; otherwise the sponson's.
+    TwoPieceSide BuildTwoPieceSide(bool hollow) const;
+    double rTwoPieceY_X(double x, bool hollow) const;
+    double rTwoPieceX_Y(double y, bool hollow) const;
+    void ProvideTwoPieceArray(TwoRealArray& tra, bool hollow) const;
+    double rSponsonFullness() const;
+
+    struct StraightSide;
+    StraightSide BuildStraightSide(const class Kayak& design, bool forArray) const;
+    struct ArchDeck;
+    ArchDeck BuildArchDeck(const class Kayak& design, bool straight) const;
+    ShapeCurve BuildBezierSide(const class Kayak& design) const;
+    ShapeCurve BuildBezierDeck(const class Kayak& design) const;
+    // The deck top the deck shapes use: a deck at or below the seam is taken
+    // flat at seam height.
+    double rShapeDeckTop() const;
+    // ---- end of side and deck shapes ----
 };
