@@ -23,6 +23,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
 #include "windows/about/winAbout.h"
+#include "windows/curvearea/winCurveArea.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
@@ -98,6 +99,7 @@ AppGui::AppGui() {
 
 void AppGui::StartUp() {
     QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
+    winCurveArea::BecomeHomeWindow();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();

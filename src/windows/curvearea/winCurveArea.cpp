@@ -1,9 +1,7 @@
 // The form of the curve-of-areas window: every control at its place in the
 // window's design size (1020 x 722), made in the layout's order, named as the
 // layout names it; and how the controls follow a resized window.
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,7 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSlider>
-#include <QVBoxLayout>
+#include <QLayout>
 
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
@@ -24,20 +22,12 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
-#include "platform/qt/WindowList.h"
-#include "windows/curvearea/CurveAreaSwatch.h"
+#include "controls/squColor.h"
 #include "windows/curvearea/winCurveArea.h"
 
 namespace {
 
-// The system font at a size in layout points, drawn that many pixels high, so
-// texts fit the boxes the layout gives them.
-QFont layoutFont(int points, bool bold = false) {
-    QFont font = QApplication::font();
-    font.setPixelSize(points);
-    font.setBold(bold);
-    return font;
-}
+QFont layoutFont(int points, bool bold = false) { return ShellWindow::LayoutFont(points, bold); }
 
 constexpr int kBlack = 0;
 constexpr int kGrey = 1;
@@ -53,28 +43,18 @@ QColor textColour(int colour) {
 
 }  // namespace
 
-winCurveArea::winCurveArea() : QWidget(nullptr, Qt::Window) {
-    // Resizable, with minimise and zoom buttons and no close box.
+winCurveArea::winCurveArea() : ShellWindow("winCurveArea") {
+    // Resizable between its limits, with minimise and zoom buttons and no close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    platform::qt::WindowList::Instance().Register(this, "winCurveArea");
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setWindowTitle(QStringLiteral("Curve of Areas"));
     // With no control focused, key presses come to the window itself.
     setFocusPolicy(Qt::StrongFocus);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    bar_ = new QMenuBar(this);
-    bar_->setObjectName(QStringLiteral("menuBar"));
-    layout->setMenuBar(bar_);
-    body_ = new QWidget(this);
-    body_->setObjectName(QStringLiteral("body"));
-    body_->setMinimumSize(kDesignWidth, kDesignHeight);
-    body_->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
-    body_->resize(kDesignWidth, kDesignHeight);
-    body_->installEventFilter(this);
-    layout->addWidget(body_);
+    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
+    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
+    Body()->resize(kDesignWidth, kDesignHeight);
+    Body()->installEventFilter(this);
 
     BuildControls();
     ConnectHandlers();
@@ -98,7 +78,7 @@ W* winCurveArea::place(W* widget, const char* name, int left, int top, int width
 
 QLabel* winCurveArea::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                             int colour, int points, bool bold, Anchor anchor, QWidget* parent) {
-    auto* st = new QLabel(QString::fromUtf8(text), parent ? parent : body_);
+    auto* st = new QLabel(QString::fromUtf8(text), parent ? parent : Body());
     st->setObjectName(QString::fromLatin1(name));
     if (parent) {
         // A group box's child: placed in window coordinates, moving with its box.
@@ -122,7 +102,7 @@ QLabel* winCurveArea::label(const char* name, int left, int top, int width, int 
 
 void winCurveArea::BuildControls() {
     using A = Anchor;
-    QWidget* b = body_;
+    QWidget* b = Body();
     auto field = [&](auto* f, const char* name, int l, int t, int w, int h) {
         place(f, name, l, t, w, h, A::Bottom);
         return f;
@@ -131,7 +111,7 @@ void winCurveArea::BuildControls() {
         return place(new ArrowLimited(b), name, l, t, 13, 23, A::Bottom);
     };
     auto swatch = [&](const char* name, int l, int t, const char* help) {
-        auto* s = place(new curvearea::Swatch(b), name, l, t, 15, 15, A::Bottom);
+        auto* s = place(new squColor(b), name, l, t, 15, 15, A::Bottom);
         if (help) s->setToolTip(QString::fromUtf8(help));
         return s;
     };
@@ -322,7 +302,7 @@ void winCurveArea::ConnectHandlers() {
     auto guard = [this](const char* name, void (winCurveArea::*handler)()) {
         return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
     };
-    auto swatchDown = [this](curvearea::Swatch* s, const char* name, bool (winCurveArea::*handler)()) {
+    auto swatchDown = [this](squColor* s, const char* name, bool (winCurveArea::*handler)()) {
         s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
             return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
         });
@@ -408,14 +388,14 @@ void winCurveArea::ConnectHandlers() {
 }
 
 bool winCurveArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == body_ && event->type() == QEvent::Resize) followSize();
+    if (watched == Body() && event->type() == QEvent::Resize) followSize();
     return QWidget::eventFilter(watched, event);
 }
 
 void winCurveArea::followSize() {
     // Every control keeps its distances to the edges its anchor names.
-    const int d = body_->height() - kDesignHeight;
-    const int e = body_->width() - kDesignWidth;
+    const int d = Body()->height() - kDesignHeight;
+    const int e = Body()->width() - kDesignWidth;
     for (const Placed& p : placed_) {
         QRect r = p.designRect;
         switch (p.anchor) {
@@ -434,8 +414,10 @@ void winCurveArea::followSize() {
 }
 
 void winCurveArea::SetContentSize(int32_t width, int32_t height) {
-    const QSize body = QSize(width, height).expandedTo(body_->minimumSize()).boundedTo(body_->maximumSize());
-    const int barHeight = bar_->isVisible() || !isVisible() ? bar_->sizeHint().height() : 0;
-    body_->resize(body);
-    resize(body.width(), body.height() + barHeight);
+    QWidget* body = Body();
+    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
+    // The menu bar stands above the content; the window is the two together.
+    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
+    body->resize(wanted);
+    resize(wanted.width(), wanted.height() + barHeight);
 }

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/ShellWindow.h"
 #include "platform/Color.h"
 
 class QCheckBox;
@@ -50,11 +51,9 @@ namespace platform::qt {
 class Canvas;
 class OneShotTimer;
 }  // namespace platform::qt
-namespace curvearea {
-class Swatch;
-}
+class squColor;
 
-class winCurveArea : public QWidget {
+class winCurveArea : public ShellWindow {
     Q_OBJECT
 
 public:
@@ -108,7 +107,7 @@ public:
     Ef_PosDotOneCmMm* efEnter = nullptr;
     QLabel* stEnterImp = nullptr;
     QLabel* stLocMaxArea = nullptr;
-    curvearea::Swatch* cnLocMaxArea = nullptr;
+    squColor* cnLocMaxArea = nullptr;
     Ef_PosDotOneCmMm* efLocMaxArea = nullptr;
     QLabel* stLocMaxAreaImp = nullptr;
     QLabel* stLeave = nullptr;
@@ -127,7 +126,7 @@ public:
     QLabel* stWatLen = nullptr;
     QLabel* stWatLen_ = nullptr;
     QLabel* stWatLenImp = nullptr;
-    curvearea::Swatch* cnCB = nullptr;
+    squColor* cnCB = nullptr;
     QLabel* stCB = nullptr;
     QLabel* stCB_ = nullptr;
     QLabel* stCB_Imp = nullptr;
@@ -143,23 +142,23 @@ public:
     QLabel* stPrisCoStern = nullptr;
     QLabel* stPrisCoStern_ = nullptr;
 
-    curvearea::Swatch* cnOrig = nullptr;
+    squColor* cnOrig = nullptr;
     QPushButton* pbOldCurve = nullptr;
-    curvearea::Swatch* cnStraightLine = nullptr;
+    squColor* cnStraightLine = nullptr;
     QPushButton* pbStraightLine = nullptr;
-    curvearea::Swatch* cnLimit = nullptr;
+    squColor* cnLimit = nullptr;
     QCheckBox* cbLimit = nullptr;
     QGroupBox* gbSuperimpose = nullptr;
-    curvearea::Swatch* cnFaintBirdWaterline = nullptr;
-    curvearea::Swatch* cnFaintBirdSeam = nullptr;
+    squColor* cnFaintBirdWaterline = nullptr;
+    squColor* cnFaintBirdSeam = nullptr;
     QPushButton* pbDrawBird = nullptr;
-    curvearea::Swatch* cnFaintRocker = nullptr;
-    curvearea::Swatch* cnFaintSideSeam = nullptr;
-    curvearea::Swatch* cnFaintDeck = nullptr;
+    squColor* cnFaintRocker = nullptr;
+    squColor* cnFaintSideSeam = nullptr;
+    squColor* cnFaintDeck = nullptr;
     QPushButton* pbSideview = nullptr;
 
     QCheckBox* cbShowLocation = nullptr;
-    curvearea::Swatch* cnLocation = nullptr;
+    squColor* cnLocation = nullptr;
     Ef_PosIntCmMm* efLocation = nullptr;
     ArrowLimited* laLocation = nullptr;
     QLabel* stLocationImp = nullptr;
@@ -190,10 +189,11 @@ public:
     platform::qt::OneShotTimer* tiTitleMessage = nullptr;
     platform::qt::OneShotTimer* tiXS = nullptr;
 
-    // Where the controls stand; their positions are from its top-left corner.
-    QWidget* Body() const { return body_; }
-    // The slot for the application's shared menu actions.
-    QMenuBar* Bar() const { return bar_; }
+    // Makes this window the program's home window: the one the Design menu's
+    // "Curve of Areas", the end of the welcome window, File > Open and the other
+    // commands that end on the home window show.
+    static void BecomeHomeWindow();
+
     // What a Shift+Control push of Refresh does: end the program at once. Tests
     // replace it.
     static std::function<void()> EndProgram;
@@ -201,9 +201,11 @@ public:
     // ---- Window events ----
     void Open();
     void Activate();
-    void EnableMenuItems();
+    void EnableMenuItems() override;
     bool KeyDown();
     void Close();
+    // After Restore Default Colors: the shown elements again, in the swatches' colours.
+    void PaletteRestored() override;
 
     // ---- The window's operations ----
     void RefreshAfterCalc();
@@ -218,7 +220,7 @@ public:
     void ClearMainGraphic();
     // Given one of the swatches, its element; given null, the main graph itself:
     // every element whose swatch is showing.
-    void DrawElement(curvearea::Swatch* swatch);
+    void DrawElement(squColor* swatch);
     void FillTiltTopColumn(platform::Graphics& canvas, double x1, double gap1, double x2, double gap2,
                            double xRange, double yRange, platform::Color colour);
     void DrawLimitArea();
@@ -343,7 +345,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -402,12 +404,10 @@ private:
     platform::Graphics& mainGraph();
 
     // Swatches (winCurveAreaSwatches.cpp): the click on one, with the element it draws.
-    bool swatchClicked(curvearea::Swatch* swatch);
+    bool swatchClicked(squColor* swatch);
 
     static Kayak& design();
 
-    QMenuBar* bar_ = nullptr;
-    QWidget* body_ = nullptr;
     std::vector<Placed> placed_;
     bool opened_ = false;
 };

@@ -10,7 +10,7 @@
 #include "platform/Graphics.h"
 #include "platform/Services.h"
 #include "platform/qt/Canvas.h"
-#include "windows/curvearea/CurveAreaSwatch.h"
+#include "controls/squColor.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
 
@@ -32,7 +32,7 @@ void winCurveArea::drawBase() {
     g.SetColor(kWhite);
     g.FillRect(0, 0, g.Width(), g.Height());
     g.SetColor(kBlack);
-    for (curvearea::Swatch* s : {cnLocMaxArea, cnCB, cnFaintBirdSeam, cnFaintBirdWaterline, cnFaintDeck, cnFaintRocker,
+    for (squColor* s : {cnLocMaxArea, cnCB, cnFaintBirdSeam, cnFaintBirdWaterline, cnFaintDeck, cnFaintRocker,
                                  cnFaintSideSeam, cnOrig, cnStraightLine})
         s->Showing = false;
     if (cbLimit->isChecked()) DrawLimitArea();
@@ -40,15 +40,15 @@ void winCurveArea::drawBase() {
     if (cbShowLocation->isChecked()) verticalLine(g, design().iLocation, cnLocation->MyColor);
 }
 
-void winCurveArea::DrawElement(curvearea::Swatch* swatch) {
+void winCurveArea::DrawElement(squColor* swatch) {
     const bool main = swatch == nullptr;
     SetFocus();
     Kayak& k = design();
     const CurveArea& ca = *k.CA;
     platform::Graphics& g = mainGraph();
     if (cbLimit->isChecked() && main) DrawLimitArea();
-    auto applies = [&](curvearea::Swatch* row) { return swatch == row || (main && row->Showing); };
-    auto drawn = [](curvearea::Swatch* row) { row->Showing = true; };
+    auto applies = [&](squColor* row) { return swatch == row || (main && row->Showing); };
+    auto drawn = [](squColor* row) { row->Showing = true; };
     if (applies(cnLocMaxArea)) {
         DrawVerticalLine(g, ca.iLocMaxArea, cnLocMaxArea->MyColor);
         drawn(cnLocMaxArea);

@@ -7,7 +7,7 @@
 #include "model/MathMethods.h"
 #include "platform/Graphics.h"
 #include "platform/qt/Canvas.h"
-#include "windows/curvearea/CurveAreaSwatch.h"
+#include "controls/squColor.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
 

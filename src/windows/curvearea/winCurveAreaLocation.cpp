@@ -15,7 +15,7 @@
 #include "model/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
-#include "windows/curvearea/CurveAreaSwatch.h"
+#include "controls/squColor.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
 

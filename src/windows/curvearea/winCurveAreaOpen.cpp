@@ -1,6 +1,5 @@
 // Opening, activation, menu preparation, keys and closing of the curve-of-areas
 // window, and its frame: position, remembered size, limits and title.
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -20,10 +19,17 @@
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/QtServices.h"
-#include "windows/curvearea/CurveAreaWindowManager.h"
+#include "platform/qt/SingleInstance.h"
+#include "app/WindowManager.h"
+#include "app/gui/AppGui.h"
 #include "windows/curvearea/winCurveArea.h"
 
 std::function<void()> winCurveArea::EndProgram = [] { QCoreApplication::exit(0); };
+
+void winCurveArea::BecomeHomeWindow() {
+    AppGui::Get().SetWindowAccessor("DesignCurveOfAreas",
+                                    [] { return &platform::qt::SingleInstance<winCurveArea>::Get(); });
+}
 
 Kayak& winCurveArea::design() { return *App::Get().Oskra; }
 
@@ -76,7 +82,8 @@ void winCurveArea::OpenControls() {
 
 void winCurveArea::Open() {
     Kayak& k = design();
-    SetContentSize(CurveAreaWindowManager::CurveWth(), CurveAreaWindowManager::CurveHt());
+    SetContentSize(App::Get().WM ? App::Get().WM->CurveWth : kDesignWidth,
+                   App::Get().WM ? App::Get().WM->CurveHt : kDesignHeight);
     move(1, 44);
     windowDisplacementCM = k.CA->rDisplacement;
     windowMaxAreaMM = static_cast<double>(k.CA->iMaxArea);
@@ -101,7 +108,9 @@ void winCurveArea::Open() {
     AnnounceToWindowManager();
 }
 
-void winCurveArea::AnnounceToWindowManager() { CurveAreaWindowManager::NewWindowIs(kWindowCode); }
+void winCurveArea::AnnounceToWindowManager() {
+    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+}
 
 void winCurveArea::SetNormalTitle() {
     setWindowTitle(QString::fromStdString(design().sName + ": Curve of Areas"));
@@ -138,14 +147,17 @@ bool winCurveArea::KeyDown() {
 }
 
 void winCurveArea::Close() {
-    int32_t width = body_->width();
-    int32_t height = body_->height();
+    int32_t width = Body()->width();
+    int32_t height = Body()->height();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
         width = std::min(width, free.width());
         height = std::min(height, free.height());
     }
-    CurveAreaWindowManager::SetCurveSize(width, height);
+    if (windowManager* wm = App::Get().WM) {
+        wm->CurveWth = width;
+        wm->CurveHt = height;
+    }
     Dirty();
 }
 
@@ -183,14 +195,11 @@ void winCurveArea::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void winCurveArea::closeEvent(QCloseEvent* event) {
-    // No close box: the window system's close is refused; the program's own close runs Close.
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    platform::qt::GuardedCall(this, "Close", [this] { Close(); });
+void winCurveArea::Closing() {
+    Close();
+    // Nothing of this window runs after it has closed.
     tiXS->Stop();
     tiTitleMessage->Stop();
-    event->accept();
 }
+
+void winCurveArea::PaletteRestored() { DrawElement(nullptr); }

@@ -6,12 +6,12 @@
 
 #include "app/App.h"
 #include "model/Kayak.h"
-#include "windows/curvearea/CurveAreaSwatch.h"
+#include "controls/squColor.h"
 #include "windows/curvearea/winCurveArea.h"
 
 namespace {
 
-void openSwatch(curvearea::Swatch* swatch, curvearea::Swatch::PaletteColor colour) {
+void openSwatch(squColor* swatch, squColor::PaletteColor colour) {
     swatch->SetPaletteColor(colour);
     swatch->OpenFromPalette();
 }
@@ -37,7 +37,7 @@ void winCurveArea::cnStraightLine_Open() {
     cnStraightLine->TurnMyColor();
 }
 
-bool winCurveArea::swatchClicked(curvearea::Swatch* swatch) {
+bool winCurveArea::swatchClicked(squColor* swatch) {
     swatch->PickOnShift("Pick Color");
     DrawElement(swatch);
     return false;

@@ -26,8 +26,7 @@
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "controls/IsotropicCanvas.h"
 #include "platform/qt/Canvas.h"
-#include "windows/curvearea/CurveAreaSwatch.h"
-#include "windows/curvearea/CurveAreaWindowManager.h"
+#include "controls/squColor.h"
 #include "model/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
@@ -53,7 +52,6 @@ protected:
         std::filesystem::create_directories(folder_);
         platform::Files::SetApplicationFolder(folder_);
         App::Get().Open();
-        CurveAreaWindowManager::SetCurveSize(winCurveArea::kDesignWidth, winCurveArea::kDesignHeight);
         K().XG->UpdateAllXS();
         winCurveArea::EndProgram = [this] { ++programEnds; };
     }

@@ -6,7 +6,7 @@
 
 #include "controls/EditField_PosIntegerMemory.h"
 #include "windows/curvearea/CurveAreaFixture.h"
-#include "windows/curvearea/CurveAreaSwatch.h"
+#include "controls/squColor.h"
 
 namespace {
 
