@@ -135,6 +135,7 @@ void winCurveArea::EnableMenuItems() {
     if (LocalChange) {
         Kayak& k = design();
         k.LocationConsistant();
+        afterEditCorrections();
         k.BV->PreventSeamWaterOverlap();
         k.UM->totalVolumeUp2D = false;
     }
