@@ -41,7 +41,7 @@ void ArrowLimited::Up() {
     if (Value < Max) {
         const bool shift = platform::Svc().ShiftDown();
         const bool control = shift && platform::Svc().ControlDown();
-        Value = StepperSteps::Up(Value, steps(), shift, control);
+        Value = stepUp(Value, steps(), shift, control);
     }
     emit click();
 }
@@ -51,16 +51,24 @@ void ArrowLimited::Down() {
     if (Min < Value) {
         const bool shift = platform::Svc().ShiftDown();
         const bool control = shift && platform::Svc().ControlDown();
-        Value = StepperSteps::Down(Value, steps(), shift, control);
+        Value = stepDown(Value, steps(), shift, control);
     }
     emit click();
 }
 
 void ArrowLimited::InitialValue(int32_t v) {
     Min = 1;
-    Max = 500;
+    Max = standardMax();
     Jump = 1;
     ShiftJump = 5;
     ShiftControlJump = 10;
     Value = v;
+}
+
+int32_t ArrowLimited::stepUp(int32_t value, const StepperSteps::Steps& s, bool shift, bool control) const {
+    return StepperSteps::Up(value, s, shift, control);
+}
+
+int32_t ArrowLimited::stepDown(int32_t value, const StepperSteps::Steps& s, bool shift, bool control) const {
+    return StepperSteps::Down(value, s, shift, control);
 }

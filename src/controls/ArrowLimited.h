@@ -15,6 +15,7 @@ class ArrowLimited : public QWidget {
 
 public:
     explicit ArrowLimited(QWidget* parent = nullptr);
+    ~ArrowLimited() override = default;
 
     int32_t Max = 0;
     int32_t Min = 0;
@@ -26,12 +27,20 @@ public:
     // One press of an arrow.
     void Up();
     void Down();
-    // The standard set-up: Min 1, Max 500, steps 1, 5 and 10, then Value v (not checked).
+    // The standard set-up: Min 1, Max 500 (ArrowLimitedMod: 100), steps 1, 5 and
+    // 10, then Value v (not checked).
     void InitialValue(int32_t v);
 
 signals:
     void click();
     void preClick();
+
+protected:
+    // One step from value with the chosen modifiers; ArrowLimitedMod moves to
+    // multiples instead.
+    virtual int32_t stepUp(int32_t value, const StepperSteps::Steps& steps, bool shift, bool control) const;
+    virtual int32_t stepDown(int32_t value, const StepperSteps::Steps& steps, bool shift, bool control) const;
+    virtual int32_t standardMax() const { return 500; }
 
 private:
     StepperSteps::Steps steps() const;
