@@ -170,30 +170,8 @@ bool readClassic(KayakFileLines& in, KayakFileValues& v) {
 
 }  // namespace
 
-bool Kayak::OpenKayakClassic(platform::TextInput& stream) {
-    KayakFileLines lines(stream);
-    KayakFileValues values;
-    std::string problem;
-    if (!readClassic(lines, values)) problem = lines.Problem();
-    if (problem.empty()) problem = values.Problem();
-    if (!problem.empty()) {
-        platform::ShowMessage("This kayak file cannot be read: " + problem + " The design was not changed.");
-        return false;
-    }
-    values.ApplyTo(*this);
-    return true;
-}
+bool Kayak::OpenKayakClassic(platform::TextInput& stream) { return KayakFileValues::ReadInto(*this, stream, readClassic); }
 
 bool Kayak::SaveKayakClassic(const platform::Path& file) const {
-    try {
-        const std::vector<std::string> lines = classicLines(*this);
-        platform::TextOutput out(file);
-        for (const std::string& line : lines) out.WriteLine(line);
-        out.Close();
-        return true;
-    } catch (const std::exception& e) {
-        platform::ShowMessage(std::string("The design could not be saved: ") + e.what() +
-                              ". Any earlier file of that name is unchanged.");
-        return false;
-    }
+    return KayakFileValues::WriteLines(file, classicLines(*this));
 }

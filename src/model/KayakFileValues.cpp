@@ -6,6 +6,8 @@
 #include "app/Pref.h"
 #include "model/Kayak.h"
 #include "model/KayakFileLines.h"
+#include "platform/MessageBatch.h"
+#include "platform/TextOutput.h"
 
 namespace {
 
@@ -183,4 +185,31 @@ void KayakFileValues::ApplyTo(Kayak& k) const {
     // the new one; Problem() has checked them with the same rule.
     k.RedundantUpdate();
     sv.SetDeckPoints(deck);
+}
+
+bool KayakFileValues::ReadInto(Kayak& design, platform::TextInput& stream, Reader read) {
+    KayakFileLines lines(stream);
+    KayakFileValues values;
+    std::string problem;
+    if (!read(lines, values)) problem = lines.Problem();
+    if (problem.empty()) problem = values.Problem();
+    if (!problem.empty()) {
+        platform::ShowMessage("This kayak file cannot be read: " + problem + " The design was not changed.");
+        return false;
+    }
+    values.ApplyTo(design);
+    return true;
+}
+
+bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<std::string>& lines) {
+    try {
+        platform::TextOutput out(file);
+        for (const std::string& line : lines) out.WriteLine(line);
+        out.Close();
+        return true;
+    } catch (const std::exception& e) {
+        platform::ShowMessage(std::string("The design could not be saved: ") + e.what() +
+                              ". Any earlier file of that name is unchanged.");
+        return false;
+    }
 }

@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 #include "model/TwoIntArray.h"
+#include "platform/Files.h"
 
 class Kayak;
+class KayakFileLines;
+namespace platform {
+class TextInput;
+}
 
 struct KayakFileValues {
     std::string sName;
@@ -42,6 +49,15 @@ struct KayakFileValues {
     // design's own, then into its parts) and the Pro switches into the
     // preferences. Only for values that passed Problem().
     void ApplyTo(Kayak& design) const;
+
+    // Reads the stream with a format's reader and applies what it read only when
+    // both the lines and the values pass; otherwise says why once and leaves the
+    // design as it was.
+    using Reader = bool (*)(KayakFileLines& lines, KayakFileValues& values);
+    static bool ReadInto(Kayak& design, platform::TextInput& stream, Reader read);
+    // Writes a design's lines through a temporary file; a failure is said and the
+    // earlier file of that name stays.
+    static bool WriteLines(const platform::Path& file, const std::vector<std::string>& lines);
 
     // Limits, in the model's units. The length's are those of the length
     // fields: never above 9999 mm, and never below 70 mm, the least that the
