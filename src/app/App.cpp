@@ -1,7 +1,10 @@
 #include "app/App.h"
 
 #include "app/Pref.h"
+#include "app/WindowManager.h"
 #include "model/Kayak.h"
+#include "model/PolyKayak.h"
+#include "model/PriorStability.h"
 
 App& App::Get() {
     static App app;
@@ -13,11 +16,57 @@ App::~App() = default;
 void App::Open() {
     // The preferences come first: the design's curve of areas reads them while it
     // is being built.
+    wm_.reset();
+    WM = nullptr;
     oskra_.reset();
     Oskra = nullptr;
     prefer_ = std::make_unique<Pref>();
     Prefer = prefer_.get();
     oskra_ = std::make_unique<Kayak>();
     Oskra = oskra_.get();
+    // The section group sized itself while the design was being built, when
+    // App could not yet reach the design to mark it.
     Oskra->UM->dimXG_Up2D = true;
+    RenewWindowManager();
+    oldStable_ = std::make_unique<PriorStability>();
+    OldStable = oldStable_.get();
+    WindowCompletelyOpen = false;
+}
+
+void App::RenewWindowManager() {
+    wm_ = std::make_unique<windowManager>();
+    WM = wm_.get();
+}
+
+bool App::OpenDesignFile(const std::filesystem::path& file) {
+    Kayak& design = *Oskra;
+    if (!design.OpenKayak(file)) return false;
+    UpToDateManager& um = *design.UM;
+    um.allXS_Up2D = false;
+    um.CB_Up2D = false;
+    um.CF_Up2D = false;
+    um.CLA_Up2D = false;
+    um.dimXG_Up2D = false;
+    um.halfAngEntryUp2D = false;
+    um.halfAngExitUp2D = false;
+    um.highestDeckUp2D = false;
+    um.specificXS_Up2D = false;
+    um.totalVolumeUp2D = false;
+    design.fDirty = false;
+    design.XG->myRedim();
+    design.XG->UpdateAllXS();
+    um.UpdateIfNecessary("deck");
+    // The polygons and their volumes are built again when a window asks for them.
+    PolyKayak& poly = *design.PolyOskra;
+    poly.VolWaterlineCM3.myRedim(-1);
+    poly.PolyNum = 0;
+    poly.TotalVolumeCM3 = 0;
+    poly.TotalDisplacementKG = 0.0;
+    return true;
+}
+
+void App::RestoreGenericDesign() {
+    Oskra->Initialise();
+    Oskra->UM->dimXG_Up2D = true;
+    RenewWindowManager();
 }

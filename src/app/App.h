@@ -1,24 +1,49 @@
 #pragma once
-// The core half of the application object: the preferences, the current design
-// and the dialog channel of the modal questions. Menus and windows are the GUI
-// half. One object exists from start-up to the end of the run.
+// The core half of the application object: the preferences, the current design,
+// the window manager's state and the dialog channel of the modal questions.
+// Menus and windows are the GUI half (app/gui/AppGui). One object exists from
+// start-up to the end of the run.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 class Kayak;
 class Pref;
+class PriorStability;
+class windowManager;
 
 class App {
 public:
     static App& Get();
 
-    // Creates the preferences (reading their file), then the generic design.
-    // Called once at start-up; tests call it to start from a fresh state.
+    // Creates, in this order, the preferences (reading their file), the generic
+    // design, the window manager and the store of earlier stability curves. Called once at start-up; tests call it to
+    // start from a fresh state.
     void Open();
 
-    Pref* Prefer = nullptr;  // owned below
-    Kayak* Oskra = nullptr;  // owned below
+    // A new window manager in place of the old one: current code 100, every
+    // remembered size at its default.
+    void RenewWindowManager();
+
+    // Reads a design file into the current design and, only when it was read,
+    // makes its derived results anew: every up-to-date flag but the seam-waterline
+    // check cleared, no unsaved changes, the stations made and computed for the
+    // new length, the deck brought up to date and the hull polygons forgotten. A
+    // refused file (the reader has said why) leaves the design, its unsaved-changes
+    // mark and its results as they were. True when the file was read.
+    bool OpenDesignFile(const std::filesystem::path& file);
+
+    // The current design becomes the generic design again on the same object (its
+    // note kept), and a new window manager takes over.
+    void RestoreGenericDesign();
+
+    Pref* Prefer = nullptr;     // owned below
+    Kayak* Oskra = nullptr;     // owned below
+    windowManager* WM = nullptr;  // owned below
+    PriorStability* OldStable = nullptr;  // owned below; outlives every stability window
+    // False from the Constrain Cross-Section command until its window has opened.
+    bool WindowCompletelyOpen = false;
 
     // Dialog channel: the last question's text, default button (1 first, 2 second,
     // other none), title and answer. Nothing clears it between questions.
@@ -33,4 +58,6 @@ private:
     App() = default;
     std::unique_ptr<Pref> prefer_;
     std::unique_ptr<Kayak> oskra_;
+    std::unique_ptr<windowManager> wm_;
+    std::unique_ptr<PriorStability> oldStable_;
 };

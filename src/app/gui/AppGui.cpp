@@ -1,0 +1,299 @@
+#include "app/gui/AppGui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cctype>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/WindowManager.h"
+#include "app/gui/Menu.h"
+#include "app/gui/ShellWindow.h"
+#include "app/gui/WindowManagerGui.h"
+#include "controls/squColor.h"
+#include "model/GeneralMethods.h"
+#include "model/Kayak.h"
+#include "platform/Services.h"
+#include "platform/qt/GuardedCall.h"
+#include "platform/qt/ModalGuard.h"
+#include "platform/qt/SingleInstance.h"
+#include "platform/qt/WindowList.h"
+#include "windows/about/winAbout.h"
+#include "windows/curvearea/winCurveArea.h"
+#include "windows/preferences/winPref.h"
+#include "windows/save/winSave.h"
+#include "windows/welcome/winWelcome.h"
+
+namespace {
+
+using platform::qt::SingleInstance;
+using platform::qt::WindowList;
+
+// Enabled by the pass in this order once a window has announced itself.
+const char* const kEnableOrder[] = {
+    "AppleAbout",         "FileOpen",           "FileSave",         "FileSaveAs",
+    "FileOutput",         "FilePref",           "FileQuit",         "ToolDefaultColor",
+    "ToolDragSpreadsheet", "ToolParticular",    "ToolConstrainCrossSection",
+    "ToolRestoreGeneric", "ToolWettedSurface",  "DesignCurveOfAreas", "DesignBirdview",
+    "DesignSideview",     "DesignCrossX",       "VisualizeSlice",   "VisualizeThreeD",
+    "VisualizeStable",
+};
+
+constexpr const char* kHome = "DesignCurveOfAreas";
+
+bool isGeneric(const std::string& name) {
+    static const std::string generic = "generic";
+    return name.size() == generic.size() &&
+           std::equal(name.begin(), name.end(), generic.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+App& app() { return App::Get(); }
+
+}  // namespace
+
+AppGui& AppGui::Get() {
+    // Never destroyed: its actions and windows may report to it while the program ends.
+    static AppGui* gui = new AppGui;
+    return *gui;
+}
+
+AppGui::AppGui() {
+    setObjectName(QStringLiteral("App"));
+    QuitAction = [] { QCoreApplication::quit(); };
+    handlers_ = {
+        {"AppleAbout", [this] { return _AppleAbout_Action(); }},
+        {"ToolDefaultColor", [this] { return _ToolDefaultColor_Action(); }},
+        {"ToolDragSpreadsheet", [this] { return _ToolDragSpreadsheet_Action(); }},
+        {"ToolParticular", [this] { return _ToolParticular_Action(); }},
+        {"FileSave", [this] { return _FileSave_Action(); }},
+        {"ToolConstrainCrossSection", [this] { return _ToolConstrainCrossSection_Action(); }},
+        {"FileOpen", [this] { return _FileOpen_Action(); }},
+        {"ToolRestoreGeneric", [this] { return _ToolRestoreGeneric_Action(); }},
+        {"FileOutput", [this] { return _FileOutput_Action(); }},
+        {"FileSaveAs", [this] { return _FileSaveAs_Action(); }},
+        {"VisualizeSlice", [this] { return _VisualizeSlice_Action(); }},
+        {"DesignCurveOfAreas", [this] { return _DesignCurveOfAreas_Action(); }},
+        {"DesignBirdview", [this] { return _DesignBirdview_Action(); }},
+        {"DesignSideview", [this] { return _DesignSideview_Action(); }},
+        {"DesignCrossX", [this] { return _DesignCrossX_Action(); }},
+        {"VisualizeStable", [this] { return _VisualizeStable_Action(); }},
+        {"FileQuit", [this] { return _FileQuit_Action(); }},
+        {"FilePref", [this] { return _FilePref_Action(); }},
+        {"VisualizeThreeD", [this] { return _VisualizeThreeD_Action(); }},
+        {"ToolWettedSurface", [this] { return _ToolWettedSurface_Action(); }},
+    };
+    // The windows that exist; each further window adds its accessor here.
+    windows_["AppleAbout"] = [] { return &SingleInstance<winAbout>::Get(); };
+    windows_["FilePref"] = [] { return &SingleInstance<winPref>::Get(); };
+
+    Menu& menu = Menu::Get();
+    connect(&menu, &Menu::Chosen, this, [this](const std::string& name) { Dispatch(name); });
+    connect(&menu, &Menu::AboutToShow, this, [this] { EnableMenuItems(); });
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+}
+
+void AppGui::StartUp() {
+    QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
+    winCurveArea::BecomeHomeWindow();
+    SingleInstance<winWelcome>::Get();
+    QTimer::singleShot(0, this, [this] {
+        app().Open();
+        SingleInstance<winWelcome>::Get().show();
+        EnableMenuItems();
+    });
+}
+
+bool AppGui::eventFilter(QObject* watched, QEvent* event) {
+    // A shortcut is matched against the actions' enabled states right after
+    // this event, so bringing them up to date here lets a shortcut act on the
+    // state of this moment. The event passes each widget up the parent chain;
+    // one pass per key is enough.
+    if (event->type() == QEvent::ShortcutOverride && event != lastShortcutEvent_) {
+        lastShortcutEvent_ = event;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ControlModifier) EnableMenuItems();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AppGui::SetWindowAccessor(const std::string& itemName, WindowAccessor accessor) {
+    if (accessor)
+        windows_[itemName] = std::move(accessor);
+    else
+        windows_.erase(itemName);
+}
+
+bool AppGui::HasWindow(const std::string& itemName) const { return windows_.count(itemName) > 0; }
+
+bool AppGui::available(const std::string& itemName) const {
+    if (itemName == "FileSave" || itemName == "FileSaveAs" || itemName == "FileQuit" ||
+        itemName == "ToolDefaultColor")
+        return true;
+    // Both end on the home window.
+    if (itemName == "FileOpen" || itemName == "ToolRestoreGeneric") return HasWindow(kHome);
+    return HasWindow(itemName);
+}
+
+void AppGui::EnableMenuItems() {
+    if (auto* front = dynamic_cast<ShellWindow*>(WindowList::Instance().Front()))
+        platform::qt::GuardedCall(front, "EnableMenuItems", [front] { front->EnableMenuItems(); });
+    Menu& menu = Menu::Get();
+    menu.BeginEnablingPass();
+    const App& a = app();
+    if (!a.WM || a.WM->currentWindow == windowManager::kNoWindow) return;
+    for (const char* name : kEnableOrder) {
+        if (std::string(name) == "FileSave" && !(a.Oskra && a.Oskra->fDirty)) continue;
+        if (!available(name)) continue;
+        if (QAction* item = menu.Item(name)) item->setEnabled(true);
+    }
+    WindowManagerGui::DisableMenuItems();
+}
+
+void AppGui::Dispatch(const std::string& itemName) {
+    const auto handler = handlers_.find(itemName);
+    if (handler == handlers_.end()) return;
+    bool handled = true;
+    platform::qt::GuardedCall(this, handler->first.c_str(), [&] { handled = handler->second(); });
+    if (itemName == "FileQuit" && !handled) {
+        if (QuitAction) QuitAction();
+        return;
+    }
+    EnableMenuItems();
+}
+
+QWidget* AppGui::ShowHomeWindow() {
+    const auto home = windows_.find(kHome);
+    if (home == windows_.end()) return nullptr;
+    QWidget* window = home->second();
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    return window;
+}
+
+bool AppGui::openWindow(const std::string& itemName, bool clearFocus, bool allXS) {
+    const auto accessor = windows_.find(itemName);
+    if (accessor == windows_.end()) return false;
+    if (clearFocus) platform::Svc().ClearFocus();
+    if (allXS) app().Oskra->UM->UpdateIfNecessary("allXS");
+    if (itemName == "ToolConstrainCrossSection") app().WindowCompletelyOpen = false;
+    QWidget* window = accessor->second();
+    if (!window) return false;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (QWidget* behind = WindowList::Instance().At(1)) behind->close();
+    return false;
+}
+
+void AppGui::runSaveDialog() {
+    QPointer<winSave> dialog = new winSave(WindowList::Instance().Front());
+    dialog->ShowModal();
+    if (dialog) dialog->close();
+    delete dialog.data();
+}
+
+std::string AppGui::SecondChanceQuestion() {
+    return std::string("If you could not find or access the kayak design that you wanted, I could remove some filters ") +
+           "that are designed to prevent opening inappropriate files. Occasionally the filters prevent opening " +
+           "a kayak design, usually one created on another computer. " + "Would you like a second chance?  ";
+}
+
+bool AppGui::_AppleAbout_Action() { return openWindow("AppleAbout", false, false); }
+
+bool AppGui::_ToolDefaultColor_Action() {
+    app().Oskra->PAL->SetDefaults();
+    // Every open window's swatches take the palette's colours again, also those
+    // picked since the window opened, and the window redraws in them.
+    auto& list = WindowList::Instance();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        QWidget* window = list.At(i);
+        for (squColor* swatch : window->findChildren<squColor*>()) swatch->FollowPalette();
+        if (auto* shell = dynamic_cast<ShellWindow*>(window))
+            platform::qt::GuardedCall(shell, "PaletteRestored", [shell] { shell->PaletteRestored(); });
+    }
+    return false;
+}
+
+bool AppGui::_ToolDragSpreadsheet_Action() { return openWindow("ToolDragSpreadsheet", true, false); }
+bool AppGui::_ToolParticular_Action() { return openWindow("ToolParticular", true, false); }
+
+bool AppGui::_FileSave_Action() {
+    platform::Svc().ClearFocus();
+    runSaveDialog();
+    return false;
+}
+
+bool AppGui::_ToolConstrainCrossSection_Action() { return openWindow("ToolConstrainCrossSection", true, true); }
+
+bool AppGui::_FileOpen_Action() {
+    platform::Svc().ClearFocus();
+    Kayak& design = *app().Oskra;
+    if (!isGeneric(design.sName) && design.fDirty) {
+        if (GeneralMethods::fYesNo("Do you want to save " + design.sName + " before opening a new one?", 2,
+                                   "Save " + design.sName))
+            runSaveDialog();  // saved or cancelled there, the open goes on
+    }
+    std::optional<platform::Path> file = platform::Svc().ChooseOpenFile({FileTypes::KayakMac()});
+    if (!file) {
+        if (GeneralMethods::fYesNo(SecondChanceQuestion(), 1, kSecondChanceTitle))
+            file = platform::Svc().ChooseOpenFile({FileTypes::AnyFile()});
+        if (!file) return false;
+    }
+    // The window in front closes before the read, so its closing still concerns
+    // the design it showed.
+    if (QWidget* front = WindowList::Instance().At(0)) front->close();
+    // A refused file leaves the design and its unsaved-changes mark as they were;
+    // either way the home window shows the design as it now stands.
+    app().OpenDesignFile(*file);
+    ShowHomeWindow();
+    return false;
+}
+
+bool AppGui::_ToolRestoreGeneric_Action() {
+    platform::Svc().ClearFocus();
+    if (!GeneralMethods::fOKCancel(kRestoreQuestion, 2, kRestoreTitle)) return false;
+    app().RestoreGenericDesign();
+    // The window in front closes after the reset: what it stores goes into the
+    // new window manager. Its comparison with the values it opened on would mark
+    // the fresh generic design as changed; it has no unsaved changes.
+    if (QWidget* front = WindowList::Instance().At(0)) front->close();
+    app().Oskra->fDirty = false;
+    ShowHomeWindow();
+    return false;
+}
+
+bool AppGui::_FileOutput_Action() { return openWindow("FileOutput", true, false); }
+
+bool AppGui::_FileSaveAs_Action() {
+    platform::Svc().ClearFocus();
+    runSaveDialog();
+    return false;
+}
+
+bool AppGui::_VisualizeSlice_Action() { return openWindow("VisualizeSlice", true, true); }
+bool AppGui::_DesignCurveOfAreas_Action() { return openWindow("DesignCurveOfAreas", true, false); }
+bool AppGui::_DesignBirdview_Action() { return openWindow("DesignBirdview", true, false); }
+bool AppGui::_DesignSideview_Action() { return openWindow("DesignSideview", true, false); }
+bool AppGui::_DesignCrossX_Action() { return openWindow("DesignCrossX", true, false); }
+bool AppGui::_VisualizeStable_Action() { return openWindow("VisualizeStable", true, true); }
+
+bool AppGui::_FileQuit_Action() {
+    platform::Svc().ClearFocus();
+    if (QWidget* front = WindowList::Instance().At(0)) front->close();
+    if (GeneralMethods::fYesNo(kQuitQuestion, 2, kQuitTitle)) return false;
+    // Until the program has its home window, the start-up window stands in for it.
+    if (!ShowHomeWindow()) SingleInstance<winWelcome>::Get().show();
+    return true;
+}
+
+bool AppGui::_FilePref_Action() { return openWindow("FilePref", false, false); }
+bool AppGui::_VisualizeThreeD_Action() { return openWindow("VisualizeThreeD", true, true); }
+bool AppGui::_ToolWettedSurface_Action() { return openWindow("ToolWettedSurface", true, true); }

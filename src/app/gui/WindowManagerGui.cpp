@@ -1,0 +1,36 @@
+#include "app/gui/WindowManagerGui.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "app/App.h"
+#include "app/WindowManager.h"
+#include "app/gui/Menu.h"
+#include "model/Kayak.h"
+#include "platform/qt/WindowList.h"
+
+namespace WindowManagerGui {
+
+void DisableMenuItems() {
+    if (!App::Get().WM) return;
+    if (QAction* item = Menu::Get().Item(windowManager::MenuItemOf(App::Get().WM->currentWindow)))
+        item->setEnabled(false);
+}
+
+void RefreshWindowTitle() {
+    const App& app = App::Get();
+    if (!app.WM || !app.Oskra) return;
+    const int32_t code = app.WM->currentWindow;
+    const std::string cls = windowManager::TitledWindowClass(code);
+    if (cls.empty()) return;
+    auto& list = platform::qt::WindowList::Instance();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        QWidget* window = list.At(i);
+        if (platform::qt::WindowList::ClassName(window) == cls) {
+            window->setWindowTitle(QString::fromStdString(app.Oskra->sName + windowManager::TitleEnding(code)));
+            return;
+        }
+    }
+}
+
+}  // namespace WindowManagerGui

@@ -1,0 +1,205 @@
+// The dimension block: length, entry, location of the maximum area and exit,
+// with their order rules; the Refresh button and the section timer.
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/App.h"
+#include "controls/ArrowLimited.h"
+#include "controls/Ef_PosDotOneCmMm.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "model/Kayak.h"
+#include "platform/Services.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/curvearea/winCurveArea.h"
+
+namespace {
+constexpr int32_t kLongest = 9999;  // mm
+}
+
+void winCurveArea::efLength_Open() {
+    const CurveArea& ca = *design().CA;
+    efLength->Value = ca.iLen;
+    efLength->OK_Promulgate();
+    efLength->MinAllow = ca.iLocMaxArea + 40;
+    efLength->MaxAllow = kLongest;
+    Imperial(efLength);
+}
+
+void winCurveArea::efEnter_Open() {
+    const CurveArea& ca = *design().CA;
+    efEnter->value = ca.iEnter;
+    efEnter->OK_Promulgate();
+    efEnter->minAllow = 10;
+    efEnter->maxAllow = ca.iLocMaxArea - 20;
+    Imperial(efEnter);
+}
+
+void winCurveArea::efLocMaxArea_Open() {
+    const CurveArea& ca = *design().CA;
+    efLocMaxArea->value = ca.iLocMaxArea;
+    efLocMaxArea->OK_Promulgate();
+    efLocMaxArea->minAllow = ca.iEnter + 20;
+    efLocMaxArea->maxAllow = ca.iLeave - 20;
+    Imperial(efLocMaxArea);
+}
+
+void winCurveArea::efLeave_Open() {
+    const CurveArea& ca = *design().CA;
+    efLeave->value = ca.iLeave;
+    efLeave->OK_Promulgate();
+    efLeave->minAllow = ca.iLocMaxArea + 10;
+    efLeave->maxAllow = ca.iLen - 10;
+    Imperial(efLeave);
+}
+
+void winCurveArea::efLength_TellWindowLostFocus() {
+    Kayak& k = design();
+    if (efLength->maxMinChange < 0) {
+        platform::Svc().MessageBox(
+            "If you want the kayak to be that short, you have to first make the location of the maximum area a "
+            "smaller value.");
+        // The field's own lower limit, so that the shortest length it accepts is
+        // the one it keeps, and leaving it again says nothing.
+        efLength->Value = efLength->MinAllow;
+        SetFocus();
+        efLength->maxMinChange = 0;
+    }
+    if (efLength->maxMinChange > 0) platform::Svc().MessageBox("Program does not accept kayaks that are that long");
+    if (efLength->Value != efLength->LastValue) {
+        const int32_t length = efLength->Value;
+        k.iLen = length;
+        k.RedundantUpdate();
+        k.UM->ItemChanged("iLen");
+        if (length <= k.CA->iLeave) {
+            k.UM->ItemChanged("iLeave");
+            k.iLeave = length - 10;
+            k.RedundantUpdate();
+            efLeave->value = length - 10;
+            efLeave->OK_Promulgate();
+            efLocMaxArea->maxAllow = k.iLeave - 20;
+            Imperial(efLeave);
+        }
+        if (k.CA->iLeave <= k.CA->iLocMaxArea) {
+            k.UM->ItemChanged("iLocMaxArea");
+            k.CA->iLocMaxArea = k.CA->iLeave - 20;
+            efLocMaxArea->value = k.CA->iLocMaxArea;
+            efLocMaxArea->OK_Promulgate();
+            efEnter->maxAllow = k.CA->iLocMaxArea - 20;
+            efLeave->minAllow = k.CA->iLocMaxArea + 20;
+            efLength->MinAllow = k.CA->iLocMaxArea + 40;
+            Imperial(efLocMaxArea);
+        }
+        // The exit may lie 10 mm short of the end, as the exit just moved there
+        // and the design's order rule allow: a tighter limit would move the exit
+        // by itself the next time its field is merely left.
+        efLeave->maxAllow = length - 10;
+        Imperial(efLength);
+        k.LocationConsistant();
+        afterEditCorrections();
+        k.UM->allXS_Up2D = false;
+        k.XG->myRedim();
+        k.XG->UpdateAllXS();
+        const int32_t location = k.LOC->iLocation;
+        efLocation->MaxAllow = length;
+        efLocation->Value = location;
+        efLocation->OK_Promulgate();
+        laLocation->Max = length;
+        laLocation->Value = location;
+        slLocation->setMaximum(length);
+        slLocation->setValue(location);
+        DrawCalc_Refresh();
+    }
+    efLength->OK_Promulgate();
+}
+
+void winCurveArea::efEnter_TellWindowLostFocus() {
+    if (efEnter->value == efEnter->lastValue) return;
+    Kayak& k = design();
+    k.iEnter = efEnter->value;
+    k.RedundantUpdate();
+    efLocMaxArea->minAllow = k.CA->iEnter + 20;
+    efEnter->OK_Promulgate();
+    Imperial(efEnter);
+    k.LocationConsistant();
+    afterEditCorrections();
+    k.UM->allXS_Up2D = false;
+    tiXS->Start();
+    CrossSectionGraphicRecalc();
+    DrawCalc_Refresh();
+}
+
+void winCurveArea::efLeave_TellWindowLostFocus() {
+    if (efLeave->value == efLeave->lastValue) return;
+    Kayak& k = design();
+    k.iLeave = efLeave->value;
+    k.RedundantUpdate();
+    efLocMaxArea->maxAllow = k.CA->iLeave - 20;
+    efLeave->OK_Promulgate();
+    Imperial(efLeave);
+    k.LocationConsistant();
+    afterEditCorrections();
+    k.UM->allXS_Up2D = false;
+    tiXS->Start();
+    CrossSectionGraphicRecalc();
+    DrawCalc_Refresh();
+}
+
+void winCurveArea::efLocMaxArea_TellWindowLostFocus() {
+    if (efLocMaxArea->value == efLocMaxArea->lastValue) return;
+    Kayak& k = design();
+    const int32_t location = efLocMaxArea->value;
+    k.CA->iLocMaxArea = location;
+    efEnter->maxAllow = location - 20;
+    efLeave->minAllow = location + 20;
+    efLength->MinAllow = location + 40;
+    efLocMaxArea->OK_Promulgate();
+    Imperial(efLocMaxArea);
+    k.LocationConsistant();
+    afterEditCorrections();
+    k.UM->allXS_Up2D = false;
+    tiXS->Start();
+    CrossSectionGraphicRecalc();
+    DrawCalc_Refresh();
+}
+
+void winCurveArea::afterEditCorrections() {
+    // The design's order rules may have moved the entry, the exit or the location
+    // of the maximum: the fields then show the design's values, and the limits
+    // are taken from those, not from what was typed.
+    const CurveArea& ca = *design().CA;
+    bool corrected = false;
+    auto reload = [&](Ef_PosDotOneCmMm* field, int32_t value) {
+        if (field->value == value) return;
+        field->value = value;
+        field->OK_Promulgate();
+        Imperial(field);
+        corrected = true;
+    };
+    reload(efEnter, ca.iEnter);
+    reload(efLeave, ca.iLeave);
+    reload(efLocMaxArea, ca.iLocMaxArea);
+    if (corrected) setDimensionLimits();
+}
+
+void winCurveArea::setDimensionLimits() {
+    const CurveArea& ca = *design().CA;
+    efLength->MinAllow = ca.iLocMaxArea + 40;
+    efLength->MaxAllow = kLongest;
+    efEnter->minAllow = 10;
+    efEnter->maxAllow = ca.iLocMaxArea - 20;
+    efLocMaxArea->minAllow = ca.iEnter + 20;
+    efLocMaxArea->maxAllow = ca.iLeave - 20;
+    efLeave->minAllow = ca.iLocMaxArea + 10;
+    efLeave->maxAllow = ca.iLen - 10;
+}
+
+void winCurveArea::pbRefresh_Action() {
+    if (platform::Svc().ShiftDown() && platform::Svc().ControlDown()) {
+        if (EndProgram) EndProgram();
+        return;
+    }
+    ClearMainGraphic();
+    redrawSectionCanvas();
+}
+
+void winCurveArea::tiXS_Action() { design().XG->UpdateAllXS(); }

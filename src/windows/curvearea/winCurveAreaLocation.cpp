@@ -1,0 +1,268 @@
+// The location panel: slider, field and stepper of the current location, the
+// location swatch and line, the section at the location on its equal-scale
+// canvas, and the seven readouts there with their imperial echoes.
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/Pref.h"
+#include "controls/ArrowLimited.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/IsotropicCanvas.h"
+#include "model/GeneralMethods.h"
+#include "model/Kayak.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+#include "controls/squColor.h"
+#include "windows/curvearea/CurveAreaText.h"
+#include "windows/curvearea/winCurveArea.h"
+
+namespace {
+
+const platform::Color kWhite = platform::Color::RGB(255, 255, 255);
+
+void echo(QLabel* label, const std::optional<std::string>& text) {
+    if (text) label->setText(QString::fromStdString(*text));
+}
+
+}  // namespace
+
+int32_t winCurveArea::LocationStation() const {
+    const Kayak& k = *App::Get().Oskra;
+    const int32_t last = static_cast<int32_t>(k.XG->axXS.size()) - 1;
+    // A location at or past the stern tip still names the last station there is.
+    return std::clamp(k.iLocation / 10, 0, std::max(last, 0));
+}
+
+void winCurveArea::clampLocation() {
+    Kayak& k = design();
+    k.iLocation = std::clamp(k.iLocation, 0, std::max(k.iLen, 0));
+    // Stations left from another length (a design read without rebuilding them)
+    // are made anew, so that every location has its section.
+    const size_t wanted = static_cast<size_t>(std::max(k.iLen / 10, 0)) + 1;
+    if (k.XG->axXS.size() != wanted) {
+        k.XG->iLenCM = k.iLen / 10;
+        k.XG->myRedim();
+        k.UM->allXS_Up2D = false;
+    }
+}
+
+void winCurveArea::slLocation_Open() {
+    Kayak& k = design();
+    slLocation->setMaximum(k.iLen);
+    DoNotRunSliderChangeCode = true;
+    slLocation->setValue(k.iLocation);
+    // Only the opening's own setting is to be skipped: when it changed nothing
+    // the handler did not run, and the guard must not swallow the first real move.
+    DoNotRunSliderChangeCode = false;
+}
+
+void winCurveArea::slLocation_ValueChanged() {
+    if (DoNotRunSliderChangeCode) {
+        DoNotRunSliderChangeCode = false;
+        return;
+    }
+    Kayak& k = design();
+    platform::Graphics& xs = cnCA_XS->Graphics();
+    GeneralMethods::ClearCanvas(xs);
+    xs.SetColor(kWhite);
+    xs.FillRect(0, 0, xs.Width(), xs.Height());
+    DrawWater();
+    // To whole centimetres; a change runs this handler again, which finds it whole.
+    slLocation->setValue(slLocation->value() / 10 * 10);
+    overdrawLocationLine();
+    k.iLocation = slLocation->value();
+    LocationSync();
+    if (cbShowLocation->isChecked()) DrawElement(cnLocation);
+    DrawLocationCrossSection();
+}
+
+void winCurveArea::overdrawLocationLine() {
+    if (!cbShowLocation->isChecked()) return;
+    DrawVerticalLine(mainGraph(), design().iLocation, design().PAL->colorGhostWhite);
+}
+
+void winCurveArea::cnLocation_Open() {
+    cnLocation->SetPaletteColor(&Palette::colorLocation);
+    cnLocation->OpenFromPalette();
+}
+
+bool winCurveArea::cnLocation_MouseDown() {
+    cnLocation->PickOnShift("Pick Color");
+    redrawSectionCanvas();
+    DrawElement(cnLocation);
+    cbShowLocation->setChecked(true);
+    design().fLocationLine = true;
+    return false;
+}
+
+void winCurveArea::efLocation_Open() {
+    Kayak& k = design();
+    efLocation->MaxAllow = k.CA->iLen;
+    efLocation->MinAllow = 10;
+    efLocation->Value = k.iLocation;
+    efLocation->OK_Promulgate();
+}
+
+void winCurveArea::efLocation_TellWindowLostFocus() {
+    overdrawLocationLine();
+    design().iLocation = efLocation->Value;
+    LocationSync();
+}
+
+void winCurveArea::laLocation_Open() {
+    Kayak& k = design();
+    laLocation->Max = k.CA->iLen;
+    laLocation->Min = 0;
+    laLocation->Jump = 10;
+    laLocation->ShiftJump = 100;
+    laLocation->ShiftControlJump = 200;
+    laLocation->Value = k.iLocation;
+}
+
+void winCurveArea::laLocation_preClick() { SetFocus(); }
+
+void winCurveArea::laLocation_click() {
+    SetFocus();
+    overdrawLocationLine();
+    design().iLocation = laLocation->Value;
+    LocationSync();
+}
+
+void winCurveArea::stDraft__Open() { setReadout(stDraft_, design().LOC->sDraft); }
+void winCurveArea::stSeamHt__Open() { setReadout(stSeamHt_, design().LOC->sSeamHt); }
+void winCurveArea::stSeamWth__Open() { setReadout(stSeamWth_, design().LOC->sSeamWth); }
+void winCurveArea::stWatWth__Open() { setReadout(stWatWth_, design().LOC->sWatWth); }
+void winCurveArea::stDeckHt__Open() { setReadout(stDeckHt_, design().LOC->sDeckHt); }
+void winCurveArea::stUnderwaterArea__Open() { setReadout(stUnderwaterArea_, design().LOC->sUW_Area); }
+void winCurveArea::stWetSur__Open() { setReadout(stWetSur_, design().LOC->sWetSur); }
+void winCurveArea::stLocationImp_Open() { ImperialLocation(); }
+
+void winCurveArea::setReadout(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+
+void winCurveArea::cnCA_XS_TellWindowOpen() { RedimensionCanvas(); }
+
+void winCurveArea::cnCA_XS_Paint() {
+    cnCA_XS->Graphics();
+    cnCA_XS->Core().WhiteBackground();
+    DrawWater();
+}
+
+bool winCurveArea::cnCA_XS_MouseDown() {
+    redrawSectionCanvas();
+    return false;
+}
+
+void winCurveArea::cbShowLocation_Open() { cbShowLocation->setChecked(design().fLocationLine); }
+
+void winCurveArea::cbShowLocation_Action() {
+    design().fLocationLine = cbShowLocation->isChecked();
+    ClearMainGraphic();
+}
+
+void winCurveArea::LocationSync() {
+    Kayak& k = design();
+    clampLocation();
+    UpdateOnlyShowingXS_Values();
+    efLocation->Value = k.iLocation;
+    efLocation->OK_Promulgate();
+    laLocation->Value = k.iLocation;
+    slLocation->setValue(k.iLocation);
+    k.LOC->iLocation = k.iLocation;
+    ShowNewLocationValues();
+}
+
+void winCurveArea::redrawSectionCanvas() {
+    platform::Graphics& xs = cnCA_XS->Graphics();
+    GeneralMethods::ClearCanvas(xs);
+    xs.SetColor(kWhite);
+    xs.FillRect(0, 0, xs.Width(), xs.Height());
+    DrawWater();
+    DrawLocationCrossSection();
+}
+
+void winCurveArea::DrawWater() {
+    platform::Graphics& xs = cnCA_XS->Graphics();
+    xs.SetColor(design().PAL->colorWater);
+    xs.FillRect(0, cnCA_XS->Core().yZeroPix, xs.Width(), xs.Height());
+}
+
+void winCurveArea::DrawLocationCrossSection() {
+    Kayak& k = design();
+    if (k.XG->axXS.empty()) return;
+    const int32_t station = LocationStation();
+    const CrossSection& section = k.XG->axXS[static_cast<size_t>(station)];
+    cnCA_XS->Graphics();
+    TwoRealArray& tra = cnCA_XS->Core().TRA;
+    section.ProvideHullDrawArray(tra);
+    DrawPerPresentation(station);
+    // A side or deck type outside the lists leaves the list as it was.
+    switch (k.XG->iSideType) {
+        case 0: section.ProvideSideArrayHollow(tra); break;
+        case 1: section.ProvideSideArrayStraight(tra); break;
+        case 2:
+        case 4: section.ProvideSideArrayBezier(tra); break;
+        case 3: section.ProvideSideArraySponson(tra); break;
+        default: break;
+    }
+    DrawPerPresentation(station);
+    switch (k.XG->iDeckType) {
+        case 0: section.ProvideDeckArrayEllipse(tra); break;
+        case 1: section.ProvideDeckArrayArch(tra); break;
+        case 2: section.ProvideDeckArrayBezier(tra); break;
+        default: break;
+    }
+    DrawPerPresentation(station);
+}
+
+void winCurveArea::DrawPerPresentation(int32_t) {
+    cnCA_XS->Graphics();
+    cnIsotropic& xs = cnCA_XS->Core();
+    xs.Graphics().SetColor(cnLocation->MyColor);
+    xs.DrawTRA_AndMirror();
+}
+
+void winCurveArea::UpdateOnlyShowingXS_Values() {
+    Kayak& k = design();
+    if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
+    CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationStation())];
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
+    section.UpdateProperties();
+}
+
+void winCurveArea::CrossSectionGraphicRecalc() {
+    UpdateOnlyShowingXS_Values();
+    DrawLocationCrossSection();
+}
+
+void winCurveArea::ShowNewLocationValues() {
+    Kayak& k = design();
+    clampLocation();
+    k.LocationValuesSimplyRead();
+    const Location& loc = *k.LOC;
+    setReadout(stDeckHt_, loc.sDeckHt);
+    setReadout(stDraft_, loc.sDraft);
+    setReadout(stWatWth_, loc.sWatWth);
+    setReadout(stSeamWth_, loc.sSeamWth);
+    setReadout(stSeamHt_, loc.sSeamHt);
+    setReadout(stUnderwaterArea_, loc.sUW_Area);
+    setReadout(stWetSur_, loc.sWetSur);
+    ImperialLocation();
+}
+
+void winCurveArea::ImperialLocation() {
+    const Location& loc = *design().LOC;
+    const int32_t unit = App::Get().Prefer->Imperial;
+    if (unit != 0 && unit != 1 && unit != 2) return;
+    echo(stLocationImp, CurveAreaText::LengthEcho(efLocation->Value, unit));
+    echo(stDeckHtImp, CurveAreaText::LengthEcho(loc.rDeckHt, unit));
+    echo(stSeamHtImp, CurveAreaText::LengthEcho(loc.rSeamHt, unit));
+    echo(stSeamWthImp, CurveAreaText::LengthEcho(2 * loc.rSeamWth, unit));
+    echo(stWatWthImp, CurveAreaText::LengthEcho(2 * loc.rWatWth, unit));
+    echo(stDraftImp, CurveAreaText::LengthEcho(loc.rDraft, unit));
+    echo(stUnderwaterAreaImp, CurveAreaText::AreaEcho(platform::ToInt32(loc.rUW_Area), unit));
+    echo(stWetSurImp, CurveAreaText::LengthEcho(loc.rWetSur, unit));
+}

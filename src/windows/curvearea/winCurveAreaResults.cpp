@@ -1,0 +1,91 @@
+// The results under the graph (waterline length, prismatic and midship
+// coefficients, centre of buoyancy, displacement-length ratio), the imperial
+// echoes of inputs and results, and the corner captions.
+#include <QLabel>
+
+#include "app/App.h"
+#include "app/Pref.h"
+#include "controls/Ef_PosDotOneCmMm.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/Ef_PosIntKgMmCubed.h"
+#include "controls/Ef_PosIntSquCmMm.h"
+#include "model/Kayak.h"
+#include "platform/NumberText.h"
+#include "windows/curvearea/CurveAreaText.h"
+#include "windows/curvearea/winCurveArea.h"
+
+namespace {
+
+void showText(QLabel* label, const std::optional<std::string>& text) {
+    if (text) label->setText(QString::fromStdString(*text));
+}
+
+void showText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+
+int32_t imperial() { return App::Get().Prefer->Imperial; }
+
+}  // namespace
+
+void winCurveArea::RefreshAfterCalc() {
+    Kayak& k = design();
+    const CurveArea& ca = *k.CA;
+    const double D = ca.rDisplacement;
+    const double A = static_cast<double>(ca.iMaxArea);
+    windowDisplacementCM = D;
+    windowMaxAreaMM = A;
+    DisplacementChanged();
+    const int32_t lwl = ca.iLeave - ca.iEnter;
+    showText(stWatLen_, CurveAreaText::WaterlineLength(lwl));
+    showText(stPrisCo, CurveAreaText::Ratio(D, (A * 0.001) * lwl, ".000"));
+    showText(stPrisCoBow_, platform::Format(ca.rBowPrismatic, ".000"));
+    showText(stPrisCoStern_, platform::Format(ca.rSternPrismatic, ".000"));
+    const int64_t rectangle = static_cast<int64_t>(k.SV->iDft) * k.BV->iMaxWL_Wth;  // whole mm²
+    showText(stCx, CurveAreaText::Ratio(A, static_cast<double>(rectangle), ".00"));
+    showText(stCB_, platform::Format(ca.iCenterBuoy * 0.1, "###,###,##0"));
+    showText(stCB_PercentWatLen_, CurveAreaText::Ratio(ca.iCenterBuoy - ca.iEnter, lwl, "###%"));
+    // From the unrounded displacement, in place of the text DisplacementChanged wrote.
+    showText(stDispLenRatio_, CurveAreaText::Ratio(D, lwl * 0.1, "#,##0"));
+    showText(stWatLenImp, CurveAreaText::LengthEcho(lwl, imperial()));
+    showText(stCB_Imp, CurveAreaText::LengthEcho(ca.iCenterBuoy, imperial()));
+}
+
+void winCurveArea::RefreshAll_Imperial() {
+    const CurveArea& ca = *design().CA;
+    const int32_t unit = imperial();
+    showText(stLbsDisplacement, CurveAreaText::WeightEcho(ca.rDisplacement, unit));
+    showText(stWatLenImp, CurveAreaText::LengthEcho(ca.iLeave - ca.iEnter, unit));
+    showText(stCB_Imp, CurveAreaText::LengthEcho(ca.iCenterBuoy, unit));
+    showText(stMaxAreaImp, CurveAreaText::AreaEcho(ca.iMaxArea, unit));
+    showText(stEnterImp, CurveAreaText::LengthEcho(ca.iEnter, unit));
+    showText(stLeaveImp, CurveAreaText::LengthEcho(ca.iLeave, unit));
+    showText(stLocMaxAreaImp, CurveAreaText::LengthEcho(ca.iLocMaxArea, unit));
+    showText(stLengthImp, CurveAreaText::LengthEcho(ca.iLen, unit));
+}
+
+void winCurveArea::Imperial(const QWidget* field) {
+    // The field by identity; any other control (the location and shape fields
+    // among them) changes nothing.
+    const int32_t unit = imperial();
+    if (field == efEnter) {
+        showText(stEnterImp, CurveAreaText::LengthEcho(efEnter->value, unit));
+    } else if (field == efLocMaxArea) {
+        showText(stLocMaxAreaImp, CurveAreaText::LengthEcho(efLocMaxArea->value, unit));
+    } else if (field == efLeave) {
+        showText(stLeaveImp, CurveAreaText::LengthEcho(efLeave->value, unit));
+    } else if (field == efLength) {
+        showText(stLengthImp, CurveAreaText::LengthEcho(efLength->Value, unit));
+    } else if (field == efMaxArea) {
+        showText(stMaxAreaImp, CurveAreaText::AreaEcho(efMaxArea->Value, unit));
+    } else if (field == efDisplacement) {
+        // From the design's displacement, not from the field.
+        showText(stLbsDisplacement, CurveAreaText::WeightEcho(design().CA->rDisplacement, unit));
+    }
+}
+
+void winCurveArea::stLeft_Open() {
+    stLeft->setText(App::Get().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Stern") : QStringLiteral("Bow"));
+}
+
+void winCurveArea::stRight_Open() {
+    stRight->setText(App::Get().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Bow") : QStringLiteral("Stern"));
+}

@@ -1,0 +1,36 @@
+// Change tracking against the curve the window opened on, the title notes, and
+// Command-R as a push of Refresh.
+#include <QPushButton>
+
+#include "app/App.h"
+#include "model/Kayak.h"
+#include "platform/Services.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/curvearea/winCurveArea.h"
+
+void winCurveArea::Dirty() {
+    // A field still being typed in commits first.
+    SetFocus();
+    Kayak& k = design();
+    const CurveArea& ca = *k.CA;
+    const bool changed = orig_iAb != ca.iAb || orig_iAmb != ca.iAmb || orig_iAms != ca.iAms || orig_iAs != ca.iAs ||
+                         orig_iLength != ca.iLen || orig_iEnter != ca.iEnter || orig_iLeave != ca.iLeave ||
+                         orig_iLocMaxArea != ca.iLocMaxArea || orig_iMaxArea != ca.iMaxArea;
+    if (!changed) return;
+    k.fDirty = true;
+    LocalChange = true;
+}
+
+void winCurveArea::TitleMessage(const std::string& text, int32_t seconds) {
+    setWindowTitle(QString::fromStdString(text));
+    tiTitleMessage->SetPeriod(seconds > 0 ? (seconds > 2000000 ? 2000000000 : seconds * 1000) : 0);
+    tiTitleMessage->Start();
+}
+
+bool winCurveArea::RefreshCloverleafR(const std::string& key) {
+    // The Command key is Control on this platform.
+    if (!platform::Svc().ControlDown()) return false;
+    if (key != "r") return false;
+    pbRefresh->click();
+    return true;
+}

@@ -1,0 +1,105 @@
+#include "windows/yesno/WinYesNo.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/App.h"
+#include "app/gui/ShellWindow.h"
+#include "platform/Graphics.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ModalGuard.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/WindowList.h"
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, int left) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(left, 197, 69, 20);
+    b->setFont(ShellWindow::LayoutFont(12));
+    // Only the button the question names is the default: Return must not answer
+    // whichever button happens to have the focus.
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+WinYesNo::WinYesNo(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("WinYesNo"));
+    setWindowTitle(QStringLiteral("Yes or No?"));
+    setFixedSize(400, 250);
+    cnCaution = new platform::qt::Canvas(this);
+    cnCaution->setObjectName(QStringLiteral("cnCaution"));
+    cnCaution->setGeometry(15, 14, 55, 49);
+    cnCaution->SetPaintHandler([this](platform::Graphics& g) { cnCaution_Paint(g); });
+    stMessage = new QLabel(QStringLiteral("Message"), this);
+    stMessage->setObjectName(QStringLiteral("stMessage"));
+    stMessage->setGeometry(95, 45, 280, 130);
+    stMessage->setFont(ShellWindow::LayoutFont(13, true));
+    stMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stMessage->setWordWrap(true);
+    stMessage->setTextFormat(Qt::PlainText);
+    pbYes = button(this, "pbYes", "Yes", 310);
+    pbNo = button(this, "pbNo", "No", 229);
+    connect(pbYes, &QPushButton::clicked, this, &WinYesNo::pbYes_Action);
+    connect(pbNo, &QPushButton::clicked, this, &WinYesNo::pbNo_Action);
+    stMessage_Open();
+    pbYes_Open();
+    pbNo_Open();
+    Open();
+}
+
+void WinYesNo::stMessage_Open() {
+    stMessage->setText(platform::qt::QtServices::DialogText(App::Get().sGlobalMessage));
+}
+
+void WinYesNo::pbYes_Open() {
+    if (App::Get().iGlobalInteger == 1) pbYes->setDefault(true);
+}
+
+void WinYesNo::pbNo_Open() {
+    if (App::Get().iGlobalInteger == 2) pbNo->setDefault(true);
+}
+
+void WinYesNo::Open() {
+    setWindowTitle(QString::fromStdString(App::Get().sGlobalWindowTitle));
+    App::Get().fGlobalBoolean = false;
+}
+
+void WinYesNo::cnCaution_Paint(platform::Graphics& g) {
+    // The icon stands on the window's own background, not on the canvas's blank white.
+    const QColor back = palette().color(QPalette::Window);
+    g.SetColor(platform::Color::RGB(back.red(), back.green(), back.blue()));
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.DrawCautionIcon(0, 0);
+}
+
+void WinYesNo::pbYes_Action() {
+    App::Get().fGlobalBoolean = true;
+    done(QDialog::Accepted);
+}
+
+void WinYesNo::pbNo_Action() {
+    App::Get().fGlobalBoolean = false;
+    done(QDialog::Rejected);
+}
+
+void WinYesNo::done(int result) {
+    // Every way out but the Yes button (No, Escape, the window's close) answers No.
+    if (result != QDialog::Accepted) App::Get().fGlobalBoolean = false;
+    QDialog::done(result);
+}
+
+bool WinYesNo::Ask() {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent) parent = QApplication::activeWindow();
+    if (!parent) parent = platform::qt::WindowList::Instance().Front();
+    QPointer<WinYesNo> window = new WinYesNo(parent);
+    platform::qt::ModalGuard::Exec(*window);
+    delete window.data();
+    return App::Get().fGlobalBoolean;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The modal yes/no question. It takes its message, default button (1 Yes, 2 No,
+// any other value none) and title from App's dialog channel when it opens and
+// leaves the answer in App::Get().fGlobalBoolean: true after Yes, false after
+// No. The answer starts on No, and closing the window (or Escape) answers No,
+// so a close never hands back an earlier question's answer. Each question makes
+// a new window.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Graphics;
+}
+namespace platform::qt {
+class Canvas;
+}
+
+class WinYesNo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit WinYesNo(QWidget* parent = nullptr);
+
+    // Shows a new window modally over the front window; the answer.
+    static bool Ask();
+
+    platform::qt::Canvas* cnCaution;
+    QLabel* stMessage;
+    QPushButton* pbYes;
+    QPushButton* pbNo;
+
+public slots:
+    void done(int result) override;
+
+private:
+    void Open();
+    void stMessage_Open();
+    void pbYes_Open();
+    void pbNo_Open();
+    void cnCaution_Paint(platform::Graphics& g);
+    void pbYes_Action();
+    void pbNo_Action();
+};

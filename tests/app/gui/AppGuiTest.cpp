@@ -1,0 +1,398 @@
+// The shell's menu enabling, window rule and command handlers.
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+
+#include "ShellFixture.h"
+#include "app/Pref.h"
+#include "controls/squColor.h"
+#include "platform/TextInput.h"
+#include "windows/about/winAbout.h"
+#include "windows/preferences/winPref.h"
+#include "windows/save/winSave.h"
+#include "windows/welcome/winWelcome.h"
+
+using platform::qt::SingleInstance;
+
+namespace {
+
+const char* const kCommands[] = {
+    "AppleAbout",        "ToolDefaultColor", "ToolDragSpreadsheet", "ToolParticular",   "FileSave",
+    "ToolConstrainCrossSection", "FileOpen", "ToolRestoreGeneric",  "FileOutput",       "FileSaveAs",
+    "VisualizeSlice",    "DesignCurveOfAreas", "DesignBirdview",    "DesignSideview",   "DesignCrossX",
+    "VisualizeStable",   "FileQuit",         "FilePref",            "VisualizeThreeD",  "ToolWettedSurface",
+};
+
+std::vector<std::string> enabledItems() {
+    std::vector<std::string> on;
+    for (const Menu::Entry& e : Menu::Get().Entries())
+        if (e.action && !e.action->isSeparator() && e.action->isEnabled()) on.push_back(e.name);
+    return on;
+}
+
+QWidget* showAbout() {
+    AppGui::Get().Dispatch("AppleAbout");
+    return platform::qt::WindowList::Instance().Front();
+}
+
+}  // namespace
+
+class AppGuiTest : public ShellFixture {};
+
+// ---- Start-up state ----
+
+TEST_F(AppGuiTest, AfterOpenTheDesignIsCleanAndNoWindowHasAnnouncedItself) {
+    EXPECT_FALSE(K().fDirty);
+    EXPECT_EQ(App::Get().WM->currentWindow, 100);
+    EXPECT_TRUE(K().UM->dimXG_Up2D);
+    EXPECT_TRUE(K().UM->seamWaterOverlapUp2D);
+    EXPECT_FALSE(K().UM->allXS_Up2D);
+}
+
+// ---- Enabling pass ----
+
+TEST_F(AppGuiTest, WhileTheCodeIs100OnlyQuitIsEnabledEvenWithUnsavedChanges) {
+    K().fDirty = true;
+    SingleInstance<winWelcome>::Get().show();
+    AppGui::Get().EnableMenuItems();
+    EXPECT_EQ(App::Get().WM->currentWindow, 100);  // the welcome window announces nothing
+    EXPECT_EQ(enabledItems(), std::vector<std::string>{"FileQuit"});
+}
+
+TEST_F(AppGuiTest, OnceAWindowHasAnnouncedItselfTheAvailableCommandsAreEnabledLessTheWindowInFront) {
+    UseTestHome();
+    showAbout();
+    EXPECT_EQ(App::Get().WM->currentWindow, 15);
+    // The About item is greyed (its window is in front), Save too (nothing
+    // unsaved), and the commands whose windows the program does not have yet.
+    std::vector<std::string> expected = {"FileOpen",         "FileSaveAs",        "FilePref", "FileQuit",
+                                         "ToolDefaultColor", "ToolRestoreGeneric", "DesignCurveOfAreas"};
+    std::vector<std::string> on = enabledItems();
+    std::sort(expected.begin(), expected.end());
+    std::sort(on.begin(), on.end());
+    EXPECT_EQ(on, expected);
+}
+
+TEST_F(AppGuiTest, SaveFollowsTheUnsavedChangesFromOnePassToTheNext) {
+    showAbout();
+    EXPECT_FALSE(Enabled("FileSave"));
+    K().fDirty = true;
+    AppGui::Get().EnableMenuItems();
+    EXPECT_TRUE(Enabled("FileSave"));
+    K().fDirty = false;
+    AppGui::Get().EnableMenuItems();
+    EXPECT_FALSE(Enabled("FileSave"));
+}
+
+TEST_F(AppGuiTest, WithoutAHomeWindowOpenAndRestoreGenericStayDisabled) {
+    showAbout();
+    EXPECT_FALSE(Enabled("FileOpen"));
+    EXPECT_FALSE(Enabled("ToolRestoreGeneric"));
+    EXPECT_FALSE(Enabled("DesignCurveOfAreas"));
+    EXPECT_TRUE(Enabled("FilePref"));
+}
+
+TEST_F(AppGuiTest, TheItemOfTheWindowInFrontIsGreyedAndOnlyThatOne) {
+    AppGui::Get().Dispatch("FilePref");
+    EXPECT_EQ(App::Get().WM->currentWindow, 30);
+    EXPECT_FALSE(Enabled("FilePref"));
+    EXPECT_TRUE(Enabled("AppleAbout"));
+    showAbout();
+    EXPECT_FALSE(Enabled("AppleAbout"));
+    EXPECT_TRUE(Enabled("FilePref"));
+}
+
+TEST_F(AppGuiTest, OpeningAMenuRunsThePassFirst) {
+    QWidget* about = showAbout();
+    K().fDirty = true;  // changed since the last pass
+    EXPECT_FALSE(Enabled("FileSave"));
+    auto* file = about->findChild<QMenu*>("UntitledMenu0");
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    EXPECT_TRUE(Enabled("FileSave"));
+}
+
+TEST_F(AppGuiTest, AShortcutKeyRunsThePassBeforeTheShortcutIsMatched) {
+    // A stale pass left Save disabled; Ctrl+S must find it enabled.
+    QWidget* about = showAbout();
+    K().fDirty = true;
+    EXPECT_FALSE(Enabled("FileSave"));
+    QKeyEvent overrideEvent(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    QApplication::sendEvent(about, &overrideEvent);
+    EXPECT_TRUE(Enabled("FileSave"));
+}
+
+TEST_F(AppGuiTest, EveryCommandEndsWithAPass) {
+    UseTestHome();
+    showAbout();
+    K().fDirty = true;
+    AppGui::Get().Dispatch("ToolDefaultColor");  // opens nothing
+    EXPECT_TRUE(Enabled("FileSave"));
+}
+
+TEST_F(AppGuiTest, TheMenuItemsCarryTheirCommands) {
+    // Choosing the item (as the mouse or its shortcut does) runs its handler.
+    UseTestHome();
+    showAbout();
+    Menu::Get().Item("FilePref")->trigger();
+    EXPECT_EQ(Open(), std::vector<std::string>{"winPref"});
+}
+
+// ---- The window rule ----
+
+TEST_F(AppGuiTest, EachWindowCommandLeavesExactlyItsWindowOpen) {
+    UseTestHome();
+    AppGui::Get().Dispatch("AppleAbout");
+    EXPECT_EQ(Open(), std::vector<std::string>{"winAbout"});
+    AppGui::Get().Dispatch("FilePref");
+    EXPECT_EQ(Open(), std::vector<std::string>{"winPref"});
+    EXPECT_EQ(App::Get().WM->lastWindow, 15);
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
+    AppGui::Get().Dispatch("AppleAbout");
+    EXPECT_EQ(Open(), std::vector<std::string>{"winAbout"});
+}
+
+TEST_F(AppGuiTest, LeavingThePreferencesWindowSavesThePreferencesFile) {
+    AppGui::Get().Dispatch("FilePref");
+    App::Get().Prefer->Imperial = 2;
+    AppGui::Get().Dispatch("AppleAbout");
+    platform::TextInput in(Folder() / "StrakeonPreference");
+    EXPECT_EQ(in.ReadLine(), "2");
+}
+
+TEST_F(AppGuiTest, CommandsWhoseWindowDoesNotExistDoNothing) {
+    showAbout();
+    for (const char* item : {"ToolDragSpreadsheet", "ToolParticular", "ToolConstrainCrossSection", "FileOutput",
+                             "VisualizeSlice", "DesignBirdview", "DesignSideview", "DesignCrossX",
+                             "VisualizeStable", "VisualizeThreeD", "ToolWettedSurface"}) {
+        AppGui::Get().Dispatch(item);
+        EXPECT_EQ(Open(), std::vector<std::string>{"winAbout"}) << item;
+        EXPECT_FALSE(Enabled(item)) << item;
+    }
+}
+
+TEST_F(AppGuiTest, WindowCommandsClearTheFocusExceptAboutAndPreferences) {
+    UseTestHome();
+    const int32_t before = services.focusClears;
+    AppGui::Get().Dispatch("AppleAbout");
+    AppGui::Get().Dispatch("FilePref");
+    EXPECT_EQ(services.focusClears, before);
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    EXPECT_EQ(services.focusClears, before + 1);
+}
+
+// ---- Quit ----
+
+TEST_F(AppGuiTest, QuitClosesTheWindowInFrontBeforeAskingAndNoBringsBackTheHomeWindow) {
+    UseTestHome();
+    showAbout();
+    services.answers = {false};
+    AppGui::Get().Dispatch("FileQuit");
+    ASSERT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(services.questions[0].message, "Do you really want to quit StrakeonPro?");
+    EXPECT_EQ(services.questions[0].title, "Confirm Quit");
+    EXPECT_EQ(services.questions[0].defaultButton, 2);
+    EXPECT_TRUE(services.windowsAtQuestion[0].empty());
+    EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
+    EXPECT_EQ(quits_, 0);
+}
+
+TEST_F(AppGuiTest, QuitFromTheWelcomeWindowAnsweredNoWithoutAHomeWindowShowsTheWelcomeWindowAgain) {
+    SingleInstance<winWelcome>::Get().show();
+    services.answers = {false};
+    EXPECT_TRUE(AppGui::Get()._FileQuit_Action());
+    EXPECT_TRUE(services.windowsAtQuestion[0].empty());
+    EXPECT_EQ(Open(), std::vector<std::string>{"winWelcome"});
+}
+
+TEST_F(AppGuiTest, QuitAnsweredYesEndsTheProgramWithoutAskingAboutUnsavedChanges) {
+    UseTestHome();
+    showAbout();
+    K().fDirty = true;
+    services.answers = {true};
+    AppGui::Get().Dispatch("FileQuit");
+    EXPECT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(quits_, 1);
+    EXPECT_TRUE(Open().empty());
+}
+
+// ---- Restore Generic Kayak ----
+
+TEST_F(AppGuiTest, RestoreGenericAsksFirstAndCancelChangesNothing) {
+    UseTestHome();
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    K().sName = "Excalibur";
+    K().iLen = 5200;
+    K().fDirty = true;
+    services.answers = {false};
+    AppGui::Get().Dispatch("ToolRestoreGeneric");
+    ASSERT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(services.questions[0].kind, "OKCancel");
+    EXPECT_EQ(services.questions[0].message, "Are you sure that you wish to restore the Generic values?");
+    EXPECT_EQ(services.questions[0].title, "Decide Whether to Restore Generic parameters");
+    EXPECT_EQ(services.questions[0].defaultButton, 2);
+    EXPECT_EQ(K().sName, "Excalibur");
+    EXPECT_EQ(K().iLen, 5200);
+    EXPECT_TRUE(K().fDirty);
+    EXPECT_EQ(TestWindow::closings, 0);
+}
+
+TEST_F(AppGuiTest, RestoreGenericFromTheHomeWindowLeavesTheFreshGenericDesignUnchanged) {
+    // The home window's closing compares the design with the values it opened
+    // on; after the reset they differ, yet nothing is unsaved.
+    UseTestHome();
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    K().sName = "Excalibur";
+    K().sNote = "my~note";
+    K().iLen = 5200;
+    App::Get().WM->CurveWth = 1500;
+    TestWindow::closingMarksDirty = true;
+    Kayak* design = App::Get().Oskra;
+    services.answers = {true};
+    AppGui::Get().Dispatch("ToolRestoreGeneric");
+    EXPECT_EQ(App::Get().Oskra, design);  // the same object, made generic again
+    EXPECT_EQ(K().sName, "Generic");
+    EXPECT_EQ(K().iLen, 5000);
+    EXPECT_EQ(K().sNote, "my~note");
+    EXPECT_FALSE(K().fDirty);
+    EXPECT_TRUE(K().UM->dimXG_Up2D);
+    // The old window closed into the new manager (code 100 at its closing) and
+    // a new home window announced itself to it.
+    EXPECT_EQ(TestWindow::closings, 1);
+    EXPECT_EQ(TestWindow::codeAtClosing, 100);
+    EXPECT_EQ(App::Get().WM->currentWindow, 1);
+    EXPECT_EQ(App::Get().WM->CurveWth, 1020);
+    EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
+}
+
+// ---- Restore Default Colors ----
+
+namespace {
+
+class SwatchWindow : public TestWindow {
+public:
+    SwatchWindow() : TestWindow("winSwatches", 2) {
+        swatch = new squColor(Body());
+        swatch->setGeometry(10, 10, 15, 15);
+        swatch->SetPaletteColor(&Palette::cs01);
+        swatch->OpenFromPalette();
+    }
+    squColor* swatch;
+};
+
+}  // namespace
+
+TEST_F(AppGuiTest, RestoreDefaultColorsBringsAnOpenWindowsPickedSwatchBackToThePalette) {
+    auto* window = new SwatchWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    const platform::Color defaultColour = K().PAL->cs01;
+    // A colour picked through the swatch (Shift-click) goes into swatch and palette.
+    services.shift = true;
+    services.pickedColors = {platform::Color::RGB(200, 10, 20)};
+    ASSERT_TRUE(window->swatch->PickOnShift());
+    EXPECT_EQ(K().PAL->cs01, platform::Color::RGB(200, 10, 20));
+    AppGui::Get().Dispatch("ToolDefaultColor");
+    EXPECT_EQ(K().PAL->cs01, defaultColour);
+    EXPECT_EQ(window->swatch->MyColor, defaultColour);
+    EXPECT_EQ(window->swatch->DefaultColor, defaultColour);
+    EXPECT_EQ(TestWindow::paletteRestores, 1);
+    EXPECT_EQ(Open(), std::vector<std::string>{"winSwatches"});  // no window opened or closed
+}
+
+TEST_F(AppGuiTest, RestoreDefaultColorsKeepsTheContourWorkingColour) {
+    K().PAL->contourColor = platform::Color::RGB(1, 2, 3);
+    K().PAL->cs05 = platform::Color::RGB(9, 9, 9);
+    AppGui::Get()._ToolDefaultColor_Action();
+    EXPECT_EQ(K().PAL->contourColor, platform::Color::RGB(1, 2, 3));
+    EXPECT_EQ(K().PAL->cs05, platform::Color::RGB(0, 255, 255));
+}
+
+// ---- Commands that bring the sections up to date first ----
+
+TEST_F(AppGuiTest, AnalysisCommandsComputeTheSectionsWhileTheOldWindowIsStillInFront) {
+    struct Case {
+        const char* item;
+        bool allXS;
+    };
+    const Case cases[] = {{"ToolConstrainCrossSection", true}, {"VisualizeSlice", true},
+                          {"VisualizeStable", true},           {"VisualizeThreeD", true},
+                          {"ToolWettedSurface", true},         {"ToolParticular", false},
+                          {"ToolDragSpreadsheet", false},      {"FileOutput", false}};
+    for (const Case& c : cases) {
+        App::Get().Open();
+        showAbout();
+        bool sectionsCurrent = false;
+        std::vector<std::string> before;
+        App::Get().WindowCompletelyOpen = true;
+        bool completelyOpen = true;
+        AppGui::Get().SetWindowAccessor(c.item, [&] {
+            sectionsCurrent = K().UM->allXS_Up2D;
+            before = Open();
+            completelyOpen = App::Get().WindowCompletelyOpen;
+            auto* w = new TestWindow("winTest", 12);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        });
+        AppGui::Get().Dispatch(c.item);
+        AppGui::Get().SetWindowAccessor(c.item, nullptr);
+        EXPECT_EQ(sectionsCurrent, c.allXS) << c.item;
+        EXPECT_EQ(before, std::vector<std::string>{"winAbout"}) << c.item;
+        EXPECT_EQ(completelyOpen, std::string(c.item) != "ToolConstrainCrossSection") << c.item;
+        EXPECT_EQ(Open(), std::vector<std::string>{"winTest"}) << c.item;
+        CloseAll();
+    }
+}
+
+// ---- The window's own enabling, then the application's ----
+
+namespace {
+
+class EditingWindow : public TestWindow {
+public:
+    EditingWindow() : TestWindow("winEditing", 2) {}
+    // As a design window does: an edit since the last pass marks the design.
+    void EnableMenuItems() override { App::Get().Oskra->fDirty = true; }
+};
+
+}  // namespace
+
+TEST_F(AppGuiTest, TheFrontWindowsEnablingRunsFirstSoSaveFollowsTheLatestEdit) {
+    auto* w = new EditingWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    ASSERT_FALSE(K().fDirty);
+    AppGui::Get().EnableMenuItems();
+    EXPECT_TRUE(Enabled("FileSave"));
+    EXPECT_FALSE(Enabled("DesignBirdview"));  // code 2 in front (and no such window yet)
+}
+
+// ---- Save and Save As ----
+
+TEST_F(AppGuiTest, SaveShowsTheSaveDialogModallyAndTheTitleOfTheDesignWindowFollowsTheName) {
+    UseTestHome();
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    K().fDirty = true;
+    for (const char* item : {"FileSave", "FileSaveAs"}) {
+        testing_qt::OnNextModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<winSave*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->efName->setText(QStringLiteral("Excalibur"));
+            dialog->pbSave->click();
+        });
+        AppGui::Get().Dispatch(item);
+        EXPECT_EQ(K().sName, "Excalibur") << item;
+        EXPECT_FALSE(K().fDirty);
+        EXPECT_EQ(platform::qt::WindowList::Instance().Front()->windowTitle(), "Excalibur: Curve of Areas");
+        EXPECT_FALSE(Enabled("FileSave"));
+        EXPECT_EQ(services.messages.back(), "Design saved as Excalibur");
+        services.answers = {true};  // the second save replaces the first file
+    }
+    EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
+}

@@ -1,0 +1,117 @@
+// The colour swatch: its bevelled square, its default colour, and the
+// Shift-click protocol with the palette.
+#include "controls/squColor.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/App.h"
+#include "model/Kayak.h"
+#include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
+
+namespace {
+
+using platform::Color;
+
+Color pixel(squColor& s, int x, int y) {
+    const QRgb p = s.Picture().pixel(x, y);
+    return Color::RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// The picture the swatch must show: MyColor inside, white top row and left
+// column (corners included), black bottom row and right column.
+Color expected(int x, int y, int w, int h, Color fill) {
+    if (x == 0 || y == 0) return Color::RGB(255, 255, 255);
+    if (x == w - 1 || y == h - 1) return Color::RGB(0, 0, 0);
+    return fill;
+}
+
+void expectBevel(squColor& s, Color fill) {
+    const int w = s.width();
+    const int h = s.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) ASSERT_EQ(pixel(s, x, y), expected(x, y, w, h, fill)) << x << "," << y;
+}
+
+}  // namespace
+
+class squColorTest : public FreshDesign {};
+
+TEST_F(squColorTest, TurnMyColorPaintsARaisedSquareAtOnce) {
+    for (const QSize size : {QSize(15, 15), QSize(14, 14), QSize(30, 12)}) {
+        squColor s;
+        s.resize(size);
+        s.MyColor = Color::RGB(192, 230, 255);
+        s.TurnMyColor();
+        expectBevel(s, s.MyColor);
+        s.TurnMyColor();  // twice gives the same picture
+        expectBevel(s, s.MyColor);
+    }
+}
+
+TEST_F(squColorTest, ANewSwatchIsBlackAndRestoresToBlack) {
+    squColor s;
+    s.resize(15, 15);
+    EXPECT_EQ(s.MyColor, Color::RGB(0, 0, 0));
+    EXPECT_FALSE(s.Showing);
+    s.MyColor = Color::RGB(255, 0, 0);
+    s.RestoreDefaultColor();
+    EXPECT_EQ(s.MyColor, Color::RGB(0, 0, 0));
+    expectBevel(s, Color::RGB(0, 0, 0));
+}
+
+TEST_F(squColorTest, OpeningTakesThePaletteColourAsItsDefault) {
+    K().PAL->cs03 = Color::RGB(10, 20, 30);  // picked earlier in the run
+    squColor s;
+    s.resize(15, 15);
+    s.SetPaletteColor(&Palette::cs03);
+    s.OpenFromPalette();
+    EXPECT_EQ(s.MyColor, Color::RGB(10, 20, 30));
+    EXPECT_EQ(s.DefaultColor, Color::RGB(10, 20, 30));
+    expectBevel(s, Color::RGB(10, 20, 30));
+}
+
+TEST_F(squColorTest, ShiftClickPicksForSwatchAndPaletteAndCancelKeepsTheColour) {
+    squColor s;
+    s.resize(15, 15);
+    s.SetPaletteColor(&Palette::cs03);
+    s.OpenFromPalette();
+    const Color before = s.MyColor;
+    // Without Shift nothing is picked.
+    services.pickedColors = {Color::RGB(1, 1, 1)};
+    EXPECT_FALSE(s.PickOnShift());
+    EXPECT_EQ(s.MyColor, before);
+    services.shift = true;
+    services.pickedColors = {std::nullopt};
+    EXPECT_TRUE(s.PickOnShift());
+    EXPECT_EQ(s.MyColor, before);
+    expectBevel(s, before);
+    services.pickedColors = {Color::RGB(0, 200, 100)};
+    EXPECT_TRUE(s.PickOnShift());
+    EXPECT_EQ(s.MyColor, Color::RGB(0, 200, 100));
+    EXPECT_EQ(K().PAL->cs03, Color::RGB(0, 200, 100));
+    expectBevel(s, Color::RGB(0, 200, 100));
+}
+
+TEST_F(squColorTest, FollowingThePaletteDropsAPickedColour) {
+    squColor s;
+    s.resize(15, 15);
+    s.SetPaletteColor(&Palette::cs03);
+    s.OpenFromPalette();
+    services.shift = true;
+    services.pickedColors = {Color::RGB(0, 200, 100)};
+    s.PickOnShift();
+    K().PAL->SetDefaults();
+    s.RestoreDefaultColor();  // back to the colour it opened on, not the palette's
+    EXPECT_EQ(s.MyColor, Color::RGB(64, 64, 255));
+    s.MyColor = Color::RGB(0, 200, 100);
+    s.FollowPalette();
+    EXPECT_EQ(s.MyColor, K().PAL->cs03);
+    EXPECT_EQ(s.DefaultColor, K().PAL->cs03);
+    squColor unbound;
+    unbound.MyColor = Color::RGB(5, 5, 5);
+    unbound.FollowPalette();
+    EXPECT_EQ(unbound.MyColor, Color::RGB(5, 5, 5));
+}

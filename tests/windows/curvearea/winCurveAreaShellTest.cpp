@@ -1,0 +1,70 @@
+// The window in the application shell: the home window that the Design menu,
+// the welcome window and File > Open end on, announced to the window manager.
+#include "app/WindowManager.h"
+#include "app/gui/AppGui.h"
+#include "model/GeneralMethods.h"
+#include "platform/Clock.h"
+#include "platform/qt/WindowList.h"
+#include "windows/curvearea/CurveAreaFixture.h"
+#include "windows/welcome/winWelcome.h"
+
+class CurveAreaShell : public CurveAreaFixture {
+protected:
+    void SetUp() override {
+        CurveAreaFixture::SetUp();
+        winCurveArea::BecomeHomeWindow();
+        AppGui::Get().QuitAction = [] {};
+    }
+    void TearDown() override {
+        auto& list = platform::qt::WindowList::Instance();
+        for (int guard = 0; guard < 20 && list.Count() > 0; ++guard) list.At(0)->close();
+        testing_qt::ProcessDeferredDeletes();
+        AppGui::Get().SetWindowAccessor("DesignCurveOfAreas", nullptr);
+        winWelcome::TickSource = [] { return platform::Clock::Ticks(); };
+        CurveAreaFixture::TearDown();
+    }
+    static std::vector<std::string> Open() { return platform::qt::WindowList::Instance().ClassNames(); }
+};
+
+TEST_F(CurveAreaShell, DesignMenuOpensItAndItAnnouncesItself) {
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
+    EXPECT_EQ(App::Get().WM->currentWindow, 1);
+    winCurveArea* w = platform::qt::SingleInstance<winCurveArea>::IfOpen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Generic: Curve of Areas");
+}
+
+TEST_F(CurveAreaShell, TheWelcomeWindowHandsOverAfterItsCalculation) {
+    K().UM->allXS_Up2D = false;
+    static int64_t tick;
+    tick = 0;
+    winWelcome::TickSource = [] { return tick += 300; };  // 5 s a reading: no wait left
+    // Shown, it starts its calculation from its own timer and then hands over.
+    platform::qt::SingleInstance<winWelcome>::Get().show();
+    EXPECT_TRUE(testing_qt::SpinUntil([] { return Open() == std::vector<std::string>{"winCurveArea"}; }));
+    EXPECT_TRUE(K().UM->allXS_Up2D);
+    EXPECT_EQ(App::Get().WM->currentWindow, 1);
+}
+
+TEST_F(CurveAreaShell, FileOpenEndsInTheWindowShowingTheDesignRead) {
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    // A design file of a shorter hull, written by our own writer.
+    K().iLen = 4500;
+    K().iLeave = 4400;
+    K().RedundantUpdate();
+    K().LocationConsistant();
+    const platform::Path file = platform::Files::BesideApplication("short.txt");
+    ASSERT_TRUE(K().SaveKayakPro(file));
+    App::Get().Open();
+    K().iLocation = 4800;  // beyond the end of the design to come
+    services.openChoices.push_back(file);
+    AppGui::Get().Dispatch("FileOpen");
+    EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
+    winCurveArea* w = platform::qt::SingleInstance<winCurveArea>::IfOpen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Text(w->efLength), "450");
+    EXPECT_LE(K().iLocation, 4500);
+    EXPECT_EQ(App::Get().WM->currentWindow, 1);
+    for (const std::string& m : services.messages) ADD_FAILURE() << m;
+}

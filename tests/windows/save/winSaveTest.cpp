@@ -1,0 +1,258 @@
+// The save dialog: names and stamps, the design folder, replacing, Pro and
+// Classic, the chooser, and failures that change nothing.
+#include "windows/save/winSave.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/gui/ShellFixture.h"
+#include "controls/Ef_NoCommaNoReturn.h"
+#include "platform/Clock.h"
+#include "platform/TextInput.h"
+
+namespace {
+
+platform::DateTime at(int32_t hour, int32_t minute) { return {2002, 5, 8, hour, minute, 30}; }
+
+std::string firstLine(const std::filesystem::path& file) {
+    platform::TextInput in(file);
+    return in.ReadLine();
+}
+
+}  // namespace
+
+class winSaveTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        SetTime(13, 45);
+        K().fDirty = true;
+    }
+    void TearDown() override {
+        platform::Clock::SetNowSource({});
+        ShellFixture::TearDown();
+    }
+    static void SetTime(int32_t hour, int32_t minute) {
+        platform::Clock::SetNowSource([hour, minute] { return at(hour, minute); });
+    }
+    std::filesystem::path Designs() const { return Folder() / "StrakeonDesigns"; }
+    void Existing(const std::string& fileName, const std::string& content = "old\n") {
+        std::filesystem::create_directories(Designs());
+        platformtest::WriteBytes(Designs() / fileName, content);
+    }
+    // Presses Save with the given name and options; whether the dialog closed
+    // after a save.
+    bool Save(const std::string& name, bool stamp = false, bool classic = false, bool userSelect = false) {
+        dialog_ = std::make_unique<winSave>();
+        dialog_->efName->setText(QString::fromStdString(name));
+        // The message boxes of the options are answered by the recording services.
+        dialog_->cbTimeStamp->setChecked(stamp);
+        dialog_->cbClassic->setChecked(classic);
+        dialog_->cbUserSelect->setChecked(userSelect);
+        services.messages.clear();
+        dialog_->pbSave_Action();
+        return dialog_->result() == QDialog::Accepted;
+    }
+    std::unique_ptr<winSave> dialog_;
+};
+
+TEST_F(winSaveTest, NamesAndStampsOfTheSavedFile) {
+    struct Case {
+        const char* name;
+        bool stamp;
+        int32_t hour, minute;
+        std::vector<std::string> existing;
+        const char* fileName;    // written into the design folder
+        const char* designName;  // the design's name afterwards
+    };
+    const Case cases[] = {
+        {"Generic", false, 13, 45, {}, "Generic020508_1345", "Generic020508_1345"},
+        {"Generic", true, 13, 45, {}, "020508_1345Generic", "Generic"},
+        {"Excalibur", true, 13, 45, {}, "020508_1345Excalibur", "Excalibur"},
+        {"Excalibur", false, 13, 45, {}, "Excalibur", "Excalibur"},
+        {"Excalibur", true, 13, 45, {"020508_1345Excalibur"}, "020508_1346Excalibur", "Excalibur"},
+        {"Excalibur", true, 13, 4, {"020508_1304Excalibur"}, "020508_135Excalibur", "Excalibur"},
+        {"Excalibur", true, 13, 59, {"020508_1359Excalibur"}, "020508_1360Excalibur", "Excalibur"},
+        // Whatever reached the field, the file name is clean.
+        {"  12 My-Boat!", false, 13, 45, {}, "MyBoat", "MyBoat"},
+        {"../../Escape", false, 13, 45, {}, "Escape", "Escape"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(Designs());
+        for (const auto& e : c.existing) Existing(e);
+        SetTime(c.hour, c.minute);
+        K().fDirty = true;
+        EXPECT_TRUE(Save(c.name, c.stamp)) << c.name;
+        EXPECT_EQ(firstLine(Designs() / c.fileName), "ZentoroPro") << c.fileName;
+        EXPECT_EQ(K().sName, c.designName);
+        EXPECT_FALSE(K().fDirty);
+        EXPECT_EQ(services.messages, std::vector<std::string>{std::string("Design saved as ") + c.fileName});
+        for (const auto& e : c.existing) EXPECT_EQ(platformtest::ReadBytes(Designs() / e), "old\n");
+        EXPECT_TRUE(services.questions.empty());
+    }
+    // Nothing outside the design folder was written.
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "Escape"));
+}
+
+TEST_F(winSaveTest, ANameFromADesignFileIsCleanedBeforeItBecomesAPath) {
+    // The field's own clean-up runs only when it loses the focus; a name read
+    // from a file and saved at once must not climb out of the folder.
+    K().sName = "../../../tmp/evil";
+    winSave dialog;
+    EXPECT_EQ(dialog.efName->text(), "../../../tmp/evil");
+    dialog.pbSave_Action();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(std::filesystem::exists(Designs() / "tmpevil"));
+    EXPECT_EQ(K().sName, "tmpevil");
+}
+
+TEST_F(winSaveTest, WhenEveryStampedNameUpTo99IsTakenItAsksBeforeReplacing) {
+    // Before: the 99th name was used without a check and the design there overwritten.
+    SetTime(13, 59);
+    Existing("020508_1359Excalibur");
+    for (int n = 60; n <= 99; ++n) Existing("020508_13" + std::to_string(n) + "Excalibur");
+    services.answers = {false};
+    EXPECT_FALSE(Save("Excalibur", true));
+    ASSERT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(services.questions[0].message,
+              "A boat by this name already exists. Do you wish to replace it with the current design?");
+    EXPECT_EQ(platformtest::ReadBytes(Designs() / "020508_1399Excalibur"), "old\n");
+    EXPECT_TRUE(K().fDirty);
+    services.answers = {true};
+    EXPECT_TRUE(Save("Excalibur", true));
+    EXPECT_EQ(firstLine(Designs() / "020508_1399Excalibur"), "ZentoroPro");
+}
+
+TEST_F(winSaveTest, AnExistingDesignIsReplacedOnlyAfterOK) {
+    Existing("Excalibur");
+    services.answers = {false};
+    EXPECT_FALSE(Save("Excalibur"));
+    ASSERT_EQ(services.questions.size(), 1u);
+    const auto& q = services.questions[0];
+    EXPECT_EQ(q.kind, "OKCancel");
+    EXPECT_EQ(q.message, "A boat by this name already exists. Do you wish to replace it with the current design?");
+    EXPECT_EQ(q.defaultButton, 2);
+    EXPECT_EQ(q.title, "Confirm Replacement of  Existing Design");
+    EXPECT_EQ(platformtest::ReadBytes(Designs() / "Excalibur"), "old\n");
+    EXPECT_TRUE(services.messages.empty());
+    services.answers = {true};
+    EXPECT_TRUE(Save("Excalibur"));
+    EXPECT_EQ(firstLine(Designs() / "Excalibur"), "ZentoroPro");
+}
+
+TEST_F(winSaveTest, ClassicOrProFormat) {
+    EXPECT_TRUE(Save("Excalibur", false, true));
+    EXPECT_EQ(firstLine(Designs() / "Excalibur"), "Zentoro");
+    std::filesystem::remove(Designs() / "Excalibur");
+    EXPECT_TRUE(Save("Excalibur", false, false));
+    EXPECT_EQ(firstLine(Designs() / "Excalibur"), "ZentoroPro");
+}
+
+TEST_F(winSaveTest, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
+    // Before: the design was renamed, "Design saved as" shown and the unsaved
+    // changes forgotten although nothing was written.
+    platformtest::WriteBytes(Designs(), "a file where the folder should be");
+    K().sName = "Generic";
+    EXPECT_FALSE(Save("Excalibur"));
+    EXPECT_EQ(services.messages, std::vector<std::string>{winSave::FolderFailedMessage()});
+    EXPECT_EQ(K().sName, "Generic");
+    EXPECT_TRUE(K().fDirty);
+}
+
+TEST_F(winSaveTest, AFailedWriteIsReportedByTheWriterAndNothingChanges) {
+    // The target is a folder: the write cannot replace it.
+    std::filesystem::create_directories(Designs() / "Excalibur");
+    services.answers = {true};  // replace
+    K().sName = "Generic";
+    EXPECT_FALSE(Save("Excalibur"));
+    EXPECT_EQ(K().sName, "Generic");
+    EXPECT_TRUE(K().fDirty);
+    ASSERT_FALSE(services.messages.empty());  // the writer's own report
+    for (const auto& m : services.messages) EXPECT_EQ(m.rfind("Design saved as", 0), std::string::npos) << m;
+    EXPECT_TRUE(std::filesystem::is_directory(Designs() / "Excalibur"));
+}
+
+TEST_F(winSaveTest, TheChooserProposesAStampedNameAndTheChosenFileIsNamed) {
+    const auto elsewhere = Folder() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    services.saveChoices = {elsewhere / "Sprint"};
+    EXPECT_TRUE(Save("Excalibur", false, false, true));
+    EXPECT_EQ(services.saveSuggested, std::vector<std::string>{"020508_1345Excalibur"});
+    EXPECT_EQ(services.saveTypes, std::vector<std::string>{"Kayak Design"});
+    EXPECT_EQ(firstLine(elsewhere / "Sprint"), "ZentoroPro");
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Design saved as Sprint"});
+    EXPECT_TRUE(std::filesystem::is_directory(Designs()));  // made all the same
+    EXPECT_EQ(K().sName, "Excalibur");
+}
+
+TEST_F(winSaveTest, ACancelledChooserWritesNothingAndKeepsTheDialog) {
+    services.saveChoices = {std::nullopt};
+    EXPECT_FALSE(Save("Excalibur", false, false, true));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(K().fDirty);
+    EXPECT_EQ(K().sName, "Generic");
+}
+
+TEST_F(winSaveTest, AnEmptyNameIsRefusedButTheNoteIsTaken) {
+    winSave dialog;
+    dialog.efName->setText(QString());
+    dialog.efNote->setText(QStringLiteral("Fast, stable\rand light"));
+    dialog.pbSave_Action();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Need to provide a name for the boat."});
+    EXPECT_EQ(K().sNote, "Fast~ stable\\and light");
+    EXPECT_TRUE(K().fDirty);
+}
+
+TEST_F(winSaveTest, TheNoteTravelsEscapedAndComesBackReadable) {
+    K().sNote = "Fast~ stable\\and light";
+    winSave dialog;
+    EXPECT_EQ(dialog.efNote->text().toStdString(), "Fast, stable\rand light");
+}
+
+TEST_F(winSaveTest, TheOptionsExplainThemselvesAndClassicHidesTheNote) {
+    winSave dialog;
+    dialog.cbTimeStamp->setChecked(true);
+    dialog.cbTimeStamp->setChecked(false);
+    dialog.cbClassic->setChecked(true);
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(services.messages[0], winSave::TimeStampMessage());
+    EXPECT_NE(services.messages[0].find("020508_1345Excalibur.\r\rThe advantage"), std::string::npos);
+    EXPECT_EQ(services.messages[1], winSave::ClassicMessage());
+    EXPECT_NE(services.messages[1].find("will diminish. \r\rBe aware"), std::string::npos);
+    EXPECT_TRUE(dialog.efNote->isHidden());
+    EXPECT_TRUE(dialog.stNote->isHidden());
+    dialog.cbClassic->setChecked(false);
+    EXPECT_FALSE(dialog.efNote->isHidden());
+    EXPECT_EQ(services.messages.size(), 2u);
+}
+
+TEST_F(winSaveTest, TheNameFieldRefusesAllButLettersDigitsAndUnderscore) {
+    winSave dialog;
+    dialog.efName->clear();
+    auto type = [&](const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(dialog.efName, &press);
+    };
+    type("7");
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The name has to start with an letter not a number."});
+    EXPECT_EQ(dialog.efName->text(), "");
+    for (const char* key : {"K", "7", " ", "-", ".", "_"}) type(key);
+    EXPECT_EQ(dialog.efName->text(), "K7_");
+    EXPECT_EQ(services.messages.size(), 1u);
+    // Typing stops at 20 characters; a longer name set by the program stays whole.
+    for (int i = 0; i < 30; ++i) type("a");
+    EXPECT_EQ(dialog.efName->text().size(), 20);
+}
+
+TEST_F(winSaveTest, CancelChangesNothing) {
+    winSave dialog;
+    dialog.pbCancel->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(K().fDirty);
+    EXPECT_FALSE(std::filesystem::exists(Designs()));
+}

@@ -1,0 +1,105 @@
+// The yes/no question window: what it shows, its default button, and that
+// every way out but Yes answers No.
+#include "windows/yesno/WinYesNo.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/App.h"
+#include "model/GeneralMethods.h"
+#include "platform/qt/EventLoop.h"
+
+namespace {
+
+void ask(int32_t defaultButton, const std::string& message = "Save it?", const std::string& title = "Question") {
+    App& app = App::Get();
+    app.sGlobalMessage = message;
+    app.iGlobalInteger = defaultButton;
+    app.sGlobalWindowTitle = title;
+}
+
+void pressKey(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+TEST(WinYesNoTest, ShowsTheChannelsMessageTitleAndDefaultButton) {
+    ask(2, "Do you really want to quit StrakeonPro?", "Confirm Quit");
+    WinYesNo window;
+    EXPECT_EQ(window.windowTitle(), "Confirm Quit");
+    EXPECT_EQ(window.stMessage->text(), "Do you really want to quit StrakeonPro?");
+    EXPECT_TRUE(window.pbNo->isDefault());
+    EXPECT_FALSE(window.pbYes->isDefault());
+    EXPECT_EQ(window.pbNo->geometry(), QRect(229, 197, 69, 20));  // No stands left of Yes
+    EXPECT_EQ(window.pbYes->geometry(), QRect(310, 197, 69, 20));
+}
+
+TEST(WinYesNoTest, ButtonsAnswer) {
+    for (bool yes : {true, false}) {
+        ask(1);
+        testing_qt::OnNextModal([yes](QWidget* modal) {
+            auto* w = qobject_cast<WinYesNo*>(modal);
+            ASSERT_NE(w, nullptr);
+            (yes ? w->pbYes : w->pbNo)->click();
+        });
+        EXPECT_EQ(WinYesNo::Ask(), yes);
+        EXPECT_EQ(App::Get().fGlobalBoolean, yes);
+    }
+}
+
+TEST(WinYesNoTest, ClosingTheWindowAnswersNoAfterAnEarlierYes) {
+    // Before: a close left the previous question's answer in the channel.
+    ask(1);
+    testing_qt::OnNextModal([](QWidget* modal) { qobject_cast<WinYesNo*>(modal)->pbYes->click(); });
+    ASSERT_TRUE(WinYesNo::Ask());
+    for (int way = 0; way < 2; ++way) {
+        ask(1);
+        testing_qt::OnNextModal([way](QWidget* modal) {
+            if (way == 0)
+                modal->close();
+            else
+                pressKey(modal, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(WinYesNo::Ask()) << way;
+    }
+}
+
+TEST(WinYesNoTest, ReturnAnswersTheDefaultButtonAndNothingWithoutOne) {
+    for (const auto& [defaultButton, answer] : {std::pair{1, true}, std::pair{2, false}}) {
+        ask(defaultButton);
+        testing_qt::OnNextModal([](QWidget* modal) { pressKey(modal, Qt::Key_Return); });
+        EXPECT_EQ(WinYesNo::Ask(), answer) << defaultButton;
+    }
+    for (int32_t none : {0, 3, -1}) {
+        ask(none);
+        bool stillOpen = false;
+        testing_qt::OnNextModal([&stillOpen](QWidget* modal) {
+            auto* w = qobject_cast<WinYesNo*>(modal);
+            pressKey(w, Qt::Key_Return);
+            stillOpen = w->isVisible();
+            w->pbYes->click();
+        });
+        EXPECT_TRUE(WinYesNo::Ask());
+        EXPECT_TRUE(stillOpen) << none;
+    }
+}
+
+TEST(WinYesNoTest, TwoQuestionsInARowShowTheirOwnTexts) {
+    std::vector<std::string> seen;
+    for (const char* title : {"First", "Second"}) {
+        ask(2, std::string("Message of ") + title, title);
+        testing_qt::OnNextModal([&seen](QWidget* modal) {
+            auto* w = qobject_cast<WinYesNo*>(modal);
+            seen.push_back(w->windowTitle().toStdString() + "|" + w->stMessage->text().toStdString());
+            w->pbNo->click();
+        });
+        WinYesNo::Ask();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"First|Message of First", "Second|Message of Second"}));
+}
