@@ -16,7 +16,8 @@ public:
 
     double rMaxKeelAng = 1.5707963267948;  // keel angle limit, radians from the vertical
     double rMaxWatAng = 1.5707963267948;   // waterline angle limit, from the horizontal
-    int32_t iAreaTooSmallForAng = 1500;    // mm^2; up to it a section's waterline angle is blended
+    int32_t iAreaTooSmallForAng = 1500;    // mm^2; sections up to it skip the side constraint and, near
+                                           // the ends, get a blended waterline angle
     int32_t iSideConstraint = 0;           // 1: waterline limit follows the seam
     int32_t iAddAngSide = 0;               // the side constraint's margin, whole degrees
     std::vector<CrossSection> axXS;        // index = station number 0 .. iLenCM
