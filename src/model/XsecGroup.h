@@ -1,8 +1,10 @@
 #pragma once
 // The design's sections, one per centimetre of hull length (station i at
-// i * 10 mm), and the settings every section shares: the angle limits and the
-// side constraint of the bottoms, the shapes of the sides and the deck.
+// i * 10 mm), one extra section at any millimetre, and the settings every
+// section shares: the angle limits and the side constraint of the bottoms, the
+// shapes of the sides and the deck.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/CrossSection.h"
@@ -14,7 +16,8 @@ public:
 
     double rMaxKeelAng = 1.5707963267948;  // keel angle limit, radians from the vertical
     double rMaxWatAng = 1.5707963267948;   // waterline angle limit, from the horizontal
-    int32_t iAreaTooSmallForAng = 1500;    // mm^2; smaller sections skip the side constraint
+    int32_t iAreaTooSmallForAng = 1500;    // mm^2; sections up to it skip the side constraint and, near
+                                           // the ends, get a blended waterline angle
     int32_t iSideConstraint = 0;           // 1: waterline limit follows the seam
     int32_t iAddAngSide = 0;               // the side constraint's margin, whole degrees
     std::vector<CrossSection> axXS;        // index = station number 0 .. iLenCM
@@ -30,9 +33,52 @@ public:
     int32_t iFairStraightSide = 100;       // straight side's fairing radius, mm
     int32_t iFairArchDeck = 100;           // arched deck's fillet radius, mm
     int32_t iDeckType = 0;                 // 0 semi-ellipse, 1 arch, 2 Bezier
+    int32_t iPointXS = kNoExtraSection;    // the extra section, mm from the bow
+    CrossSection SpecificXS;               // the extra section
+
+    static constexpr int32_t kNoExtraSection = -99999;
+    // 85 degrees: the waterline angle the end blends start from.
+    static constexpr double kEndWaterAngle = 1.48352986419518;
 
     // iLenCM + 1 new blank sections; marks the dimension up to date.
     void myRedim();
-    // Brings the dimension and every section up to date when they are not.
+    // Brings the dimension and every section up to date when they are not; all
+    // messages of the sweep come in one box.
     void UpdateAllXS();
+    // Counted from each end, the stations up to the first one whose area exceeds
+    // iAreaTooSmallForAng get a waterline angle blended from 85 degrees.
+    void SetEndWaterAngles();
+    // Computes the extra section at iPointXS when it is stale, with the end blend
+    // taken in millimetres from the hull's tips.
+    void UpdateSpecificXS();
+
+    // Wetted surface of the stations' girths and of half circles of the same
+    // areas, cm^2; the sections as they stand.
+    double rTotalWettedSurface() const;
+    double rTotalWettedHemicircle() const;
+    // Names of the side and deck shapes for the particulars file.
+    std::string rsSideType() const;
+    std::string rsDeckType() const;
+
+    // Writes the tab-separated table of every station and the extra section to
+    // the desktop. A failure is shown and answers false; nothing half-written
+    // stays behind.
+    bool XS_ParametersFile() const;
+    // The file's name for the design name and stamp; the design name cleaned so
+    // that the file stays in its folder.
+    static std::string sParametersFileName(const std::string& stamp, const std::string& designName);
+    // A name made safe as part of a file name: no path separators, no control
+    // characters, no leading dots, at most kFileNamePartMax bytes (whole UTF-8
+    // characters).
+    static std::string sCleanFileNamePart(const std::string& name);
+    static constexpr size_t kFileNamePartMax = 100;
+
+private:
+    // The end-blend anchors: the first station from the bow (k = 1, 2, ...) whose
+    // area exceeds the threshold, stopping past the middle; the same from the
+    // stern (k = iLenCM - 1, ...). -1 where the search would leave the stations.
+    int32_t iFirstLargeFromBow() const;
+    int32_t iFirstLargeFromStern() const;
+    // The last station that both iLenCM and the array hold.
+    int32_t iLastStation() const;
 };

@@ -361,7 +361,11 @@ TEST(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
         k.XG->UpdateAllXS();
         Tally tally;
         int32_t withArea = 0;
-        for (const CrossSection& xs : k.XG->axXS) {
+        for (const CrossSection& station : k.XG->axXS) {
+            // The group blends the end stations' waterline angles; each bottom's
+            // own angle is checked here.
+            CrossSection xs(station.iPoint);
+            xs.UpdateProperties();
             SCOPED_TRACE(testing::Message() << "station " << xs.iPoint);
             ASSERT_TRUE(std::isfinite(xs.rActualWatAng));
             ASSERT_GE(xs.rWetSurOneSec, 0);

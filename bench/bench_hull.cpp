@@ -1,0 +1,152 @@
+// The derived hull results: every section of the design, the hull polygons with
+// their total volume, and the table of volumes below the waterlines, on the
+// generic design and on a long (9 m) canoe. Each benchmark checks its answer
+// against the curve of areas' displacement before it times.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "app/App.h"
+#include "app/UpToDateManager.h"
+#include "model/Birdview.h"
+#include "model/CurveArea.h"
+#include "model/Kayak.h"
+#include "model/PolyKayak.h"
+#include "model/Sideview.h"
+#include "model/TwoIntArray.h"
+#include "model/XsecGroup.h"
+#include "platform/Files.h"
+#include "platform/RecordingServices.h"
+
+namespace {
+
+void Require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
+    std::abort();
+}
+
+// A fresh design as the current one, every derived result stale; no dialog can
+// block and the preferences file goes to a scratch folder.
+Kayak& Design(bool longDesign) {
+    static platform::RecordingServices services;
+    static const bool folder = [] {
+        const auto dir = std::filesystem::temp_directory_path() / "strakeon_bench";
+        std::filesystem::create_directories(dir);
+        platform::Files::SetApplicationFolder(dir);
+        return true;
+    }();
+    (void)folder;
+    App::Get().Open();
+    Kayak& k = *App::Get().Oskra;
+    if (longDesign) {
+        k.iLen = 9000;
+        k.iEnter = 300;
+        k.iLeave = 8700;
+        k.CA->iLocMaxArea = 4500;
+        k.CA->iMaxArea = 120000;
+        k.BV->iMaxWL_Wth = 820;
+        k.BV->iMaxSeamWth = 900;
+        k.BV->iLocMaxWL_Wth = 4500;
+        k.BV->iLocMaxSeamWth = 4500;
+        k.SV->iSeamHtBow = 600;
+        k.SV->iSeamHtStern = 550;
+        k.SV->iSeamHtLow = 330;
+        k.SV->iLocSeamHtLow = 4500;
+        k.SV->iLocLowRk = 4600;
+        k.SV->iDft = 180;
+        TwoIntArray deck;
+        for (auto [x, y] : {std::pair{100, 640}, {1500, 420}, {4500, 380}, {7500, 420}, {8900, 590}}) {
+            deck.append(x, y);
+        }
+        k.SV->aiDeckLocHt = deck;
+        k.RedundantUpdate();
+        k.SV->CalcHighestDeck();
+        k.CA->DisplacementFromMaxArea();
+    }
+    k.UM->dimXG_Up2D = false;
+    k.UM->allXS_Up2D = false;
+    k.UM->totalVolumeUp2D = false;
+    return k;
+}
+
+const char* Name(bool longDesign) { return longDesign ? "canoe_9m" : "generic"; }
+
+// The polygons hold the hull below the design waterline to within 1 % of the
+// curve of areas (their chords lie inside the outline).
+void CheckTable(const Kayak& k) {
+    const TwoIntArray& t = k.PolyOskra->VolWaterlineCM3;
+    Require(t.uBound() > 0, "waterline table filled");
+    for (int32_t r = 1; r <= t.uBound(); ++r) {
+        if (t.get1(r) != 0) continue;
+        const double ratio = t.get2(r) / k.CA->rDisplacement;
+        Require(ratio > 0.99 && ratio < 1.0005, "volume below the design waterline");
+        return;
+    }
+    Require(false, "a waterline at the design waterline");
+}
+
+void BM_HullAllSections(benchmark::State& state) {
+    const bool longDesign = state.range(0) != 0;
+    Kayak& k = Design(longDesign);
+    k.XG->UpdateAllXS();
+    double sum = 0.0;
+    for (const CrossSection& xs : k.XG->axXS) sum += xs.rArea * 0.01;  // 1 cm slices, cm^3
+    Require(std::fabs(sum / k.CA->rDisplacement - 1) < 0.0005, "section areas against the displacement");
+    for (auto _ : state) {
+        k.UM->allXS_Up2D = false;
+        k.XG->UpdateAllXS();
+        benchmark::DoNotOptimize(k.XG->axXS.data());
+    }
+    state.SetLabel(Name(longDesign));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(k.XG->axXS.size()));
+}
+BENCHMARK(BM_HullAllSections)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Temporary polygons built from current sections, summed and removed: what the
+// particulars window asks for.
+void BM_HullPolygonsTotalVolume(benchmark::State& state) {
+    const bool longDesign = state.range(0) != 0;
+    Kayak& k = Design(longDesign);
+    k.XG->UpdateAllXS();
+    PolyKayak& p = *k.PolyOskra;
+    p.CalcPolyNum();
+    p.CreateThePolys();
+    p.PopulateThePolys();
+    p.CalcTotalVolume();
+    p.CalcDisplacementAtWaterlines();
+    CheckTable(k);
+    p.DestroyThePolys();
+    for (auto _ : state) {
+        k.UM->totalVolumeUp2D = false;
+        p.CalcTotalVolume();
+        benchmark::DoNotOptimize(p.TotalVolumeCM3);
+    }
+    Require(p.PolyNum == -1 && p.TotalVolumeCM3 > 0, "temporary polygons removed, volume set");
+    state.SetLabel(Name(longDesign));
+}
+BENCHMARK(BM_HullPolygonsTotalVolume)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_HullWaterlineTable(benchmark::State& state) {
+    const bool longDesign = state.range(0) != 0;
+    Kayak& k = Design(longDesign);
+    PolyKayak& p = *k.PolyOskra;
+    p.CalcPolyNum();
+    p.CreateThePolys();
+    p.PopulateThePolys();
+    p.CalcDisplacementAtWaterlines();
+    CheckTable(k);
+    for (auto _ : state) {
+        p.VolWaterlineCM3.myRedim(-1);
+        p.CalcDisplacementAtWaterlines();
+        benchmark::DoNotOptimize(p.VolWaterlineCM3.aiTwo.Items().data());
+    }
+    state.SetLabel(Name(longDesign));
+}
+BENCHMARK(BM_HullWaterlineTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
