@@ -59,6 +59,7 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     // The polygons and their volumes are built again when a window asks for them.
     PolyKayak& poly = *design.PolyOskra;
     poly.VolWaterlineCM3.myRedim(-1);
+    poly.axPoly.clear();  // polygons of the previous design must never be summed again
     poly.PolyNum = 0;
     poly.TotalVolumeCM3 = 0;
     poly.TotalDisplacementKG = 0.0;
