@@ -24,12 +24,22 @@ bool isOneOf(const std::string& name, std::initializer_list<const char*> names) 
 }  // namespace
 
 void UpToDateManager::ItemChanged(const std::string& changed) {
-    if (!clearFlags(lower(changed))) return;
+    Kayak* design = App::Get().Oskra;
+    const bool ours = design && design->UM.get() == this && design->PolyOskra;
+    if (!clearFlags(lower(changed))) {
+        // A name no row lists reaches the chain's last step: with the sections
+        // current and the polygon volume marked current, that volume is the one
+        // thing the unknown change may have made stale, so it is forgotten.
+        if (allXS_Up2D && totalVolumeUp2D) {
+            totalVolumeUp2D = false;
+            if (ours) design->PolyOskra->NilDisplacementValues();
+        }
+        return;
+    }
     // Every listed value shapes the hull, so the polygons' volume below each
     // waterline no longer fits it; that table is rebuilt only when found empty,
     // so empty it. Where the total volume is marked stale its totals go too.
-    Kayak* design = App::Get().Oskra;
-    if (!design || design->UM.get() != this || !design->PolyOskra) return;
+    if (!ours) return;
     if (!totalVolumeUp2D)
         design->PolyOskra->NilDisplacementValues();
     else

@@ -50,7 +50,9 @@ const Row kRows[] = {
     {"iRb", "ALS"},              {"iRs", "ALS"},          {"iLocSeamHtLow", "AS"},  {"iSeamHtLow", "AS"},
     {"iSeamHtBow", "AHS"},       {"iSeamHtStern", "AHS"}, {"deck", "AHS"},          {"rMaxWatAng", "AS"},
     {"rMaxKeelAng", "AS"},       {"ILEN", "BFDALNXOS"},   {"imaxwl_wth", "AFNXO"},  {"Deck", "AHS"},
-    {"somethingElse", ""},       {"", ""},
+    // A name no row lists reaches only the last step, which forgets a current
+    // polygon volume.
+    {"somethingElse", "V"},      {"", "V"},
 };
 
 TEST(UpToDateManagerTest, ItemChangedClearsExactlyTheDependentFlags) {
@@ -169,14 +171,28 @@ TEST_F(WaterlineTableTest, EveryListedValueEmptiesTheTable) {
     }
 }
 
-TEST_F(WaterlineTableTest, AnUnlistedNameLeavesThePolygonRecordAlone) {
+// A name no row lists changes no section flag; with the sections and the polygon
+// volume both current it only makes the polygon hull forget its totals.
+TEST_F(WaterlineTableTest, AnUnlistedNameForgetsOnlyACurrentPolygonVolume) {
     Kayak& k = K();
     setAll(*k.UM, true);
     FillPolygonRecord(k);
     k.UM->ItemChanged("somethingElse");
-    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
-    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
+    EXPECT_TRUE(k.UM->allXS_Up2D);
+    EXPECT_TRUE(k.UM->CB_Up2D);
+    EXPECT_FALSE(k.UM->totalVolumeUp2D);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, -1);
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), -1);
+
+    // With the sections out of date the volume is already due for a rebuild:
+    // nothing changes.
+    setAll(*k.UM, true);
+    k.UM->allXS_Up2D = false;
+    FillPolygonRecord(k);
+    k.UM->ItemChanged("somethingElse");
     EXPECT_TRUE(k.UM->totalVolumeUp2D);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
 }
 
 TEST_F(WaterlineTableTest, AManagerOfAnotherDesignLeavesTheCurrentOneAlone) {
