@@ -160,7 +160,7 @@ TEST_F(HullArrays, ConvexArcFromTheKeelUp) {
 // added back (convex arcs: the chords cut them off) or taken away (concave:
 // the chords add them).
 TEST_F(HullArrays, DrawnBuiltSectionsHoldTheirArea) {
-    for (const probe::Spec& g : probe::Geometries()) {
+    for (const probe::Geometry& g : probe::Geometries()) {
         const double w = g.w - g.k, d = g.d;
         for (int32_t i = 1; i <= 13; ++i) {
             const double beyond = w * d * 1.3 * i / 13.0;

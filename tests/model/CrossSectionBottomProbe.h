@@ -24,7 +24,7 @@ struct Pt {
     double x, y;
 };
 
-struct Spec {
+struct Geometry {
     double w;      // waterline half-width
     double d;      // draft
     double k;      // keel half-width
@@ -34,7 +34,7 @@ struct Spec {
 };
 
 // The steps of the update after the curves have been read.
-inline CrossSection Build(const Spec& s, int32_t station = 1230) {
+inline CrossSection Build(const Geometry& s, int32_t station = 1230) {
     CrossSection xs(station);
     xs.rWatHalfWth = s.w;
     xs.rDraft = s.d;
@@ -113,8 +113,8 @@ inline double ArrivalAngle(const std::vector<Pt>& outline, double gap = 1e-6) {
 
 // Geometries to sweep: narrow and deep, square, wide and shallow, with and
 // without a keel strip, under right and tighter angle limits.
-inline std::vector<Spec> Geometries() {
-    std::vector<Spec> out;
+inline std::vector<Geometry> Geometries() {
+    std::vector<Geometry> out;
     const double shapes[][3] = {{20, 10, 0},    {10, 10, 0},   {200, 100, 20}, {60, 150, 0},
                                 {270, 150, 0},  {350, 60, 0},  {120, 120, 15}, {40, 160, 10},
                                 {450, 35, 30},  {5, 80, 0},    {300, 2, 0},    {180, 90, 0}};

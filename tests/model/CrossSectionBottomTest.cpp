@@ -120,7 +120,7 @@ TEST(CrossSectionBottom, Type13CornerHoldsTheArea) {
 // Tight limits: the corner moves off the box corner with the slope from the
 // intersection point, and the outline still holds the area.
 TEST(CrossSectionBottom, Type13InsideTheBoxWithTightLimits) {
-    const probe::Spec s{215, 100, 15, 1.0, 1.0, 2 * (19500 + 1500)};
+    const probe::Geometry s{215, 100, 15, 1.0, 1.0, 2 * (19500 + 1500)};
     const CrossSection xs = probe::Build(s);
     ASSERT_EQ(xs.iTypeBottom, 13);
     EXPECT_LT(xs.xFirst, 215);
@@ -197,7 +197,7 @@ TEST(CrossSectionBottom, FailedIsoArcOnTheSideLegListsTheParameters) {
 }
 
 struct FallbackCase {
-    probe::Spec spec;
+    probe::Geometry geometry;
     double beyond;
 };
 
@@ -206,9 +206,9 @@ struct FallbackCase {
 // diagonal and inside the limit lines when the area is above the diagonal's),
 // and its angle and girth are those of its two straight legs.
 TEST(CrossSectionBottom, FallbackCornerHoldsAnyAreaUpToTheLimitQuadrilateral) {
-    const probe::Spec shapes[] = {{200, 100, 0, 1.2, 1.3, 0}, {215, 100, 15, kRight, kRight, 0},
+    const probe::Geometry shapes[] = {{200, 100, 0, 1.2, 1.3, 0}, {215, 100, 15, kRight, kRight, 0},
                                   {60, 150, 0, 0.9, 1.0, 0},  {350, 60, 0, 1.3, 0.8, 0}};
-    for (const probe::Spec& g : shapes) {
+    for (const probe::Geometry& g : shapes) {
         const double w = g.w - g.k, d = g.d;
         const CrossSection ref = probe::Build({g.w, g.d, g.k, g.keel, g.water, 2 * (w * d / 2 + d * g.k)});
         for (int32_t i = 1; i < 40; ++i) {
@@ -320,7 +320,7 @@ void CheckBuilt(const CrossSection& xs, Tally& tally) {
 TEST(CrossSectionBottom, BuiltBottomHoldsTheAreaOverManySections) {
     platform::RecordingServices svc;
     Tally tally;
-    for (const probe::Spec& g : probe::Geometries()) {
+    for (const probe::Geometry& g : probe::Geometries()) {
         const double w = g.w - g.k, d = g.d;
         // A first build gives the reference areas; then areas across the bands
         // and exactly on each reference area.

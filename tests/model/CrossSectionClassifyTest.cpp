@@ -190,7 +190,7 @@ TEST(CrossSectionClassify, KeelOnlyOutline) {
 // meets the longer side at the diagonal's angle), and the type never falls as
 // the area grows.
 TEST(CrossSectionClassify, ThresholdsIncreaseAndTypesFollowTheArea) {
-    for (const probe::Spec& g : probe::Geometries()) {
+    for (const probe::Geometry& g : probe::Geometries()) {
         const double w = g.w - g.k, d = g.d;
         SCOPED_TRACE(testing::Message() << w << " x " << d << " keel " << g.keel << " water " << g.water);
         CrossSection xs(1230);

@@ -219,7 +219,7 @@ int32_t CheckTraces(const CrossSection& xs) {
 
 TEST_F(HullOutline, TracesTheBuiltBottomAndInvertsOverManySections) {
     int32_t checked = 0;
-    for (const probe::Spec& g : probe::Geometries()) {
+    for (const probe::Geometry& g : probe::Geometries()) {
         const double w = g.w - g.k, d = g.d;
         for (int32_t i = 1; i <= 26; ++i) {
             const double beyond = w * d * 1.3 * i / 26.0;

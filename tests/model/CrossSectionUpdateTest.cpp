@@ -156,7 +156,7 @@ TEST(CrossSectionQuadrant, DegenerateQuadrantKeepsMarkersAndStaysFinite) {
 
 // Over the swept geometries the reference areas never decrease.
 TEST(CrossSectionQuadrant, ReferenceAreasIncrease) {
-    for (const probe::Spec& s : probe::Geometries()) {
+    for (const probe::Geometry& s : probe::Geometries()) {
         const CrossSection xs = Quadrant(s.w, s.d, s.k, s.keel, s.water);
         const double w = s.w - s.k, d = s.d;
         SCOPED_TRACE(testing::Message() << w << " x " << d << " keel " << s.keel << " water " << s.water);
