@@ -2,49 +2,15 @@
 // A length typed in whole centimetres and kept in millimetres (Value = typed
 // × 10; the text shows Value div 10). maxMinChange tells which limit the last
 // clamp on losing the focus hit.
-//
-// A value that is no whole number of display units (5187 mm shows "518") is
-// kept as it is when the field is left without an edit: only a text that
-// differs from the one the field last wrote is read back.
-#include <QLineEdit>
-#include <QString>
-#include <cstdint>
+#include "controls/UnitScaledField.h"
 
-#include "controls/FocusLoss.h"
-
-class Ef_PosIntCmMm : public QLineEdit {
+class Ef_PosIntCmMm : public UnitScaledField {
     Q_OBJECT
 
 public:
-    explicit Ef_PosIntCmMm(QWidget* parent = nullptr);
+    explicit Ef_PosIntCmMm(QWidget* parent = nullptr) : UnitScaledField(10, true, parent) {}
 
-    int32_t MaxAllow = 0;
-    int32_t MinAllow = 0;
-    int32_t Value = 0;  // -1 is blank
-    int32_t LastValue = 0;
     int32_t maxMinChange = 0;  // +1 upper limit hit, -1 lower, 0 neither
 
-    // Clamps Value into MinAllow..MaxAllow (the upper limit first).
-    void MaxMin();
-    void Value2Text();
-    void BlankOut();
-    // Reads the text into Value in the kept unit; an empty text is blank.
-    void Text2Value();
-    // The commit: LastValue takes Value (not clamped), and the text shows it.
-    void OK_Promulgate();
-
-signals:
-    void TellWindowLostFocus();
-
-protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    void LostFocus();
-    void writeText(const QString& text);
-
-    FocusLoss loss_;
-    QString written_;  // the text as the field last wrote it
+    void MaxMin() override;
 };

@@ -1,0 +1,53 @@
+#pragma once
+// A whole number typed in a display unit and kept in a finer unit: Value =
+// typed × factor, and the text shows Value div factor. The unit fields differ
+// only in their factor, in whether leaving the field rewrites its text, and
+// in the length field noting which limit it hit.
+//
+// A value that is no whole number of display units (5187 mm shows "518") is
+// kept as it is when the field is left without an edit: only a text that
+// differs from the one the field last wrote is read back.
+#include <QLineEdit>
+#include <QString>
+#include <cstdint>
+
+#include "controls/FocusLoss.h"
+
+class UnitScaledField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // rewriteOnLostFocus false keeps the typed text until the window commits.
+    UnitScaledField(int32_t factor, bool rewriteOnLostFocus, QWidget* parent);
+
+    int32_t MaxAllow = 0;
+    int32_t MinAllow = 0;
+    int32_t Value = 0;  // -1 is blank
+    int32_t LastValue = 0;
+
+    // Clamps Value into MinAllow..MaxAllow (the upper limit first).
+    virtual void MaxMin();
+    void Value2Text();
+    void BlankOut();
+    // Reads the text into Value in the kept unit; an empty text is blank.
+    void Text2Value();
+    // The commit: LastValue takes Value (not clamped), and the text shows it.
+    void OK_Promulgate();
+
+signals:
+    void TellWindowLostFocus();
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void LostFocus();
+    void writeText(const QString& text);
+
+    const int32_t factor_;
+    const bool rewriteOnLostFocus_;
+    FocusLoss loss_;
+    QString written_;  // the text as the field last wrote it
+};
