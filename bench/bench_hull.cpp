@@ -4,6 +4,8 @@
 // against the curve of areas' displacement before it times.
 #include <benchmark/benchmark.h>
 
+#include "BenchDesign.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,41 +32,10 @@ void Require(bool ok, const char* what) {
     std::abort();
 }
 
-// A fresh design as the current one, every derived result stale; no dialog can
-// block and the preferences file goes to a scratch folder.
+// A fresh design as the current one, every derived result stale.
 Kayak& Design(bool longDesign) {
-    static platform::RecordingServices services;
-    static const bool folder = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "strakeon_bench";
-        std::filesystem::create_directories(dir);
-        platform::Files::SetApplicationFolder(dir);
-        return true;
-    }();
-    (void)folder;
-    App::Get().Open();
-    Kayak& k = *App::Get().Oskra;
+    Kayak& k = BenchDesign(longDesign);
     if (longDesign) {
-        k.iLen = 9000;
-        k.iEnter = 300;
-        k.iLeave = 8700;
-        k.CA->iLocMaxArea = 4500;
-        k.CA->iMaxArea = 120000;
-        k.BV->iMaxWL_Wth = 820;
-        k.BV->iMaxSeamWth = 900;
-        k.BV->iLocMaxWL_Wth = 4500;
-        k.BV->iLocMaxSeamWth = 4500;
-        k.SV->iSeamHtBow = 600;
-        k.SV->iSeamHtStern = 550;
-        k.SV->iSeamHtLow = 330;
-        k.SV->iLocSeamHtLow = 4500;
-        k.SV->iLocLowRk = 4600;
-        k.SV->iDft = 180;
-        TwoIntArray deck;
-        for (auto [x, y] : {std::pair{100, 640}, {1500, 420}, {4500, 380}, {7500, 420}, {8900, 590}}) {
-            deck.append(x, y);
-        }
-        k.SV->aiDeckLocHt = deck;
-        k.RedundantUpdate();
         k.SV->CalcHighestDeck();
         k.CA->DisplacementFromMaxArea();
     }
