@@ -81,6 +81,7 @@ public:
     void Bot05DiagonalLess();
     void Bot06ExactDiagonal();
     void Bot07DiagonalMore();
+    void BuildDiagonalArc(bool bulging, const char* name);
     void Bot08DiagonalMost();
     void Bot09SlideDiagonalMore();
     void Bot10SquareDiagonal();

@@ -2,6 +2,7 @@
 // a concave arc on a sliding chord (3), arcs and the straight line over the
 // diagonal from the keel corner to the waterline point (4 to 8).
 #include <cmath>
+#include <string>
 
 #include "model/CrossSection.h"
 #include "model/CrossSectionConstants.h"
@@ -130,31 +131,47 @@ void CrossSection::Bot04DiagonalLeast() {
     rWetSurOneSec = 2.0 * (k + 2.0 * t * r);
 }
 
-void CrossSection::Bot05DiagonalLess() {
+// Types 5 and 7 are mirror images: one arc on the quadrant's diagonal holding the
+// area the diagonal leaves over (7, bulging out, centre on the high side) or
+// lacks (5, hollow, centre on the low side).
+void CrossSection::BuildDiagonalArc(bool bulging, const char* name) {
     const double k = rMinHalfKeel;
     const double d = rDraft;
     const double w = rWatHalfWth;
     const double quadW = w - k;
     const double diagonal = std::sqrt(d * d + quadW * quadW);
     const double beyond = rArea / 2.0 - d * k;
-    const double t = MathMethods::rChordAngle_1Chord2ChordArea(diagonal, d * quadW / 2.0 - beyond);
+    const double triangle = d * quadW / 2.0;
+    const double segment = bulging ? beyond - triangle : triangle - beyond;
+    const double t = MathMethods::rChordAngle_1Chord2ChordArea(diagonal, segment);
     const double r = MathMethods::rRadius_1Chord2ChordAngle(diagonal, t);
     double cx = 0.0;
     double cy = 0.0;
     int32_t count = 0;
-    MathMethods::IntersectTwoSameCircleLowY(k, -d, w, 0.0, r, cx, cy, count);
+    if (bulging)
+        MathMethods::IntersectTwoSameCircleHighY(k, -d, w, 0.0, r, cx, cy, count);
+    else
+        MathMethods::IntersectTwoSameCircleLowY(k, -d, w, 0.0, r, cx, cy, count);
     if (count != 2) {
-        FallBackAfterFailedBuild("bug in Bot05DiagonalLess");
+        FallBackAfterFailedBuild(std::string("bug in ") + name);
         return;
     }
     xCenter = cx;
     yCenter = cy;
     rRadius = r;
-    rActualWatAng = std::atan(d / quadW) - t;
-    angStart = rActualWatAng + kRightAngle;
-    angEnd = angStart + 2.0 * t;
+    if (bulging) {
+        rActualWatAng = std::atan(d / quadW) + t;
+        angEnd = kTwoPi - (kRightAngle - rActualWatAng);
+        angStart = angEnd - 2.0 * t;
+    } else {
+        rActualWatAng = std::atan(d / quadW) - t;
+        angStart = rActualWatAng + kRightAngle;
+        angEnd = angStart + 2.0 * t;
+    }
     rWetSurOneSec = 2.0 * (2.0 * t * r + k);
 }
+
+void CrossSection::Bot05DiagonalLess() { BuildDiagonalArc(false, "Bot05DiagonalLess"); }
 
 void CrossSection::Bot06ExactDiagonal() {
     const double quadW = rWatHalfWth - rMinHalfKeel;
@@ -165,31 +182,7 @@ void CrossSection::Bot06ExactDiagonal() {
     rWetSurOneSec = 2.0 * (rMinHalfKeel + MathMethods::rHypo(rDraft, quadW));
 }
 
-void CrossSection::Bot07DiagonalMore() {
-    const double k = rMinHalfKeel;
-    const double d = rDraft;
-    const double w = rWatHalfWth;
-    const double quadW = w - k;
-    const double diagonal = std::sqrt(d * d + quadW * quadW);
-    const double beyond = rArea / 2.0 - d * k;
-    const double t = MathMethods::rChordAngle_1Chord2ChordArea(diagonal, beyond - d * quadW / 2.0);
-    const double r = MathMethods::rRadius_1Chord2ChordAngle(diagonal, t);
-    double cx = 0.0;
-    double cy = 0.0;
-    int32_t count = 0;
-    MathMethods::IntersectTwoSameCircleHighY(k, -d, w, 0.0, r, cx, cy, count);
-    if (count != 2) {
-        FallBackAfterFailedBuild("bug in Bot07DiagonalMore");
-        return;
-    }
-    xCenter = cx;
-    yCenter = cy;
-    rRadius = r;
-    rActualWatAng = std::atan(d / quadW) + t;
-    angEnd = kTwoPi - (kRightAngle - rActualWatAng);
-    angStart = angEnd - 2.0 * t;
-    rWetSurOneSec = 2.0 * (2.0 * t * r + k);
-}
+void CrossSection::Bot07DiagonalMore() { BuildDiagonalArc(true, "Bot07DiagonalMore"); }
 
 void CrossSection::Bot08DiagonalMost() {
     const double k = rMinHalfKeel;
