@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "app/App.h"
-#include "model/Birdview.h"
-#include "model/CurveArea.h"
-#include "model/Kayak.h"
-#include "model/Sideview.h"
-#include "model/TwoIntArray.h"
+#include "model/curves/Birdview.h"
+#include "model/curves/CurveArea.h"
+#include "model/design/Kayak.h"
+#include "model/curves/Sideview.h"
+#include "model/arrays/TwoIntArray.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 

@@ -10,10 +10,10 @@
 
 #include "app/App.h"
 #include "app/UpToDateManager.h"
-#include "model/CrossSection.h"
-#include "model/Kayak.h"
-#include "model/MathMethods.h"
-#include "model/XsecGroup.h"
+#include "model/sections/CrossSection.h"
+#include "model/design/Kayak.h"
+#include "model/curves/MathMethods.h"
+#include "model/group/XsecGroup.h"
 #include "platform/MessageBatch.h"
 
 namespace {

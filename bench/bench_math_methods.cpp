@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/MathMethods.h"
+#include "model/curves/MathMethods.h"
 
 static void BM_BezierYFromKnownX(benchmark::State& state) {
     // A deck-like segment; its straight-in-t twin (controls at thirds) gives

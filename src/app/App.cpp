@@ -2,9 +2,9 @@
 
 #include "app/Pref.h"
 #include "app/WindowManager.h"
-#include "model/Kayak.h"
-#include "model/PolyKayak.h"
-#include "model/PriorStability.h"
+#include "model/design/Kayak.h"
+#include "model/group/PolyKayak.h"
+#include "model/group/PriorStability.h"
 
 App& App::Get() {
     static App app;

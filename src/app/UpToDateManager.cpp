@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "app/App.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/WindowManager.h"
 
 #include "app/App.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 
 windowManager::windowManager() = default;
 

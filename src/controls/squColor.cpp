@@ -1,7 +1,7 @@
 #include "controls/squColor.h"
 
 #include "app/App.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
 

@@ -5,8 +5,8 @@
 
 #include "drawing/PlainCanvas.h"
 #include "drawing/cnIsotropic.h"
-#include "model/Birdview.h"
-#include "model/GeneralMethods.h"
+#include "model/curves/Birdview.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/Graphics.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // end of the length on the last, zero area on the bottom row and the maximum on
 // the top row whatever its size.
 #include "drawing/PixelRule.h"
-#include "model/CurveArea.h"
-#include "model/GeneralMethods.h"
+#include "model/curves/CurveArea.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 

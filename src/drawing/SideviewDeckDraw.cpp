@@ -6,8 +6,8 @@
 
 #include "drawing/PlainCanvas.h"
 #include "drawing/cnIsotropic.h"
-#include "model/MathMethods.h"
-#include "model/Sideview.h"
+#include "model/curves/MathMethods.h"
+#include "model/curves/Sideview.h"
 #include "platform/Graphics.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "drawing/PixelRule.h"
 #include "drawing/PlainCanvas.h"
 #include "drawing/cnIsotropic.h"
-#include "model/GeneralMethods.h"
-#include "model/MathMethods.h"
-#include "model/Sideview.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/curves/MathMethods.h"
+#include "model/curves/Sideview.h"
 #include "platform/Graphics.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/TwoRealArray.h"
+#include "model/arrays/TwoRealArray.h"
 #include "platform/Color.h"
 #include "platform/TypedArray.h"
 

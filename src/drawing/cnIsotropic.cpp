@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "drawing/PixelRule.h"
-#include "model/TwoSingleArray.h"
+#include "model/arrays/TwoSingleArray.h"
 #include "platform/Graphics.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"

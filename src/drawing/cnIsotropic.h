@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/TwoRealArray.h"
+#include "model/arrays/TwoRealArray.h"
 #include "platform/Color.h"
 #include "platform/TypedArray.h"
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 

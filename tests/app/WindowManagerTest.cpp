@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FileTypes.h"
-#include "model/PriorStability.h"
+#include "model/group/PriorStability.h"
 #include "support/FreshDesign.h"
 
 #include <fstream>

@@ -16,7 +16,7 @@
 #include "app/App.h"
 #include "app/Pref.h"
 #include "controls/IsotropicCanvas.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 #include "platform/qt/Canvas.h"

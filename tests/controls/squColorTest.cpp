@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "app/App.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/RecordingServices.h"
 #include "support/FreshDesign.h"
 

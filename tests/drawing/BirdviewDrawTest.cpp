@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "DrawTestSupport.h"
-#include "model/Birdview.h"
+#include "model/curves/Birdview.h"
 #include "platform/RecordingGraphics.h"
 
 using drawtest::Args;

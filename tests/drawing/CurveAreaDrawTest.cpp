@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/UpToDateManager.h"
-#include "model/CurveArea.h"
-#include "model/Kayak.h"
+#include "model/curves/CurveArea.h"
+#include "model/design/Kayak.h"
 #include "platform/RecordingGraphics.h"
 #include "support/FreshDesign.h"
 #include "support/Superellipse.h"

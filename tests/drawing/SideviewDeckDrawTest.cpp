@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "DrawTestSupport.h"
-#include "model/Sideview.h"
+#include "model/curves/Sideview.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/RecordingServices.h"
 

@@ -9,7 +9,7 @@
 
 #include "DrawTestSupport.h"
 #include "drawing/PixelRule.h"
-#include "model/Sideview.h"
+#include "model/curves/Sideview.h"
 #include "platform/RecordingGraphics.h"
 
 using drawtest::Args;

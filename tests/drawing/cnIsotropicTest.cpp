@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "drawing/PixelRule.h"
-#include "model/TwoSingleArray.h"
+#include "model/arrays/TwoSingleArray.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/RecordingServices.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/App.h"
 #include "app/Pref.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 

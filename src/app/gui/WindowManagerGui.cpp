@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/Menu.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/qt/WindowList.h"
 
 namespace WindowManagerGui {

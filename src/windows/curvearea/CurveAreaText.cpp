@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/GeneralMethods.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/NumberText.h"
 
 namespace CurveAreaText {

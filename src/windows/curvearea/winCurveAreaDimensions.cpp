@@ -7,7 +7,7 @@
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosDotOneCmMm.h"
 #include "controls/Ef_PosIntCmMm.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/curvearea/winCurveArea.h"

@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "drawing/PixelRule.h"
-#include "model/GeneralMethods.h"
-#include "model/Kayak.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/design/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
 #include "platform/qt/Canvas.h"

@@ -3,8 +3,8 @@
 // in the limit colour; the whole height ahead of the entry and behind the exit.
 #include "app/App.h"
 #include "drawing/PixelRule.h"
-#include "model/Kayak.h"
-#include "model/MathMethods.h"
+#include "model/design/Kayak.h"
+#include "model/curves/MathMethods.h"
 #include "platform/Graphics.h"
 #include "platform/qt/Canvas.h"
 #include "controls/squColor.h"

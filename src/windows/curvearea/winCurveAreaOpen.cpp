@@ -14,7 +14,7 @@
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "controls/IsotropicCanvas.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"

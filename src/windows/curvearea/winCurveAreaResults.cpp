@@ -9,7 +9,7 @@
 #include "controls/Ef_PosIntCmMm.h"
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "controls/Ef_PosIntSquCmMm.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/NumberText.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"

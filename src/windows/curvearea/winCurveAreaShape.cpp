@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/curvearea/winCurveArea.h"
 

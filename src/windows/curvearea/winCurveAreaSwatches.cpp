@@ -5,7 +5,7 @@
 #include <QCheckBox>
 
 #include "app/App.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "controls/squColor.h"
 #include "windows/curvearea/winCurveArea.h"
 

@@ -11,7 +11,7 @@
 #include "app/Pref.h"
 #include "app/WindowManager.h"
 #include "controls/Ef_PosIntCmMm.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/qt/GuardedCall.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "app/gui/AppGui.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/qt/GuardedCall.h"

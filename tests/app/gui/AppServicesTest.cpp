@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "app/App.h"
-#include "model/GeneralMethods.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/qt/EventLoop.h"
 #include "windows/okcancel/winOKCancel.h"
 #include "windows/yesno/WinYesNo.h"

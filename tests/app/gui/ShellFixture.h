@@ -17,7 +17,7 @@
 #include "app/gui/AppGui.h"
 #include "app/gui/Menu.h"
 #include "app/gui/ShellWindow.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 #include "platform/TempFolder.h"

@@ -27,7 +27,7 @@
 #include "controls/IsotropicCanvas.h"
 #include "platform/qt/Canvas.h"
 #include "controls/squColor.h"
-#include "model/Kayak.h"
+#include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"

@@ -1,6 +1,6 @@
 // Length, entry, exit and location of the maximum area: the length field's
 // messages, the order rules and the fields showing what the design holds.
-#include "model/GeneralMethods.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/curvearea/CurveAreaFixture.h"
 

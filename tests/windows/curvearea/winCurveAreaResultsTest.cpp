@@ -1,7 +1,7 @@
 // The results of the generic design as the window shows them, against the closed
 // forms of the two superellipse quadrants (Gamma and Beta functions), and the
 // imperial echoes by the unit preference.
-#include "model/GeneralMethods.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/NumberText.h"
 #include "support/Superellipse.h"
 #include "windows/curvearea/CurveAreaFixture.h"

@@ -2,7 +2,7 @@
 // the welcome window and File > Open end on, announced to the window manager.
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
-#include "model/GeneralMethods.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/Clock.h"
 #include "platform/qt/WindowList.h"
 #include "windows/curvearea/CurveAreaFixture.h"

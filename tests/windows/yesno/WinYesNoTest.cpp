@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "app/App.h"
-#include "model/GeneralMethods.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/qt/EventLoop.h"
 
 namespace {

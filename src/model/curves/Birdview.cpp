@@ -1,0 +1,123 @@
+#include "model/curves/Birdview.h"
+
+#include <cmath>
+
+#include "app/App.h"
+#include "app/UpToDateManager.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/design/Kayak.h"
+#include "model/curves/SuperellipseQuadrant.h"
+#include "platform/NumberText.h"
+
+namespace {
+namespace SQ = SuperellipseQuadrant;
+using GeneralMethods::rCosRadianExp;
+using GeneralMethods::rSinRadianExp;
+
+constexpr int32_t kWidthSearchCap = 21;
+constexpr double kWidthTolerance = 0.01;  // mm
+constexpr double kDegreesPerRadian = 57.29577951;
+}  // namespace
+
+double Birdview::rSeamWidthHalfAtPoint(int32_t station) const {
+    if (station == 0 || station == iLen) return iMinSeamHalf;
+    const double amplitude = iMaxSeamWth / 2.0 - iMinSeamHalf;
+    const double m = iLocMaxSeamWth;
+    const double t = station;
+    if (station < iLocMaxSeamWth) {
+        const auto s = SQ::Bisect(SQ::End::Bow, t, 0.0, kWidthSearchCap, kWidthTolerance,
+                                  [&](double th) { return m - m * rCosRadianExp(th, iPmb); });
+        return amplitude * rSinRadianExp(s.theta, iPb) + iMinSeamHalf;
+    }
+    if (station == iLocMaxSeamWth) return iMaxSeamWth / 2.0;
+    const double lengthStern = static_cast<double>(iLen) - m;
+    const auto s = SQ::Bisect(SQ::End::Stern, t, 0.0, kWidthSearchCap, kWidthTolerance,
+                              [&](double th) { return m + lengthStern * rCosRadianExp(th, iPms); });
+    return amplitude * rSinRadianExp(s.theta, iPs) + iMinSeamHalf;
+}
+
+double Birdview::rWatWthHalfAtPoint(int32_t station) const {
+    if (station < iEnter || station > iLeave) return 0.0;
+    if (station == iEnter || station == iLeave) return iMinKeelHalf;
+    const double amplitude = iMaxWL_Wth / 2.0 - iMinKeelHalf;
+    const double m = iLocMaxWL_Wth;
+    const double t = station;
+    if (station < iLocMaxWL_Wth) {
+        const double lengthBow = m - iEnter;
+        const auto s = SQ::Bisect(SQ::End::Bow, t, 0.0, kWidthSearchCap, kWidthTolerance,
+                                  [&](double th) { return m - lengthBow * rCosRadianExp(th, iWmb); });
+        return amplitude * rSinRadianExp(s.theta, iWb) + iMinKeelHalf;
+    }
+    if (station == iLocMaxWL_Wth) return iMaxWL_Wth / 2.0;
+    const double lengthStern = static_cast<double>(iLeave) - m;
+    const auto s = SQ::Bisect(SQ::End::Stern, t, 0.0, kWidthSearchCap, kWidthTolerance,
+                              [&](double th) { return m + lengthStern * rCosRadianExp(th, iWms); });
+    return amplitude * rSinRadianExp(s.theta, iWs) + iMinKeelHalf;
+}
+
+void Birdview::CalcWaterplane() {
+    const double m = iLocMaxWL_Wth;
+    const double width = iMaxWL_Wth;
+    SQ::Integral sum;
+    SQ::Integrate(
+        SQ::End::Bow, iEnter, [&](double th) { return iEnter + (m - iEnter) * (1.0 - rCosRadianExp(th, iWmb)); },
+        [&](double th) { return rSinRadianExp(th, iWb) * width; }, sum);
+    SQ::Integrate(
+        SQ::End::Stern, iLeave, [&](double th) { return m + (iLeave - m) * rCosRadianExp(th, iWms); },
+        [&](double th) { return rSinRadianExp(th, iWs) * width; }, sum);
+    const double centre = sum.area != 0.0 ? sum.moment / sum.area : (iEnter + iLeave) / 2.0;
+    iLongCenterFloat = std::isfinite(centre) ? platform::RoundToInt32(centre) : (iEnter + iLeave) / 2;
+    if (Kayak* design = App::Get().Oskra) design->UM->CF_Up2D = true;
+    rWaterPlaneArea = sum.area;
+}
+
+double Birdview::rHalfAngleDegrees(double width, int32_t distance) {
+    // A distance of 0 has no slope; answer the limit instead of arctan(x / 0).
+    if (distance == 0) return width > 0.0 ? 90.0 : (width < 0.0 ? -90.0 : 0.0);
+    return std::atan(width / distance) * kDegreesPerRadian;
+}
+
+void Birdview::HalfAngleAutoCalc() {
+    if (fAutoBowSternAngle) {
+        // Steepest mean slope of the waterline on a grid of whole hundreds of mm.
+        // 64-bit grid stations so that a far maximum cannot overflow the step.
+        const int64_t q = (iLocMaxWL_Wth / 100) * 100;
+        const int64_t start = (iEnter / 100) * 100;
+        double best = 0.0;
+        int64_t distance = 0;
+        for (int64_t p = start; p < q;) {
+            p += 100;
+            if (p - iEnter > 10) {
+                const double slope = (rWatWthHalfAtPoint(static_cast<int32_t>(p)) - iMinKeelHalf) / (p - iEnter);
+                if (slope > best) {
+                    best = slope;
+                    distance = p - start;
+                }
+            }
+        }
+        iBowDistHalfAng = static_cast<int32_t>(distance);
+
+        const int64_t end = (iLeave / 100) * 100;
+        best = 0.0;
+        distance = 0;
+        for (int64_t p = end; p > q;) {
+            p -= 100;
+            if (iLeave - p > 10) {
+                const double slope = (rWatWthHalfAtPoint(static_cast<int32_t>(p)) - iMinKeelHalf) / (iLeave - p);
+                if (slope > best) {
+                    best = slope;
+                    distance = end - p;
+                }
+            }
+        }
+        iSternDistHalfAng = static_cast<int32_t>(distance);
+    }
+    const double entryRise = rWatWthHalfAtPoint(iEnter + iBowDistHalfAng) - iMinKeelHalf;
+    const double exitRise = rWatWthHalfAtPoint(iLeave - iSternDistHalfAng) - iMinKeelHalf;
+    sHalfAngleEntry = platform::Format(rHalfAngleDegrees(entryRise, iBowDistHalfAng), "0.0");
+    sHalfAngleExit = platform::Format(rHalfAngleDegrees(exitRise, iSternDistHalfAng), "0.0");
+    if (Kayak* design = App::Get().Oskra) {
+        design->UM->halfAngEntryUp2D = true;
+        design->UM->halfAngExitUp2D = true;
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The profile: seam height, keel rocker with draft, and the deck line through the
+// design's deck points, each at any station in mm from the bow tip.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/arrays/TwoIntArray.h"
+
+// ---- Drawing: forward declarations for the draw methods below ----
+namespace platform {
+class Graphics;
+struct Color;
+}  // namespace platform
+class cnIsotropic;
+// ---- end of drawing declarations ----
+
+class Sideview {
+public:
+    Sideview();
+
+    int32_t iLen = 0;                // copy of the design's length, mm
+    int32_t iSeamHtLow = 150;        // seam height at the lowest seam point, mm
+    int32_t iSb = 60;                // bow seam quadrant, height exponent
+    int32_t iSmb = 80;               // bow seam quadrant, length exponent
+    int32_t iSms = 220;              // stern seam quadrant, length exponent
+    int32_t iSs = 50;                // stern seam quadrant, height exponent
+    int32_t iLocSeamHtLow = 2900;    // mm
+    int32_t iLocLowRk = 2700;        // location of the deepest keel point, mm
+    int32_t iSeamHtBow = 330;        // mm
+    int32_t iSeamHtStern = 180;      // mm
+    int32_t iDft = 140;              // draft at iLocLowRk, mm
+    int32_t iEnter = 0;              // copies of the design's entry and exit
+    int32_t iLeave = 0;
+    int32_t iRb = 50;                // bow rocker quadrant, depth exponent
+    int32_t iRmb = 140;              // bow rocker quadrant, length exponent
+    int32_t iRms = 140;              // stern rocker quadrant, length exponent
+    int32_t iRs = 130;               // stern rocker quadrant, depth exponent
+    int32_t iPercentHtEnd = 50;      // share of the overhang slope a straight run may have
+    int32_t iStopDistance = 10;      // shortest straight end run, mm
+    int32_t iStartBowMultiplyDelta = -1;    // step where the bow straight run ends; -1 unknown
+    int32_t iStartSternMultiplyDelta = -1;
+    int32_t iHighestDeck = 390;      // mm
+    int32_t iDeckSoft = 10;          // 10 straight deck segments, 1 .. 9 Bezier, 1 the softest
+    TwoIntArray aiDeckLocHt;         // deck points: location, height (mm)
+    int32_t iCenterLateralArea = 0;  // mm from the bow tip
+    double rLateralPlaneArea = 0.0;  // mm²
+
+    // ---- Seam line and lateral plane ----
+    double rSeamHeightAtPoint(int32_t location) const;
+    // rLateralPlaneArea and iCenterLateralArea; marks "CLA" up to date.
+    void CalcLateralPlane();
+
+    // ---- Keel rocker and draft ----
+    // Keel depth below the waterline (negative above it). Finds the straight end
+    // runs first when they are not known, which can lower iRb or iRs.
+    double rDraftAtPoint(int32_t location);
+    void DetermineStartEndAngleRocker();
+
+    // ---- Deck line ----
+    double rDeckHeightAtPoint(int32_t station) const;
+    void CalcHighestDeck();
+    double rDeckLocOfHt_1LocA2LocB3Ht(double locationA, double locationB, double height) const;
+    void KillLocationsPastEndOfKayak();
+
+    // Whether deck points can carry a deck line over a hull of the given length:
+    // locations strictly ascending, each within 0 .. length.
+    static bool fDeckPointsUsable(const TwoIntArray& points, int32_t length);
+    // Replaces the deck points; refuses unusable ones with a message and keeps
+    // the current points. True when the points were taken.
+    bool SetDeckPoints(const TwoIntArray& points);
+
+    // ---- Drawing (defined in drawing/SideviewDraw.cpp, drawing/SideviewDeckDraw.cpp) ----
+    // Plain canvas: bow at the left, the design waterline `percent` of the height
+    // above the bottom edge, one scale fitting length or highest deck plus draft.
+    void DrawSideSeamline(platform::Graphics& canvas, platform::Color colour, int32_t percent) const;
+    // The keel line; finds the straight end runs first when they are not known.
+    void DrawRocker(platform::Graphics& canvas, platform::Color colour, int32_t percent);
+    // The keel line sampled every 10 mm through rDraftAtPoint, waterline at mid-height.
+    void SlowDrawRocker(platform::Graphics& canvas, platform::Color colour);
+    void DrawDeck(platform::Graphics& canvas, platform::Color colour, int32_t percent) const;
+    // Deck, seam and keel lines with the waterline at 30 percent.
+    void DrawSideview(platform::Graphics& canvas, platform::Color deck, platform::Color seam, platform::Color keel);
+    // Equal-scale canvas, model millimetres, heights up from the design waterline.
+    void DrawSideSeamIso(cnIsotropic& canvas, platform::Color colour) const;
+    void DrawRockerIso(cnIsotropic& canvas, platform::Color colour);
+    void DrawDeckIso(cnIsotropic& canvas, platform::Color colour) const;
+    // The older deck draw with other end geometry.
+    void DrawDeckIso__(cnIsotropic& canvas, platform::Color colour) const;
+    void DrawSideIso(cnIsotropic& canvas, platform::Color deck, platform::Color seam, platform::Color keel);
+    // ---- end of drawing ----
+
+    static constexpr const char* kDeckPointsRefused =
+        "Deck points refused: their locations must rise from bow to stern, each location once, "
+        "between 0 and the length of the hull. The deck points were not changed.";
+    static constexpr const char* kDeckPointsReordered =
+        "The deck points are out of order, repeated or beyond the hull. The deck line uses them "
+        "sorted by location, each location once, and leaves out those beyond the hull.";
+
+private:
+    // The deck points the deck line is drawn through: the stored points when they
+    // are usable, else a sorted, de-duplicated copy, reported once per distinct list.
+    const TwoIntArray& deckPointsInUse() const;
+    mutable std::vector<int32_t> checkedLoc_;
+    mutable std::vector<int32_t> checkedHt_;
+    mutable TwoIntArray cleaned_;
+    mutable int32_t checkedLen_ = 0;
+    mutable bool checkedUsable_ = true;
+    mutable bool checked_ = false;
+};

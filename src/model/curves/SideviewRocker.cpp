@@ -1,0 +1,145 @@
+// Keel rocker and draft: straight runs from the waterline at entry and exit into
+// two superellipse quadrants meeting at the deepest point, with Bezier end
+// profiles above the water up to the seam at the tips.
+#include <cmath>
+#include <limits>
+
+#include "model/curves/GeneralMethods.h"
+#include "model/curves/Sideview.h"
+#include "model/curves/MathMethods.h"
+#include "model/curves/SuperellipseQuadrant.h"
+#include "platform/NumberText.h"
+
+namespace {
+namespace SQ = SuperellipseQuadrant;
+using GeneralMethods::rCosRadianExp;
+using GeneralMethods::rSinRadianExp;
+
+constexpr double kStep = 0.01570796326794897;  // one step of the quadrant parameter
+constexpr int32_t kRockerSearchCap = 20;
+constexpr double kRockerTolerance = 0.01;  // mm
+constexpr double kArmFactor = 0.4;
+constexpr double kAngleGuard = 0.0001;
+constexpr int32_t kFailedStep = 98;
+constexpr int32_t kRestartStep = 99;
+constexpr int32_t kMaxTests = 100;  // the search stops once this many tests have failed
+
+// Angle below the horizontal of a straight run that drops `depth` over `length`.
+// A run of no length (the deepest point at the entry or exit) drops vertically.
+// Exactly pi/2, not the curves' hair-above constant: its cosine must not turn
+// negative and put the profile's control point beyond the waterline end.
+double runAngle(double depth, double length) {
+    constexpr double kVertical = 1.5707963267948966;
+    if (length == 0.0) return depth > 0.0 ? kVertical : (depth < 0.0 ? -kVertical : 0.0);
+    return std::atan(depth / length);
+}
+
+struct RunEnd {
+    double length;  // wB or wS
+    double depth;   // dB or dS
+    double angle;   // alpha below the horizontal
+};
+
+RunEnd runEnd(int32_t step, double quadrantLength, int32_t lengthExp, int32_t depthExp, int32_t draft) {
+    const double t = step * kStep;
+    RunEnd r;
+    r.length = quadrantLength - quadrantLength * rCosRadianExp(t, lengthExp);
+    r.depth = draft * rSinRadianExp(t, depthExp);
+    r.angle = runAngle(r.depth, r.length);
+    return r;
+}
+
+// The arm of an end profile's Bezier: along the run's line up to the tip's
+// vertical or the seam height, whichever is nearer, and never above the seam.
+double profileArm(double overhang, double seamHeight, double angle) {
+    const double h = std::abs(angle - SQ::kRightAngle) < kAngleGuard ? overhang / kAngleGuard : overhang / std::cos(angle);
+    const double v = std::abs(angle) < kAngleGuard ? seamHeight / kAngleGuard : seamHeight / std::sin(angle);
+    double j = v < h ? v : h;
+    if (seamHeight < j) j = seamHeight;
+    return kArmFactor * j;
+}
+
+// One end's straight-run search. Answers the step; lowers the depth exponent
+// by a fifth whenever steps 1 to 98 all fail. At most 101 tests.
+int32_t searchRun(int32_t percent, int32_t stopDistance, double quadrantLength, int32_t lengthExp,
+                  int32_t& depthExp, int32_t draft, int32_t seamHeight, int32_t overhang) {
+    // No quadrant on this side: there is nothing to search and no reason to
+    // change the design's exponent.
+    if (quadrantLength <= 0.0) return 1;
+    double g = percent / 100.0;
+    int32_t tests = 0;
+    int32_t n = 0;
+    bool passed = false;
+    do {
+        ++tests;
+        ++n;
+        double theta = n * kStep;
+        if (n == kRestartStep) {
+            n = 1;
+            g = g + (1.0 - g) / 5.0;
+            depthExp = platform::RoundToInt32(depthExp * 0.8);
+            theta = 1 * kStep;
+        }
+        const double dx = quadrantLength - quadrantLength * rCosRadianExp(theta, lengthExp);
+        const double dy = draft * rSinRadianExp(theta, depthExp);
+        // An overhang of no length is vertical: every finite slope is flatter.
+        const double limit = overhang > 0 ? g * seamHeight / overhang : std::numeric_limits<double>::infinity();
+        passed = std::sqrt(dx * dx + dy * dy) > stopDistance && dy / dx < limit;
+    } while (!passed && tests <= kMaxTests);
+    return tests > kRestartStep ? kFailedStep : n;
+}
+
+}  // namespace
+
+void Sideview::DetermineStartEndAngleRocker() {
+    if (iStartBowMultiplyDelta != -1 && iStartSternMultiplyDelta != -1) return;
+    iStartBowMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter, iRmb,
+                                       iRb, iDft, iSeamHtBow, iEnter);
+    iStartSternMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
+                                         iRms, iRs, iDft, iSeamHtStern, iLen - iLeave);
+}
+
+double Sideview::rDraftAtPoint(int32_t location) {
+    if (location == 0) return -iSeamHtBow;
+    if (location == iEnter) return 0.0;
+    if (location == iLocLowRk) return iDft;
+    if (location == iLeave) return 0.0;
+    if (location == iLen) return -iSeamHtStern;
+    if (iStartBowMultiplyDelta == -1 || iStartSternMultiplyDelta == -1) DetermineStartEndAngleRocker();
+
+    const double lb = static_cast<double>(iLocLowRk) - iEnter;
+    const double ls = static_cast<double>(iLeave) - iLocLowRk;
+    const RunEnd bow = runEnd(iStartBowMultiplyDelta, lb, iRmb, iRb, iDft);
+    const RunEnd stern = runEnd(iStartSternMultiplyDelta, ls, iRms, iRs, iDft);
+    const double a = location;
+
+    if (iEnter < a && a <= iEnter + bow.length) return bow.depth * (a - iEnter) / bow.length;
+    if (iLeave - stern.length <= a && a < iLeave) return stern.depth * (iLeave - a) / stern.length;
+    if (iEnter + bow.length < a && a < iLocLowRk) {
+        const double m = iLocLowRk;
+        const auto s = SQ::Bisect(SQ::End::Bow, a, iStartBowMultiplyDelta * kStep, kRockerSearchCap,
+                                  kRockerTolerance, [&](double th) { return m - lb * rCosRadianExp(th, iRmb); });
+        return iDft * rSinRadianExp(s.theta, iRb);
+    }
+    if (iLocLowRk < a && a < iLeave - stern.length) {
+        const double m = iLocLowRk;
+        const auto s = SQ::Bisect(SQ::End::Stern, a, iStartSternMultiplyDelta * kStep, kRockerSearchCap,
+                                  kRockerTolerance, [&](double th) { return m + ls * rCosRadianExp(th, iRms); });
+        return iDft * rSinRadianExp(s.theta, iRs);
+    }
+    if (a < iEnter) {
+        const double k = profileArm(iEnter, iSeamHtBow, bow.angle);
+        const double y = MathMethods::rBezierY_FromKnownX(0.0, iSeamHtBow, iEnter, 0.0, 0.0, iSeamHtBow - k,
+                                                             iEnter - k * std::cos(bow.angle),
+                                                             k * std::sin(bow.angle), a);
+        return -y;
+    }
+    if (a > iLeave) {
+        const double k = profileArm(static_cast<double>(iLen) - iLeave, iSeamHtStern, stern.angle);
+        const double y = MathMethods::rBezierY_FromKnownX(iLeave, 0.0, iLen, iSeamHtStern,
+                                                             iLeave + k * std::cos(stern.angle),
+                                                             k * std::sin(stern.angle), iLen, iSeamHtStern - k, a);
+        return -y;
+    }
+    return 0.0;
+}

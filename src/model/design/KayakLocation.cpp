@@ -1,0 +1,94 @@
+// The readouts at the current location and the order rules of the locations.
+#include "model/design/Kayak.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+constexpr const char* kReadout = "-###0.0";
+
+// The station of a location: tenths of it, the fraction dropped.
+const CrossSection& stationAt(const XsecGroup& group, int32_t location) {
+    const int32_t station = platform::ToInt32(location * 0.1);
+    if (station < 0 || static_cast<size_t>(station) >= group.axXS.size())
+        throw std::out_of_range("No section at the location " + std::to_string(location) + " mm");
+    return group.axXS[static_cast<size_t>(station)];
+}
+
+void makeStrings(Location& loc) {
+    loc.sDraft = platform::Format(loc.rDraft * 0.1, kReadout);
+    loc.sSeamWth = platform::Format(loc.rSeamWth / 5.0, kReadout);  // half width in mm to full in cm
+    loc.sWatWth = platform::Format(loc.rWatWth / 5.0, kReadout);
+    loc.sSeamHt = platform::Format(loc.rSeamHt * 0.1, kReadout);
+    loc.sDeckHt = platform::Format(loc.rDeckHt * 0.1, kReadout);
+    loc.sUW_Area = platform::Format(loc.rUW_Area * 0.01, kReadout);
+    loc.sWetSur = platform::Format(loc.rWetSur * 0.1, kReadout);
+}
+
+}  // namespace
+
+void Kayak::LocationValues() {
+    // The section first: a location without a station leaves LOC as it was.
+    const CrossSection& section = stationAt(*XG, iLocation);
+    const double draft = SV->rDraftAtPoint(iLocation);
+    const double seamHalf = BV->rSeamWidthHalfAtPoint(iLocation);
+    const double watHalf = BV->rWatWthHalfAtPoint(iLocation);
+    const double seamHt = SV->rSeamHeightAtPoint(iLocation);
+    const double deckHt = SV->rDeckHeightAtPoint(iLocation);
+    const double area = CA->rAreaAtPoint(iLocation);
+    LOC->rDraft = draft;
+    LOC->rSeamWth = seamHalf;
+    LOC->rWatWth = watHalf;
+    LOC->rSeamHt = seamHt;
+    LOC->rDeckHt = deckHt;
+    LOC->rUW_Area = area;
+    LOC->rWetSur = section.rWetSurOneSec;
+    makeStrings(*LOC);
+}
+
+void Kayak::LocationValuesSimplyRead() {
+    const CrossSection& section = stationAt(*XG, iLocation);
+    LOC->rDraft = section.rDraft;
+    LOC->rSeamWth = section.rSeamHalfWth;
+    LOC->rWatWth = section.rWatHalfWth;
+    LOC->rSeamHt = section.rSeamHt;
+    LOC->rDeckHt = section.rDeckHt;
+    LOC->rUW_Area = section.rArea;
+    LOC->rWetSur = section.rWetSurOneSec;
+    makeStrings(*LOC);
+}
+
+void Kayak::LocationConsistant() {
+    if (iLen - 10 < iLeave) {
+        iLeave = iLen - 10;
+        UM->ItemChanged("iLeave");
+    }
+    if (iLeave - 200 < iEnter) {
+        iEnter = iLeave - 200;
+        UM->ItemChanged("iEnter");
+    }
+    if (iEnter < 10) {
+        iEnter = 10;
+        UM->ItemChanged("iEnter");
+    }
+    const int32_t half = (iLen / 20) * 10;
+    const int32_t middle = ((iEnter + iLeave) / 20) * 10;
+    if (LOC->iLocation >= iLen || LOC->iLocation < 10) LOC->iLocation = half;
+    if (iLocation >= iLen) iLocation = half;
+    if (BV->iLocMaxSeamWth >= BV->iLen || BV->iLocMaxSeamWth < 10) BV->iLocMaxSeamWth = half;
+    if (SV->iLocSeamHtLow >= iLen || SV->iLocSeamHtLow < 10) SV->iLocSeamHtLow = half;
+    if (CA->iLocMaxArea < iEnter || CA->iLocMaxArea > iLeave) {
+        CA->iLocMaxArea = middle;
+        UM->ItemChanged("iLocMaxArea");
+    }
+    if (BV->iLocMaxWL_Wth < iEnter || BV->iLocMaxWL_Wth > iLeave) {
+        BV->iLocMaxWL_Wth = middle;
+        UM->ItemChanged("iLocMaxWL_Wth");
+    }
+    if (SV->iLocLowRk < iEnter || SV->iLocLowRk > iLeave) {
+        SV->iLocLowRk = middle;
+        UM->ItemChanged("iLocLowRk");
+    }
+    // The profile's own copy of the length, before RedundantUpdate refreshes it.
+    SV->aiDeckLocHt.removeTooBigValue(SV->iLen - 10);
+    RedundantUpdate();
+}

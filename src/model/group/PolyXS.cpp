@@ -1,0 +1,163 @@
+#include "model/group/PolyXS.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "model/design/Kayak.h"
+#include "model/curves/MathMethods.h"
+#include "model/group/XsecGroup.h"
+#include "platform/MessageBatch.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+constexpr double kNoPoint = -99999.0;
+// Sections are a few hundred millimetres; a value beyond this is no outline but
+// a fault, and would make the 5 mm loops run on for ever.
+constexpr double kLargestCoordinate = 1.0e6;
+
+bool fMissing(double x) { return !std::isfinite(x) || x == kNoPoint; }
+
+// The smallest multiple of 5 above the whole number (the next one when it is a
+// multiple itself), counted from 0 so that every station's rows share heights.
+int32_t iNextMultipleOf5Above(int32_t y) {
+    const int32_t q = y / 5 - ((y % 5 != 0 && y < 0) ? 1 : 0);  // floor division
+    return q * 5 + 5;
+}
+
+void RequireUsable(double v, int32_t station) {
+    if (!std::isfinite(v) || std::fabs(v) > kLargestCoordinate) {
+        throw std::domain_error("CreatePoly: the section at station " + std::to_string(station) +
+                                " has no usable outline");
+    }
+}
+
+}  // namespace
+
+void PolyXS::CreatePoly_(int32_t) {}
+
+void PolyXS::CreatePoly(int32_t station) {
+    const Kayak* design = App::Get().Oskra;
+    if (design == nullptr || !design->XG) throw std::logic_error("CreatePoly: there is no current design");
+    const std::vector<CrossSection>& sections = design->XG->axXS;
+    if (station < 0 || static_cast<size_t>(station) >= sections.size()) {
+        throw std::out_of_range("CreatePoly: there is no section at station " + std::to_string(station));
+    }
+    const CrossSection& s = sections[static_cast<size_t>(station)];
+    const double d = s.rDraft;
+    const double k = s.rMinHalfKeel;
+    const double hs = s.rSeamHt;
+    const double ws = s.rSeamHalfWth;
+    const double hd = s.rDeckHt;
+    for (const double v : {d, k, hs, ws, hd}) RequireUsable(v, station);
+
+    // A lone build shows its messages in one box; inside a loop over the
+    // stations the loop's batch collects them.
+    platform::MessageBatch batch;
+    // The rows go into columns sized once for the heights 5 mm apart from the
+    // keel to the deck top, then into the table.
+    std::vector<int32_t> c1, c2, c3, c4;
+    const size_t expected = static_cast<size_t>(std::fabs(std::max(hs, hd) + d) / 5.0) + 8;
+    for (std::vector<int32_t>* c : {&c1, &c2, &c3, &c4}) c->reserve(expected);
+    const auto append = [&](int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
+        c1.push_back(v1);
+        c2.push_back(v2);
+        c3.push_back(v3);
+        c4.push_back(v4);
+    };
+    int32_t area = 0;  // mm^2, both sides; the unrounded points give it
+    double px = 0.0;
+    double py = -d;
+    bool missing = false;
+    const auto add = [&](double x, double y) {
+        // Twice the trapezoid on one side: the whole section's strip.
+        area = platform::ToInt32(area + (y - py) * (x + px));
+        append(platform::RoundToInt32(x), platform::RoundToInt32(y), platform::RoundToInt32(MathMethods::rHypo(x, y)),
+               area);
+        px = x;
+        py = y;
+    };
+
+    append(0, platform::RoundToInt32(-d), platform::RoundToInt32(std::fabs(d)), 0);
+    if (k > 0) {
+        append(platform::RoundToInt32(k), platform::RoundToInt32(-d), platform::RoundToInt32(std::sqrt(k * k + d * d)),
+               0);
+        px = k;
+    }
+    // The outline answers -99999 where it has no point; such a height is left out
+    // and its neighbours join across it, instead of a point 100 m off the centre
+    // line adding some 10^6 mm^2.
+    for (int32_t y = iNextMultipleOf5Above(platform::RoundToInt32(py)); y < hs; y += 5) {
+        const double x = s.rChosenSideHullX_Y(y);
+        if (fMissing(x)) {
+            missing = true;
+            continue;
+        }
+        add(x, y);
+    }
+    add(ws, hs);
+    const int32_t seam = static_cast<int32_t>(c1.size()) - 1;
+    for (int32_t y = iNextMultipleOf5Above(platform::RoundToInt32(hs)); y <= hd; y += 5) {
+        const double x = s.rChosenDeckX_Y(y);
+        if (fMissing(x)) {
+            missing = true;
+            continue;
+        }
+        add(x, y);
+    }
+    area = platform::ToInt32(area + (hd - py) * px);
+    append(0, platform::RoundToInt32(hd), platform::RoundToInt32(hd), area);
+    if (missing) platform::ShowMessage(kMissingPointMessage);
+
+    auto flat = std::make_unique<FourIntegerArray>();
+    flat->ai1.Items() = std::move(c1);
+    flat->ai2.Items() = std::move(c2);
+    flat->ai3.Items() = std::move(c3);
+    flat->ai4.Items() = std::move(c4);
+    iFlat = std::move(flat);
+    seamElement = seam;
+    Area = area * 0.01;
+    iPolyZ = station;
+}
+
+void PolyXS::CalcAreaGreen_() {
+    const int32_t n = iFlat ? iFlat->uBound() : -1;
+    if (n < 2) {
+        Area = -1;
+        return;
+    }
+    // Closed along the centre line: the row after the last is row 0 again.
+    int64_t sum = 0;
+    for (int32_t k = 0; k <= n; ++k) {
+        const int32_t next = k == n ? 0 : k + 1;
+        sum += static_cast<int64_t>(iFlat->ai1[k]) * iFlat->ai2[next] -
+               static_cast<int64_t>(iFlat->ai1[next]) * iFlat->ai2[k];
+    }
+    Area = static_cast<double>(sum) * 0.01;
+}
+
+void PolyXS::CalcArea_() {
+    platform::ShowMessage("CalcArea_ no longer used");
+    const int32_t n = iFlat ? iFlat->uBound() : -1;
+    if (n < 2) {
+        Area = -1;
+        return;
+    }
+    double sum = 0.0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const double xPrevious = k == 1 ? 0.0 : iFlat->ai1[k - 1];
+        sum += static_cast<double>(iFlat->ai2[k] - iFlat->ai2[k - 1]) * (iFlat->ai1[k] + xPrevious);
+    }
+    Area = sum * 0.01;
+}
+
+void PolyXS::Disk_iFlat() {
+    if (!iFlat) return;  // nothing built, nothing to dump
+    iFlat->sNameForDebug = "The flat polygon kayak";
+    iFlat->diskAllDebug();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The design's sections, one per centimetre of hull length (station i at
+// i * 10 mm), one extra section at any millimetre, and the settings every
+// section shares: the angle limits and the side constraint of the bottoms, the
+// shapes of the sides and the deck.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/sections/CrossSection.h"
+
+class XsecGroup {
+public:
+    // The defaults, then 501 blank sections for the default length of 500 cm.
+    XsecGroup();
+
+    double rMaxKeelAng = 1.5707963267948;  // keel angle limit, radians from the vertical
+    double rMaxWatAng = 1.5707963267948;   // waterline angle limit, from the horizontal
+    int32_t iAreaTooSmallForAng = 1500;    // mm^2; sections up to it skip the side constraint and, near
+                                           // the ends, get a blended waterline angle
+    int32_t iSideConstraint = 0;           // 1: waterline limit follows the seam
+    int32_t iAddAngSide = 0;               // the side constraint's margin, whole degrees
+    std::vector<CrossSection> axXS;        // index = station number 0 .. iLenCM
+    int32_t iLenCM = 500;                  // number of the last station
+    int32_t iMinKeelHalf = 0;              // copies of the plan view's values
+    int32_t iMinSeamHalf = 0;
+    int32_t iPeak = 0;                     // arched deck: 0 full arch .. 30 straight sides
+    int32_t iDeckPeakCp = 5;               // Bezier deck controls, tenths
+    int32_t iDeckSeamCp = 5;
+    int32_t iSideSeamCp = 5;               // Bezier side controls, tenths
+    int32_t iSideWatCp = 5;
+    int32_t iSideType = 2;                 // 0 hollow, 1 straight, 2 Bezier, 3 sponson, 4 as 2
+    int32_t iFairStraightSide = 100;       // straight side's fairing radius, mm
+    int32_t iFairArchDeck = 100;           // arched deck's fillet radius, mm
+    int32_t iDeckType = 0;                 // 0 semi-ellipse, 1 arch, 2 Bezier
+    int32_t iPointXS = kNoExtraSection;    // the extra section, mm from the bow
+    CrossSection SpecificXS;               // the extra section
+
+    static constexpr int32_t kNoExtraSection = -99999;
+    // 85 degrees: the waterline angle the end blends start from.
+    static constexpr double kEndWaterAngle = 1.48352986419518;
+
+    // iLenCM + 1 new blank sections; marks the dimension up to date.
+    void myRedim();
+    // Brings the dimension and every section up to date when they are not; all
+    // messages of the sweep come in one box.
+    void UpdateAllXS();
+    // Counted from each end, the stations up to the first one whose area exceeds
+    // iAreaTooSmallForAng get a waterline angle blended from 85 degrees.
+    void SetEndWaterAngles();
+    // Computes the extra section at iPointXS when it is stale, with the end blend
+    // taken in millimetres from the hull's tips.
+    void UpdateSpecificXS();
+
+    // Wetted surface of the stations' girths and of half circles of the same
+    // areas, cm^2; the sections as they stand.
+    double rTotalWettedSurface() const;
+    double rTotalWettedHemicircle() const;
+    // Names of the side and deck shapes for the particulars file.
+    std::string rsSideType() const;
+    std::string rsDeckType() const;
+
+    // Writes the tab-separated table of every station and the extra section to
+    // the desktop. A failure is shown and answers false; nothing half-written
+    // stays behind.
+    bool XS_ParametersFile() const;
+    // The file's name for the design name and stamp; the design name cleaned so
+    // that the file stays in its folder.
+    static std::string sParametersFileName(const std::string& stamp, const std::string& designName);
+    // A name made safe as part of a file name: no path separators, no control
+    // characters, no leading dots, at most kFileNamePartMax bytes (whole UTF-8
+    // characters).
+    static std::string sCleanFileNamePart(const std::string& name);
+    static constexpr size_t kFileNamePartMax = 100;
+
+private:
+    // The end-blend anchors: the first station from the bow (k = 1, 2, ...) whose
+    // area exceeds the threshold, stopping past the middle; the same from the
+    // stern (k = iLenCM - 1, ...). -1 where the search would leave the stations.
+    int32_t iFirstLargeFromBow() const;
+    int32_t iFirstLargeFromStern() const;
+    // The last station that both iLenCM and the array hold.
+    int32_t iLastStation() const;
+};

@@ -1,0 +1,45 @@
+// Deck type 0: the quarter ellipse about (0, rSeamHt) with semi-axes
+// rSeamHalfWth and the deck's rise above the seam.
+#include <algorithm>
+#include <cmath>
+
+#include "model/sections/CrossSection.h"
+#include "model/design/Kayak.h"
+#include "model/arrays/TwoRealArray.h"
+
+double CrossSection::rEllipseDeckY_X(double x) const {
+    if (std::isnan(x)) return kShapeNoPoint;
+    const double top = rShapeDeckTop();
+    if (x < 0 || x > rSeamHalfWth) return kShapeNoPoint;
+    // Exact tests, in this order, so that a deck without breadth answers its top.
+    if (x == 0) return top;
+    if (x == rSeamHalfWth) return rSeamHt;
+    const double t = std::acos(std::clamp(x / rSeamHalfWth, -1.0, 1.0));
+    return rShapeFinite(rSeamHt + (top - rSeamHt) * std::sin(t));
+}
+
+double CrossSection::rEllipseDeckX_Y(double y) const {
+    if (std::isnan(y)) return kShapeNoPoint;
+    const double top = rShapeDeckTop();
+    if (y < rSeamHt || y > top) return kShapeNoPoint;
+    // The seam first: a flat deck answers its seam half-breadth.
+    if (y == rSeamHt) return rSeamHalfWth;
+    if (y == top) return 0.0;
+    const double t = std::asin(std::clamp((y - rSeamHt) / (top - rSeamHt), -1.0, 1.0));
+    return rShapeFinite(rSeamHalfWth * std::cos(t));
+}
+
+void CrossSection::ProvideDeckArrayEllipse(TwoRealArray& tra) const {
+    if (iShapeEndStation(ShapeDesign()) != 0) {
+        tra.myRedim(-1);
+        return;
+    }
+    const double top = rShapeDeckTop();
+    tra.myRedim(20);
+    const double step = kShapeHalfPi / 20;
+    for (int32_t i = 0; i <= 20; ++i) {
+        const double t = step * i;
+        tra.set1(i, rSeamHalfWth * std::cos(t));
+        tra.set2(i, rSeamHt + (top - rSeamHt) * std::sin(t));
+    }
+}

@@ -1,0 +1,103 @@
+// The outline of a section by the design's side and deck types, and the pieces
+// that every side and deck shape shares.
+#include <cmath>
+#include <stdexcept>
+
+#include "app/App.h"
+#include "model/sections/CrossSection.h"
+#include "model/design/Kayak.h"
+#include "model/curves/MathMethods.h"
+
+const Kayak& CrossSection::ShapeDesign() {
+    const Kayak* design = App::Get().Oskra;
+    if (design == nullptr || !design->SV || !design->XG) {
+        throw std::logic_error("CrossSection: the current design has no profile or section group");
+    }
+    return *design;
+}
+
+int32_t CrossSection::iShapeEndStation(const Kayak& design) const {
+    if (iPoint == 0) return 1;
+    if (iPoint == design.iLen) return 2;
+    return 0;
+}
+
+double CrossSection::rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
+
+double CrossSection::ShapeCubic::At(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(A, B, C, D, t); }
+
+CrossSection::ShapeCurve CrossSection::ShapeCurve::Of(double x0, double y0, double x3, double y3, double x1,
+                                                      double y1, double x2, double y2) {
+    ShapeCurve c;
+    MathMethods::Bezier(c.x.A, c.x.B, c.x.C, c.x.D, x0, x3, x1, x2);
+    MathMethods::Bezier(c.y.A, c.y.B, c.y.C, c.y.D, y0, y3, y1, y2);
+    return c;
+}
+
+bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t) {
+    double lo = 0.0;
+    double hi = 1.0;
+    for (int32_t n = 1; n <= 20; ++n) {
+        t = (lo + hi) / 2;
+        const double v = c.At(t);
+        if (std::fabs(v - target) < 0.01) return true;
+        if ((v < target) == rising) {
+            lo = t;
+        } else {
+            hi = t;
+        }
+    }
+    return false;
+}
+
+double CrossSection::rShapeDeckTop() const { return rDeckHt > rSeamHt ? rDeckHt : rSeamHt; }
+
+double CrossSection::rChosenSideHullY_X(double x) const {
+    if (x < rWatHalfWth) return rHullY_X(x);
+    return rChosenSideY_X(x);
+}
+
+double CrossSection::rChosenSideHullX_Y(double y) const {
+    if (y < 0) return rHullX_Y(y);
+    return rChosenSideX_Y(y);
+}
+
+double CrossSection::rChosenSideY_X(double x) const {
+    switch (ShapeDesign().XG->iSideType) {
+        case 0: return rHollowSideY_X(x);
+        case 1: return rStraightSideY_X(x);
+        case 2:
+        case 4: return rBezierSideY_X(x);
+        case 3: return rSponsonSideY_X(x);
+        default: return 0.0;
+    }
+}
+
+double CrossSection::rChosenSideX_Y(double y) const {
+    switch (ShapeDesign().XG->iSideType) {
+        case 0: return rHollowSideX_Y(y);
+        case 1: return rStraightSideX_Y(y);
+        case 2:
+        case 4: return rBezierSideX_Y(y);
+        case 3: return rSponsonSideX_Y(y);
+        default: return 0.0;
+    }
+}
+
+double CrossSection::rChosenDeckY_X(double x) const {
+    switch (ShapeDesign().XG->iDeckType) {
+        case 0: return rEllipseDeckY_X(x);
+        case 1: return rArchDeckY_X(x);
+        case 2: return rBezierDeckY_X(x);
+        default: return 0.0;
+    }
+}
+
+double CrossSection::rChosenDeckX_Y(double y) const {
+    switch (ShapeDesign().XG->iDeckType) {
+        case 0: return rEllipseDeckX_Y(y);
+        case 1: return rArchDeckX_Y(y);
+        case 2: return rBezierDeckX_Y(y);
+        default: return 0.0;
+    }
+}

@@ -1,0 +1,140 @@
+// The underwater half outline as height of half-breadth and half-breadth of
+// height, rebuilt on every call from what the last update stored.
+#include <algorithm>
+#include <cmath>
+
+#include "app/App.h"
+#include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
+#include "model/design/Kayak.h"
+#include "model/curves/Sideview.h"
+
+using namespace CrossSectionConstants;
+
+namespace {
+
+// Tolerance of every at-a-point test, of the snapping of arc ends and of the
+// range tests; far below a drawing's resolution, far above rounding.
+constexpr double kEps = 0.00001;
+
+struct EndStation {
+    bool bow = false;
+    bool stern = false;
+    double seamHt = 0.0;
+};
+
+// The outline of an end station is the single point on the centreline at that
+// end's seam height.
+EndStation EndStationOf(int32_t station) {
+    EndStation end;
+    const Kayak* design = App::Get().Oskra;
+    if (!design) return end;
+    if (station == 0) {
+        end.bow = true;
+        end.seamHt = static_cast<double>(design->SV->iSeamHtBow);
+    } else if (station == design->iLen) {
+        end.stern = true;
+        end.seamHt = static_cast<double>(design->SV->iSeamHtStern);
+    }
+    return end;
+}
+
+// The inverse trigonometry sees rounding just outside [-1, 1] where an arc ends
+// on its horizontal or vertical diameter; NaN (a zero radius) counts as 0.
+double Unit(double v) {
+    if (std::isnan(v)) return 0.0;
+    return std::clamp(v, -1.0, 1.0);
+}
+
+double Snap(double value, double target) { return std::fabs(value - target) < kEps ? target : value; }
+
+// Ends of the bottom between the straight runs: the arc's ends, or a corner
+// point taken as both ends.
+struct ArcEnds {
+    double xs, ys, xe, ye;
+};
+
+ArcEnds ConcaveEnds(const CrossSection& s) {
+    const double r = s.rRadius;
+    ArcEnds e{};
+    e.xs = Snap(s.xCenter - r * std::fabs(std::cos(s.angStart)), s.rWatHalfWth);
+    e.ys = Snap(s.yCenter + r * std::fabs(std::sin(s.angStart)), 0.0);
+    e.xe = s.rMinHalfKeel;
+    e.ye = Snap(s.yCenter + r * std::fabs(std::sin(s.angEnd)), -s.rDraft);
+    return e;
+}
+
+ArcEnds ConvexEnds(const CrossSection& s) {
+    if (s.iTypeBottom == 12 || s.iTypeBottom == 13) return {s.xFirst, s.yFirst, s.xFirst, s.yFirst};
+    const double r = s.rRadius;
+    ArcEnds e{};
+    e.xs = Snap(s.xCenter + r * std::fabs(std::cos(s.angStart)), s.rMinHalfKeel);
+    e.ys = Snap(s.yCenter - r * std::fabs(std::sin(s.angStart)), -s.rDraft);
+    e.xe = Snap(s.xCenter + r * std::fabs(std::cos(s.angEnd)), s.rWatHalfWth);
+    e.ye = Snap(s.yCenter - r * std::fabs(std::sin(s.angEnd)), 0.0);
+    return e;
+}
+
+// A type-13 corner outboard of the waterline point: the bottom runs level out
+// to it and the side slopes back in to the waterline point.
+bool Overhangs(const CrossSection& s) { return s.iTypeBottom == 13 && s.xFirst > s.rWatHalfWth; }
+
+}  // namespace
+
+double CrossSection::rHullY_X(double x) const {
+    if (std::isnan(x)) return kNoPoint;
+    const double d = rDraft;
+    const double w = rWatHalfWth;
+    const double k = rMinHalfKeel;
+    const int32_t t = iTypeBottom;
+    const EndStation end = EndStationOf(iPoint);
+    if (end.bow && std::fabs(x) < kEps) return end.seamHt;
+    if (end.stern && std::fabs(x) <= kEps) return end.seamHt;
+    if (x > w + kEps || x < -kEps) return kNoPoint;
+    if (std::fabs(x - w) < kEps) return d > 0.0 ? 0.0 : -d;
+    if (x < kEps) return -d;
+    if (t == -1) return x > k + kEps ? 0.0 : -d;
+    if (t == 0) return kNoPoint;
+    if (x <= k + kEps) return -d;
+    if (t == 6) return -d + d * (x - k) / (w - k);
+    if (t == 13 && Overhangs(*this)) return -d;
+    if (t < 6) {
+        const ArcEnds e = ConcaveEnds(*this);
+        if (x >= e.xs) return std::fabs(w - e.xs) < kEps ? 0.0 : e.ys * (w - x) / (w - e.xs);
+        return yCenter + rRadius * std::sin(std::acos(Unit((xCenter - x) / rRadius)));
+    }
+    const ArcEnds e = ConvexEnds(*this);
+    if (x <= e.xs) return std::fabs(e.xs - k) < kEps ? -d : -d + (e.ys + d) * (x - k) / (e.xs - k);
+    if (x >= e.xe) return std::fabs(w - e.xe) < kEps ? 0.0 : e.ye * (w - x) / (w - e.xe);
+    return yCenter - rRadius * std::sin(std::acos(Unit((x - xCenter) / rRadius)));
+}
+
+double CrossSection::rHullX_Y(double y) const {
+    if (std::isnan(y)) return kNoPoint;
+    const double d = rDraft;
+    const double w = rWatHalfWth;
+    const double k = rMinHalfKeel;
+    const int32_t t = iTypeBottom;
+    const EndStation end = EndStationOf(iPoint);
+    if (end.bow && std::fabs(end.seamHt - y) < kEps) return 0.0;
+    if (end.stern && std::fabs(end.seamHt - y) <= kEps) return 0.0;
+    if (end.bow || end.stern) return kNoPoint;
+    if (std::fabs(y) <= kEps) return w;
+    if (std::fabs(y + d) <= kEps) return k;
+    if (y > 0.0) return kNoPoint;
+    if (y < -d) return kNoPoint;
+    if (t == -1) return k;
+    if (t == 0) return 0.0;
+    if (t == 6) return w - (w - k) * (-y) / d;
+    if (t == 13 && Overhangs(*this)) return w + (xFirst - w) * (-y) / d;
+    if (t < 6) {
+        const ArcEnds e = ConcaveEnds(*this);
+        if (y > e.ys - kEps) return e.xs;
+        if (y < e.ye + kEps) return k;
+        return xCenter - rRadius * std::cos(std::asin(Unit((y - yCenter) / rRadius)));
+    }
+    const ArcEnds e = ConvexEnds(*this);
+    if (y > e.ye - kEps) return std::fabs(e.ye) < kEps ? e.xe : e.xe + (w - e.xe) * (y - e.ye) / (-e.ye);
+    if (y < e.ys + kEps) return std::fabs(e.ys + d) < kEps ? e.xs : k + (e.xs - k) * (y + d) / (e.ys + d);
+    return xCenter + rRadius * std::cos(std::asin(Unit((yCenter - y) / rRadius)));
+}

@@ -1,0 +1,197 @@
+// Files that are not design files, or design files that are short, truncated,
+// non-numeric, out of range or self-contradictory: each is refused with a
+// message, the open design stays exactly as it was, and nothing crashes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/design/KayakFileTestSupport.h"
+#include "support/FreshDesign.h"
+
+namespace {
+
+using namespace kayakfiletest;
+
+constexpr const char* kRefused = "This kayak file cannot be read: ";
+
+struct BadFile {
+    const char* what;
+    // The file's bytes, made from the generic design's Pro and Classic lines.
+    std::function<std::string(std::vector<std::string> pro, std::vector<std::string> classic)> bytes;
+    // The whole message, or the start of it after kRefused.
+    const char* message;
+    bool whole = false;
+};
+
+std::vector<std::string> first(std::vector<std::string> lines, size_t count) {
+    lines.resize(count);
+    return lines;
+}
+
+std::function<std::string(std::vector<std::string>, std::vector<std::string>)> proWith(size_t n, std::string text) {
+    return [n, text](std::vector<std::string> pro, std::vector<std::string>) {
+        Line(pro, n) = text;
+        return Join(pro);
+    };
+}
+
+std::function<std::string(std::vector<std::string>, std::vector<std::string>)> classicWith(size_t n,
+                                                                                           std::string text) {
+    return [n, text](std::vector<std::string>, std::vector<std::string> classic) {
+        Line(classic, n) = text;
+        return Join(classic);
+    };
+}
+
+using Lines = std::vector<std::string>;
+
+const BadFile kBadFiles[] = {
+    {"empty file", [](Lines, Lines) { return std::string(); }, "This is not a kayak file", true},
+    {"a blank line only", [](Lines, Lines) { return std::string("\n"); }, "This is not a kayak file", true},
+    {"tag with a trailing blank", [](Lines p, Lines) { Line(p, 1) = "ZentoroPro "; return Join(p); },
+     "This is not a kayak file", true},
+    {"Classic tag with a leading blank", [](Lines, Lines c) { Line(c, 1) = " Zentoro"; return Join(c); },
+     "This is not a kayak file", true},
+    {"tag in other letter case", [](Lines p, Lines) { Line(p, 1) = "zentoropro"; return Join(p); },
+     "This is not a kayak file", true},
+    {"some other text file", [](Lines, Lines) { return std::string("Dear reader,\nthis is a letter.\n"); },
+     "This is not a kayak file", true},
+    {"only the Pro tag", [](Lines, Lines) { return std::string("ZentoroPro\n"); }, "line 2 (name) is missing"},
+    {"only the Classic tag, no line end", [](Lines, Lines) { return std::string("Zentoro"); },
+     "line 2 (name) is missing"},
+    {"Pro cut after the name", [](Lines p, Lines) { return Join(first(p, 2)); }, "line 3 (entry) is missing"},
+    {"Pro cut inside the plan view", [](Lines p, Lines) { return Join(first(p, 20)); },
+     "line 21 (stern seam exponent) is missing"},
+    {"Pro cut inside the section shapes", [](Lines p, Lines) { return Join(first(p, 55)); },
+     "line 56 (straight side fairness) is missing"},
+    {"Pro cut before the deck count", [](Lines p, Lines) { return Join(first(p, 85)); },
+     "line 86 (number of deck points) is missing"},
+    {"Pro cut inside the deck points", [](Lines p, Lines) { return Join(first(p, 94)); },
+     "line 86 names 6 deck points; the file does not hold that many."},
+    {"Pro missing its last line", [](Lines p, Lines) { return Join(first(p, 102)); },
+     "line 86 names 6 deck points; the file does not hold that many."},
+    {"Classic cut at line 40", [](Lines, Lines c) { return Join(first(c, 40)); },
+     "line 41 (deck shape) is missing"},
+    {"Classic cut before the angle limits", [](Lines, Lines c) { return Join(first(c, 74)); },
+     "line 75 (waterline angle limit) is missing"},
+    {"Classic cut inside the deck points", [](Lines, Lines c) { return Join(first(c, 92)); },
+     "line 85 names 6 deck points; the file does not hold that many."},
+    {"letters for the length", proWith(5, "five metres"), "line 5 (length) is not a number."},
+    {"an empty line for the draft", proWith(41, ""), "line 41 (draft) is not a number."},
+    {"letters in a deck point", proWith(89, "abc"), "line 89 (deck point location) is not a number."},
+    {"a sign without digits", proWith(7, "-"), "line 7 (maximum sectional area) is not a number."},
+    {"an angle written as a formula", proWith(66, "pi/2"), "line 66 (waterline angle limit) is not a number."},
+    {"an empty switch", proWith(74, ""), "line 74 (dual control of the deck Bezier) is not a number."},
+    {"Classic exponent in words", classicWith(8, "a quarter"), "line 8 (bow area exponent) is not a number."},
+    {"binary bytes after the tag",
+     [](Lines, Lines) { return std::string("ZentoroPro\n\x01\x02\xff\xfe\n\x7f\x80\n", 19); },
+     "line 3 (entry) is not a number."},
+    {"a length of 100 km", proWith(5, "100000000"), "the length (100000000) is outside 70 to 9999."},
+    {"a length past the int range", proWith(5, "1e300"), "the length (2147483647) is outside 70 to 9999."},
+    {"a length just over the limit", proWith(5, "10000"), "the length (10000) is outside 70 to 9999."},
+    {"a length under 20 mm", proWith(5, "15"), "the length (15) is outside 70 to 9999."},
+    {"a negative length", proWith(5, "-5000"), "the length (-5000) is outside 70 to 9999."},
+    {"a negative entry", proWith(3, "-5"), "the entry (-5) is outside 0 to 9999."},
+    {"a negative area", proWith(7, "-1"), "the maximum sectional area (-1) is outside 0 to 1000000."},
+    {"a zero exponent", proWith(8, "0"), "the bow area exponent (0) is outside 1 to 500."},
+    {"a huge exponent", proWith(45, "100000"), "the stern rocker exponent (100000) is outside 1 to 500."},
+    {"Classic huge length", classicWith(5, "1e9"), "the length (2147483647) is outside 70 to 9999."},
+    {"Classic exponent of 6", classicWith(9, "6"), "the mid-bow area exponent (600) is outside 1 to 500."},
+    {"side shape 9", proWith(50, "9"), "the side shape (9) is outside 0 to 4."},
+    {"softness 0", proWith(61, "0"), "the deck softness (0) is outside 1 to 10."},
+    {"an angle limit of 0", proWith(66, "0"), "the waterline angle limit (0 rad) is outside 60 to 90 degrees."},
+    {"a keel angle over 90 degrees", proWith(67, "1.6"),
+     "the keel angle limit (1.6 rad) is outside 60 to 90 degrees."},
+    {"seam maximum beyond the hull", proWith(17, "5001"),
+     "the location of the maximum seam width (5001) is outside 0 to 5000."},
+    {"entry after the maximum", proWith(3, "3300"),
+     "the entry (3300), the location of the maximum area (3200), the exit (4950) and the length (5000) must rise"},
+    {"exit at the stern tip", proWith(4, "5000"),
+     "the entry (200), the location of the maximum area (3200), the exit (5000) and the length (5000) must rise"},
+    {"a negative deck count", proWith(86, "-1"), "line 86 names -1 deck points; the file does not hold that many."},
+    {"one deck point more than the file holds", proWith(86, "7"),
+     "line 86 names 7 deck points; the file does not hold that many."},
+    {"a billion deck points", proWith(86, "1000000000"),
+     "line 86 names 1000000000 deck points; the file does not hold that many."},
+    {"Classic deck count larger than the file", classicWith(85, "8"),
+     "line 85 names 8 deck points; the file does not hold that many."},
+    {"deck points out of order", proWith(87, "2000"), "the deck points' locations must rise"},
+    {"a deck point past the stern", proWith(97, "5100"), "the deck points' locations must rise"},
+    {"a deck point of 100 m", proWith(98, "100000"), "the height of a deck point (100000) is outside -9999 to 9999."},
+};
+
+class KayakFileRefusedTest : public FreshDesign {};
+
+TEST_F(KayakFileRefusedTest, EachBadFileIsRefusedAndTheDesignStaysAsItWas) {
+    const auto file = Folder() / "file.txt";
+    ASSERT_TRUE(K().SaveKayakPro(file));
+    const std::vector<std::string> pro = ReadLines(file);
+    ASSERT_TRUE(K().SaveKayakClassic(file));
+    const std::vector<std::string> classic = ReadLines(file);
+    for (const BadFile& bad : kBadFiles) {
+        App::Get().Open();
+        MakeDistinct(K());
+        K().iLocation = 4000;
+        K().UM->allXS_Up2D = true;
+        const bool allXS = K().UM->allXS_Up2D;
+        const Snapshot before = Take(K());
+        WriteBytes(file, bad.bytes(pro, classic));
+        services.messages.clear();
+        EXPECT_FALSE(K().OpenKayak(file)) << bad.what;
+        ASSERT_EQ(services.messages.size(), 1u) << bad.what;
+        const std::string& message = services.messages[0];
+        if (bad.whole) {
+            EXPECT_EQ(message, bad.message) << bad.what;
+        } else {
+            EXPECT_EQ(message.rfind(std::string(kRefused) + bad.message, 0), 0u) << bad.what << ": " << message;
+            EXPECT_NE(message.find("The design was not changed."), std::string::npos) << bad.what;
+        }
+        EXPECT_EQ(Take(K()), before) << bad.what;
+        EXPECT_EQ(K().UM->allXS_Up2D, allXS) << bad.what;
+    }
+}
+
+// Each refusal above has a twin that reads: the guards are not simply closed.
+TEST_F(KayakFileRefusedTest, TheLimitsThemselvesAreAccepted) {
+    const auto file = Folder() / "file.txt";
+    ASSERT_TRUE(K().SaveKayakPro(file));
+    const std::vector<std::string> pro = ReadLines(file);
+    struct Edge {
+        size_t line;
+        const char* text;
+    } edges[] = {{5, "9999"}, {3, "0"}, {8, "1"}, {45, "500"}, {7, "0"}, {50, "4"}, {61, "1"}, {17, "5000"},
+                 {66, "1.0472"}, {67, "1.5708"}, {4, "4999"}, {3, "3199"}, {97, "5000"}, {98, "-9999"}};
+    for (const Edge& e : edges) {
+        std::vector<std::string> lines = pro;
+        Line(lines, e.line) = e.text;
+        WriteBytes(file, Join(lines));
+        App::Get().Open();
+        K().UM->allXS_Up2D = true;  // reading is under test, not the sections of odd hulls
+        services.messages.clear();
+        EXPECT_TRUE(K().OpenKayak(file)) << "line " << e.line << " " << e.text;
+        EXPECT_TRUE(services.messages.empty()) << "line " << e.line << ": " << services.messages.front();
+    }
+}
+
+TEST_F(KayakFileRefusedTest, AFileThatCannotBeOpenedOrIsFarTooLarge) {
+    MakeDistinct(K());
+    const Snapshot before = Take(K());
+    EXPECT_FALSE(K().OpenKayak(Folder() / "no such file.txt"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].rfind("The file could not be opened", 0), 0u);
+    EXPECT_FALSE(K().OpenKayak(Folder()));
+    ASSERT_EQ(services.messages.size(), 2u);
+
+    // A design file is some kilobytes; this one begins like one but never ends a line.
+    const auto huge = Folder() / "huge.txt";
+    WriteBytes(huge, "ZentoroPro\n" + std::string(5 * 1024 * 1024, '7'));
+    EXPECT_FALSE(K().OpenKayak(huge));
+    ASSERT_EQ(services.messages.size(), 3u);
+    EXPECT_EQ(services.messages[2], "This is not a kayak file");
+    EXPECT_EQ(Take(K()), before);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The arched deck: its worked wide and tall sections, the fairing circles it
+// touches, its end tests, and the decks it once could not build (no rise above
+// the seam, no breadth, settings from a file outside the slider's range).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/App.h"
+#include "model/sections/CrossSection.h"
+#include "model/design/Kayak.h"
+#include "model/arrays/TwoRealArray.h"
+#include "support/FreshDesign.h"
+
+namespace {
+
+constexpr double kNoPoint = -99999.0;
+// The worked values are given to four decimals.
+constexpr double kWorked = 5e-5;
+
+struct Point {
+    double x, y;
+};
+
+class ArchDeck : public FreshDesign {
+protected:
+
+    CrossSection Section(double deckHt, double seamHt, double seamHalf, int32_t fair, int32_t peak,
+                         int32_t station = 2500) {
+        K().XG->iFairArchDeck = fair;
+        K().XG->iPeak = peak;
+        CrossSection xs(station);
+        xs.rDeckHt = deckHt;
+        xs.rSeamHt = seamHt;
+        xs.rSeamHalfWth = seamHalf;
+        return xs;
+    }
+    static std::vector<Point> Rows(const CrossSection& xs) {
+        TwoRealArray tra;
+        xs.ProvideDeckArrayArch(tra);
+        std::vector<Point> rows;
+        for (int32_t i = 0; i <= tra.uBound(); ++i) rows.push_back({tra.get1(i), tra.get2(i)});
+        return rows;
+    }
+    // The circle through three points.
+    static void Circle(Point a, Point b, Point c, double& cx, double& cy, double& r) {
+        const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+        const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+        cx = (a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d;
+        cy = (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d;
+        r = std::hypot(a.x - cx, a.y - cy);
+    }
+};
+
+TEST_F(ArchDeck, WorkedSections) {
+    struct Case {
+        const char* name;
+        double deckHt, seamHt, seamHalf;
+        int32_t fair, peak;
+        double x, y;
+    };
+    const Case cases[] = {
+        {"wide, full arch", 300, 250, 300, 100, 0, 150, 295.9793},
+        {"wide, iPeak 10", 300, 250, 300, 100, 10, 150, 294.4284},
+        {"wide, straight sides", 300, 250, 300, 100, 30, 150, 292.8996},
+        {"tall, full arch", 400, 150, 200, 100, 0, 100, 354.6338},
+        {"no fairing radius, straight", 300, 250, 150, 0, 30, 50, 283.3333},
+    };
+    for (const Case& c : cases) {
+        const CrossSection xs = Section(c.deckHt, c.seamHt, c.seamHalf, c.fair, c.peak);
+        const double y = xs.rArchDeckY_X(c.x);
+        EXPECT_NEAR(y, c.y, kWorked) << c.name;
+        // The inverse is closed form too: back within rounding.
+        EXPECT_NEAR(xs.rArchDeckX_Y(y), c.x, 1e-6) << c.name;
+        EXPECT_TRUE(services.messages.empty()) << c.name;
+    }
+}
+
+TEST_F(ArchDeck, WideFullArchTouchPoints) {
+    // r = 37.5 (three quarters of the 50 mm rise), L = 2800 about (0, -2500),
+    // so the main arc reaches the deck top itself and the peak circle is unused.
+    const std::vector<Point> rows = Rows(Section(300, 250, 300, 100, 0));
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_NEAR(rows[4].x, 266.0633, kWorked);  // TB
+    EXPECT_NEAR(rows[4].y, 287.3303, kWorked);
+    for (int i = 15; i <= 19; ++i) {
+        EXPECT_NEAR(rows[i].x, 0, 1e-9) << i;
+        EXPECT_NEAR(rows[i].y, 300, 1e-9) << i;
+    }
+    double cx, cy, r;
+    Circle(rows[6], rows[10], rows[14], cx, cy, r);
+    EXPECT_NEAR(cx, 0, 1e-4);  // three rows on a 2800 mm arc: rounding grows with the radius
+    EXPECT_NEAR(cy, -2500, 1e-4);
+    EXPECT_NEAR(r, 2800, 1e-4);
+}
+
+TEST_F(ArchDeck, StraightSidesTouchPoints) {
+    const std::vector<Point> rows = Rows(Section(300, 250, 300, 100, 30));
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_NEAR(rows[4].x, 264.2837, kWorked);  // T2 on the seam circle
+    EXPECT_NEAR(rows[4].y, 287.4576, kWorked);
+    EXPECT_NEAR(rows[5].x, 1.7837, kWorked);  // T1 on the peak circle
+    EXPECT_NEAR(rows[5].y, 299.9576, kWorked);
+    EXPECT_EQ(rows[0].x, 300);
+    EXPECT_EQ(rows[0].y, 250);
+}
+
+TEST_F(ArchDeck, TallFullArchLeavesTheSeamVertically) {
+    // r = 200 / 3, L = 259.375 about (-59.375, 150): the main arc starts at the
+    // seam point itself, so the seam circle is unused.
+    const std::vector<Point> rows = Rows(Section(400, 150, 200, 100, 0));
+    ASSERT_EQ(rows.size(), 20u);
+    for (int i = 0; i <= 4; ++i) {
+        EXPECT_NEAR(rows[i].x, 200, 1e-9) << i;
+        EXPECT_NEAR(rows[i].y, 150, 1e-9) << i;
+    }
+    EXPECT_NEAR(rows[15].x, 20.5405, kWorked);  // TA
+    EXPECT_NEAR(rows[15].y, 396.7568, kWorked);
+    EXPECT_NEAR(rows[19].x, 0, 1e-9);
+    EXPECT_NEAR(rows[19].y, 400, 1e-9);
+    double cx, cy, r;
+    Circle(rows[5], rows[10], rows[15], cx, cy, r);
+    EXPECT_NEAR(cx, -59.375, 1e-6);
+    EXPECT_NEAR(cy, 150, 1e-6);
+    EXPECT_NEAR(r, 259.375, 1e-6);
+}
+
+TEST_F(ArchDeck, MainArcTouchesBothFairingCirclesAtEveryPeak) {
+    // Internal tangency: the main centre lies R - r from both fairing centres.
+    const double deckHt = 330, seamHt = 240, w = 280;
+    for (int32_t peak : {0, 5, 10, 20, 29}) {
+        const std::vector<Point> rows = Rows(Section(deckHt, seamHt, w, 40, peak));
+        ASSERT_EQ(rows.size(), 20u);
+        double cx, cy, R;
+        Circle(rows[5], rows[10], rows[15], cx, cy, R);
+        const double r = 40;  // neither a third of w nor three quarters of the rise is smaller
+        EXPECT_NEAR(std::hypot(cx - 0, cy - (deckHt - r)), R - r, 1e-5) << peak;
+        EXPECT_NEAR(std::hypot(cx - (w - r), cy - seamHt), R - r, 1e-5) << peak;
+    }
+}
+
+TEST_F(ArchDeck, EvaluatorsMatchTheDrawnRows) {
+    struct Case {
+        double deckHt, seamHt, seamHalf;
+        int32_t fair, peak;
+    };
+    const Case cases[] = {{300, 250, 300, 100, 0}, {300, 250, 300, 100, 10}, {300, 250, 300, 100, 30},
+                          {400, 150, 200, 100, 0}, {400, 150, 200, 100, 20}, {400, 150, 200, 30, 30},
+                          {330, 240, 280, 40, 25}, {300, 250, 150, 0, 0},    {300, 250, 150, 0, 30},
+                          // Above the slider's range: drawn straight, and now evaluated so.
+                          {300, 250, 300, 100, 31}, {400, 150, 200, 100, 45}};
+    for (const Case& c : cases) {
+        const CrossSection xs = Section(c.deckHt, c.seamHt, c.seamHalf, c.fair, c.peak);
+        for (const Point& p : Rows(xs)) {
+            if (std::fabs(p.x) < 0.001 || std::fabs(p.x - c.seamHalf) < 0.001) continue;  // end tests answer
+            // Rows near the seam lie where a fairing circle is steep: rounding
+            // of x is magnified there.
+            EXPECT_NEAR(xs.rArchDeckY_X(p.x), p.y, 1e-7) << c.peak << " " << p.x;
+        }
+    }
+}
+
+TEST_F(ArchDeck, RoundTripAlongTheDeck) {
+    struct Case {
+        double deckHt, seamHt, seamHalf;
+        int32_t fair, peak;
+    };
+    const Case cases[] = {{300, 250, 300, 100, 0}, {300, 250, 300, 100, 30}, {400, 150, 200, 100, 0},
+                          {400, 150, 200, 100, 15}, {330, 240, 280, 40, 30}};
+    for (const Case& c : cases) {
+        const CrossSection xs = Section(c.deckHt, c.seamHt, c.seamHalf, c.fair, c.peak);
+        for (double f = 0.02; f < 0.99; f += 0.03) {
+            const double x = f * c.seamHalf;
+            const double y = xs.rArchDeckY_X(x);
+            if (std::fabs(y - c.deckHt) < 0.001 || std::fabs(y - c.seamHt) < 0.001) continue;
+            // Closed-form inverses; where the deck is nearly flat, rounding in y
+            // is magnified by dx/dy (below 1e3 here).
+            EXPECT_NEAR(xs.rArchDeckX_Y(y), x, 1e-6) << c.peak << " " << x;
+        }
+    }
+}
+
+TEST_F(ArchDeck, EndTolerancesAndOrder) {
+    const CrossSection xs = Section(300, 250, 300, 100, 0);
+    EXPECT_EQ(xs.rArchDeckY_X(0.0009), 300);
+    EXPECT_EQ(xs.rArchDeckY_X(-0.0009), 300);
+    EXPECT_EQ(xs.rArchDeckY_X(300.0005), 250);
+    EXPECT_EQ(xs.rArchDeckY_X(300.002), kNoPoint);
+    EXPECT_EQ(xs.rArchDeckY_X(-0.002), kNoPoint);
+    EXPECT_EQ(xs.rArchDeckX_Y(250.0009), 300);
+    EXPECT_EQ(xs.rArchDeckX_Y(299.9995), 0);
+    EXPECT_EQ(xs.rArchDeckX_Y(300.002), kNoPoint);
+    EXPECT_EQ(xs.rArchDeckX_Y(249.99), kNoPoint);
+    EXPECT_EQ(xs.rArchDeckX_Y(std::nan("")), kNoPoint);
+    EXPECT_EQ(xs.rArchDeckY_X(std::nan("")), kNoPoint);
+}
+
+TEST_F(ArchDeck, EndStations) {
+    struct Case {
+        int32_t station;
+        double seamHt;
+    };
+    for (const Case c : {Case{0, 330}, Case{5000, 180}}) {
+        const CrossSection xs = Section(300, 250, 300, 100, 0, c.station);
+        EXPECT_EQ(xs.rArchDeckY_X(0.0005), c.seamHt) << c.station;
+        EXPECT_EQ(xs.rArchDeckY_X(0.002), kNoPoint) << c.station;
+        EXPECT_EQ(xs.rArchDeckY_X(150), kNoPoint) << c.station;
+        EXPECT_EQ(xs.rArchDeckX_Y(c.seamHt), 0) << c.station;
+        EXPECT_EQ(xs.rArchDeckX_Y(c.seamHt + 0.5), kNoPoint) << c.station;
+        EXPECT_EQ(xs.rArchDeckX_Y(275), kNoPoint) << c.station;
+        TwoRealArray tra;
+        tra.myRedim(3);
+        xs.ProvideDeckArrayArch(tra);
+        EXPECT_EQ(tra.uBound(), -1) << c.station;
+    }
+}
+
+TEST_F(ArchDeck, DeckAtOrBelowTheSeamIsFlatAtSeamHeight) {
+    // Fault: the construction divided by a rise of zero or less and took square
+    // roots of negatives, and NaN reached the drawing and the hull polygons.
+    for (double deckHt : {250.0, 240.0}) {
+        for (int32_t peak : {0, 30}) {
+            const CrossSection xs = Section(deckHt, 250, 300, 100, peak);
+            for (double x : {0.0, 0.5, 50.0, 150.0, 299.0, 300.0}) EXPECT_EQ(xs.rArchDeckY_X(x), 250) << x;
+            EXPECT_EQ(xs.rArchDeckX_Y(250), 300);
+            for (double y : {240.0, 249.0, 251.0}) EXPECT_EQ(xs.rArchDeckX_Y(y), kNoPoint) << y;
+            const std::vector<Point> rows = Rows(xs);
+            ASSERT_EQ(rows.size(), peak >= 30 ? 10u : 20u);
+            EXPECT_EQ(rows.front().x, 300);
+            EXPECT_EQ(rows.back().x, 0);
+            for (const Point& p : rows) EXPECT_EQ(p.y, 250);
+        }
+    }
+}
+
+TEST_F(ArchDeck, DeckWithoutBreadthStandsOnTheCentreline) {
+    const CrossSection xs = Section(300, 250, 0, 100, 0);
+    EXPECT_EQ(xs.rArchDeckY_X(0), 300);
+    EXPECT_EQ(xs.rArchDeckY_X(10), kNoPoint);
+    EXPECT_EQ(xs.rArchDeckX_Y(275), 0);
+    const std::vector<Point> rows = Rows(xs);
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows.front().y, 250);
+    EXPECT_EQ(rows.back().y, 300);
+    for (const Point& p : rows) EXPECT_EQ(p.x, 0);
+}
+
+TEST_F(ArchDeck, SettingsFromOutsideTheSliderStayFinite) {
+    // A negative fairing radius or iPeak can only come from a file; the deck
+    // stays inside its box and nothing is NaN.
+    for (int32_t fair : {-50, 0, 100}) {
+        for (int32_t peak : {-40, -10, 0, 60}) {
+            const CrossSection xs = Section(330, 240, 280, fair, peak);
+            for (double x = 1; x < 280; x += 7) {
+                const double y = xs.rArchDeckY_X(x);
+                EXPECT_TRUE(std::isfinite(y));
+                EXPECT_GE(y, 240 - 1e-9) << fair << " " << peak << " " << x;
+                EXPECT_LE(y, 330 + 1e-9) << fair << " " << peak << " " << x;
+            }
+            for (double y = 241; y < 330; y += 5) EXPECT_TRUE(std::isfinite(xs.rArchDeckX_Y(y)));
+            for (const Point& p : Rows(xs)) {
+                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << fair << " " << peak;
+            }
+        }
+    }
+}
+
+}  // namespace
