@@ -1,0 +1,268 @@
+// The form of the constraints window: every control at its place in the window's
+// design size (1020 x 722), made in the layout's order and named as the layout
+// names it; and how the preview, the strip and the slider follow a resized window.
+#include <QButtonGroup>
+#include <QEvent>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/ArrowLimited.h"
+#include "controls/EditField_PosIntegerMemory.h"
+#include "controls/Ef_PosIntSquCmMm.h"
+#include "controls/IsotropicCanvas.h"
+#include "controls/NoChangeSlider.h"
+#include "controls/squColor.h"
+#include "platform/qt/GuardedCall.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/constraint/winConstraint.h"
+
+winConstraint::winConstraint() : ShellWindow("winConstraint") {
+    // Resizable between its limits, with minimise and zoom buttons and no close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setWindowTitle(QStringLiteral("Constraints"));
+    setFocusPolicy(Qt::StrongFocus);
+    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
+    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
+    Body()->resize(kDesignWidth, kDesignHeight);
+    Body()->installEventFilter(this);
+
+    BuildControls();
+    ConnectHandlers();
+    platform::qt::GuardedCall(this, "Open", [this] {
+        OpenControls();
+        Open();
+    });
+    opened_ = true;
+}
+
+winConstraint::~winConstraint() = default;
+
+template <class W>
+W* winConstraint::place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor,
+                        QWidget* parent) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(LayoutFont(12));
+    if (parent) {
+        // A group box's child: laid out in window coordinates, moving with its box.
+        widget->setGeometry(left - parent->x(), top - parent->y(), width, height);
+    } else {
+        widget->setGeometry(left, top, width, height);
+        placed_.push_back({widget, QRect(left, top, width, height), anchor});
+    }
+    return widget;
+}
+
+QLabel* winConstraint::label(const char* name, int left, int top, int width, int height, const char* text,
+                             char align, int points, QWidget* parent) {
+    auto* st = place(new QLabel(QString::fromUtf8(text), parent ? parent : Body()), name, left, top, width, height,
+                     Anchor::None, parent);
+    // A caption wider than its box in this system font is drawn a little smaller
+    // rather than cut off; a caption on two lines wraps instead.
+    QFont font = LayoutFont(points);
+    if (height < 30) {
+        for (int size = points; size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
+            font = LayoutFont(size - 1);
+    } else {
+        st->setWordWrap(true);
+    }
+    st->setFont(font);
+    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
+    st->setAlignment(horizontal | Qt::AlignVCenter);
+    return st;
+}
+
+void winConstraint::BuildControls() {
+    using A = Anchor;
+    QWidget* b = Body();
+    auto field = [&](auto* f, const char* name, int l, int t, int w, int h, QWidget* parent = nullptr) {
+        return place(f, name, l, t, w, h, A::None, parent);
+    };
+    auto swatch = [&](const char* name, int l, int t, A anchor = A::None, QWidget* parent = nullptr,
+                      const char* help = nullptr) {
+        auto* s = place(new squColor(parent ? parent : b), name, l, t, 15, 15, anchor, parent);
+        if (help) s->setToolTip(QString::fromUtf8(help));
+        return s;
+    };
+    auto arrows = [&](const char* name, int l, int t, QWidget* parent = nullptr) {
+        return place(new ArrowLimited(parent ? parent : b), name, l, t, 13, 23, A::None, parent);
+    };
+    auto radio = [&](const char* name, int l, int t, const char* text) {
+        auto* r = place(new QRadioButton(QString::fromUtf8(text), b), name, l, t, 74, 20, A::None);
+        r->setFont(LayoutFont(13));
+        return r;
+    };
+
+    // In the layout's order of creation.
+    gbBirdSide = place(new QGroupBox(b), "gbBirdSide", 84, 564, 83, 50, A::None);
+    gbBirdSide->setVisible(false);  // it only groups the two radio buttons
+    efMaxKeelAng = field(new EditField_PosIntegerMemory(b), "efMaxKeelAng", 160, 51, 29, 22);
+    efMaxWatAng = field(new EditField_PosIntegerMemory(b), "efMaxWatAng", 160, 15, 29, 22);
+    cbUnderwaterAng =
+        place(new QCheckBox(QStringLiteral("Underwater angle constrained"), b), "cbUnderwaterAng", 27, 157, 203, 20,
+              A::None);
+    gbUnderwaterAng = place(new QGroupBox(QStringLiteral("Side Angle Constrains Underwater"), b), "gbUnderwaterAng",
+                            15, 131, 231, 85, A::None);
+    efUnderwaterAngle = field(new EditField_PosIntegerMemory(gbUnderwaterAng), "efUnderwaterAngle", 156, 185, 20, 21,
+                              gbUnderwaterAng);
+    stUnderwaterAng = label("stUnderwaterAng", 44, 186, 100, 20, "Additional Angle", 'R', 12, gbUnderwaterAng);
+    stMaxWatAng = label("stMaxWatAng", 16, 16, 142, 20, "Maximum Water Angle", 'R', 12);
+    stMaxKeelAng = label("stMaxKeelAng", 32, 52, 126, 20, "Maximum Keel Angle", 'R', 12);
+    stAreaTooSmall =
+        label("stAreaTooSmall", 15, 349, 181, 37, "Area Too Small to Determine Water Angle (cm^2)", 'C', 12);
+    efAreaTooSmall = field(new Ef_PosIntSquCmMm(b), "efAreaTooSmall", 198, 349, 29, 22);
+    cnXS = place(new IsotropicCanvas(b), "cnXS", 258, 7, 742, 516, A::All);
+    cnSection = place(new IsotropicCanvas(b), "cnSection", 179, 550, 821, 109, A::LeftRight);
+    rbBirdLoc = radio("rbBirdLoc", 85, 565, "Birdview");
+    rbBirdLoc->setChecked(true);
+    rbSideLoc = radio("rbSideLoc", 85, 590, "Sideview");
+    auto* views = new QButtonGroup(this);
+    views->addButton(rbBirdLoc);
+    views->addButton(rbSideLoc);
+    cnBirdSeam = swatch("cnBirdSeam", 65, 567, A::None, nullptr,
+                        "Click to display the birdview of the seamline. Shift-Click to change the color of the line.");
+    cnBirdWater =
+        swatch("cnBirdWater", 43, 567, A::None, nullptr,
+               "Click to display the birdview of the waterline. Shift-Click to change the color of the line.");
+    cnSideSeam = swatch("cnSideSeam", 43, 592);
+    cnRocker = swatch("cnRocker", 20, 592);
+    cnSideDeck = swatch("cnSideDeck", 65, 592);
+    cnMaxWatAng = swatch("cnMaxWatAng", 7, 18);
+    cnMaxKeelAng = swatch("cnMaxKeelAng", 15, 54);
+    cnAddAng = swatch("cnAddAng", 27, 188, A::None, gbUnderwaterAng);
+    slLocation = place(new NoChangeSlider(b), "slLocation", 290, 684, 570, 29, A::LeftRightBottom);
+    slLocation->setOrientation(Qt::Horizontal);
+    slLocation->respondToChange = false;
+    slLocation->setRange(0, 100);
+    slLocation->setValue(0);
+    slLocation->setSingleStep(1);
+    slLocation->setPageStep(20);
+    slLocation->setTracking(true);
+    stLocation = label("stLocation", 568, 662, 25, 20, "Location CM", 'C', 13);
+    cnLocation = swatch("cnLocation", 266, 684, A::Bottom);
+    tiMarkLocation = new platform::qt::OneShotTimer(this, 2000, QStringLiteral("tiMarkLocation"));
+    laWatAng = arrows("laWatAng", 195, 14);
+    laKeelAng = arrows("laKeelAng", 195, 52);
+    laAddAng = arrows("laAddAng", 182, 184, gbUnderwaterAng);
+    tiAngle = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiAngle"));
+    pbApply = place(new QPushButton(QStringLiteral("Apply New Constraints"), b), "pbApply", 52, 247, 170, 20, A::None);
+    pbApply->setEnabled(false);
+    pbApply->setAutoDefault(false);
+    pbApply->setFocusPolicy(Qt::TabFocus);
+    stBow = label("stBow", 179, 527, 100, 20, "Bow", 'L', 13);
+    stStern = label("stStern", 901, 528, 100, 20, "Stern", 'R', 13);
+    seMenu = place(new QFrame(b), "seMenu", -1, 0, 1047, 1, A::LeftRight);
+    seMenu->setFrameShape(QFrame::HLine);
+    Rectangle1 = place(new QFrame(b), "Rectangle1", 1005, 665, 10, 10, A::None);
+    Rectangle1->setVisible(false);  // nothing uses it
+
+    // The check box lies inside the group's frame without belonging to it: the
+    // frame goes beneath, so that it takes none of the box's clicks.
+    gbUnderwaterAng->lower();
+    efAreaTooSmall->setMaxLength(2);
+    efMaxKeelAng->setMaxLength(2);
+    efMaxWatAng->setMaxLength(2);
+    efUnderwaterAngle->setMaxLength(1);
+}
+
+void winConstraint::ConnectHandlers() {
+    auto guard = [this](const char* name, void (winConstraint::*handler)()) {
+        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
+    };
+    auto swatchDown = [this](squColor* s, const char* name, bool (winConstraint::*handler)()) {
+        s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
+            return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
+        });
+    };
+
+    connect(efMaxKeelAng, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
+            guard("efMaxKeelAng_TellWindowLostFocus", &winConstraint::efMaxKeelAng_TellWindowLostFocus));
+    connect(efMaxWatAng, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
+            guard("efMaxWatAng_TellWindowLostFocus", &winConstraint::efMaxWatAng_TellWindowLostFocus));
+    // Toggled: by the person and by code alike, never for an unchanged value.
+    connect(cbUnderwaterAng, &QCheckBox::toggled, this,
+            guard("cbUnderwaterAng_Action", &winConstraint::cbUnderwaterAng_Action));
+    connect(efUnderwaterAngle, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
+            guard("efUnderwaterAngle_TellWindowLostFocus", &winConstraint::efUnderwaterAngle_TellWindowLostFocus));
+    connect(efAreaTooSmall, &Ef_PosIntSquCmMm::TellWindowLostFocus, this,
+            guard("efAreaTooSmall_TellWindowLostFocus", &winConstraint::efAreaTooSmall_TellWindowLostFocus));
+    cnXS->SetPaintHandler([this](platform::Graphics&) {
+        platform::qt::GuardedCall(this, "cnXS_Paint", [this] { cnXS_Paint(); });
+    });
+    cnSection->SetMouseDownHandler([this](int32_t x, int32_t y) {
+        return platform::qt::GuardedAnswer(this, "cnSection_MouseDown", false,
+                                           [&] { return cnSection_MouseDown(x, y); });
+    });
+    // Only the button that becomes checked acts.
+    connect(rbBirdLoc, &QRadioButton::toggled, this, [this, guard](bool on) {
+        if (on) guard("rbBirdLoc_Action", &winConstraint::rbBirdLoc_Action)();
+    });
+    connect(rbSideLoc, &QRadioButton::toggled, this, [this, guard](bool on) {
+        if (on) guard("rbSideLoc_Action", &winConstraint::rbSideLoc_Action)();
+    });
+    swatchDown(cnBirdSeam, "cnBirdSeam_MouseDown", &winConstraint::cnBirdSeam_MouseDown);
+    swatchDown(cnBirdWater, "cnBirdWater_MouseDown", &winConstraint::cnBirdWater_MouseDown);
+    swatchDown(cnSideSeam, "cnSideSeam_MouseDown", &winConstraint::cnSideSeam_MouseDown);
+    swatchDown(cnRocker, "cnRocker_MouseDown", &winConstraint::cnRocker_MouseDown);
+    swatchDown(cnSideDeck, "cnSideDeck_MouseDown", &winConstraint::cnSideDeck_MouseDown);
+    swatchDown(cnMaxWatAng, "cnMaxWatAng_MouseDown", &winConstraint::cnMaxWatAng_MouseDown);
+    swatchDown(cnMaxKeelAng, "cnMaxKeelAng_MouseDown", &winConstraint::cnMaxKeelAng_MouseDown);
+    swatchDown(cnAddAng, "cnAddAng_MouseDown", &winConstraint::cnAddAng_MouseDown);
+    swatchDown(cnLocation, "cnLocation_MouseDown", &winConstraint::cnLocation_MouseDown);
+    connect(slLocation, &NoChangeSlider::TellWindowValueChanged, this,
+            guard("slLocation_TellWindowValueChanged", &winConstraint::slLocation_TellWindowValueChanged));
+    connect(tiMarkLocation, &platform::qt::OneShotTimer::Action, this,
+            guard("tiMarkLocation_Action", &winConstraint::tiMarkLocation_Action));
+    connect(laWatAng, &ArrowLimited::preClick, this, guard("laWatAng_preClick", &winConstraint::laWatAng_preClick));
+    connect(laWatAng, &ArrowLimited::click, this, guard("laWatAng_click", &winConstraint::laWatAng_click));
+    connect(laKeelAng, &ArrowLimited::preClick, this, guard("laKeelAng_preClick", &winConstraint::laKeelAng_preClick));
+    connect(laKeelAng, &ArrowLimited::click, this, guard("laKeelAng_click", &winConstraint::laKeelAng_click));
+    connect(laAddAng, &ArrowLimited::preClick, this, guard("laAddAng_preClick", &winConstraint::laAddAng_preClick));
+    connect(laAddAng, &ArrowLimited::click, this, guard("laAddAng_click", &winConstraint::laAddAng_click));
+    connect(tiAngle, &platform::qt::OneShotTimer::Action, this, guard("tiAngle_Action", &winConstraint::tiAngle_Action));
+    connect(pbApply, &QPushButton::clicked, this, guard("pbApply_Action", &winConstraint::pbApply_Action));
+}
+
+bool winConstraint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Body() && event->type() == QEvent::Resize) followSize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void winConstraint::followSize() {
+    // Every control keeps its distances to the edges its anchor names.
+    const int d = Body()->height() - kDesignHeight;
+    const int e = Body()->width() - kDesignWidth;
+    for (const Placed& p : placed_) {
+        QRect r = p.designRect;
+        switch (p.anchor) {
+            case Anchor::Bottom: r.translate(0, d); break;
+            case Anchor::LeftRight: r.setWidth(r.width() + e); break;
+            case Anchor::LeftRightBottom:
+                r.setWidth(r.width() + e);
+                r.translate(0, d);
+                break;
+            case Anchor::All:
+                r.setWidth(r.width() + e);
+                r.setHeight(r.height() + d);
+                break;
+            case Anchor::None: break;
+        }
+        if (p.widget->geometry() != r) p.widget->setGeometry(r);
+    }
+}
+
+void winConstraint::SetContentSize(int32_t width, int32_t height) {
+    QWidget* body = Body();
+    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
+    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
+    body->resize(wanted);
+    resize(wanted.width(), wanted.height() + barHeight);
+}

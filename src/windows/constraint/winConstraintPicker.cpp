@@ -1,0 +1,108 @@
+// The location picker: the plan or profile strip with the location line, the
+// two view buttons, the slider and its readout. The window's station is its
+// own; the design's location is never written.
+#include <QLabel>
+#include <QRadioButton>
+
+#include "app/App.h"
+#include "controls/IsotropicCanvas.h"
+#include "controls/NoChangeSlider.h"
+#include "controls/squColor.h"
+#include "model/curves/Birdview.h"
+#include "model/curves/CurveArea.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/curves/Sideview.h"
+#include "model/design/Kayak.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/constraint/winConstraint.h"
+
+void winConstraint::RedimLocVw() {
+    Kayak& k = design();
+    cnSection->Graphics();  // the picture takes the canvas's size before the scale is fitted to it
+    cnIsotropic& strip = cnSection->Core();
+    const ConstraintPreview::Extents e = ConstraintPreview::StripExtents(
+        rbSideLoc->isChecked(), rbSideLoc->isChecked() ? k.SV->iLen : k.BV->iLen, k.SV->iDft, k.SV->iHighestDeck,
+        k.BV->iMaxSeamWth);
+    strip.xMin = e.xMin;
+    strip.xMax = e.xMax;
+    strip.yMin = e.yMin;
+    strip.yMax = e.yMax;
+    strip.InitialDimension();
+}
+
+void winConstraint::UpperLowerLocation() {
+    Kayak& k = design();
+    const ConstraintPreview::StationLimits limits =
+        ConstraintPreview::UpperLowerLocation(*k.XG, k.iEnter, k.CA->iLocMaxArea, k.iLeave);
+    bowLimitCM = limits.bowLimitCM;
+    sternLimitCM = limits.sternLimitCM;
+}
+
+void winConstraint::drawStrip() {
+    Kayak& k = design();
+    cnIsotropic& strip = cnSection->Core();
+    GeneralMethods::ClearCanvas(cnSection->Graphics());
+    if (rbBirdLoc->isChecked()) {
+        k.BV->DrawBirdSeamIso(strip, cnBirdSeam->MyColor, cnBirdSeam->MyColor);
+        k.BV->DrawBirdWaterIso(strip, cnBirdWater->MyColor, cnBirdWater->MyColor);
+    }
+    if (rbSideLoc->isChecked()) {
+        k.SV->DrawRockerIso(strip, cnRocker->MyColor);
+        k.SV->DrawSideSeamIso(strip, cnSideSeam->MyColor);
+        k.SV->DrawDeckIso(strip, cnSideDeck->MyColor);
+    }
+    strip.DrawVerticalLine(locationCM * 10.0, k.PAL->colorLocation);
+}
+
+void winConstraint::MarkLocation() {
+    SetFocus();
+    drawStrip();
+}
+
+void winConstraint::moveLocationLine(int32_t newStation) {
+    Kayak& k = design();
+    cnIsotropic& strip = cnSection->Core();
+    strip.DrawVerticalLine(locationCM * 10.0, k.PAL->colorGhostWhite);
+    locationCM = newStation;
+    stLocation->setText(QString::number(locationCM));
+    GetIntersectionPoint();
+    strip.DrawVerticalLine(locationCM * 10.0, k.PAL->colorLocation);
+    tiMarkLocation->Start();
+    DrawLocationXS(locationCM);
+}
+
+bool winConstraint::cnSection_MouseDown(int32_t x, int32_t y) {
+    SetFocus();
+    cnIsotropic& strip = cnSection->Core();
+    strip.PixelToXY(x, y);
+    const int32_t station =
+        ConstraintPreview::ClickStation(strip.PixelToX, design().iLen, {bowLimitCM, sternLimitCM});
+    const int32_t before = locationCM;
+    strip.DrawVerticalLine(before * 10.0, design().PAL->colorGhostWhite);
+    locationCM = station;
+    // Raises the slider's handler when the value differs; it repeats the update
+    // for the same station, and the steps below complete it.
+    slLocation->setValue(locationCM);
+    moveLocationLine(locationCM);
+    return false;
+}
+
+void winConstraint::rbBirdLoc_Action() {
+    RedimLocVw();
+    MarkLocation();
+}
+
+void winConstraint::rbSideLoc_Action() {
+    RedimLocVw();
+    MarkLocation();
+}
+
+void winConstraint::slLocation_Open() { slLocation->respondToChange = false; }
+
+void winConstraint::slLocation_TellWindowValueChanged() {
+    SetFocus();
+    moveLocationLine(slLocation->value());
+}
+
+// The delayed redraw leaves a field being typed in as it is.
+void winConstraint::tiMarkLocation_Action() { drawStrip(); }
