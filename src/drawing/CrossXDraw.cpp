@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/Palette.h"
+#include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
 #include "model/arrays/TwoRealArray.h"
 #include "model/curves/Birdview.h"
@@ -242,11 +243,8 @@ void Painter::DrawLocationX(cnIsotropic& canvas, int32_t station) {
         canvas.DrawFillCircleCenterRadius(0.0, s->rSeamHt, kTipDotRadius);
         return;
     }
-    TwoRealArray& tra = main_.TRA;
-    s->ProvideHullDrawArray(tra);
-    DrawPerPresentation(station);
-    if (ProvideSide(*s, settings_.sideType, tra)) DrawPerPresentation(station);
-    if (ProvideDeck(*s, settings_.deckType, tra)) DrawPerPresentation(station);
+    LocationPanel::ProvideSectionOutline(*s, settings_.sideType, settings_.deckType, main_.TRA,
+                                         [&] { DrawPerPresentation(station); });
 }
 
 void Painter::DrawDeckAt(int32_t station) {

@@ -39,6 +39,7 @@ class IsotropicCanvas;
 class Kayak;
 class NoChangePopUp;
 class NoChangeSlider;
+struct LocationLabels;
 namespace platform::qt {
 class OneShotTimer;
 }  // namespace platform::qt
@@ -360,6 +361,8 @@ private:
     void wipeAndDraw(int32_t oldLocation, int32_t newLocation, platform::Color wipe);
     void showLocationStep();
     void clampLocation();
+    // The readouts and echoes as the shared panel fills them.
+    LocationLabels labels() const;
 
     // Range order corrections.
     void showRange();

@@ -17,6 +17,7 @@
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
 #include "drawing/CrossXDraw.h"
+#include "drawing/LocationPanel.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/Sideview.h"
@@ -27,6 +28,7 @@
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/crossx/winCrossX.h"
+#include "windows/location/LocationLabels.h"
 
 namespace {
 
@@ -38,25 +40,14 @@ void setText(QLabel* label, const std::string& text) { label->setText(QString::f
 
 // ---- The station and its clamp ----
 
-int32_t winCrossX::LocationStation() const {
-    const Kayak& k = *App::Get().Oskra;
-    const int32_t last = static_cast<int32_t>(k.XG->axXS.size()) - 1;
-    // A location at or past the stern tip still names the last station there is.
-    return std::clamp(k.iLocation / 10, 0, std::max(last, 0));
-}
+int32_t winCrossX::LocationStation() const { return LocationPanel::LocationStation(*App::Get().Oskra); }
 
 void winCrossX::clampLocation() {
     Kayak& k = design();
-    k.iLocation = std::clamp(k.iLocation, 0, std::max(k.iLen, 0));
-    // Stations left from another length are made anew, so that every location
-    // has its section.
-    const size_t wanted = static_cast<size_t>(std::max(k.iLen / 10, 0)) + 1;
-    if (k.XG->axXS.size() != wanted) {
-        k.XG->iLenCM = k.iLen / 10;
-        k.XG->myRedim();
-        k.UM->allXS_Up2D = false;
-        k.XG->UpdateAllXS();
-    }
+    const size_t before = k.XG->axXS.size();
+    LocationPanel::ClampLocation(k);
+    // Stations made anew for the length are computed before they are drawn.
+    if (k.XG->axXS.size() != before) k.XG->UpdateAllXS();
 }
 
 // ---- Opening ----
@@ -67,12 +58,8 @@ void winCrossX::efLocation_Open() {
     efLocation->MinAllow = 0;
     efLocation->Value = k.iLocation;
     efLocation->OK_Promulgate();
-    switch (App::Get().Prefer->Imperial) {
-        case 0: stLocationImp->clear(); break;
-        case 1: setText(stLocationImp, GeneralMethods::sFeetInch(static_cast<double>(efLocation->Value))); break;
-        case 2: setText(stLocationImp, GeneralMethods::sDecimalFeet(efLocation->Value)); break;
-        default: break;
-    }
+    if (auto echo = LocationPanel::LengthEcho(efLocation->Value, App::Get().Prefer->Imperial))
+        setText(stLocationImp, *echo);
 }
 
 void winCrossX::laLocation_Open() {
@@ -249,41 +236,31 @@ void winCrossX::LocationSync() {
     New_slLocationValue(k.iLocation);
     k.LOC->iLocation = k.iLocation;
     k.LocationValues();
-    const Location& loc = *k.LOC;
-    setText(stDeckHt_, loc.sDeckHt);
-    setText(stDraft_, loc.sDraft);
-    setText(stWatWth_, loc.sWatWth);
-    setText(stSeamWth_, loc.sSeamWth);
-    setText(stSeamHt_, loc.sSeamHt);
-    setText(stUnderwaterArea_, loc.sUW_Area);
-    setText(stWetSur_, loc.sWetSur);
+    labels().ShowReadouts(*k.LOC);
 }
 
 void winCrossX::ImperialLocation() {
-    const Location& loc = *design().LOC;
-    const int32_t unit = App::Get().Prefer->Imperial;
-    if (unit != 0 && unit != 1 && unit != 2) return;
-    // Feet and inches take the millimetres with their fraction; decimal feet and
-    // the areas take them whole, the fraction dropped.
-    auto length = [unit](double mm) -> std::string {
-        if (unit == 1) return GeneralMethods::sFeetInch(mm);
-        if (unit == 2) return GeneralMethods::sDecimalFeet(platform::ToInt32(std::trunc(mm)));
-        return {};
-    };
-    auto area = [unit](double mm2) -> std::string {
-        const int32_t whole = platform::ToInt32(std::trunc(mm2));
-        if (unit == 1) return GeneralMethods::sDecimal_InchSquared(whole);
-        if (unit == 2) return GeneralMethods::sDecimalFootSquared(whole);
-        return {};
-    };
-    setText(stDeckHtImp, length(loc.rDeckHt));
-    setText(stSeamHtImp, length(loc.rSeamHt));
-    setText(stSeamWthImp, length(2 * loc.rSeamWth));
-    setText(stWatWthImp, length(2 * loc.rWatWth));
-    setText(stDraftImp, length(loc.rDraft));
-    setText(stUnderwaterAreaImp, area(loc.rUW_Area));
-    setText(stLocationImp, length(static_cast<double>(efLocation->Value)));
-    setText(stWetSurImp, length(loc.rWetSur));
+    labels().ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
+}
+
+LocationLabels winCrossX::labels() const {
+    LocationLabels l;
+    l.stDeckHt_ = stDeckHt_;
+    l.stDraft_ = stDraft_;
+    l.stWatWth_ = stWatWth_;
+    l.stSeamWth_ = stSeamWth_;
+    l.stSeamHt_ = stSeamHt_;
+    l.stUnderwaterArea_ = stUnderwaterArea_;
+    l.stWetSur_ = stWetSur_;
+    l.stLocationImp = stLocationImp;
+    l.stDeckHtImp = stDeckHtImp;
+    l.stSeamHtImp = stSeamHtImp;
+    l.stSeamWthImp = stSeamWthImp;
+    l.stWatWthImp = stWatWthImp;
+    l.stDraftImp = stDraftImp;
+    l.stUnderwaterAreaImp = stUnderwaterAreaImp;
+    l.stWetSurImp = stWetSurImp;
+    return l;
 }
 
 // ---- Locator ----

@@ -273,6 +273,28 @@ TEST_F(CrossX, TypingALocationCommitsAndTicksTheSection) {
     EXPECT_EQ(Text(w.efLocation), "500");
 }
 
+TEST_F(CrossX, ReadoutsAndEchoesAtTheLocation) {
+    App::Get().Prefer->Imperial = 0;
+    K().iLocation = 0;
+    winCrossX& w = OpenWindow();
+    for (QLabel* echo : {w.stLocationImp, w.stDeckHtImp, w.stSeamHtImp, w.stSeamWthImp, w.stWatWthImp, w.stDraftImp,
+                         w.stUnderwaterAreaImp, w.stWetSurImp})
+        EXPECT_EQ(Text(echo), "") << echo->objectName().toStdString();
+    EXPECT_EQ(Text(w.stSeamHt_), K().LOC->sSeamHt);
+    // Feet and inches: the bow tip's station echo stays empty, a station inside is shown.
+    App::Get().Prefer->Imperial = 1;
+    w.ImperialLocation();
+    EXPECT_EQ(Text(w.stLocationImp), "");
+    w.slLocation->setValue(2300);
+    EXPECT_NE(Text(w.stLocationImp), "");
+    EXPECT_EQ(Text(w.stDeckHt_), K().LOC->sDeckHt);
+    // Another preference leaves the echoes as they were.
+    const std::string before = Text(w.stLocationImp);
+    App::Get().Prefer->Imperial = 7;
+    w.slLocation->setValue(3000);
+    EXPECT_EQ(Text(w.stLocationImp), before);
+}
+
 // The locator timer used to take the focus: a half-typed value was committed
 // under the person's fingers a second after any location change.
 TEST_F(CrossX, TheTimersDrawWithoutTakingTheFocus) {
