@@ -48,7 +48,8 @@ winCrossX::winCrossX() : ShellWindow("winCrossX") {
     // Resizable between its limits, with minimise and zoom buttons and no close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // The window's own limits follow the body's, with the menu bar above it.
+    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
     setWindowTitle(QStringLiteral(" Xsection"));
     setFocusPolicy(Qt::StrongFocus);
     Body()->setMinimumSize(kDesignWidth, kDesignHeight);
