@@ -477,6 +477,86 @@ TEST_F(CrossX, HexAndSeamOverlays) {
     EXPECT_GT(Count(w.cnMainXS, w.cnSeam->MyColor), 10);
 }
 
+TEST_F(CrossX, TheSpaceKeyPushesRefreshWhateverItsText) {
+    winCrossX& w = OpenWindow();
+    services.shift = true;  // a Shift refresh leaves the canvas white: the push is visible
+    services.keysDown = {platform::KeyCode::Space};
+    w.setFocus(Qt::OtherFocusReason);
+    Press(&w, Qt::Key_A, "a");
+    EXPECT_TRUE(AllWhite(w.cnMainXS));
+    services.keysDown.clear();
+    services.shift = false;
+    w.pbRefresh->click();
+    EXPECT_FALSE(AllWhite(w.cnMainXS));
+    Press(&w, Qt::Key_A, "a");  // without the key code held, nothing is pushed
+    EXPECT_FALSE(AllWhite(w.cnMainXS));
+}
+
+TEST_F(CrossX, SwatchClicks) {
+    winCrossX& w = OpenWindow();
+    w.pbRefresh->click();
+    // A Shift-click picks a colour for the swatch and the palette; a cancelled
+    // picker keeps the colour the swatch had.
+    const Color red = Color::RGB(250, 10, 10);
+    services.shift = true;
+    services.pickedColors.push_back(red);
+    w.swatch_MouseDown(w.cnLocation);
+    EXPECT_EQ(w.cnLocation->MyColor, red);
+    EXPECT_EQ(K().PAL->colorLocation, red);
+    EXPECT_GT(Count(w.cnMainXS, red), 50);  // the section drawn again in it
+    const Color before = w.cnHullXS->MyColor;
+    w.swatch_MouseDown(w.cnHullXS);  // nothing scripted: cancelled
+    EXPECT_EQ(w.cnHullXS->MyColor, before);
+    services.shift = false;
+    // A plain click on the area swatch changes nothing; on the hex swatch it draws
+    // the hex polyline whatever its box says.
+    const QImage picture = w.cnMainXS->Picture().copy();
+    w.swatch_MouseDown(w.cnAreaTooBig);
+    EXPECT_EQ(w.cnMainXS->Picture(), picture);
+    w.cnHex->MyColor = Color::RGB(1, 2, 3);
+    EXPECT_FALSE(w.cbHex->isChecked());
+    w.swatch_MouseDown(w.cnHex);
+    EXPECT_GT(Count(w.cnMainXS, w.cnHex->MyColor), 10);
+}
+
+TEST_F(CrossX, MonocolorAndStylesShowTheLegend) {
+    winCrossX& w = OpenWindow();
+    EXPECT_FALSE(w.gbDeck->isVisible());
+    w.cbSameColor->setChecked(false);
+    for (QWidget* legend : {static_cast<QWidget*>(w.gbDeck), static_cast<QWidget*>(w.cnSternDeckXS),
+                            static_cast<QWidget*>(w.cnBowSideXS), static_cast<QWidget*>(w.stSternHull)})
+        EXPECT_TRUE(legend->isVisible()) << legend->objectName().toStdString();
+    w.puTransparent->setCurrentIndex(CrossXDraw::kFogBow);
+    EXPECT_FALSE(w.gbDeck->isVisible());
+    EXPECT_FALSE(w.cbSameColor->isVisible());
+    EXPECT_FALSE(w.cnHullXS->isVisible());
+    w.puTransparent->setCurrentIndex(CrossXDraw::kTransparent);
+    EXPECT_TRUE(w.gbDeck->isVisible());
+    EXPECT_TRUE(w.cbSameColor->isVisible());
+    // With Monocolor ticked again, the return shows the one swatch only.
+    w.cbSameColor->setChecked(true);
+    w.puTransparent->setCurrentIndex(CrossXDraw::kContour);
+    w.puTransparent->setCurrentIndex(CrossXDraw::kTransparent);
+    EXPECT_FALSE(w.gbDeck->isVisible());
+    EXPECT_TRUE(w.cnHullXS->isVisible());
+}
+
+TEST_F(CrossX, TheLocatorInPlanAndInProfile) {
+    winCrossX& w = OpenWindow();
+    cnIsotropic& loc = w.cnLocateXS->Core();
+    EXPECT_EQ(loc.xMin, -10);
+    EXPECT_EQ(loc.xMax, K().BV->iLen + 10);
+    EXPECT_EQ(loc.yMax, (K().BV->iMaxSeamWth + 10) / 2);
+    w.ArbSideLoc->setChecked(true);
+    EXPECT_EQ(loc.xMax, K().SV->iLen + 10);
+    EXPECT_EQ(loc.yMin, -(K().SV->iDft + 10));
+    EXPECT_EQ(loc.yMax, K().SV->iHighestDeck + 10);
+    EXPECT_TRUE(w.cnRocker->Showing);
+    EXPECT_GT(Count(w.cnLocateXS, w.cnSideDeck->MyColor), 20);
+    w.ArbBirdLoc->setChecked(true);
+    EXPECT_EQ(loc.yMax, (K().BV->iMaxSeamWth + 10) / 2);
+}
+
 // ---- In the shell ----
 
 TEST_F(CrossX, TheDesignMenuOpensIt) {
