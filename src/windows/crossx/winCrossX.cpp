@@ -440,14 +440,28 @@ void winCrossX::ConnectHandlers() {
     connect(cnLocateXS, &IsotropicCanvas::TellWindowOpen, this,
             guard("cnLocateXS_TellWindowOpen", &winCrossX::cnLocateXS_TellWindowOpen));
 
-    for (squColor* s : {cnWater, cnHullXS, cnSternDeckXS, cnSternHullXS, cnBowDeckXS, cnBowHullXS, cnHex, cnLocation,
-                        cnBowSideXS, cnSternSideXS, cnBirdSeam, cnBirdWater, cnSideSeam, cnRocker, cnSideDeck,
-                        cnAreaTooBig, cnSeam}) {
-        const std::string name = s->objectName().toStdString() + "_MouseDown";
-        s->SetMouseDownHandler([this, s, name](int32_t, int32_t) {
-            return platform::qt::GuardedAnswer(this, name.c_str(), false, [&] { return swatch_MouseDown(s); });
+    auto swatchDown = [this](squColor* s, const char* name, bool (winCrossX::*handler)()) {
+        s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
+            return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
         });
-    }
+    };
+    swatchDown(cnWater, "cnWater_MouseDown", &winCrossX::cnWater_MouseDown);
+    swatchDown(cnHullXS, "cnHullXS_MouseDown", &winCrossX::cnHullXS_MouseDown);
+    swatchDown(cnSternDeckXS, "cnSternDeckXS_MouseDown", &winCrossX::cnSternDeckXS_MouseDown);
+    swatchDown(cnSternHullXS, "cnSternHullXS_MouseDown", &winCrossX::cnSternHullXS_MouseDown);
+    swatchDown(cnBowDeckXS, "cnBowDeckXS_MouseDown", &winCrossX::cnBowDeckXS_MouseDown);
+    swatchDown(cnBowHullXS, "cnBowHullXS_MouseDown", &winCrossX::cnBowHullXS_MouseDown);
+    swatchDown(cnHex, "cnHex_MouseDown", &winCrossX::cnHex_MouseDown);
+    swatchDown(cnLocation, "cnLocation_MouseDown", &winCrossX::cnLocation_MouseDown);
+    swatchDown(cnBowSideXS, "cnBowSideXS_MouseDown", &winCrossX::cnBowSideXS_MouseDown);
+    swatchDown(cnSternSideXS, "cnSternSideXS_MouseDown", &winCrossX::cnSternSideXS_MouseDown);
+    swatchDown(cnBirdSeam, "cnBirdSeam_MouseDown", &winCrossX::cnBirdSeam_MouseDown);
+    swatchDown(cnBirdWater, "cnBirdWater_MouseDown", &winCrossX::cnBirdWater_MouseDown);
+    swatchDown(cnSideSeam, "cnSideSeam_MouseDown", &winCrossX::cnSideSeam_MouseDown);
+    swatchDown(cnRocker, "cnRocker_MouseDown", &winCrossX::cnRocker_MouseDown);
+    swatchDown(cnSideDeck, "cnSideDeck_MouseDown", &winCrossX::cnSideDeck_MouseDown);
+    swatchDown(cnAreaTooBig, "cnAreaTooBig_MouseDown", &winCrossX::cnAreaTooBig_MouseDown);
+    swatchDown(cnSeam, "cnSeam_MouseDown", &winCrossX::cnSeam_MouseDown);
 }
 
 bool winCrossX::eventFilter(QObject* watched, QEvent* event) {

@@ -320,7 +320,41 @@ public:
 
     void cbWater_Action();
     void cbSameColor_Action();
-    // The seventeen swatches share the open step; their clicks differ.
+    // The seventeen swatches: each handler runs the shared step with its swatch.
+    void cnWater_Open();
+    bool cnWater_MouseDown();
+    void cnHullXS_Open();
+    bool cnHullXS_MouseDown();
+    void cnSternDeckXS_Open();
+    bool cnSternDeckXS_MouseDown();
+    void cnSternHullXS_Open();
+    bool cnSternHullXS_MouseDown();
+    void cnBowDeckXS_Open();
+    bool cnBowDeckXS_MouseDown();
+    void cnBowHullXS_Open();
+    bool cnBowHullXS_MouseDown();
+    void cnHex_Open();
+    bool cnHex_MouseDown();
+    void cnLocation_Open();
+    bool cnLocation_MouseDown();
+    void cnBowSideXS_Open();
+    bool cnBowSideXS_MouseDown();
+    void cnSternSideXS_Open();
+    bool cnSternSideXS_MouseDown();
+    void cnBirdSeam_Open();
+    bool cnBirdSeam_MouseDown();
+    void cnBirdWater_Open();
+    bool cnBirdWater_MouseDown();
+    void cnSideSeam_Open();
+    bool cnSideSeam_MouseDown();
+    void cnRocker_Open();
+    bool cnRocker_MouseDown();
+    void cnSideDeck_Open();
+    bool cnSideDeck_MouseDown();
+    void cnAreaTooBig_Open();
+    bool cnAreaTooBig_MouseDown();
+    void cnSeam_Open();
+    bool cnSeam_MouseDown();
     void swatch_Open(squColor* swatch);
     bool swatch_MouseDown(squColor* swatch);
 

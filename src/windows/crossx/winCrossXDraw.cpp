@@ -183,6 +183,41 @@ bool winCrossX::swatch_MouseDown(squColor* s) {
     return false;
 }
 
+void winCrossX::cnWater_Open() { swatch_Open(cnWater); }
+bool winCrossX::cnWater_MouseDown() { return swatch_MouseDown(cnWater); }
+void winCrossX::cnHullXS_Open() { swatch_Open(cnHullXS); }
+bool winCrossX::cnHullXS_MouseDown() { return swatch_MouseDown(cnHullXS); }
+void winCrossX::cnSternDeckXS_Open() { swatch_Open(cnSternDeckXS); }
+bool winCrossX::cnSternDeckXS_MouseDown() { return swatch_MouseDown(cnSternDeckXS); }
+void winCrossX::cnSternHullXS_Open() { swatch_Open(cnSternHullXS); }
+bool winCrossX::cnSternHullXS_MouseDown() { return swatch_MouseDown(cnSternHullXS); }
+void winCrossX::cnBowDeckXS_Open() { swatch_Open(cnBowDeckXS); }
+bool winCrossX::cnBowDeckXS_MouseDown() { return swatch_MouseDown(cnBowDeckXS); }
+void winCrossX::cnBowHullXS_Open() { swatch_Open(cnBowHullXS); }
+bool winCrossX::cnBowHullXS_MouseDown() { return swatch_MouseDown(cnBowHullXS); }
+void winCrossX::cnHex_Open() { swatch_Open(cnHex); }
+bool winCrossX::cnHex_MouseDown() { return swatch_MouseDown(cnHex); }
+void winCrossX::cnLocation_Open() { swatch_Open(cnLocation); }
+bool winCrossX::cnLocation_MouseDown() { return swatch_MouseDown(cnLocation); }
+void winCrossX::cnBowSideXS_Open() { swatch_Open(cnBowSideXS); }
+bool winCrossX::cnBowSideXS_MouseDown() { return swatch_MouseDown(cnBowSideXS); }
+void winCrossX::cnSternSideXS_Open() { swatch_Open(cnSternSideXS); }
+bool winCrossX::cnSternSideXS_MouseDown() { return swatch_MouseDown(cnSternSideXS); }
+void winCrossX::cnBirdSeam_Open() { swatch_Open(cnBirdSeam); }
+bool winCrossX::cnBirdSeam_MouseDown() { return swatch_MouseDown(cnBirdSeam); }
+void winCrossX::cnBirdWater_Open() { swatch_Open(cnBirdWater); }
+bool winCrossX::cnBirdWater_MouseDown() { return swatch_MouseDown(cnBirdWater); }
+void winCrossX::cnSideSeam_Open() { swatch_Open(cnSideSeam); }
+bool winCrossX::cnSideSeam_MouseDown() { return swatch_MouseDown(cnSideSeam); }
+void winCrossX::cnRocker_Open() { swatch_Open(cnRocker); }
+bool winCrossX::cnRocker_MouseDown() { return swatch_MouseDown(cnRocker); }
+void winCrossX::cnSideDeck_Open() { swatch_Open(cnSideDeck); }
+bool winCrossX::cnSideDeck_MouseDown() { return swatch_MouseDown(cnSideDeck); }
+void winCrossX::cnAreaTooBig_Open() { swatch_Open(cnAreaTooBig); }
+bool winCrossX::cnAreaTooBig_MouseDown() { return swatch_MouseDown(cnAreaTooBig); }
+void winCrossX::cnSeam_Open() { swatch_Open(cnSeam); }
+bool winCrossX::cnSeam_MouseDown() { return swatch_MouseDown(cnSeam); }
+
 void winCrossX::cbWater_Action() {
     SetFocus();
     RefreshLocationDraw();

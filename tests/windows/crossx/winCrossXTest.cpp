@@ -500,22 +500,22 @@ TEST_F(CrossX, SwatchClicks) {
     const Color red = Color::RGB(250, 10, 10);
     services.shift = true;
     services.pickedColors.push_back(red);
-    w.swatch_MouseDown(w.cnLocation);
+    w.cnLocation_MouseDown();
     EXPECT_EQ(w.cnLocation->MyColor, red);
     EXPECT_EQ(K().PAL->colorLocation, red);
     EXPECT_GT(Count(w.cnMainXS, red), 50);  // the section drawn again in it
     const Color before = w.cnHullXS->MyColor;
-    w.swatch_MouseDown(w.cnHullXS);  // nothing scripted: cancelled
+    w.cnHullXS_MouseDown();  // nothing scripted: cancelled
     EXPECT_EQ(w.cnHullXS->MyColor, before);
     services.shift = false;
     // A plain click on the area swatch changes nothing; on the hex swatch it draws
     // the hex polyline whatever its box says.
     const QImage picture = w.cnMainXS->Picture().copy();
-    w.swatch_MouseDown(w.cnAreaTooBig);
+    w.cnAreaTooBig_MouseDown();
     EXPECT_EQ(w.cnMainXS->Picture(), picture);
     w.cnHex->MyColor = Color::RGB(1, 2, 3);
     EXPECT_FALSE(w.cbHex->isChecked());
-    w.swatch_MouseDown(w.cnHex);
+    w.cnHex_MouseDown();
     EXPECT_GT(Count(w.cnMainXS, w.cnHex->MyColor), 10);
 }
 
