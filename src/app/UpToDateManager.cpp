@@ -86,6 +86,12 @@ bool UpToDateManager::clearFlags(const std::string& name) {
         allXS_Up2D = specificXS_Up2D = seamWaterOverlapUp2D = false;
         return true;
     }
+    // The sections' side and deck shapes: the sections' own values stay, but
+    // the hull polygons are built from the whole outline.
+    if (isOneOf(name, {"SideDeckShape"})) {
+        totalVolumeUp2D = false;
+        return true;
+    }
     // Independent rows: each match clears its flags.
     bool matched = false;
     if (isOneOf(name, {"iMaxWL_Wth"})) {

@@ -50,6 +50,8 @@ const Row kRows[] = {
     {"iRb", "ALS"},              {"iRs", "ALS"},          {"iLocSeamHtLow", "AS"},  {"iSeamHtLow", "AS"},
     {"iSeamHtBow", "AHS"},       {"iSeamHtStern", "AHS"}, {"deck", "AHS"},          {"rMaxWatAng", "AS"},
     {"rMaxKeelAng", "AS"},       {"ILEN", "BFDALNXOS"},   {"imaxwl_wth", "AFNXO"},  {"Deck", "AHS"},
+    // A section's side or deck shape changes the polygon hull, not the sections' values.
+    {"SideDeckShape", "V"},      {"sidedeckshape", "V"},
     // A name no row lists reaches only the last step, which forgets a current
     // polygon volume.
     {"somethingElse", "V"},      {"", "V"},
@@ -193,6 +195,21 @@ TEST_F(WaterlineTableTest, AnUnlistedNameForgetsOnlyACurrentPolygonVolume) {
     EXPECT_TRUE(k.UM->totalVolumeUp2D);
     EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
     EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
+}
+
+// Unlike an unlisted name, a shape change makes the polygon volume stale even
+// while the sections are out of date, so no stale total survives until then.
+TEST_F(WaterlineTableTest, AShapeChangeForgetsThePolygonVolumeWhateverTheSections) {
+    Kayak& k = K();
+    setAll(*k.UM, true);
+    k.UM->allXS_Up2D = false;
+    FillPolygonRecord(k);
+    k.UM->ItemChanged("SideDeckShape");
+    EXPECT_FALSE(k.UM->totalVolumeUp2D);
+    EXPECT_TRUE(k.UM->specificXS_Up2D);
+    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, -1);
+    EXPECT_EQ(k.PolyOskra->TotalDisplacementKG, -1.0);
+    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), -1);
 }
 
 TEST_F(WaterlineTableTest, AManagerOfAnotherDesignLeavesTheCurrentOneAlone) {
