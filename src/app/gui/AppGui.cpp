@@ -23,6 +23,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
 #include "windows/about/winAbout.h"
+#include "windows/birdview/winBirdview.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
@@ -100,6 +101,7 @@ AppGui::AppGui() {
 void AppGui::StartUp() {
     QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
     winCurveArea::BecomeHomeWindow();
+    winBirdview::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
