@@ -115,10 +115,16 @@ bool AppGui::eventFilter(QObject* watched, QEvent* event) {
     // this event, so bringing them up to date here lets a shortcut act on the
     // state of this moment. The event passes each widget up the parent chain;
     // one pass per key is enough.
-    if (event->type() == QEvent::ShortcutOverride && event != lastShortcutEvent_) {
-        lastShortcutEvent_ = event;
+    if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->modifiers() & Qt::ControlModifier) EnableMenuItems();
+        const bool seen = event == lastShortcutEvent_ && key->key() == lastShortcutKey_ &&
+                          key->timestamp() == lastShortcutTime_;
+        if (!seen) {
+            lastShortcutEvent_ = event;
+            lastShortcutKey_ = key->key();
+            lastShortcutTime_ = key->timestamp();
+            if (key->modifiers() & Qt::ControlModifier) EnableMenuItems();
+        }
     }
     return QObject::eventFilter(watched, event);
 }
