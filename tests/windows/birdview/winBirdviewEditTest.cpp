@@ -184,3 +184,25 @@ TEST_F(BirdviewEdit, ShapeExponentCommitReportsItsName) {
     EXPECT_TRUE(K().UM->CF_Up2D);  // brought up to date again by the refresh
     EXPECT_TRUE(w.tiDrawXS->IsPending());
 }
+
+TEST_F(BirdviewEdit, EachCommitMarksWhatDependsOnItsValueOutOfDate) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        bool specific;  // whether the extra section's flag is cleared too
+    } cases[] = {
+        {"efPms", "120", true}, {"efWms", "120", true}, {"efLocMaxSeamWth", "300", true},
+        {"efLocMaxWL_Wth", "310", true}, {"efMaxWL_Wth", "52", false},
+    };
+    winBirdview& w = OpenWindow();
+    for (const Case& c : cases) {
+        UpToDateManager& um = *K().UM;
+        um.allXS_Up2D = um.specificXS_Up2D = um.seamWaterOverlapUp2D = true;
+        auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr) << c.field;
+        Enter(field, c.typed);
+        EXPECT_FALSE(um.allXS_Up2D) << c.field;
+        EXPECT_FALSE(um.seamWaterOverlapUp2D) << c.field;
+        EXPECT_EQ(um.specificXS_Up2D, !c.specific) << c.field;
+    }
+}

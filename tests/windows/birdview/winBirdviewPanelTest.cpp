@@ -1,7 +1,11 @@
 // The plan view's location panel and plan canvas: the slider in centimetres, a
 // click on the plan, the location held to the stations that exist, timers that
 // never commit a half-typed value, and the section recomputed when stale.
+#include <cmath>
+
 #include "drawing/LocationPanel.h"
+#include "drawing/cnIsotropic.h"
+#include "platform/Graphics.h"
 #include "windows/birdview/BirdviewFixture.h"
 
 class BirdviewPanel : public BirdviewFixture {};
@@ -140,4 +144,46 @@ TEST_F(BirdviewPanel, HalfAngleAndCentreSwatchesDrawOverThePlan) {
     K().BV->iBowDistHalfAng = 0;
     w.cnHalfAngBow_MouseDown();
     EXPECT_TRUE(services.messages.empty());
+}
+
+namespace {
+// Whether any pixel of the plan's column at `mm` along the hull has the colour.
+bool ColumnHas(winBirdview& w, double mm, platform::Color colour) {
+    platform::Graphics& g = w.cnMainBirdIso->Graphics();
+    const cnIsotropic& c = w.cnMainBirdIso->Core();
+    const int32_t x = static_cast<int32_t>(std::lround(mm * c.xToPixel)) + c.xZeroPix;
+    for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t y = 0; y < g.Height(); ++y)
+            if (g.Pixel(x + dx, y) == colour) return true;
+    return false;
+}
+}  // namespace
+
+TEST_F(BirdviewPanel, RestoreDefaultColorsRedrawsThePlanInThem) {
+    winBirdview& w = OpenWindow();
+    const platform::Color picked = platform::Color::RGB(10, 200, 30);
+    const platform::Color seam = K().PAL->colorBirdSeam;
+    services.shift = true;
+    services.pickedColors.push_back(picked);
+    w.cnBirdSeam_MouseDown();
+    services.shift = false;
+    ASSERT_EQ(w.cnBirdSeam->MyColor, picked);
+    ASSERT_TRUE(ColumnHas(w, 3200, picked));
+    K().PAL->SetDefaults();
+    w.cnBirdSeam->FollowPalette();
+    w.PaletteRestored();
+    EXPECT_EQ(w.cnBirdSeam->MyColor, seam);
+    EXPECT_FALSE(ColumnHas(w, 3200, picked));
+    EXPECT_TRUE(ColumnHas(w, 3200, seam));
+}
+
+TEST_F(BirdviewPanel, ShiftRefreshLeavesThePlanBlank) {
+    winBirdview& w = OpenWindow();
+    w.RefreshButtonClick();
+    ASSERT_TRUE(ColumnHas(w, 3200, w.cnBirdSeam->MyColor));
+    w.tiCleanUp->Start();
+    services.shift = true;
+    w.RefreshButtonClick();
+    EXPECT_FALSE(ColumnHas(w, 3200, w.cnBirdSeam->MyColor));
+    EXPECT_FALSE(w.tiCleanUp->IsPending());
 }
