@@ -3,6 +3,8 @@
 // Shift+Control quit through the replaceable hook, and remembered size.
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
+#include "app/gui/Menu.h"
+#include "platform/qt/WindowList.h"
 #include "windows/birdview/BirdviewFixture.h"
 
 class BirdviewShell : public BirdviewFixture {};
@@ -95,4 +97,25 @@ TEST_F(BirdviewShell, ClosingKeepsTheMinimumWidthsInTheSectionGroup) {
     CloseWindow();
     EXPECT_EQ(K().XG->iMinKeelHalf, 10);
     EXPECT_EQ(K().XG->iMinSeamHalf, 10);
+}
+
+TEST_F(BirdviewShell, DesignMenuOpensItInPlaceOfTheWindowInFrontAndGreysItsItem) {
+    winCurveArea::BecomeHomeWindow();
+    winBirdview::Register();
+    winCurveArea& home = platform::qt::SingleInstance<winCurveArea>::Get();
+    home.show();
+    testing_qt::SpinUntil([&] { return home.isVisible(); });
+    AppGui::Get().EnableMenuItems();
+    ASSERT_TRUE(Menu::Get().Item("DesignBirdview")->isEnabled());
+    AppGui::Get().Dispatch("DesignBirdview");
+    testing_qt::Spin(20);
+    testing_qt::ProcessDeferredDeletes();
+    EXPECT_EQ(platform::qt::WindowList::Instance().ClassNames(), std::vector<std::string>{"winBirdview"});
+    EXPECT_EQ(App::Get().WM->currentWindow, winBirdview::kWindowCode);
+    EXPECT_FALSE(Menu::Get().Item("DesignBirdview")->isEnabled());
+    EXPECT_TRUE(Menu::Get().Item("DesignCurveOfAreas")->isEnabled());
+    platform::qt::SingleInstance<winBirdview>::Get().close();
+    testing_qt::ProcessDeferredDeletes();
+    AppGui::Get().SetWindowAccessor("DesignCurveOfAreas", nullptr);
+    AppGui::Get().SetWindowAccessor("DesignBirdview", nullptr);
 }
