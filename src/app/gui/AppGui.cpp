@@ -25,6 +25,7 @@
 #include "windows/about/winAbout.h"
 #include "windows/constraint/winConstraint.h"
 #include "windows/crossx/winCrossX.h"
+#include "windows/birdview/winBirdview.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
@@ -104,6 +105,7 @@ void AppGui::StartUp() {
     winCurveArea::BecomeHomeWindow();
     winConstraint::Register();
     winCrossX::Register();
+    winBirdview::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
@@ -117,10 +119,16 @@ bool AppGui::eventFilter(QObject* watched, QEvent* event) {
     // this event, so bringing them up to date here lets a shortcut act on the
     // state of this moment. The event passes each widget up the parent chain;
     // one pass per key is enough.
-    if (event->type() == QEvent::ShortcutOverride && event != lastShortcutEvent_) {
-        lastShortcutEvent_ = event;
+    if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->modifiers() & Qt::ControlModifier) EnableMenuItems();
+        const bool seen = event == lastShortcutEvent_ && key->key() == lastShortcutKey_ &&
+                          key->timestamp() == lastShortcutTime_;
+        if (!seen) {
+            lastShortcutEvent_ = event;
+            lastShortcutKey_ = key->key();
+            lastShortcutTime_ = key->timestamp();
+            if (key->modifiers() & Qt::ControlModifier) EnableMenuItems();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

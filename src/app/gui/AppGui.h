@@ -91,4 +91,8 @@ private:
     std::map<std::string, std::function<bool()>> handlers_;
     std::map<std::string, WindowAccessor> windows_;
     const QEvent* lastShortcutEvent_ = nullptr;
+    // Key events live on the stack, so a later key's event may reuse the
+    // address: the key and its time tell the events apart.
+    int lastShortcutKey_ = 0;
+    unsigned long lastShortcutTime_ = 0;
 };

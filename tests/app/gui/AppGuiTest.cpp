@@ -1,5 +1,6 @@
 // The shell's menu enabling, window rule and command handlers.
 #include <QApplication>
+#include <optional>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -124,6 +125,26 @@ TEST_F(AppGuiTest, AShortcutKeyRunsThePassBeforeTheShortcutIsMatched) {
     EXPECT_FALSE(Enabled("FileSave"));
     QKeyEvent overrideEvent(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
     QApplication::sendEvent(about, &overrideEvent);
+    EXPECT_TRUE(Enabled("FileSave"));
+}
+
+TEST_F(AppGuiTest, AShortcutAfterTheControlKeysOwnEventStillRunsThePass) {
+    // The Control key's own press comes without the Control modifier; the next
+    // key's event may then lie at the same address. It must not pass for the
+    // same event.
+    QWidget* about = showAbout();
+    std::optional<QKeyEvent> event;
+    event.emplace(QEvent::ShortcutOverride, Qt::Key_Control, Qt::NoModifier);
+    const void* first = &*event;
+    QApplication::sendEvent(about, &*event);
+    K().fDirty = false;
+    AppGui::Get().EnableMenuItems();
+    ASSERT_FALSE(Enabled("FileSave"));
+    K().fDirty = true;  // changed since that pass
+    event.reset();
+    event.emplace(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier, QStringLiteral("s"));
+    ASSERT_EQ(first, static_cast<const void*>(&*event));
+    QApplication::sendEvent(about, &*event);
     EXPECT_TRUE(Enabled("FileSave"));
 }
 

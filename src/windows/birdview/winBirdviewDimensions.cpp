@@ -1,0 +1,135 @@
+// Length, entry and exit: the design's own values, copied into its curve parts,
+// kept in order with the locations that lie inside the waterline.
+#include "app/App.h"
+#include "app/Pref.h"
+#include "controls/ArrowLimited.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/NoChangeSlider.h"
+#include "controls/squColor.h"
+#include "drawing/LocationPanel.h"
+#include "model/curves/MathMethods.h"
+#include "model/design/Kayak.h"
+#include "platform/NumberText.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/birdview/winBirdview.h"
+
+namespace {
+constexpr int32_t kLongest = 9999;  // mm; the field shows it as 999
+constexpr int32_t kShortest = 200;
+}  // namespace
+
+void winBirdview::efLength_Open() {
+    efLength->MaxAllow = kLongest;
+    efLength->MinAllow = kShortest;
+    efLength->Value = design().BV->iLen;
+    efLength->OK_Promulgate();
+    Imperial(efLength);
+}
+
+void winBirdview::efLength_TellWindowLostFocus() {
+    Kayak& k = design();
+    if (efLength->Value <= efLeave->Value) {
+        TitleMessage("Length has to be more than the leave location", 8);
+        efLength->Value = std::min(efLeave->Value + 10, kLongest);
+    }
+    if (efLength->Value != efLength->LastValue) {
+        const int32_t length = efLength->Value;
+        if (length < k.iLocation) {
+            EraseCurrentLocationLine();
+            k.iLocation = (length / 20) * 10;
+            syncFromCode();
+        }
+        k.iLen = length;
+        k.RedundantUpdate();
+        k.LocationConsistant();
+        RedimensionMainBird();
+        slLocation->respondToChange = false;
+        slLocation->setMaximum(length / 10);
+        tiTurnOnLocation->Start();
+        efLocation->MaxAllow = length;
+        laLocation->Max = length;
+        k.UM->allXS_Up2D = false;
+        k.XG->myRedim();
+        k.XG->UpdateAllXS();
+        efLeave->MaxAllow = k.BV->iLen - 10;
+        Imperial(efLength);
+        drawSeam();
+        drawWater();
+        k.UM->ItemChanged("iLen");
+        // The order rules may have moved the exit, the entry, the maxima or the
+        // location: the controls and the location fields' limits follow.
+        reloadAfterCorrections();
+        tiDrawXS->Start();
+    }
+    efLength->OK_Promulgate();
+    SetFocus();
+}
+
+void winBirdview::efEnter_Open() {
+    const Birdview& bv = *design().BV;
+    efEnter->MaxAllow = bv.iLen - 200;
+    efEnter->MinAllow = 10;
+    efEnter->Value = bv.iEnter;
+    efEnter->OK_Promulgate();
+    Imperial(efEnter);
+}
+
+void winBirdview::efEnter_TellWindowLostFocus() {
+    if (efEnter->Value != efEnter->LastValue) {
+        Kayak& k = design();
+        const int32_t m = platform::ToInt32(MathMethods::rSmallestOfThree(k.SV->iLocLowRk, k.BV->iLocMaxWL_Wth,
+                                                                          k.CA->iLocMaxArea));
+        if (efEnter->Value >= m) efEnter->Value = m - 10;
+        k.iEnter = efEnter->Value;
+        k.LocationConsistant();
+        efEnter->Value = k.iEnter;
+        k.RedundantUpdate();
+        Imperial(efEnter);
+        drawWater();
+        efLeave->MinAllow = k.BV->iEnter + 200;
+        k.UM->ItemChanged("iEnter");
+        RefreshAfterChange();
+        efEnter->OK_Promulgate();
+        reloadAfterCorrections();
+    }
+    SetFocus();
+}
+
+void winBirdview::efLeave_Open() {
+    const Birdview& bv = *design().BV;
+    efLeave->MaxAllow = bv.iLen - 10;
+    efLeave->MinAllow = bv.iEnter + 200;
+    efLeave->Value = bv.iLeave;
+    efLeave->OK_Promulgate();
+    Imperial(efLeave);
+}
+
+void winBirdview::efLeave_TellWindowLostFocus() {
+    if (efLeave->Value != efLeave->LastValue) {
+        Kayak& k = design();
+        const int32_t m = platform::ToInt32(MathMethods::rBiggestOfThree(k.SV->iLocLowRk, k.BV->iLocMaxWL_Wth,
+                                                                         k.CA->iLocMaxArea));
+        if (efLeave->Value <= m) efLeave->Value = m + 10;
+        k.iLeave = efLeave->Value;
+        k.LocationConsistant();
+        k.RedundantUpdate();
+        efLeave->Value = k.iLeave;
+        efEnter->MaxAllow = k.BV->iLen - 200;
+        drawWater();
+        Imperial(efLeave);
+        k.UM->ItemChanged("iLeave");
+        RefreshAfterChange();
+        efLeave->OK_Promulgate();
+        // The order rules may have lowered the entry with it.
+        reloadAfterCorrections();
+    }
+    efLeave->OK_Promulgate();
+}
+
+void winBirdview::setLocationLimits() {
+    const Birdview& bv = *design().BV;
+    efLocMaxSeamWth->MaxAllow = bv.iLen - 100;
+    efLocMaxSeamWth->MinAllow = 100;
+    efLocMaxWL_Wth->MaxAllow = bv.iLeave - 100;
+    efLocMaxWL_Wth->MinAllow = bv.iEnter + 100;
+}

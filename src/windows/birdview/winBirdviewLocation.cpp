@@ -1,0 +1,219 @@
+// The location panel: slider in centimetres, field and arrows of the current
+// location, the location swatch and line over the plan, the section at the
+// location on its equal-scale canvas, and the seven readouts with their echoes.
+// Every location is held to the hull and its station to those that exist.
+#include <QCheckBox>
+#include <QLabel>
+
+#include "app/App.h"
+#include "app/Pref.h"
+#include "controls/ArrowLimited.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/IsotropicCanvas.h"
+#include "controls/NoChangeSlider.h"
+#include "controls/squColor.h"
+#include "drawing/LocationPanel.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/design/Kayak.h"
+#include "platform/Graphics.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/birdview/winBirdview.h"
+#include "windows/location/LocationLabels.h"
+
+cnIsotropic& winBirdview::section() {
+    cnBirdXS->Graphics();  // the picture takes the canvas's size first
+    return cnBirdXS->Core();
+}
+
+void winBirdview::slLocation_Open() {
+    Kayak& k = design();
+    slLocation->setMinimum(0);
+    slLocation->setMaximum(k.iLen / 10);
+    slLocation->respondToChange = false;
+    slLocation->setValue(k.iLocation / 10);
+    tiTurnOnLocation->Start();
+}
+
+void winBirdview::slLocation_TellWindowValueChanged() {
+    SetFocus();
+    if (cbShowLocation->isChecked()) {
+        EraseCurrentLocationLine();
+        tiCleanUp->Start();
+    }
+    design().iLocation = slLocation->value() * 10;
+    LocationSync();
+    ClearAndDrawXS();
+}
+
+void winBirdview::cnLocation_Open() {
+    cnLocation->SetPaletteColor(&Palette::colorLocation);
+    cnLocation->OpenFromPalette();
+}
+
+bool winBirdview::cnLocation_MouseDown() {
+    cnLocation->PickOnShift("Pick Color");
+    ClearAndDrawXS();
+    cbShowLocation->setChecked(true);
+    design().fLocationLine = true;
+    DrawCurrentLocationLine();
+    return false;
+}
+
+void winBirdview::efLocation_Open() {
+    Kayak& k = design();
+    efLocation->MaxAllow = k.CA->iLen;
+    efLocation->MinAllow = 10;
+    efLocation->Value = k.iLocation;
+    efLocation->OK_Promulgate();
+}
+
+void winBirdview::efLocation_TellWindowLostFocus() {
+    EraseCurrentLocationLine();
+    tiCleanUp->Stop();
+    design().iLocation = efLocation->Value;
+    syncFromCode();
+    ClearAndDrawXS();
+}
+
+void winBirdview::laLocation_Open() {
+    Kayak& k = design();
+    laLocation->Max = k.CA->iLen;
+    laLocation->Min = 0;
+    laLocation->Jump = 10;
+    laLocation->ShiftJump = 100;
+    laLocation->ShiftControlJump = 200;
+    laLocation->Value = k.iLocation;
+}
+
+void winBirdview::laLocation_preClick() { SetFocus(); }
+
+void winBirdview::laLocation_click() {
+    SetFocus();
+    EraseCurrentLocationLine();
+    design().iLocation = laLocation->Value;
+    syncFromCode();
+    ClearAndDrawXS();
+}
+
+void winBirdview::syncFromCode() {
+    // The slider's change that LocationSync causes is the window's, not the person's.
+    slLocation->respondToChange = false;
+    LocationSync();
+    tiTurnOnLocation->Start();
+}
+
+void winBirdview::cbShowLocation_Open() { cbShowLocation->setChecked(design().fLocationLine); }
+
+void winBirdview::cbShowLocation_Action() {
+    if (cbShowLocation->isChecked()) {
+        DrawCurrentLocationLine();
+    } else {
+        plan().DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
+        tiCleanUp->Start();
+    }
+    design().fLocationLine = cbShowLocation->isChecked();
+}
+
+bool winBirdview::cnBirdXS_MouseDown() {
+    ClearAndDrawXS();
+    return false;
+}
+
+void winBirdview::cnBirdXS_TellWindowOpen() { RedimensionBirdXS(); }
+
+void winBirdview::tiCleanUp_Action() {
+    // From a timer: redraws without taking the focus from a field being edited.
+    drawPlanBase();
+    DrawCurrentLocationLine();
+}
+
+void winBirdview::tiTurnOnLocation_Action() { slLocation->respondToChange = true; }
+
+void winBirdview::tiDrawXS_Action() {
+    Kayak& k = design();
+    LocationPanel::ClampLocation(k);
+    UpdateOnlyShowingXS_Values();
+    DrawLocationCrossSection();
+    k.LocationValues();
+    stWetSur_->setText(QString::fromStdString(k.LOC->sWetSur));
+}
+
+void winBirdview::EraseCurrentLocationLine() {
+    if (!cbShowLocation->isChecked()) return;
+    plan().DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
+    tiCleanUp->Start();
+}
+
+void winBirdview::DrawCurrentLocationLine() {
+    if (cbShowLocation->isChecked()) plan().DrawVerticalLine(design().iLocation, cnLocation->MyColor);
+}
+
+void winBirdview::LocationSync() {
+    Kayak& k = design();
+    // Held to 0 .. the length, so the station shown is one that exists.
+    LocationPanel::ClampLocation(k);
+    UpdateOnlyShowingXS_Values();
+    efLocation->Value = k.iLocation;
+    efLocation->OK_Promulgate();
+    laLocation->Value = k.iLocation;
+    slLocation->setValue(k.iLocation / 10);
+    k.LOC->iLocation = k.iLocation;
+    CalcAndShowNewLocationValues();
+    ImperialLocation();
+    DrawCurrentLocationLine();
+}
+
+void winBirdview::UpdateOnlyShowingXS_Values() {
+    Kayak& k = design();
+    if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
+    CrossSection& s = k.XG->axXS[static_cast<size_t>(LocationPanel::LocationStation(k))];
+    s.rActualWatAng = -1;
+    s.rWetSurOneSec = -1;
+    s.UpdateProperties();
+}
+
+void winBirdview::CalcAndShowNewLocationValues() {
+    Kayak& k = design();
+    LocationPanel::ClampLocation(k);
+    k.LocationValues();
+    locationLabels().ShowReadouts(*k.LOC);
+    ImperialLocation();
+}
+
+void winBirdview::ImperialLocation() {
+    locationLabels().ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
+}
+
+void winBirdview::RedimensionBirdXS() { LocationPanel::DimensionSectionCanvas(design(), section(), 1); }
+
+void winBirdview::ClearAndDrawXS() {
+    cnIsotropic& xs = section();
+    GeneralMethods::ClearCanvas(xs.Graphics());
+    xs.WhiteBackground();
+    xs.DrawWaterRect(design().PAL->colorWater);
+    DrawLocationCrossSection();
+}
+
+void winBirdview::DrawLocationCrossSection() {
+    LocationPanel::DrawLocationCrossSection(design(), section(), cnLocation->MyColor);
+}
+
+LocationLabels winBirdview::locationLabels() const {
+    LocationLabels labels;
+    labels.stDeckHt_ = stDeckHt_;
+    labels.stDraft_ = stDraft_;
+    labels.stWatWth_ = stWatWth_;
+    labels.stSeamWth_ = stSeamWth_;
+    labels.stSeamHt_ = stSeamHt_;
+    labels.stUnderwaterArea_ = stUnderwaterArea_;
+    labels.stWetSur_ = stWetSur_;
+    labels.stLocationImp = stLocationImp;
+    labels.stDeckHtImp = stDeckHtImp;
+    labels.stSeamHtImp = stSeamHtImp;
+    labels.stSeamWthImp = stSeamWthImp;
+    labels.stWatWthImp = stWatWthImp;
+    labels.stDraftImp = stDraftImp;
+    labels.stUnderwaterAreaImp = stUnderwaterAreaImp;
+    labels.stWetSurImp = stWetSurImp;
+    return labels;
+}

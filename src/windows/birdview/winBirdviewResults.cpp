@@ -1,0 +1,66 @@
+// The imperial echoes of the length fields and of the two centres, and the
+// results that follow the plan: centres of flotation and buoyancy, half angles.
+#include <QLabel>
+
+#include "app/App.h"
+#include "app/Pref.h"
+#include "controls/Ef_PosDotOneCmMm.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "drawing/LocationPanel.h"
+#include "model/design/Kayak.h"
+#include "platform/NumberText.h"
+#include "windows/birdview/winBirdview.h"
+
+namespace {
+
+int32_t imperial() { return App::Get().Prefer->Imperial; }
+
+void echo(QLabel* label, int32_t mm) {
+    if (const auto text = LocationPanel::LengthEcho(mm, imperial())) label->setText(QString::fromStdString(*text));
+}
+
+std::string wholeCm(int32_t mm) { return platform::Format(mm * 0.1, "###,###,##0"); }
+
+}  // namespace
+
+void winBirdview::Imperial(const QWidget* field) {
+    if (field == efMaxWL_Wth) echo(stMaxWL_WthImp, efMaxWL_Wth->value);
+    if (field == efMaxSeamWth) echo(stMaxSeamWthImp, efMaxSeamWth->value);
+    if (field == efEnter) echo(stEnterImp, efEnter->Value);
+    if (field == efLength) echo(stLengthImp, efLength->Value);
+    if (field == efLocMaxSeamWth) echo(stLocMaxSeamWthImp, efLocMaxSeamWth->Value);
+    if (field == efLocMaxWL_Wth) echo(stLocMaxWL_WthImp, efLocMaxWL_Wth->Value);
+    if (field == efLeave) echo(stLeaveImp, efLeave->Value);
+}
+
+void winBirdview::ImperialParticular(const std::string& which) {
+    if (which == "CB") echo(stCB_Imp, design().CA->iCenterBuoy);
+    if (which == "CF") echo(stCF_Imp, design().BV->iLongCenterFloat);
+}
+
+void winBirdview::RefreshAfterChange() {
+    Kayak& k = design();
+    UpToDateManager& um = *k.UM;
+    if (!um.CF_Up2D) {
+        um.UpdateIfNecessary("CF");
+        stCF_->setText(QString::fromStdString(wholeCm(k.BV->iLongCenterFloat)));
+        ImperialParticular("CF");
+    }
+    if (!um.CB_Up2D) {
+        um.UpdateIfNecessary("CB");
+        stCB_->setText(QString::fromStdString(wholeCm(k.CA->iCenterBuoy)));
+        ImperialParticular("CB");
+    }
+    auto showAngles = [&] {
+        stHalfAngEntry_->setText(QString::fromStdString(k.BV->sHalfAngleEntry));
+        stHalfAngExit_->setText(QString::fromStdString(k.BV->sHalfAngleExit));
+    };
+    if (!um.halfAngEntryUp2D) {
+        um.UpdateIfNecessary("halfAngleEntry");
+        showAngles();
+    }
+    if (!um.halfAngExitUp2D) {
+        um.UpdateIfNecessary("halfAngleExit");
+        showAngles();
+    }
+}

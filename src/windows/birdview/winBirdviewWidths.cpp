@@ -1,0 +1,221 @@
+// The end widths of the seam line and the keel, the two maximum widths with their
+// steppers, and the locations of the maxima. The seam line stays wider than the
+// waterline and the keel's end no wider than the seam's.
+#include "app/App.h"
+#include "controls/ArrowLimited.h"
+#include "controls/EditField_PosIntDotHalf.h"
+#include "controls/Ef_PosDotOneCmMm.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/squColor.h"
+#include "model/design/Kayak.h"
+#include "platform/Services.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/birdview/winBirdview.h"
+
+namespace {
+constexpr int32_t kNarrowest = 100;  // mm
+constexpr int32_t kWidest = 9900;
+constexpr const char* kWaterAdjusted = "The waterline width adjusted so as to be less than the seam width";
+constexpr const char* kSeamAdjusted = "The seam line width adjusted so as to be greater than the waterline width";
+}  // namespace
+
+// ---- End widths ----
+
+void winBirdview::efMinSeamWth_Open() {
+    efMinSeamWth->MaxAllow = 20;
+    efMinSeamWth->MinAllow = 0;
+    efMinSeamWth->value = design().BV->iMinSeamHalf;
+    efMinSeamWth->OK_Promulgate();
+}
+
+void winBirdview::efMinKeelWth_Open() {
+    efMinKeelWth->MaxAllow = 20;
+    efMinKeelWth->MinAllow = 0;
+    efMinKeelWth->value = design().BV->iMinKeelHalf;
+    efMinKeelWth->OK_Promulgate();
+}
+
+void winBirdview::efMinSeamWth_TellWindowLostFocus() {
+    Kayak& k = design();
+    const bool keelMoved = efMinSeamWth->value < efMinKeelWth->value;
+    if (keelMoved) {
+        efMinKeelWth->value = efMinSeamWth->value;
+        efMinKeelWth->OK_Promulgate();
+        k.BV->iMinKeelHalf = efMinSeamWth->value;
+    }
+    k.BV->iMinSeamHalf = efMinSeamWth->value;
+    SetFocus();
+    k.UM->ItemChanged("iMinSeamHalf");
+    // The keel moved with it: its sections are out of date too.
+    if (keelMoved) k.UM->ItemChanged("iMinKeelHalf");
+    tiDrawXS->Start();
+}
+
+void winBirdview::efMinKeelWth_TellWindowLostFocus() {
+    Kayak& k = design();
+    const bool seamMoved = efMinSeamWth->value < efMinKeelWth->value;
+    if (seamMoved) {
+        efMinSeamWth->value = efMinKeelWth->value;
+        efMinSeamWth->OK_Promulgate();
+        k.BV->iMinSeamHalf = efMinKeelWth->value;
+    }
+    k.BV->iMinKeelHalf = efMinKeelWth->value;
+    SetFocus();
+    k.UM->ItemChanged("iMinKeelHalf");
+    if (seamMoved) k.UM->ItemChanged("iMinSeamHalf");
+    tiDrawXS->Start();
+}
+
+// ---- Maximum widths ----
+
+void winBirdview::efMaxSeamWth_Open() {
+    efMaxSeamWth->maxAllow = kWidest;
+    efMaxSeamWth->minAllow = kNarrowest;
+    efMaxSeamWth->value = design().BV->iMaxSeamWth;
+    efMaxSeamWth->OK_Promulgate();
+    Imperial(efMaxSeamWth);
+}
+
+void winBirdview::efMaxWL_Wth_Open() {
+    efMaxWL_Wth->maxAllow = kWidest;
+    efMaxWL_Wth->minAllow = kNarrowest;
+    efMaxWL_Wth->value = design().BV->iMaxWL_Wth;
+    efMaxWL_Wth->OK_Promulgate();
+    Imperial(efMaxWL_Wth);
+}
+
+void winBirdview::laMaxSeamWth_Open() {
+    laMaxSeamWth->Min = kNarrowest;
+    laMaxSeamWth->Max = kWidest;
+    laMaxSeamWth->Jump = 1;
+    laMaxSeamWth->ShiftJump = 10;
+    laMaxSeamWth->ShiftControlJump = 20;
+    laMaxSeamWth->Value = design().BV->iMaxSeamWth;
+}
+
+void winBirdview::laMaxWL_Wth_Open() {
+    laMaxWL_Wth->Min = kNarrowest;
+    laMaxWL_Wth->Max = kWidest;
+    laMaxWL_Wth->Jump = 1;
+    laMaxWL_Wth->ShiftJump = 10;
+    laMaxWL_Wth->ShiftControlJump = 20;
+    laMaxWL_Wth->Value = design().BV->iMaxWL_Wth;
+}
+
+void winBirdview::laMaxSeamWth_preClick() { SetFocus(); }
+void winBirdview::laMaxWL_Wth_preClick() { SetFocus(); }
+
+void winBirdview::widthCommit(bool seam, int32_t v) {
+    Kayak& k = design();
+    Birdview& bv = *k.BV;
+    Ef_PosDotOneCmMm* own = seam ? efMaxSeamWth : efMaxWL_Wth;
+    Ef_PosDotOneCmMm* other = seam ? efMaxWL_Wth : efMaxSeamWth;
+    ArrowLimited* otherArrows = seam ? laMaxWL_Wth : laMaxSeamWth;
+    const bool breach = seam ? v <= bv.iMaxWL_Wth : v >= bv.iMaxSeamWth;
+    if (breach) {
+        platform::Svc().Beep();
+        TitleMessage(seam ? kWaterAdjusted : kSeamAdjusted, 5);
+        const int32_t moved = seam ? v - 10 : v + 10;
+        (seam ? bv.iMaxWL_Wth : bv.iMaxSeamWth) = moved;
+        other->value = moved;
+        other->OK_Promulgate();
+        otherArrows->Value = moved;
+        Imperial(other);
+        if (seam)
+            drawWater();
+        else
+            drawSeam();
+        k.UM->ItemChanged(seam ? "iMaxWL_Wth" : "iMaxSeamWth");
+    }
+    (seam ? bv.iMaxSeamWth : bv.iMaxWL_Wth) = v;
+    Imperial(own);
+    if (seam)
+        drawSeam();
+    else
+        drawWater();
+    k.UM->ItemChanged(seam ? "iMaxSeamWth" : "iMaxWL_Wth");
+    if (!seam) RefreshAfterChange();
+}
+
+void winBirdview::efMaxSeamWth_TellWindowLostFocus() {
+    if (efMaxSeamWth->value != efMaxSeamWth->lastValue) {
+        const int32_t v = efMaxSeamWth->value;
+        widthCommit(true, v);
+        laMaxSeamWth->Value = v;
+    }
+    efMaxSeamWth->OK_Promulgate();
+    SetFocus();
+    tiDrawXS->Start();
+}
+
+void winBirdview::efMaxWL_Wth_TellWindowLostFocus() {
+    if (efMaxWL_Wth->value != efMaxWL_Wth->lastValue) {
+        const int32_t v = efMaxWL_Wth->value;
+        widthCommit(false, v);
+        laMaxWL_Wth->Value = v;
+    }
+    efMaxWL_Wth->OK_Promulgate();
+    SetFocus();
+    tiDrawXS->Start();
+}
+
+void winBirdview::laMaxSeamWth_click() {
+    SetFocus();
+    efMaxSeamWth->value = laMaxSeamWth->Value;
+    if (efMaxSeamWth->value != efMaxSeamWth->lastValue) widthCommit(true, efMaxSeamWth->value);
+    efMaxSeamWth->OK_Promulgate();
+    tiDrawXS->Start();
+}
+
+void winBirdview::laMaxWL_Wth_click() {
+    SetFocus();
+    efMaxWL_Wth->value = laMaxWL_Wth->Value;
+    widthCommit(false, efMaxWL_Wth->value);
+    efMaxWL_Wth->OK_Promulgate();
+    tiDrawXS->Start();
+}
+
+// ---- Locations of the maxima ----
+
+void winBirdview::efLocMaxSeamWth_Open() {
+    const Birdview& bv = *design().BV;
+    efLocMaxSeamWth->MaxAllow = bv.iLen - 100;
+    efLocMaxSeamWth->MinAllow = 100;
+    efLocMaxSeamWth->Value = bv.iLocMaxSeamWth;
+    efLocMaxSeamWth->OK_Promulgate();
+    Imperial(efLocMaxSeamWth);
+}
+
+void winBirdview::efLocMaxWL_Wth_Open() {
+    const Birdview& bv = *design().BV;
+    efLocMaxWL_Wth->MaxAllow = bv.iLeave - 100;
+    efLocMaxWL_Wth->MinAllow = bv.iEnter + 100;
+    efLocMaxWL_Wth->Value = bv.iLocMaxWL_Wth;
+    efLocMaxWL_Wth->OK_Promulgate();
+    Imperial(efLocMaxWL_Wth);
+}
+
+void winBirdview::efLocMaxSeamWth_TellWindowLostFocus() {
+    if (efLocMaxSeamWth->Value != efLocMaxSeamWth->LastValue) {
+        design().BV->iLocMaxSeamWth = efLocMaxSeamWth->Value;
+        Imperial(efLocMaxSeamWth);
+        drawSeam();
+        design().UM->ItemChanged("iLocMaxSeamWth");
+    }
+    efLocMaxSeamWth->OK_Promulgate();
+    SetFocus();
+    tiDrawXS->Start();
+}
+
+void winBirdview::efLocMaxWL_Wth_TellWindowLostFocus() {
+    if (efLocMaxWL_Wth->Value != efLocMaxWL_Wth->LastValue) {
+        design().BV->iLocMaxWL_Wth = efLocMaxWL_Wth->Value;
+        Imperial(efLocMaxWL_Wth);
+        drawWater();
+        design().UM->ItemChanged("iLocMaxWL_Wth");
+        RefreshAfterChange();
+    }
+    efLocMaxWL_Wth->OK_Promulgate();
+    SetFocus();
+    tiDrawXS->Start();
+}
