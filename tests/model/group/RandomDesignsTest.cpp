@@ -24,7 +24,13 @@
 
 namespace {
 
+// About 20 s in a release build; the sanitised debug build runs a third of
+// them within the test time limit.
+#ifdef NDEBUG
 constexpr uint32_t kDesigns = 300;
+#else
+constexpr uint32_t kDesigns = 100;
+#endif
 // The outline arrays are evaluated curves; a point may lie a rounding error
 // beyond a landmark, not a millimetre.
 constexpr double kBoxSlack = 0.5;
