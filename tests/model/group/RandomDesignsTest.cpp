@@ -222,12 +222,14 @@ TEST_F(RandomDesignsTest, EveryOpenedDesignHasSoundSectionsAndPolygons) {
         out << "bottom type " << type << ": " << f.sections << " sections, area " << 100.0 * (f.polygons / f.held - 1)
             << " %, mean " << 100.0 * f.sumRelative / f.sections << " %, worst " << 100.0 * f.worst << " %\n";
     std::cout << out.str() << "held over sections: mean " << ratioSum / kDesigns << ", least " << ratioMin << "\n";
-    // Each bottom type's polygons hold its sections' area: a chord across a flat
-    // bottom showed here as -3.1 % for type 13.
-    // Types met only in a few small sections (the concave 3 and 4 here) are
-    // left to the per-section bound: their polygons run some 0.7 % over.
+    // Each bottom type's polygons hold its sections' area: chords across flat
+    // bottoms showed here as -1.3 % for type 13. Types met only in a few small
+    // sections (the concave 3 and 4 here) are left to the per-section bound:
+    // their polygons run some 0.7 % over.
     for (const auto& [type, f] : byType) {
-        if (f.sections >= kTypeSample) EXPECT_NEAR(f.polygons / f.held - 1, 0.0, kAreaTolerance) << "bottom type " << type;
+        if (f.sections >= kTypeSample) {
+            EXPECT_NEAR(f.polygons / f.held - 1, 0.0, kAreaTolerance) << "bottom type " << type;
+        }
     }
     EXPECT_GT(narrowed, 0) << "the generator should give some waterlines wider than their seams";
     EXPECT_GT(byType[13].sections, 0) << "the generator should reach areas past the box";
