@@ -9,51 +9,51 @@ void CreateTiltPolygon(const FourIntegerArray& flat, const Turn& turn, TwoSingle
     const int32_t n = flat.uBound();
     const std::vector<int32_t>& fx = flat.ai1.Items();
     const std::vector<int32_t>& fy = flat.ai2.Items();
-    const std::vector<int32_t>& fr = flat.ai3.Items();
     tiltPoly.myRedim(n >= 1 ? 2 * n - 1 : -1);
     if (n < 1) return;
     std::vector<float>& X = tiltPoly.ar1.Items();
     std::vector<float>& Y = tiltPoly.ar2.Items();
-    // The turn as the geometry routine makes it, (r·cos·x − r·sin·y) / r, with
-    // the cosine and sine of the degree taken once instead of at every vertex.
-    const bool still = turn.degrees == 0;
-    double high = -static_cast<double>(draft);
-    double low = static_cast<double>(highestDeck);
-    if (extremes) {
-        highestVertexIndex = 0;
-        lowestVertexIndex = 0;
+    // x cos - y sin, y cos + x sin: the geometry routine's (r cos x - r sin y) / r
+    // without the distance, which only decides whether a point moves; a vertex
+    // at distance 0 is the zero point, which no turn moves. Each stored vertex
+    // gives its mirror image (x negated) from the same four products.
+    const double c = turn.degrees == 0 ? 1.0 : turn.c;
+    const double s = turn.degrees == 0 ? 0.0 : turn.s;
+    const size_t N = static_cast<size_t>(n);
+    float* __restrict px = X.data();
+    float* __restrict py = Y.data();
+    // Rows 0..N the stored rows, rows N+1 .. 2N-1 the mirror images of stored
+    // rows N-1 .. 1: both from the same four products of a stored vertex.
+    for (size_t h = 0; h <= N; ++h) {
+        const double x = fx[h], y = fy[h];
+        const double xc = x * c, ys = y * s, yc = y * c, xs = x * s;
+        px[h] = static_cast<float>(xc - ys);
+        py[h] = static_cast<float>(yc + xs);
+        const size_t m = (h == 0 || h == N) ? h : 2 * N - h;
+        px[m] = h == m ? px[h] : static_cast<float>(-xc - ys);
+        py[m] = h == m ? py[h] : static_cast<float>(yc - xs);
     }
-    const auto put = [&](int32_t row, double x, double y, double r) {
-        double xo = x;
-        double yo = y;
-        if (!still && r != 0) {
-            const double k = r * turn.c;
-            const double s = r * turn.s;
-            xo = (k * x - s * y) / r;
-            yo = (k * y + s * x) / r;
+    if (!extremes) return;
+    // In row order with strict tests, so the lower row wins a tie; on the
+    // Single, which keeps the Double's order except where two Doubles round to
+    // one Single, and then the lower row wins as well.
+    float high = static_cast<float>(-static_cast<double>(draft));
+    float low = static_cast<float>(highestDeck);
+    size_t hi = 0, lo = 0;
+    const size_t last = 2 * N - 1;
+    for (size_t k = 0; k <= last; ++k) {
+        const float y = py[k];
+        if (y > high) {
+            high = y;
+            hi = k;
         }
-        X[static_cast<size_t>(row)] = static_cast<float>(xo);
-        Y[static_cast<size_t>(row)] = static_cast<float>(yo);
-        if (!extremes) return;
-        // On the Double, before it is stored as a Single.
-        if (yo > high) {
-            high = yo;
-            highestVertexIndex = row;
+        if (y < low) {
+            low = y;
+            lo = k;
         }
-        if (yo < low) {
-            low = yo;
-            lowestVertexIndex = row;
-        }
-    };
-    for (int32_t h = 0; h <= n; ++h) {
-        const size_t i = static_cast<size_t>(h);
-        put(h, fx[i], fy[i], fr[i]);
     }
-    int32_t row = n;
-    for (int32_t h = n - 1; h >= 1; --h) {
-        const size_t i = static_cast<size_t>(h);
-        put(++row, -static_cast<double>(fx[i]), fy[i], fr[i]);
-    }
+    highestVertexIndex = static_cast<int32_t>(hi);
+    lowestVertexIndex = static_cast<int32_t>(lo);
 }
 
 namespace {

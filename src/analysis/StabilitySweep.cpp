@@ -60,13 +60,15 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
             if (observer && observer->WantsSlice(s)) observer->Slice(s, tiltPoly);
             cut = HeelSection::AreaCentroidTiltPoly(tiltPoly, highestVertexIndex, lowestVertexIndex, g);
         }
-        tkCentroidArea.set(s, static_cast<float>(cut.cx), static_cast<float>(cut.cy), static_cast<float>(cut.area));
-        if (cut.crossed()) {
-            tkDownUpWL.set(s, cut.down, cut.up, static_cast<float>(g));
-            sumW += static_cast<float>(cut.up - cut.down) * 0.1;  // cm
-        } else {
-            tkDownUpWL.set(s, HeelSection::kNoCrossing, HeelSection::kNoCrossing, HeelSection::kNoCrossing);
-        }
+        const size_t row = static_cast<size_t>(s);  // within the tables, sized above
+        tkCentroidArea.ar1.Items()[row] = static_cast<float>(cut.cx);
+        tkCentroidArea.ar2.Items()[row] = static_cast<float>(cut.cy);
+        tkCentroidArea.ar3.Items()[row] = static_cast<float>(cut.area);
+        const float wl = cut.crossed() ? static_cast<float>(g) : HeelSection::kNoCrossing;
+        tkDownUpWL.ar1.Items()[row] = cut.down;
+        tkDownUpWL.ar2.Items()[row] = cut.up;
+        tkDownUpWL.ar3.Items()[row] = wl;
+        if (cut.crossed()) sumW += static_cast<float>(cut.up - cut.down) * 0.1;  // cm
         sumA += cut.area;
         sumAx += cut.cx * cut.area;
         sumAy += cut.cy * cut.area;
