@@ -7,6 +7,7 @@
 // Coordinates are millimetres, areas of the cut cm².
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "model/arrays/FourIntegerArray.h"
 #include "model/arrays/TwoSingleArray.h"
@@ -56,5 +57,11 @@ struct Cut {
 // as submerged. A zero shoelace sum gives area 0 and centroid (0, 0).
 Cut AreaCentroidTiltPoly(const TwoSingleArray& tiltPoly, int32_t highestVertexIndex, int32_t lowestVertexIndex,
                          double waterline);
+
+// The cut of the ring that CreateTiltPolygon builds with its extremes, without
+// storing the ring: the same values, the x of a vertex worked out only where
+// the cut reads it. `heights` is scratch room for the ring's heights.
+Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int32_t highestDeck, double waterline,
+              std::vector<float>& heights);
 
 }  // namespace HeelSection

@@ -54,11 +54,14 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
         tiltPolyPosCM = s;
         const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
         HeelSection::Cut cut;
-        if (slice.iFlat) {
+        if (slice.iFlat && observer && observer->WantsSlice(s)) {
             HeelSection::CreateTiltPolygon(*slice.iFlat, turn, tiltPoly, true, in.draft, in.highestDeck,
                                            highestVertexIndex, lowestVertexIndex);
-            if (observer && observer->WantsSlice(s)) observer->Slice(s, tiltPoly);
+            observer->Slice(s, tiltPoly);
             cut = HeelSection::AreaCentroidTiltPoly(tiltPoly, highestVertexIndex, lowestVertexIndex, g);
+        } else if (slice.iFlat) {
+            // Nobody draws it: the same cut without storing the ring.
+            cut = HeelSection::CutTurned(*slice.iFlat, turn, in.draft, in.highestDeck, g, heights_);
         }
         const size_t row = static_cast<size_t>(s);  // within the tables, sized above
         tkCentroidArea.ar1.Items()[row] = static_cast<float>(cut.cx);

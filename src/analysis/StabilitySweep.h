@@ -109,4 +109,7 @@ public:
     static std::string StoppedAt(int32_t theta, const char* why);
     static constexpr const char* kNoUprightWaterline =
         "The stability graph needs a waterline for the test weight; none was found.";
+
+private:
+    std::vector<float> heights_;  // scratch for the cut of an undrawn slice
 };

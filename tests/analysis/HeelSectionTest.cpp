@@ -132,3 +132,30 @@ TEST(HeelSectionTest, WithoutExtremesTheIndexesStay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sweep cuts the slices nobody draws without storing their rings; the
+// values must be those of the stored ring's cut, bit for bit.
+TEST(HeelSectionTest, TheCutWithoutAStoredRingIsTheSameCut) {
+    TwoSingleArray ring;
+    std::vector<float> heights;
+    for (const auto& outline : {stabtest::Circle(300), stabtest::Box(300, 100, 200), kRect}) {
+        const auto flat = stabtest::Flat(outline);
+        for (int32_t heel = 0; heel <= 90; heel += 7) {
+            int32_t hi = 0, lo = 0;
+            CreateTiltPolygon(*flat, Turn(heel), ring, true, 100, 200, hi, lo);
+            for (const double wl : {-250.0, -99.5, -10.0, 0.0, 33.3, 150.0, 400.0}) {
+                const Cut a = AreaCentroidTiltPoly(ring, hi, lo, wl);
+                const Cut b = HeelSection::CutTurned(*flat, Turn(heel), 100, 200, wl, heights);
+                EXPECT_EQ(a.area, b.area) << heel << " " << wl;
+                EXPECT_EQ(a.cx, b.cx);
+                EXPECT_EQ(a.cy, b.cy);
+                EXPECT_EQ(a.down, b.down);
+                EXPECT_EQ(a.up, b.up);
+            }
+        }
+    }
+}
+
+}  // namespace
