@@ -70,8 +70,12 @@ QLabel* winStable::label(const char* name, int left, int top, int width, int hei
                          int r, int g, int b, int points, Anchor anchor) {
     auto* st = place(new QLabel(QString::fromUtf8(text), Body()), name, left, top, width, height, anchor);
     QFont font = LayoutFont(points);
-    // A caption wider than its box in this font is drawn a little smaller.
-    for (int size = points; size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
+    // A caption wider than its box in this font is drawn a little smaller;
+    // readouts and echoes hold placeholders until written, and keep their size.
+    const std::string n(name);
+    const bool readout = n.back() == '_' || n.find("Imp") != std::string::npos ||
+                         n.find("IMP") != std::string::npos || n == "stHighGZ" || n == "stLowGZ";
+    for (int size = points; !readout && size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
         font = LayoutFont(size - 1);
     st->setFont(font);
     const Qt::Alignment h = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
