@@ -15,7 +15,7 @@ Found GetFlatWaterlineForWeight(const TwoIntArray& table, int32_t testWt, double
     Found f;
     if (testWt == platform::RoundToInt32(designDisplacement * 0.001)) {
         f.found = true;
-        f.readout = "0";
+        f.readout.assign(1, '0');  // the design weight: no search, no fraction
         return f;
     }
     const int64_t target64 = static_cast<int64_t>(testWt) * 1000;

@@ -196,3 +196,45 @@ TEST(StabilitySweepTest, TheFirstCurveOfARunArchivesNothingTheSecondListsTheFirs
 }
 
 }  // namespace
+
+namespace {
+
+// What the window draws while a sweep runs: every degree starts and ends once,
+// only the chosen slices are handed over heeled, and a replay heels none.
+class RecordingObserver : public SweepObserver {
+public:
+    int starts = 0, done = 0, replayed = 0;
+    std::vector<int32_t> slices;
+    bool WantsSlice(int32_t s) override { return s == 3 || s == 7; }
+    void DegreeStarts(int32_t, double, bool r) override {
+        ++starts;
+        replayed += r;
+    }
+    void Slice(int32_t s, const TwoSingleArray& ring) override {
+        slices.push_back(s);
+        EXPECT_EQ(ring.uBound(), 2 * (static_cast<int32_t>(stabtest::Box(300, 100, 200).size()) - 1) - 1);
+    }
+    void DegreeDone(int32_t) override { ++done; }
+};
+
+TEST(StabilitySweepTest, TheObserverSeesEachDegreeAndOnlyTheChosenSlices) {
+    const PolyKayak hull = stabtest::Hull(stabtest::Box(300, 100, 200), 10);
+    StabilitySweep sweep;
+    RecordingObserver seen;
+    ASSERT_TRUE(sweep.Sweep(Inputs(hull, 100, 200, 0.0, 6, 150.0), &seen).completed);
+    EXPECT_EQ(seen.starts, 90);
+    EXPECT_EQ(seen.done, 90);
+    EXPECT_EQ(seen.replayed, 0);
+    EXPECT_EQ(seen.slices.size(), 180u);
+    // The drawn slices are cut from their stored rings: the same curve as without an observer.
+    StabilitySweep plain;
+    ASSERT_TRUE(plain.Sweep(Inputs(hull, 100, 200, 0.0, 6, 150.0)).completed);
+    for (int32_t deg = 1; deg <= 90; ++deg) EXPECT_EQ(sweep.akCentXCentY_WL_GZ.get4(deg), plain.akCentXCentY_WL_GZ.get4(deg));
+
+    RecordingObserver again;
+    ASSERT_TRUE(sweep.Sweep(Inputs(hull, 100, 200, 0.0, 6, 200.0), &again).completed);
+    EXPECT_EQ(again.replayed, 90);
+    EXPECT_TRUE(again.slices.empty());
+}
+
+}  // namespace

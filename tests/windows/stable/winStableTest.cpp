@@ -17,6 +17,7 @@
 #include "analysis/UprightWaterline.h"
 #include "app/App.h"
 #include "app/UpToDateManager.h"
+#include "app/gui/AppGui.h"
 #include "controls/ArrowLimited.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/st_Real.h"
@@ -198,6 +199,22 @@ TEST_F(StableWindow, ALengthOfNoWholeCentimetresSweepsAndDrawsEveryRange) {
     }
     w.tiRefresh_Action();
     EXPECT_EQ(w.laHeel->Value, 90);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StableWindow, VisualizeStabilityOpensTheWindowOnceItIsAvailable) {
+    winStable::BecomeAvailable();
+    EXPECT_TRUE(AppGui::Get().HasWindow("VisualizeStable"));
+    AppGui::Get().Dispatch("VisualizeStable");
+    winStable* w = platform::qt::SingleInstance<winStable>::IfOpen();
+    ASSERT_NE(w, nullptr);
+    window_ = w;
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(K().UM->allXS_Up2D);  // the sections were brought up to date first
+    AppGui::Get().SetWindowAccessor("VisualizeStable", nullptr);
 }
 
 }  // namespace
