@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLabel>
 #include <QPushButton>
 #include <atomic>
 #include <filesystem>
@@ -215,6 +216,37 @@ TEST_F(StableWindow, VisualizeStabilityOpensTheWindowOnceItIsAvailable) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(K().UM->allXS_Up2D);  // the sections were brought up to date first
     AppGui::Get().SetWindowAccessor("VisualizeStable", nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StableWindow, DesignWeightRestoresTheTestWeightAndTheHeelArrowsMoveTheSliderQuietly) {
+    winStable& w = OpenReady();
+    Sweep(w);
+    ASSERT_TRUE(w.StabilityGraphInfoKnown);
+    // Heel arrows: the slider and the readout follow, the heel picture is due.
+    w.laHeel->Value = 45;
+    emit w.laHeel->click();
+    EXPECT_EQ(w.slAngleChoose->value(), 45);
+    EXPECT_EQ(w.stHeel_->text().toStdString(), "45");
+    EXPECT_TRUE(w.tiChangeGraph->IsPending());
+    w.tiChangeGraph_Action();
+
+    // A curve computed at another weight: "Design Weight" brings the weight back
+    // and marks the curve unknown.
+    w.laTestWt->Value += 3;
+    emit w.laTestWt->click();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled() && !w.tiHeavyLight->IsPending(); }, 5000));
+    Sweep(w);
+    ASSERT_TRUE(w.StabilityGraphInfoKnown);
+    w.stDesignWt_MouseDown();
+    EXPECT_EQ(w.laTestWt->Value, static_cast<int32_t>(w.designWt));
+    EXPECT_FALSE(w.StabilityGraphInfoKnown);
+    EXPECT_FALSE(w.pbStableFile->isEnabled());
+    EXPECT_FALSE(w.laHeel->isVisibleTo(&w));
+    EXPECT_TRUE(w.tiHeavyLight->IsPending());
 }
 
 }  // namespace
