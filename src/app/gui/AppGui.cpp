@@ -27,6 +27,7 @@
 #include "windows/crossx/winCrossX.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/curvearea/winCurveArea.h"
+#include "windows/stable/winStable.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
@@ -107,6 +108,7 @@ void AppGui::StartUp() {
     winConstraint::Register();
     winCrossX::Register();
     winBirdview::Register();
+    winStable::BecomeAvailable();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();

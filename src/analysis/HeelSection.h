@@ -1,0 +1,67 @@
+#pragma once
+// One section heeled and cut at a waterline. The stored half outline (keel on
+// the centre line, up the positive-x side, deck top on the centre line) becomes
+// the full outline, both halves, turned counter-clockwise about the zero point
+// (the centre line at the design waterline); the cut gives the area below a
+// horizontal waterline in the turned frame, its centroid and the two crossings.
+// Coordinates are millimetres, areas of the cut cm².
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "model/arrays/FourIntegerArray.h"
+#include "model/arrays/TwoSingleArray.h"
+
+namespace HeelSection {
+
+// Marks a section whose outline the waterline does not cross.
+inline constexpr float kNoCrossing = -999999.0f;
+// Degrees to radians by the program's own factor, not pi / 180 in full.
+inline constexpr double kDegToRad = 0.017453293;
+
+// cos and sin of a whole-degree heel, worked out once per degree.
+struct Turn {
+    explicit Turn(int32_t heelDeg)
+        : degrees(heelDeg), c(std::cos(heelDeg * kDegToRad)), s(std::sin(heelDeg * kDegToRad)) {}
+    int32_t degrees;
+    double c;
+    double s;
+};
+
+// The full ring of the half outline `flat` (rows 0..N): rows 0..N turned, then
+// the mirror images of rows N-1 down to 1 turned; 2N rows, the first not
+// repeated. A vertex at distance 0 (column 3) or a heel of 0 stays where it is.
+// With `extremes` the rows of the highest and lowest turned vertex are found
+// (strict tests in row order, so the lower row wins a tie), starting from
+// high = -draft and low = highestDeck.
+void CreateTiltPolygon(const FourIntegerArray& flat, const Turn& turn, TwoSingleArray& tiltPoly, bool extremes,
+                       int32_t draft, int32_t highestDeck, int32_t& highestVertexIndex, int32_t& lowestVertexIndex);
+
+// What a cut gives for one section.
+struct Cut {
+    double area = 0.0;  // cm², below the waterline
+    double cx = 0.0;    // centroid, mm, turned frame
+    double cy = 0.0;
+    // x of the crossing where the ring, leaving the highest vertex in row order,
+    // goes under water and where it comes out; kNoCrossing for a section the
+    // waterline does not cross (dry or wholly under water).
+    float down = kNoCrossing;
+    float up = kNoCrossing;
+    bool crossed() const { return down != kNoCrossing; }
+};
+
+// Cuts the ring at the waterline. A vertex on the waterline counts as above it.
+// Where the waterline meets the ring more than twice, the dry part is the
+// stretch around the highest vertex only: vertices above water inside the
+// submerged stretch are pressed down to just below it, so a dry pocket counts
+// as submerged. A zero shoelace sum gives area 0 and centroid (0, 0).
+Cut AreaCentroidTiltPoly(const TwoSingleArray& tiltPoly, int32_t highestVertexIndex, int32_t lowestVertexIndex,
+                         double waterline);
+
+// The cut of the ring that CreateTiltPolygon builds with its extremes, without
+// storing the ring: the same values, the x of a vertex worked out only where
+// the cut reads it. `heights` is scratch room for the ring's heights.
+Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int32_t highestDeck, double waterline,
+              std::vector<float>& heights);
+
+}  // namespace HeelSection

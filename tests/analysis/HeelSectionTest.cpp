@@ -1,0 +1,161 @@
+// The heeled ring and its cut: the ring's shape and extremes, the cut of a box
+// against its closed forms upright and on its side, the edge cases of a
+// waterline through a vertex, dry and drowned sections, and a ring cut four
+// times.
+#include "analysis/HeelSection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/StabilityFixtures.h"
+
+namespace {
+
+using HeelSection::AreaCentroidTiltPoly;
+using HeelSection::CreateTiltPolygon;
+using HeelSection::Cut;
+using HeelSection::kNoCrossing;
+using HeelSection::Turn;
+
+struct Ring {
+    TwoSingleArray poly;
+    int32_t hi = -1, lo = -1;
+};
+
+Ring Build(const stabtest::Points& half, int32_t heel, int32_t draft = 100, int32_t deck = 100) {
+    Ring r;
+    const auto flat = stabtest::Flat(half);
+    CreateTiltPolygon(*flat, Turn(heel), r.poly, true, draft, deck, r.hi, r.lo);
+    return r;
+}
+
+const stabtest::Points kRect{{0, -100}, {200, -100}, {200, 100}, {0, 100}};
+
+TEST(HeelSectionTest, RingOfNPlusOneRowsHasTwoNRowsMirroredAndTheKeelLowest) {
+    // Flat keel: rows 1 and 2N-1 lie as low as the keel; the strict test keeps row 0.
+    const Ring r = Build(kRect, 0);
+    ASSERT_EQ(r.poly.uBound(), 5);
+    const float x[] = {0, 200, 200, 0, -200, -200};
+    const float y[] = {-100, -100, 100, 100, 100, -100};
+    for (int32_t i = 0; i <= 5; ++i) {
+        EXPECT_EQ(r.poly.get1(i), x[i]) << i;
+        EXPECT_EQ(r.poly.get2(i), y[i]) << i;
+    }
+    EXPECT_EQ(r.lo, 0);
+    EXPECT_EQ(r.hi, 2);  // the first of the two deck corners
+}
+
+// Exact: the rectangle's cut areas and centroids are whole numbers in float.
+TEST(HeelSectionTest, RectangleUprightAndOnItsSide) {
+    const Ring up = Build(kRect, 0);
+    const Cut a = AreaCentroidTiltPoly(up.poly, up.hi, up.lo, 0.0);
+    EXPECT_EQ(a.area, 400.0);
+    EXPECT_EQ(a.cx, 0.0);
+    EXPECT_EQ(a.cy, -50.0);
+    EXPECT_EQ(a.down, -200.0f);
+    EXPECT_EQ(a.up, 200.0f);
+
+    // At 90 degrees two vertices lie on the waterline: neither is below it, and
+    // the crossings are those vertices, each taken once.
+    const Ring side = Build(kRect, 90);
+    const Cut b = AreaCentroidTiltPoly(side.poly, side.hi, side.lo, 0.0);
+    EXPECT_NEAR(b.area, 400.0, 1e-4);  // the turned corners are Singles
+    EXPECT_NEAR(b.cx, 0.0, 1e-4);  // the turned corners carry the factor's rounding
+    EXPECT_NEAR(b.cy, -100.0, 1e-4);
+    EXPECT_NEAR(b.up - b.down, 200.0f, 1e-3f);
+}
+
+TEST(HeelSectionTest, DryAndDrownedSectionsHaveNoCrossing) {
+    const Ring r = Build(kRect, 0);
+    struct Case {
+        double wl;
+        double area;
+        double cy;
+    } cases[] = {
+        {-150.0, 0.0, 0.0},    // below the keel
+        {-100.0, 0.0, 0.0},    // through the lowest vertex: dry
+        {100.0, 800.0, 0.0},   // through the highest vertex: the whole section
+        {250.0, 800.0, 0.0},   // above it
+    };
+    for (const Case& c : cases) {
+        const Cut cut = AreaCentroidTiltPoly(r.poly, r.hi, r.lo, c.wl);
+        EXPECT_EQ(cut.area, c.area) << c.wl;
+        EXPECT_EQ(cut.cy, c.cy) << c.wl;
+        EXPECT_EQ(cut.cx, 0.0) << c.wl;
+        EXPECT_FALSE(cut.crossed()) << c.wl;
+        EXPECT_EQ(cut.down, kNoCrossing);
+    }
+    // The positive case beside them: just above the keel the section is crossed.
+    const Cut wet = AreaCentroidTiltPoly(r.poly, r.hi, r.lo, -99.0);
+    EXPECT_TRUE(wet.crossed());
+    EXPECT_NEAR(wet.area, 4.0, 1e-9);  // 400 mm × 1 mm
+}
+
+TEST(HeelSectionTest, AreaIsNeverNegativeAtAnyHeel) {
+    const stabtest::Points box = stabtest::Box(300, 100, 200);
+    for (int32_t heel = 1; heel <= 90; ++heel) {
+        const Ring r = Build(box, heel, 100, 200);
+        for (const double wl : {-150.0, -50.0, 0.0, 60.0, 250.0}) {
+            const Cut c = AreaCentroidTiltPoly(r.poly, r.hi, r.lo, wl);
+            EXPECT_GE(c.area, 0.0) << heel << " " << wl;
+            EXPECT_LE(c.area, 1800.0 * (1 + 1e-6));  // the whole section, up to Single rounding
+        }
+    }
+}
+
+TEST(HeelSectionTest, AFourTimesCutRingCountsTheDryPocketAsSubmerged) {
+    // An outline with a notch in its bottom: the waterline through the notch
+    // crosses the ring four times; the vertices above water inside the
+    // submerged stretch are pressed down to it, so the outline runs along the
+    // waterline there and the two crossings are the outer ones.
+    const stabtest::Points notched{{0, -40}, {50, -40}, {50, -100}, {200, -100}, {200, 100}, {0, 100}};
+    const Ring r = Build(notched, 0);
+    const Cut c = AreaCentroidTiltPoly(r.poly, r.hi, r.lo, -50.0);
+    // Below -50: the two feet, 150 × 50 each, 15000 mm² = 150 cm²; the notch
+    // below the waterline stays outside the polygon.
+    EXPECT_NEAR(c.area, 150.0, 1e-3);
+    EXPECT_EQ(c.down, -200.0f);
+    EXPECT_EQ(c.up, 200.0f);
+}
+
+TEST(HeelSectionTest, WithoutExtremesTheIndexesStay) {
+    const auto flat = stabtest::Flat(kRect);
+    TwoSingleArray poly;
+    int32_t hi = 77, lo = 66;
+    CreateTiltPolygon(*flat, Turn(30), poly, false, 100, 100, hi, lo);
+    EXPECT_EQ(hi, 77);
+    EXPECT_EQ(lo, 66);
+    // Counter-clockwise: the positive-x corner at the keel rises.
+    const double a = 30 * HeelSection::kDegToRad;
+    EXPECT_NEAR(poly.get2(1), -100 * std::cos(a) + 200 * std::sin(a), 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The sweep cuts the slices nobody draws without storing their rings; the
+// values must be those of the stored ring's cut, bit for bit.
+TEST(HeelSectionTest, TheCutWithoutAStoredRingIsTheSameCut) {
+    TwoSingleArray ring;
+    std::vector<float> heights;
+    for (const auto& outline : {stabtest::Circle(300), stabtest::Box(300, 100, 200), kRect}) {
+        const auto flat = stabtest::Flat(outline);
+        for (int32_t heel = 0; heel <= 90; heel += 7) {
+            int32_t hi = 0, lo = 0;
+            CreateTiltPolygon(*flat, Turn(heel), ring, true, 100, 200, hi, lo);
+            for (const double wl : {-250.0, -99.5, -10.0, 0.0, 33.3, 150.0, 400.0}) {
+                const Cut a = AreaCentroidTiltPoly(ring, hi, lo, wl);
+                const Cut b = HeelSection::CutTurned(*flat, Turn(heel), 100, 200, wl, heights);
+                EXPECT_EQ(a.area, b.area) << heel << " " << wl;
+                EXPECT_EQ(a.cx, b.cx);
+                EXPECT_EQ(a.cy, b.cy);
+                EXPECT_EQ(a.down, b.down);
+                EXPECT_EQ(a.up, b.up);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// The stability window on the generic design: opening (title note, controls
+// hidden until the polygons exist, the test-weight limits), a sweep and a
+// replay with the prior store, a weight whose waterline is not found (no
+// graph can be started), the file, and a length that is no whole number of
+// centimetres.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLabel>
+#include <QPushButton>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "analysis/StabilitySweep.h"
+#include "analysis/UprightWaterline.h"
+#include "app/App.h"
+#include "app/UpToDateManager.h"
+#include "app/gui/AppGui.h"
+#include "controls/ArrowLimited.h"
+#include "controls/NoChangeSlider.h"
+#include "controls/st_Real.h"
+#include "platform/qt/OneShotTimer.h"
+#include "model/curves/CurveArea.h"
+#include "model/curves/Sideview.h"
+#include "model/design/Kayak.h"
+#include "model/group/PolyKayak.h"
+#include "model/group/PriorStability.h"
+#include "model/group/XsecGroup.h"
+#include "platform/Files.h"
+#include "platform/RecordingServices.h"
+#include "platform/qt/EventLoop.h"
+#include "platform/qt/SingleInstance.h"
+#include "windows/stable/winStable.h"
+
+namespace {
+
+class StableWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("strakeon_stable_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::create_directories(folder_);
+        platform::Files::SetApplicationFolder(folder_);
+        App::Get().Open();
+    }
+    void TearDown() override {
+        if (window_) window_->close();
+        window_ = nullptr;
+        testing_qt::ProcessDeferredDeletes();
+        platform::Files::SetApplicationFolder({});
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    static Kayak& K() { return *App::Get().Oskra; }
+
+    // Opens the window and lets its polygon timer run.
+    winStable& OpenReady() {
+        K().UM->UpdateIfNecessary("allXS");
+        winStable& w = platform::qt::SingleInstance<winStable>::Get();
+        window_ = &w;
+        EXPECT_NE(w.windowTitle().toStdString().find(": Performing Initial Stability Calculations"), std::string::npos);
+        EXPECT_FALSE(w.laTestWt->isVisibleTo(&w));
+        EXPECT_FALSE(w.pbGraph->isEnabled());
+        w.show();
+        testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled(); }, 20000);
+        return w;
+    }
+    // A press of "Create Stability Graph" as the person makes it.
+    static void Sweep(winStable& w) { w.pbGraph->click(); }
+
+    platform::RecordingServices services;
+    std::filesystem::path folder_;
+    winStable* window_ = nullptr;
+};
+
+TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolygonsExist) {
+    winStable& w = OpenReady();
+    EXPECT_EQ(w.windowTitle().toStdString(), K().sName + ": Stability");
+    EXPECT_TRUE(w.laTestWt->isVisibleTo(&w));
+    EXPECT_TRUE(w.pbDrawRange->isEnabled());
+    EXPECT_FALSE(w.pbStableFile->isEnabled());
+    const int32_t v = static_cast<int32_t>(K().CA->rDisplacement * 0.001);
+    EXPECT_EQ(w.laTestWt->Value, v);
+    EXPECT_EQ(w.laTestWt->Min, v / 4);
+    EXPECT_EQ(w.laTestWt->Max, UprightWaterline::TestWeightCap(K().PolyOskra->TotalDisplacementKG));
+    EXPECT_EQ(w.htFromBottomOfBoat, 250.0);
+    EXPECT_EQ(w.CG_DistanceFromZeroZero, 250.0 - K().SV->iDft);
+    // Upright at the design waterline: the centre of buoyancy lies below it.
+    EXPECT_LT(w.akFlatCentroidY, 0.0);
+    EXPECT_GT(w.akFlatCentroidY, -K().SV->iDft);
+}
+
+TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLimits) {
+    K().CA->rDisplacement = 120700;
+    K().UM->UpdateIfNecessary("allXS");
+    winStable& w = platform::qt::SingleInstance<winStable>::Get();
+    window_ = &w;
+    EXPECT_DOUBLE_EQ(w.designWt, 120.7);
+    EXPECT_DOUBLE_EQ(w.TestWt, 120.7);
+    EXPECT_EQ(w.laTestWt->Value, 120);
+    EXPECT_EQ(w.stTestWt_->text().toStdString(), "121");
+    EXPECT_EQ(w.laTestWt->Min, 30);
+    EXPECT_EQ(w.laTestWt->Max, 480);
+    w.show();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiPoly->IsPending() && w.laTestWt->isVisible(); }, 20000));
+    EXPECT_EQ(w.laTestWt->Max, UprightWaterline::TestWeightCap(K().PolyOskra->TotalDisplacementKG));
+}
+
+TEST_F(StableWindow, ASweepThenAReplayHandTheirCurvesToThePriorStore) {
+    winStable& w = OpenReady();
+    Sweep(w);
+    ASSERT_TRUE(w.StabilityGraphInfoKnown);
+    EXPECT_TRUE(w.pbStableFile->isEnabled());
+    EXPECT_FALSE(w.pbGraph->isEnabled());
+    EXPECT_TRUE(w.slAngleChoose->isVisibleTo(&w));
+    EXPECT_EQ(w.laHeel->Value, 0);
+    EXPECT_EQ(w.sweep.RembrWt.size(), 1u);
+    const FourSingleArray& t = w.sweep.akCentXCentY_WL_GZ;
+    EXPECT_NEAR(t.get4(90) + t.get1(90), -w.CG_DistanceFromZeroZero, 1e-3);
+    // The first curve of the run archives nothing.
+    EXPECT_EQ(App::Get().OldStable->NumPrior, 0);
+    EXPECT_FALSE(w.cbPrior->isVisibleTo(&w));
+
+    // Only the height changes: the sweep replays the remembered rows.
+    const float xCB45 = t.get1(45);
+    w.laHeight->Value = 300;
+    emit w.laHeight->click();
+    EXPECT_FALSE(w.StabilityGraphInfoKnown);
+    EXPECT_FALSE(w.pbStableFile->isEnabled());
+    Sweep(w);
+    ASSERT_TRUE(w.StabilityGraphInfoKnown);
+    EXPECT_EQ(w.sweep.RembrWt.size(), 1u);
+    EXPECT_EQ(t.get1(45), xCB45);
+    ASSERT_EQ(App::Get().OldStable->NumPrior, 1);
+    EXPECT_EQ(App::Get().OldStable->GetHt(0), 250);
+    EXPECT_TRUE(w.cbPrior->isVisibleTo(&w));
+}
+
+TEST_F(StableWindow, AWeightWithoutWaterlineKeepsTheGraphButtonDisabled) {
+    winStable& w = OpenReady();
+    // Far beyond the hull's volume: outside the waterline table.
+    w.laTestWt->Max = 100000;
+    w.laTestWt->Value = 50000;
+    emit w.laTestWt->click();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiHeavyLight->IsPending() && w.laTestWt->isVisible(); }, 5000));
+    EXPECT_EQ(w.allWaterline, StabilitySweep::kNoWaterline);
+    ASSERT_FALSE(services.messages.empty());
+    EXPECT_EQ(services.messages.back(), UprightWaterline::kNotFound);
+    EXPECT_FALSE(w.pbGraph->isEnabled());
+    Sweep(w);  // even a press that reached it would start nothing
+    EXPECT_FALSE(w.StabilityGraphInfoKnown);
+
+    // Back to a weight inside the table: the button comes back.
+    w.laTestWt->Value = static_cast<int32_t>(K().CA->rDisplacement * 0.001) + 5;
+    emit w.laTestWt->click();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled(); }, 5000));
+    EXPECT_GT(w.allWaterline, 0.0);
+}
+
+TEST_F(StableWindow, TheFileIsWrittenBesideTheApplicationAndItsPathReported) {
+    winStable& w = OpenReady();
+    Sweep(w);
+    ASSERT_TRUE(w.pbStableFile->isEnabled());
+    w.pbStableFile->click();
+    ASSERT_FALSE(services.messages.empty());
+    const std::string message = services.messages.back();
+    const auto folder = folder_ / "StrakeonStable";
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++files;
+        EXPECT_NE(message.find(entry.path().string()), std::string::npos);
+    }
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(StableWindow, ALengthOfNoWholeCentimetresSweepsAndDrawsEveryRange) {
+    K().iLen = 5005;
+    K().CA->iLen = 5005;
+    K().RedundantUpdate();
+    K().UM->dimXG_Up2D = false;
+    K().UM->allXS_Up2D = false;
+    K().UM->totalVolumeUp2D = false;
+    K().UM->UpdateIfNecessary("dimXG");
+    winStable& w = OpenReady();
+    EXPECT_EQ(K().PolyOskra->PolyNum, 499);
+    EXPECT_EQ(w.laStop->Value, 500);
+    w.laInterval->Value = 1;
+    w.laStart->Value = 490;
+    w.pbDrawRange->click();
+    Sweep(w);
+    EXPECT_TRUE(w.StabilityGraphInfoKnown);
+    for (const int32_t heel : {0, 30, 90}) {
+        w.slAngleChoose->setValue(heel);
+        w.tiChangeGraph_Action();
+    }
+    w.tiRefresh_Action();
+    EXPECT_EQ(w.laHeel->Value, 90);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StableWindow, VisualizeStabilityOpensTheWindowOnceItIsAvailable) {
+    winStable::BecomeAvailable();
+    EXPECT_TRUE(AppGui::Get().HasWindow("VisualizeStable"));
+    AppGui::Get().Dispatch("VisualizeStable");
+    winStable* w = platform::qt::SingleInstance<winStable>::IfOpen();
+    ASSERT_NE(w, nullptr);
+    window_ = w;
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(K().UM->allXS_Up2D);  // the sections were brought up to date first
+    AppGui::Get().SetWindowAccessor("VisualizeStable", nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StableWindow, DesignWeightRestoresTheTestWeightAndTheHeelArrowsMoveTheSliderQuietly) {
+    winStable& w = OpenReady();
+    Sweep(w);
+    ASSERT_TRUE(w.StabilityGraphInfoKnown);
+    // Heel arrows: the slider and the readout follow, the heel picture is due.
+    w.laHeel->Value = 45;
+    emit w.laHeel->click();
+    EXPECT_EQ(w.slAngleChoose->value(), 45);
+    EXPECT_EQ(w.stHeel_->text().toStdString(), "45");
+    EXPECT_TRUE(w.tiChangeGraph->IsPending());
+    w.tiChangeGraph_Action();
+
+    // A curve computed at another weight: "Design Weight" brings the weight back
+    // and marks the curve unknown.
+    w.laTestWt->Value += 3;
+    emit w.laTestWt->click();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled() && !w.tiHeavyLight->IsPending(); }, 5000));
+    Sweep(w);
+    ASSERT_TRUE(w.StabilityGraphInfoKnown);
+    w.stDesignWt_MouseDown();
+    EXPECT_EQ(w.laTestWt->Value, static_cast<int32_t>(w.designWt));
+    EXPECT_FALSE(w.StabilityGraphInfoKnown);
+    EXPECT_FALSE(w.pbStableFile->isEnabled());
+    EXPECT_FALSE(w.laHeel->isVisibleTo(&w));
+    EXPECT_TRUE(w.tiHeavyLight->IsPending());
+}
+
+}  // namespace
