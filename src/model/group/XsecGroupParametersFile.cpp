@@ -8,6 +8,7 @@
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 #include "model/group/XsecGroup.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
@@ -78,24 +79,9 @@ std::string sectionLine(const CrossSection& xs, double cm) {
 
 }  // namespace
 
-std::string XsecGroup::sCleanFileNamePart(const std::string& name) {
-    std::string out;
-    out.reserve(name.size());
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\') continue;  // a separator would name another folder
-        if (u < 32 || u == 127) continue;     // control characters
-        if (out.empty() && c == '.') continue;  // no hidden file, no "." or ".."
-        out += c;
-    }
-    if (out.size() > kFileNamePartMax) {
-        size_t cut = kFileNamePartMax;
-        // Not inside a UTF-8 sequence: step back over continuation bytes.
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-        out.resize(cut);
-    }
-    return out;
-}
+// The shared cleaning of the runtime; the particulars file names use it too.
+static_assert(XsecGroup::kFileNamePartMax == platform::FileNames::kPartMax);
+std::string XsecGroup::sCleanFileNamePart(const std::string& name) { return platform::FileNames::CleanPart(name); }
 
 std::string XsecGroup::sParametersFileName(const std::string& stamp, const std::string& designName) {
     return stamp + "Quack_" + sCleanFileNamePart(designName);
