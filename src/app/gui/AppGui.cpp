@@ -27,6 +27,7 @@
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
+#include "windows/wetted/winWettedSurface.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ AppGui::AppGui() {
 void AppGui::StartUp() {
     QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
     winCurveArea::BecomeHomeWindow();
+    winWettedSurface::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
