@@ -27,6 +27,8 @@
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
+#include "windows/drag/winDragSpreadsheet.h"
+#include "windows/particulars/winParticular.h"
 #include "windows/wetted/winWettedSurface.h"
 
 namespace {
@@ -102,6 +104,8 @@ void AppGui::StartUp() {
     QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
     winCurveArea::BecomeHomeWindow();
     winWettedSurface::Register();
+    winParticular::Register();
+    winDragSpreadsheet::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
