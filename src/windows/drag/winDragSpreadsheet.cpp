@@ -1,6 +1,8 @@
 #include "windows/drag/winDragSpreadsheet.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <algorithm>
 #include <QLabel>
 
 #include "analysis/DragSpreadsheet.h"
@@ -96,14 +98,19 @@ const Control kControls[] = {
 // shows in a fixed-pitch font for that.
 const char* const kNbsp = "\u00A0";
 
-QString fineness(const char* head, bool trailingLine) {
+// One comparison and its class, the class in a column of its own.
+QString padded(const char* comparison, const char* code) {
     const QString nb = QString::fromUtf8(kNbsp);
-    QStringList lines = {QString::fromUtf8(head),
-                         "PCoef <" + nb + nb + " .515" + nb + nb + "-2",
-                         "PCoef <" + nb + nb + " .53" + nb + nb + nb + nb + "-1",
-                         "PCoef <" + nb + nb + " .55" + nb + nb + nb + nb + nb + "0",
-                         "PCoef <=.565" + nb + nb + nb + "1",
-                         "PCoef >" + nb + nb + " .565" + nb + nb + nb + "2"};
+    QString line = QString::fromUtf8(comparison);
+    while (line.size() < 16) line += nb;
+    QString c = QString::fromLatin1(code);
+    while (c.size() < 2) c.prepend(nb);
+    return line + c;
+}
+
+QString fineness(const char* head, bool trailingLine) {
+    QStringList lines = {QString::fromUtf8(head),       padded("PCoef <   .515", "-2"), padded("PCoef <   .53", "-1"),
+                         padded("PCoef <   .55", "0"), padded("PCoef <=.565", "1"),  padded("PCoef >   .565", "2")};
     if (trailingLine) lines << QStringLiteral(" ");
     return lines.join(QLatin1Char('\n'));
 }
@@ -158,7 +165,13 @@ void winDragSpreadsheet::BuildControls() {
                 case Style::Plain: align = Qt::AlignHCenter; break;
                 default: break;
             }
-            st->setFont(LayoutFont(points));
+            // A caption wider than its box is drawn a little smaller rather than cut off.
+            QFont font = LayoutFont(points);
+            for (int size = points; c.style == Style::Caption && c.height <= 20 && size > 9 &&
+                                    QFontMetrics(font).horizontalAdvance(st->text()) > c.width;
+                 --size)
+                font = LayoutFont(size - 1);
+            st->setFont(font);
             st->setAlignment(align | (c.style == Style::Note ? Qt::AlignTop : Qt::AlignVCenter));
             if (c.style == Style::Caption && c.height > 20) st->setWordWrap(true);
             QPalette p = st->palette();
@@ -168,6 +181,8 @@ void winDragSpreadsheet::BuildControls() {
         }
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(c.left, c.top, c.width, c.height);
+        // A note needs the lines its text wraps into in this font.
+        if (c.style == Style::Note) w->resize(c.width, std::max(c.height, w->heightForWidth(c.width)));
         controls_[c.name] = w;
     }
     efCopyMe = static_cast<Ef_OnlyCopy*>(controls_["efCopyMe"]);
@@ -192,10 +207,8 @@ void winDragSpreadsheet::BuildControls() {
     help("stMSC", QStringLiteral("Area of the largest underwater cross-section divided by (draft * maximum waterline "
                                  "width)"));
     help("stBC", QStringLiteral("Calculated as Prismatic Coefficient * Midship Section Coefficient"));
-    const QString nb = QString::fromUtf8(kNbsp);
-    controls_["stFlare"]->setToolTip(fixedPitch("BOA/BWL <" + nb + nb + " 1.015" + nb + nb + "0\nBOA/BWL <" + nb +
-                                                nb + " 1.04" + nb + nb + nb + nb + "1\nBOA/BWL >=1.04" + nb + nb +
-                                                nb + nb + "2"));
+    controls_["stFlare"]->setToolTip(fixedPitch(padded("BOA/BWL <   1.015", "0") + "\n" + padded("BOA/BWL <   1.04", "1") +
+                                                "\n" + padded("BOA/BWL >=1.04", "2")));
     controls_["stBowFine"]->setToolTip(fixedPitch(fineness("BOW Prismatic Coefficient", true)));
     controls_["stSternFine"]->setToolTip(fixedPitch(fineness("STERN Prismatic Coefficient", false)));
     help("stBraskoWeb", QStringLiteral("The Vandrel drag spreadsheet is available at ") +
@@ -218,9 +231,13 @@ void winDragSpreadsheet::Open() {
     for (const auto& [name, text] : v.texts) {
         const auto found = controls_.find(name);
         if (found == controls_.end()) continue;
-        if (auto* f = qobject_cast<Ef_OnlyCopy*>(found->second)) f->setText(QString::fromStdString(text));
+        if (auto* f = qobject_cast<Ef_OnlyCopy*>(found->second)) {
+            f->setText(QString::fromStdString(text));
+            f->setCursorPosition(0);  // shown from its start
+        }
         if (auto* l = qobject_cast<QLabel*>(found->second)) l->setText(QString::fromStdString(text));
     }
     efCopyMe->setText(QString::fromStdString(v.row));
+    efCopyMe->setCursorPosition(0);
     move(1, 44);
 }

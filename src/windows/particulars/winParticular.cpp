@@ -1,5 +1,6 @@
 #include "windows/particulars/winParticular.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -168,7 +169,13 @@ void winParticular::BuildControls() {
         auto* st = new QLabel(QString::fromUtf8(t.text), b);
         st->setObjectName(QString::fromLatin1(t.name));
         st->setGeometry(t.left, t.top, t.width, t.height);
-        st->setFont(LayoutFont(13));
+        // A caption wider than its box in this system font is drawn a little
+        // smaller rather than cut off.
+        QFont font = LayoutFont(13);
+        for (int size = 13; t.align == 'R' && size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > t.width;
+             --size)
+            font = LayoutFont(size - 1);
+        st->setFont(font);
         const Qt::Alignment h = t.align == 'R' ? Qt::AlignRight : t.align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
         st->setAlignment(h | Qt::AlignVCenter);
         QPalette p = st->palette();

@@ -1,5 +1,6 @@
 #include "windows/wetted/winWettedSurface.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -73,7 +74,14 @@ QLabel* winWettedSurface::label(const char* name, int left, int top, int width, 
     auto* st = new QLabel(QString::fromUtf8(t), Body());
     st->setObjectName(QString::fromLatin1(name));
     st->setGeometry(left, top, width, height);
-    st->setFont(LayoutFont(13));
+    // A caption wider than its box in this system font is drawn a little
+    // smaller rather than cut off (placeholders are replaced at opening).
+    QFont font = LayoutFont(13);
+    for (int size = 13; r == 0 && g == 0 && b == 0 && size > 9 &&
+                        QFontMetrics(font).horizontalAdvance(st->text()) > width;
+         --size)
+        font = LayoutFont(size - 1);
+    st->setFont(font);
     const Qt::Alignment h = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
     st->setAlignment(h | Qt::AlignVCenter);
     QPalette p = st->palette();
@@ -130,6 +138,7 @@ void winWettedSurface::BuildControls() {
     ArbSideLoc = radio("ArbSideLoc", 80, 674, "Sideview");
     tiLocatorGraphic = new platform::qt::OneShotTimer(this, 200, QStringLiteral("tiLocatorGraphic"));
     stLocation = label("stLocation", 101, 573, 29, 20, "Location", 'R', 0, 0, 0);
+    stLocation->setFont(LayoutFont(13));  // a readout: its placeholder is no caption to fit
     cnLocation = swatch("cnLocation", 8, 574, &Palette::colorLocation);
     stUnderwaterArea = label("stUnderwaterArea", 284, 552, 115, 20, "Underwater Area", 'R', 0, 0, 0);
     stUnderwaterArea_ = label("stUnderwaterArea_", 406, 552, 46, 20, "UnderwaterArea", 'L', 127, 0, 0);
@@ -151,7 +160,6 @@ void winWettedSurface::BuildControls() {
     stTotWetSurImp = label("stTotWetSurImp", 465, 655, 70, 20, "TotWetImp", 'L', 102, 102, 102);
     stTotWetSurHemi =
         label("stTotWetSurHemi", 179, 695, 220, 20, "Total Wetted Surface Hemi Circles", 'R', 0, 0, 0);
-    stTotWetSurHemi->setWordWrap(true);
     stTotWetSurMetHemi = label("stTotWetSurMetHemi", 407, 695, 50, 20, "TotWetSur", 'L', 127, 0, 0);
     stTotWetSurImpHemi = label("stTotWetSurImpHemi", 465, 695, 70, 20, "TotWetImp", 'L', 102, 102, 102);
     stPercMin = label("stPercMin", 299, 675, 100, 20, "% of Minimum", 'R', 0, 0, 0);
