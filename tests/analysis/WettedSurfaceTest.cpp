@@ -217,9 +217,8 @@ TEST_F(WettedSurfaceDesign, GenericTotalsAsTheLandedSectionsGiveThem) {
     const double t = K().XG->rTotalWettedSurface();
     const double h = K().XG->rTotalWettedHemicircle();
     // Pinned from the section model as it stands (strips of 1 cm over the
-    // stations' girths, 20,635.4648 and 18,203.6688 cm^2); the rough
-    // figures are 20,635 and 18,204. 0.01 cm^2 leaves room for the last digits
-    // of the sums only: a change of the section model shows here.
+    // stations' girths): 20,635.4648 and 18,203.6688 cm^2. 0.01 cm^2 leaves room
+    // for the last digits of the sums only: a change of the section model shows here.
     EXPECT_NEAR(t, 20635.4648, 0.01);
     EXPECT_NEAR(h, 18203.6688, 0.01);
     const WettedSurface::TotalsTexts texts = WettedSurface::Totals(t, h, 1);
