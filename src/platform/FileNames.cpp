@@ -35,13 +35,19 @@ std::string FirstCharacters(const std::string& text, size_t count) {
     return text.substr(0, end);
 }
 
-Path Untaken(const Path& folder, const std::string& base, const std::string& extension) {
-    Path candidate = folder / (base + extension);
-    for (int n = 2; Files::Exists(candidate); ++n) {
-        if (n > 999) throw FileError("Every name like " + (folder / (base + extension)).string() + " is taken");
-        candidate = folder / (base + "-" + std::to_string(n) + extension);
+std::string Unused(const std::string& name, const std::function<bool(const std::string&)>& taken) {
+    if (!taken(name)) return name;
+    for (int n = 2; n <= 9999; ++n) {
+        std::string candidate = name + "-" + std::to_string(n);
+        if (!taken(candidate)) return candidate;
     }
-    return candidate;
+    throw FileError("No free file name for " + name);
+}
+
+Path Untaken(const Path& folder, const std::string& base, const std::string& extension) {
+    const std::string name =
+        Unused(base, [&](const std::string& candidate) { return Files::Exists(folder / (candidate + extension)); });
+    return folder / (name + extension);
 }
 
 }  // namespace platform::FileNames

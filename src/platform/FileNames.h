@@ -3,21 +3,30 @@
 // the person or read from a file is cleaned before it becomes part of a file
 // name, and a name already taken in its folder is never replaced silently.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/Files.h"
 
 namespace platform::FileNames {
 
+// Longest cleaned part, in bytes (whole UTF-8 characters).
+inline constexpr size_t kPartMax = 100;
+
 // A name made safe as part of a file name: no path separators, no control
 // characters, no leading dots, at most maxBytes bytes (whole UTF-8 characters).
-std::string CleanPart(const std::string& name, size_t maxBytes = 100);
+// Spaces stay.
+std::string CleanPart(const std::string& name, size_t maxBytes = kPartMax);
 
 // The first `count` characters of the text, counting a UTF-8 sequence as one.
 std::string FirstCharacters(const std::string& text, size_t count);
 
-// The path in `folder` for base + extension, or, when that is taken,
-// base + "-2" + extension, "-3", ... Throws FileError when even "-999" is taken.
+// The name when `taken` says it is free, else the first free one of name-2,
+// name-3, ... Throws FileError when none up to name-9999 is free.
+std::string Unused(const std::string& name, const std::function<bool(const std::string&)>& taken);
+
+// The path in `folder` for base + extension, or, when that is taken, the first
+// free one of base + "-2" + extension, "-3", ...
 Path Untaken(const Path& folder, const std::string& base, const std::string& extension = {});
 
 }  // namespace platform::FileNames

@@ -31,6 +31,9 @@
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
+#include "windows/drag/winDragSpreadsheet.h"
+#include "windows/particulars/winParticular.h"
+#include "windows/wetted/winWettedSurface.h"
 
 namespace {
 
@@ -109,6 +112,9 @@ void AppGui::StartUp() {
     winCrossX::Register();
     winBirdview::Register();
     winStable::BecomeAvailable();
+    winWettedSurface::Register();
+    winParticular::Register();
+    winDragSpreadsheet::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();

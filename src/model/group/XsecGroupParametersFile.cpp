@@ -79,9 +79,9 @@ std::string sectionLine(const CrossSection& xs, double cm) {
 
 }  // namespace
 
-std::string XsecGroup::sCleanFileNamePart(const std::string& name) {
-    return platform::FileNames::CleanPart(name, kFileNamePartMax);
-}
+// The shared cleaning of the runtime; the particulars file names use it too.
+static_assert(XsecGroup::kFileNamePartMax == platform::FileNames::kPartMax);
+std::string XsecGroup::sCleanFileNamePart(const std::string& name) { return platform::FileNames::CleanPart(name); }
 
 std::string XsecGroup::sParametersFileName(const std::string& stamp, const std::string& designName) {
     return stamp + "Quack_" + sCleanFileNamePart(designName);

@@ -1,0 +1,279 @@
+#include "analysis/ParticularsFile.h"
+
+#include <exception>
+
+#include "model/arrays/OneIntFiveDou.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/design/Kayak.h"
+#include "platform/FileNames.h"
+#include "platform/MessageBatch.h"
+#include "platform/NumberText.h"
+#include "platform/TextOutput.h"
+
+namespace ParticularsFile {
+namespace {
+
+// The first `count` characters (not bytes) of a UTF-8 text.
+std::string firstCharacters(const std::string& text, size_t count) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == count) return text.substr(0, i);
+        ++characters;
+    }
+    return text;
+}
+
+std::string namePart(const std::string& cleaned, bool repeated) {
+    if (cleaned.empty()) return "pFileSTP_";
+    return firstCharacters("p_" + cleaned, repeated ? 16 : 18);
+}
+
+std::string cm(int32_t mm) { return GeneralMethods::sMm2Cm(mm, 1); }
+
+struct Row {
+    const char* caption;
+    const char* control;
+};
+
+// The table's eight groups, each followed by an empty line. Two captions differ
+// from the window's own and stay so: readers of these files match them.
+const std::vector<std::vector<Row>>& groups() {
+    static const std::vector<std::vector<Row>> g = {
+        {{"Length (LOA)\t", "stLenMet"},
+         {"Width (BOA)\t", "stWthMet"},
+         {"Waterline Length (LWL)\t", "stWaterlineLenMet"},
+         {"Beam at Waterline (BWL)\t", "stBeamAtWL_Met"},
+         {"Draft\t", "stDftMet"}},
+        {{"Center of Buoyancy (LCB)\t", "stCenterBuoyMet"},
+         {"Center of Flotation (LCF)\t", "stLongCenterFloatMet"},
+         {"Center of Lateral Area\t", "stCenterLateralMet"}},
+        {{"Waterplace Area\t", "stWaterplaneMet"}, {"Lateral Plane Area\t", "stLateralPlaneMet"}},
+        {{"Total Wetted Surface\t", "stTotWetSurMet"},
+         {"Displacement (kg)\t", "stDispMet"},
+         {"Total Volume (meters^3)\t", "stTotalVolumeCubeM"},
+         {"Total Volume (kg of water)\t", "stTotalVolume_"}},
+        {{"Center of Buoyancy % Waterline\t", "stCOB_WL_Len_"},
+         {"Center of Flotation % Waterline\t", "stLCF_WL_Len_"}},
+        {{"Midship Section Coefficient (Cm)\t", "stMSC_"},
+         {"Block Coefficient (Cb)\t", "stBC_"},
+         {"Waterplane Coefficient (Cwp)\t", "stWaterPlaneCo_"},
+         {"Lateral Place Coefficient\t", "stLateralPlaneCo_"}},
+        {{"Prismatic Coefficient\t", "stPrisC_"},
+         {"Bow Prismatic Coefficient\t", "stBowPrisC_"},
+         {"Stern Prismatic Coefficient\t", "stSternPrisC_"}},
+        {{"Half Angle of Entry (le)\t", "stHalfAngEnt_"},
+         {"Half Angle of Exit (lx)\t", "stHalfAngExit_"},
+         {"Displacement Length Ratio\t", "stDispLenRatio_"},
+         {"Fatness Ratio\t", "stFatnessRatio_"}},
+    };
+    return g;
+}
+
+}  // namespace
+
+Name ChooseName(const std::string& designName, const std::string& lastStamp,
+                const std::function<bool(const std::string&)>& taken) {
+    const std::string cleaned = platform::FileNames::CleanPart(designName);
+    const std::string minute = GeneralMethods::sAlphaDateTime(3);
+    bool repeated = minute == lastStamp;
+    Name n;
+    n.stamp = repeated ? GeneralMethods::sAlphaDateTime(4) : minute;
+    n.fileName = n.stamp + namePart(cleaned, repeated);
+    if (!repeated && taken(n.fileName)) {
+        // Written earlier this minute, perhaps from a window since closed.
+        repeated = true;
+        n.stamp = GeneralMethods::sAlphaDateTime(4);
+        n.fileName = n.stamp + namePart(cleaned, repeated);
+    }
+    n.fileName = platform::FileNames::Unused(n.fileName, taken);
+    return n;
+}
+
+std::vector<std::string> ParticularsLines(const std::string& designName, const std::string& fileName,
+                                          const std::string& created,
+                                          const std::map<std::string, std::string>& shown,
+                                          const std::string& note) {
+    auto text = [&shown](const char* control) {
+        const auto found = shown.find(control);
+        return found == shown.end() ? std::string() : found->second;
+    };
+    std::vector<std::string> lines = {
+        designName + ": PARTICULARS",
+        "",
+        "File Name: " + fileName,
+        "TAB Delimited File",
+        "Created: " + created,
+        "KayakName: " + designName,
+        "Unless otherwise indicated all values expressed in metric units (cm) & (kg)",
+        "Positions are expressed as distances from the bow of the boat",
+        "Heights are expressed as distances from the waterline",
+        "Heights expressed as negative numbers represent distances below the waterline",
+        "",
+    };
+    for (const auto& group : groups()) {
+        for (const Row& row : group) {
+            std::string value = text(row.control);
+            // The window shows the kilograms with " kg".
+            if (std::string(row.control) == "stTotalVolume_") value = value.size() >= 3 ? value.substr(0, value.size() - 3) : "";
+            lines.push_back(row.caption + value);
+        }
+        lines.push_back("");
+    }
+    lines.push_back("Design Notes\t" + note);
+    return lines;
+}
+
+std::vector<std::string> ParameterLines(const Kayak& k) {
+    const CurveArea& ca = *k.CA;
+    const Birdview& bv = *k.BV;
+    const Sideview& sv = *k.SV;
+    using platform::Str;
+    std::vector<std::string> l = {
+        "",
+        "Curve of Areas",
+        "\tBow Parameter\t" + Str(ca.iAb),
+        "\tMid-Bow Parameter\t" + Str(ca.iAmb),
+        "\tMid-Stern Parameter\t" + Str(ca.iAms),
+        "\tStern Parameter\t" + Str(ca.iAs),
+        "",
+        "\tLength\t" + cm(ca.iLen),
+        "\tEnter\t" + cm(ca.iEnter),
+        "\tLeave\t" + cm(ca.iLeave),
+        "\tLocation Maximum Area\t" + cm(ca.iLocMaxArea),
+        "\tMaximum Area (cm^2)\t" + platform::Format(ca.iMaxArea / 100.0, "0"),
+        "",
+        "",
+        "Birdview",
+        "\tSeam Bow Parameter\t" + Str(bv.iPb),
+        "\tSeam Mid-Bow Parameter\t" + Str(bv.iPmb),
+        "\tSeam Mid-Stern Parameter\t" + Str(bv.iPms),
+        "\tSeam Stern Parameter\t" + Str(bv.iPs),
+        "\tWaterline Bow Parameter\t" + Str(bv.iWb),
+        "\tWaterline Mid-Bow Parameter\t" + Str(bv.iWmb),
+        "\tWaterline Mid-Stern Parameter\t" + Str(bv.iWms),
+        "\tWaterline Stern Parameter\t" + Str(bv.iWs),
+        "",
+        "\tLocation Maximum Seam Width\t" + cm(bv.iLocMaxSeamWth),
+        "\tMaximum Seam Width\t" + cm(bv.iMaxSeamWth),
+        "\tLocation Maximum Waterline Width\t" + cm(bv.iLocMaxWL_Wth),
+        "\tMaximum Waterline Width\t" + cm(bv.iMaxWL_Wth),
+        "\tMinimum Seam Width\t" + cm(2 * bv.iMinSeamHalf),
+        "\tMinimum Keel Width\t" + cm(2 * bv.iMinKeelHalf),
+        "",
+        "",
+        "Sideview",
+        "\tSeam Bow Parameter\t" + Str(sv.iSb),
+        "\tSeam Mid-Bow Parameter\t" + Str(sv.iSmb),
+        "\tSeam Mid-Stern Parameter\t" + Str(sv.iSms),
+        "\tSeam Stern Parameter\t" + Str(sv.iSs),
+        "\tRocker Bow Parameter\t" + Str(sv.iRb),
+        "\tRocker Mid-Bow Parameter\t" + Str(sv.iRmb),
+        "\tRocker Mid-Stern Parameter\t" + Str(sv.iRms),
+        "\tRocker Stern Parameter\t" + Str(sv.iRs),
+        "",
+        "\tLocation Lowest Seam\t" + cm(sv.iLocSeamHtLow),
+        "\tLowest Seam Height\t" + cm(sv.iSeamHtLow),
+        "\tBow Seam Height\t" + cm(sv.iSeamHtBow),
+        "\tStern Seam Height\t" + cm(sv.iSeamHtStern),
+        "\tLocation Deepest Draft\t" + cm(sv.iLocLowRk),
+        "\tDeepest Draft\t" + cm(sv.iDft),
+        "",
+        "\tDeck Heights & Location",
+    };
+    const TwoIntArray& deck = sv.aiDeckLocHt;
+    const int32_t last = deck.uBound();
+    for (int32_t i = 0; i <= last; ++i)
+        l.push_back("\tLocation\t" + cm(deck.get1(i)) + "\tHeight\t" + cm(deck.get2(i)));
+    return l;
+}
+
+std::vector<std::string> SectionLines(Kayak& k) {
+    const XsecGroup& xg = *k.XG;
+    using platform::Str;
+    const std::string na = "Not Applicable";
+    auto row = [&na](const char* caption, bool applies, int32_t value) {
+        return std::string(caption) + (applies ? Str(value) : na);
+    };
+    std::vector<std::string> l = {
+        "\tFlat_Angular\t" + GeneralMethods::sMm2Cm(static_cast<double>(k.SV->iDeckSoft), 1),
+        "",
+        "",
+        "Cross-Section",
+        "\tSide Type\t" + xg.rsSideType(),
+        row("\t\tStraight: Angular_Smooth\t", xg.iSideType == 1, xg.iFairStraightSide),
+        row("\t\tBezier: Shallow_Full\t", xg.iSideType == 2, xg.iSideSeamCp),
+        row("\t\tBezier: 2nd\t", xg.iSideType == 2, xg.iSideWatCp),
+        "\tDeck Type\t" + xg.rsDeckType(),
+        row("\t\tBezier: Shallow_Full\t", xg.iDeckType == 2, xg.iDeckPeakCp),
+        row("\t\tBezier: 2nd\t", xg.iDeckType == 2, xg.iDeckSeamCp),
+        row("\t\tArch: Arched_Flat\t", xg.iDeckType == 1, xg.iPeak),
+        row("\t\tArch: Sharp_Round\t", xg.iDeckType == 1, xg.iFairArchDeck),
+        "\tConstraints",
+        "\t\tMaximum Water Angle\t" + Str(xg.rMaxWatAng),
+        "\t\tMaximum Keel Angle\t" + Str(xg.rMaxKeelAng),
+        "\t\tArea Too Small To Specify Angle\t" + Str(xg.iAreaTooSmallForAng),
+        "\t\tExtra Angle When Side Contraint\t" + Str(xg.iAddAngSide),
+        "",
+        "",
+        "\tMeasurements (cm) at Representative Positions along Boat",
+    };
+    OneIntFiveDou table;
+    const int32_t length = k.CA->iLen;
+    const int32_t half = length / 2;
+    auto sample = [&](int32_t p) {
+        const double deck = k.SV->rDeckHeightAtPoint(p);
+        const double seam = k.SV->rSeamHeightAtPoint(p);
+        const double seamWidth = 2 * k.BV->rSeamWidthHalfAtPoint(p);
+        const double waterWidth = 2 * k.BV->rWatWthHalfAtPoint(p);
+        const double draft = k.SV->rDraftAtPoint(p);
+        table.append(p, deck, seam, seamWidth, waterWidth, draft);
+    };
+    for (int32_t p = 0; p < half; p += 250) sample(p);
+    for (int32_t p = length; p > half; p -= 250) sample(p);
+    table.sort();
+    const int32_t n = table.uBound();
+    const char* captions[] = {"\tPosition from Bow", "\tDeck Height", "\tSeam Height",
+                              "\tSeam Width",        "\tWaterline Width", "\tDraft"};
+    for (int32_t column = 1; column <= 6; ++column) {
+        std::string line = captions[column - 1];
+        for (int32_t i = 0; i <= n; ++i) {
+            const double value = column == 1 ? table.get1(i) : table.get(column, i);
+            line += '\t';
+            line += platform::Format(value * 0.1, "-#.#");
+        }
+        l.push_back(line);
+    }
+    return l;
+}
+
+std::optional<platform::Path> Save(Kayak& design, const std::map<std::string, std::string>& shown,
+                                   const std::string& note, std::string& lastStamp) {
+    platform::Path file;
+    try {
+        const platform::Path folder = platform::Files::BesideApplication(kFolder);
+        if (!platform::Files::CreateFolder(folder)) {
+            platform::ShowMessage(kNotSaved + folder.string());
+            return std::nullopt;
+        }
+        const Name name = ChooseName(design.sName, lastStamp,
+                                     [&folder](const std::string& n) { return platform::Files::Exists(folder / n); });
+        lastStamp = name.stamp;
+        file = folder / name.fileName;
+        std::vector<std::string> lines =
+            ParticularsLines(design.sName, name.fileName, GeneralMethods::sNowMoDyYrHrMn(), shown, note);
+        for (std::string& line : ParameterLines(design)) lines.push_back(std::move(line));
+        for (std::string& line : SectionLines(design)) lines.push_back(std::move(line));
+        platform::TextOutput out(file);
+        for (const std::string& line : lines) out.WriteLine(line);
+        out.Close();
+    } catch (const std::exception& e) {
+        // The output's temporary file goes with it; nothing half-written stays.
+        platform::ShowMessage(kNotSaved + (file.empty() ? std::string(e.what()) : file.string()));
+        return std::nullopt;
+    }
+    platform::ShowMessage(kSaved + file.string());
+    return file;
+}
+
+}  // namespace ParticularsFile
