@@ -24,6 +24,7 @@
 #include "platform/qt/WindowList.h"
 #include "windows/about/winAbout.h"
 #include "windows/curvearea/winCurveArea.h"
+#include "windows/sideview/winSideview.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
@@ -100,6 +101,7 @@ AppGui::AppGui() {
 void AppGui::StartUp() {
     QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
     winCurveArea::BecomeHomeWindow();
+    winSideview::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
