@@ -15,24 +15,6 @@ std::string Ratio(double num, double den, const char* picture) {
     return platform::Format(q, picture);
 }
 
-std::optional<std::string> LengthEcho(double mm, int32_t imperial) {
-    switch (imperial) {
-        case 0: return std::string();
-        case 1: return GeneralMethods::sFeetInch(mm);
-        case 2: return GeneralMethods::sDecimalFeet(platform::ToInt32(mm));
-        default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> AreaEcho(int32_t mm2, int32_t imperial) {
-    switch (imperial) {
-        case 0: return std::string();
-        case 1: return GeneralMethods::sDecimal_InchSquared(mm2);
-        case 2: return GeneralMethods::sDecimalFootSquared(mm2);
-        default: return std::nullopt;
-    }
-}
-
 std::optional<std::string> WeightEcho(double cm3, int32_t imperial) {
     switch (imperial) {
         case 0: return std::string();
@@ -44,15 +26,6 @@ std::optional<std::string> WeightEcho(double cm3, int32_t imperial) {
 
 std::string WaterlineLength(int32_t lwlMm) {
     return platform::Format(lwlMm * 0.1, lwlMm % 10 == 0 ? "###,###,##0" : "###,###,##0.0");
-}
-
-int32_t ClickLocation(int32_t length, int32_t x, int32_t width) {
-    if (width <= 0 || length <= 0) return 0;
-    const int64_t product = static_cast<int64_t>(length) * x;  // whole numbers first
-    const int32_t exact = platform::RoundToInt32(static_cast<double>(product) / width);
-    const int32_t tens = static_cast<int32_t>((static_cast<int64_t>(exact) + 5) / 10 * 10);
-    // Rounding up may pass the stern tip; no section lies beyond it.
-    return std::clamp(tens, 0, length);
 }
 
 std::vector<int32_t> LimitStations(int32_t entry, int32_t exit, int32_t length) {

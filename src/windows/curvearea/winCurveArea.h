@@ -44,6 +44,7 @@ class Ef_PosIntKgMmCubed;
 class Ef_PosIntSquCmMm;
 class IsotropicCanvas;
 class Kayak;
+struct LocationLabels;
 namespace platform {
 class Graphics;
 }
@@ -239,10 +240,6 @@ public:
     void Dirty();
     bool RefreshCloverleafR(const std::string& key);
 
-    // The section index of the current location: its centimetre, held to the
-    // stations that exist.
-    int32_t LocationStation() const;
-
     // ---- Handlers ----
     void efAb_Open();
     void efAb_TellWindowLostFocus();
@@ -394,7 +391,8 @@ private:
     // Location (winCurveAreaLocation.cpp).
     void redrawSectionCanvas();
     void overdrawLocationLine();
-    void clampLocation();
+    // The panel's readouts and echoes as the shared group.
+    LocationLabels locationLabels() const;
     void setReadout(QLabel* label, const std::string& text);
 
     // Graph (winCurveAreaGraph.cpp): the base drawing and the vertical line

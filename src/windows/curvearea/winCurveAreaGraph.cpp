@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/qt/Canvas.h"
 #include "controls/squColor.h"
+#include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
 
@@ -163,7 +164,7 @@ void winCurveArea::cnMainCurveArea_Paint() { drawBase(); }
 bool winCurveArea::cnMainCurveArea_MouseDown(int32_t x, int32_t) {
     Kayak& k = design();
     if (cbShowLocation->isChecked() && !platform::Svc().ShiftDown()) {
-        k.iLocation = CurveAreaText::ClickLocation(k.iLen, x, cnMainCurveArea->width());
+        k.iLocation = LocationPanel::ClickLocation(k.iLen, x, cnMainCurveArea->width());
         LocationSync();
     }
     ClearMainGraphic();

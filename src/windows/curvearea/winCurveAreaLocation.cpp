@@ -16,38 +16,15 @@
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "controls/squColor.h"
-#include "windows/curvearea/CurveAreaText.h"
+#include "drawing/LocationPanel.h"
 #include "windows/curvearea/winCurveArea.h"
+#include "windows/location/LocationLabels.h"
 
 namespace {
 
 const platform::Color kWhite = platform::Color::RGB(255, 255, 255);
 
-void echo(QLabel* label, const std::optional<std::string>& text) {
-    if (text) label->setText(QString::fromStdString(*text));
-}
-
 }  // namespace
-
-int32_t winCurveArea::LocationStation() const {
-    const Kayak& k = *App::Get().Oskra;
-    const int32_t last = static_cast<int32_t>(k.XG->axXS.size()) - 1;
-    // A location at or past the stern tip still names the last station there is.
-    return std::clamp(k.iLocation / 10, 0, std::max(last, 0));
-}
-
-void winCurveArea::clampLocation() {
-    Kayak& k = design();
-    k.iLocation = std::clamp(k.iLocation, 0, std::max(k.iLen, 0));
-    // Stations left from another length (a design read without rebuilding them)
-    // are made anew, so that every location has its section.
-    const size_t wanted = static_cast<size_t>(std::max(k.iLen / 10, 0)) + 1;
-    if (k.XG->axXS.size() != wanted) {
-        k.XG->iLenCM = k.iLen / 10;
-        k.XG->myRedim();
-        k.UM->allXS_Up2D = false;
-    }
-}
 
 void winCurveArea::slLocation_Open() {
     Kayak& k = design();
@@ -164,7 +141,7 @@ void winCurveArea::cbShowLocation_Action() {
 
 void winCurveArea::LocationSync() {
     Kayak& k = design();
-    clampLocation();
+    LocationPanel::ClampLocation(k);
     UpdateOnlyShowingXS_Values();
     efLocation->Value = k.iLocation;
     efLocation->OK_Promulgate();
@@ -192,29 +169,11 @@ void winCurveArea::DrawWater() {
 void winCurveArea::DrawLocationCrossSection() {
     Kayak& k = design();
     if (k.XG->axXS.empty()) return;
-    const int32_t station = LocationStation();
+    const int32_t station = LocationPanel::LocationStation(k);
     const CrossSection& section = k.XG->axXS[static_cast<size_t>(station)];
     cnCA_XS->Graphics();
-    TwoRealArray& tra = cnCA_XS->Core().TRA;
-    section.ProvideHullDrawArray(tra);
-    DrawPerPresentation(station);
-    // A side or deck type outside the lists leaves the list as it was.
-    switch (k.XG->iSideType) {
-        case 0: section.ProvideSideArrayHollow(tra); break;
-        case 1: section.ProvideSideArrayStraight(tra); break;
-        case 2:
-        case 4: section.ProvideSideArrayBezier(tra); break;
-        case 3: section.ProvideSideArraySponson(tra); break;
-        default: break;
-    }
-    DrawPerPresentation(station);
-    switch (k.XG->iDeckType) {
-        case 0: section.ProvideDeckArrayEllipse(tra); break;
-        case 1: section.ProvideDeckArrayArch(tra); break;
-        case 2: section.ProvideDeckArrayBezier(tra); break;
-        default: break;
-    }
-    DrawPerPresentation(station);
+    LocationPanel::ProvideSectionOutline(section, k.XG->iSideType, k.XG->iDeckType, cnCA_XS->Core().TRA,
+                                         [this, station] { DrawPerPresentation(station); });
 }
 
 void winCurveArea::DrawPerPresentation(int32_t) {
@@ -227,7 +186,7 @@ void winCurveArea::DrawPerPresentation(int32_t) {
 void winCurveArea::UpdateOnlyShowingXS_Values() {
     Kayak& k = design();
     if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
-    CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationStation())];
+    CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationPanel::LocationStation(k))];
     section.rActualWatAng = -1;
     section.rWetSurOneSec = -1;
     section.UpdateProperties();
@@ -240,29 +199,32 @@ void winCurveArea::CrossSectionGraphicRecalc() {
 
 void winCurveArea::ShowNewLocationValues() {
     Kayak& k = design();
-    clampLocation();
+    LocationPanel::ClampLocation(k);
     k.LocationValuesSimplyRead();
-    const Location& loc = *k.LOC;
-    setReadout(stDeckHt_, loc.sDeckHt);
-    setReadout(stDraft_, loc.sDraft);
-    setReadout(stWatWth_, loc.sWatWth);
-    setReadout(stSeamWth_, loc.sSeamWth);
-    setReadout(stSeamHt_, loc.sSeamHt);
-    setReadout(stUnderwaterArea_, loc.sUW_Area);
-    setReadout(stWetSur_, loc.sWetSur);
+    locationLabels().ShowReadouts(*k.LOC);
     ImperialLocation();
 }
 
 void winCurveArea::ImperialLocation() {
-    const Location& loc = *design().LOC;
-    const int32_t unit = App::Get().Prefer->Imperial;
-    if (unit != 0 && unit != 1 && unit != 2) return;
-    echo(stLocationImp, CurveAreaText::LengthEcho(efLocation->Value, unit));
-    echo(stDeckHtImp, CurveAreaText::LengthEcho(loc.rDeckHt, unit));
-    echo(stSeamHtImp, CurveAreaText::LengthEcho(loc.rSeamHt, unit));
-    echo(stSeamWthImp, CurveAreaText::LengthEcho(2 * loc.rSeamWth, unit));
-    echo(stWatWthImp, CurveAreaText::LengthEcho(2 * loc.rWatWth, unit));
-    echo(stDraftImp, CurveAreaText::LengthEcho(loc.rDraft, unit));
-    echo(stUnderwaterAreaImp, CurveAreaText::AreaEcho(platform::ToInt32(loc.rUW_Area), unit));
-    echo(stWetSurImp, CurveAreaText::LengthEcho(loc.rWetSur, unit));
+    locationLabels().ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
+}
+
+LocationLabels winCurveArea::locationLabels() const {
+    LocationLabels labels;
+    labels.stDeckHt_ = stDeckHt_;
+    labels.stDraft_ = stDraft_;
+    labels.stWatWth_ = stWatWth_;
+    labels.stSeamWth_ = stSeamWth_;
+    labels.stSeamHt_ = stSeamHt_;
+    labels.stUnderwaterArea_ = stUnderwaterArea_;
+    labels.stWetSur_ = stWetSur_;
+    labels.stLocationImp = stLocationImp;
+    labels.stDeckHtImp = stDeckHtImp;
+    labels.stSeamHtImp = stSeamHtImp;
+    labels.stSeamWthImp = stSeamWthImp;
+    labels.stWatWthImp = stWatWthImp;
+    labels.stDraftImp = stDraftImp;
+    labels.stUnderwaterAreaImp = stUnderwaterAreaImp;
+    labels.stWetSurImp = stWetSurImp;
+    return labels;
 }

@@ -22,6 +22,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
+#include "drawing/LocationPanel.h"
 #include "windows/curvearea/winCurveArea.h"
 
 std::function<void()> winCurveArea::EndProgram = [] { QCoreApplication::exit(0); };
@@ -165,13 +166,8 @@ void winCurveArea::Close() {
 void winCurveArea::RedimensionCanvas() {
     Kayak& k = design();
     cnCA_XS->Graphics();  // the picture takes the canvas's size before the scale is fitted to it
-    cnIsotropic& xs = cnCA_XS->Core();
-    const int32_t half = (k.BV->iMaxSeamWth + 2) / 2;
-    xs.xMin = -half;
-    xs.xMax = half;
-    xs.yMax = k.SV->iHighestDeck;
-    xs.yMin = -k.SV->iDft;
-    xs.InitialDimension();
+    // This window's section fills its canvas: no margin above and below.
+    LocationPanel::DimensionSectionCanvas(k, cnCA_XS->Core(), 0);
 }
 
 void winCurveArea::tiTitleMessage_Action() { SetNormalTitle(); }

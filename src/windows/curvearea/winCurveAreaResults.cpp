@@ -11,6 +11,7 @@
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
+#include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
 
@@ -45,21 +46,21 @@ void winCurveArea::RefreshAfterCalc() {
     showText(stCB_PercentWatLen_, CurveAreaText::Ratio(ca.iCenterBuoy - ca.iEnter, lwl, "###%"));
     // From the unrounded displacement, in place of the text DisplacementChanged wrote.
     showText(stDispLenRatio_, CurveAreaText::Ratio(D, lwl * 0.1, "#,##0"));
-    showText(stWatLenImp, CurveAreaText::LengthEcho(lwl, imperial()));
-    showText(stCB_Imp, CurveAreaText::LengthEcho(ca.iCenterBuoy, imperial()));
+    showText(stWatLenImp, LocationPanel::LengthEcho(lwl, imperial()));
+    showText(stCB_Imp, LocationPanel::LengthEcho(ca.iCenterBuoy, imperial()));
 }
 
 void winCurveArea::RefreshAll_Imperial() {
     const CurveArea& ca = *design().CA;
     const int32_t unit = imperial();
     showText(stLbsDisplacement, CurveAreaText::WeightEcho(ca.rDisplacement, unit));
-    showText(stWatLenImp, CurveAreaText::LengthEcho(ca.iLeave - ca.iEnter, unit));
-    showText(stCB_Imp, CurveAreaText::LengthEcho(ca.iCenterBuoy, unit));
-    showText(stMaxAreaImp, CurveAreaText::AreaEcho(ca.iMaxArea, unit));
-    showText(stEnterImp, CurveAreaText::LengthEcho(ca.iEnter, unit));
-    showText(stLeaveImp, CurveAreaText::LengthEcho(ca.iLeave, unit));
-    showText(stLocMaxAreaImp, CurveAreaText::LengthEcho(ca.iLocMaxArea, unit));
-    showText(stLengthImp, CurveAreaText::LengthEcho(ca.iLen, unit));
+    showText(stWatLenImp, LocationPanel::LengthEcho(ca.iLeave - ca.iEnter, unit));
+    showText(stCB_Imp, LocationPanel::LengthEcho(ca.iCenterBuoy, unit));
+    showText(stMaxAreaImp, LocationPanel::AreaEcho(ca.iMaxArea, unit));
+    showText(stEnterImp, LocationPanel::LengthEcho(ca.iEnter, unit));
+    showText(stLeaveImp, LocationPanel::LengthEcho(ca.iLeave, unit));
+    showText(stLocMaxAreaImp, LocationPanel::LengthEcho(ca.iLocMaxArea, unit));
+    showText(stLengthImp, LocationPanel::LengthEcho(ca.iLen, unit));
 }
 
 void winCurveArea::Imperial(const QWidget* field) {
@@ -67,15 +68,15 @@ void winCurveArea::Imperial(const QWidget* field) {
     // among them) changes nothing.
     const int32_t unit = imperial();
     if (field == efEnter) {
-        showText(stEnterImp, CurveAreaText::LengthEcho(efEnter->value, unit));
+        showText(stEnterImp, LocationPanel::LengthEcho(efEnter->value, unit));
     } else if (field == efLocMaxArea) {
-        showText(stLocMaxAreaImp, CurveAreaText::LengthEcho(efLocMaxArea->value, unit));
+        showText(stLocMaxAreaImp, LocationPanel::LengthEcho(efLocMaxArea->value, unit));
     } else if (field == efLeave) {
-        showText(stLeaveImp, CurveAreaText::LengthEcho(efLeave->value, unit));
+        showText(stLeaveImp, LocationPanel::LengthEcho(efLeave->value, unit));
     } else if (field == efLength) {
-        showText(stLengthImp, CurveAreaText::LengthEcho(efLength->Value, unit));
+        showText(stLengthImp, LocationPanel::LengthEcho(efLength->Value, unit));
     } else if (field == efMaxArea) {
-        showText(stMaxAreaImp, CurveAreaText::AreaEcho(efMaxArea->Value, unit));
+        showText(stMaxAreaImp, LocationPanel::AreaEcho(efMaxArea->Value, unit));
     } else if (field == efDisplacement) {
         // From the design's displacement, not from the field.
         showText(stLbsDisplacement, CurveAreaText::WeightEcho(design().CA->rDisplacement, unit));

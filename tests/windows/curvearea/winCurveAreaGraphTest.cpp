@@ -1,29 +1,11 @@
 // The main graph: a click sets the current location; the limit area's stations
 // and fill; a repaint never moves the focus.
+#include "drawing/LocationPanel.h"
 #include "platform/RecordingGraphics.h"
 #include "windows/curvearea/CurveAreaFixture.h"
 #include "windows/curvearea/CurveAreaText.h"
 
 class CurveAreaGraph : public CurveAreaFixture {};
-
-TEST(CurveAreaClick, ClickToLocationRoundsToTenMillimetres) {
-    // A 5000 mm hull on the 1016-pixel graph: length × x / width, rounded, then to
-    // the nearest 10 mm with halves upwards.
-    struct Case {
-        int32_t length, x, width, location;
-    };
-    const Case cases[] = {
-        {5000, 508, 1016, 2500},  // the middle
-        {5000, 1, 1016, 10},      // 4.92 -> 5 -> 10
-        {5000, 0, 1016, 0},
-        {5000, 1015, 1016, 5000},  // 4995.08 -> 4995 -> 5000, the hull length
-        // Past the stern tip the rounding is held at the length: 5006 would go to 5010.
-        {5008, 2035, 2036, 5008},
-        {5005, 1015, 1016, 5000},  // 5000.07 -> 5000
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CurveAreaText::ClickLocation(c.length, c.x, c.width), c.location) << c.length << " " << c.x;
-}
 
 TEST_F(CurveAreaGraph, ClickMovesTheLocationOnlyWithTheLineShownAndNoShift) {
     K().fLocationLine = true;
@@ -35,7 +17,7 @@ TEST_F(CurveAreaGraph, ClickMovesTheLocationOnlyWithTheLineShownAndNoShift) {
     EXPECT_EQ(w.slLocation->value(), 2500);
     w.cnMainCurveArea_MouseDown(1015, 3);
     EXPECT_EQ(K().iLocation, 5000);
-    EXPECT_EQ(w.LocationStation(), 500);
+    EXPECT_EQ(LocationPanel::LocationStation(K()), 500);
     services.shift = true;
     w.cnMainCurveArea_MouseDown(1, 3);
     EXPECT_EQ(K().iLocation, 5000);
@@ -61,7 +43,7 @@ TEST_F(CurveAreaGraph, ClickAtTheLastPixelOfAHullOfNoWholeCentimetresStaysOnItsS
     w.cnMainCurveArea_MouseDown(width - 1, 0);
     EXPECT_LE(K().iLocation, 5008);
     EXPECT_EQ(K().iLocation % 10, 0);  // the slider's handler rounds down
-    EXPECT_EQ(w.LocationStation(), 500);
+    EXPECT_EQ(LocationPanel::LocationStation(K()), 500);
     w.slLocation->setValue(w.slLocation->maximum());
     EXPECT_EQ(K().iLocation, 5000);
     EXPECT_TRUE(services.messages.empty());

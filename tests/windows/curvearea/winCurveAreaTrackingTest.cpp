@@ -4,6 +4,7 @@
 // Change tracking against the curve the window opened on; opening on designs
 // whose location or stations do not fit; the slider's guard; the remembered size
 // and the Space key.
+#include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaFixture.h"
 
 class CurveAreaTracking : public CurveAreaFixture {};
@@ -102,7 +103,7 @@ TEST_F(CurveAreaTracking, OpeningAShorterDesignWithTheLocationBeyondItsEnd) {
     EXPECT_EQ(k.LOC->iLocation, k.iLocation);
     EXPECT_EQ(w.slLocation->maximum(), 3000);
     EXPECT_EQ(w.slLocation->value(), k.iLocation);
-    EXPECT_LE(w.LocationStation(), 300);
+    EXPECT_LE(LocationPanel::LocationStation(K()), 300);
     EXPECT_EQ(Text(w.efLocation), std::to_string(k.iLocation / 10));
 }
 
@@ -112,10 +113,10 @@ TEST_F(CurveAreaTracking, StationsLeftFromAnotherLengthAreMadeAnewBeforeUse) {
     k.iLen = 6000;
     k.RedundantUpdate();
     k.iLocation = 5800;
-    winCurveArea& w = OpenWindow();
+    OpenWindow();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(k.XG->axXS.size(), 601u);
-    EXPECT_EQ(w.LocationStation(), 580);
+    EXPECT_EQ(LocationPanel::LocationStation(K()), 580);
     EXPECT_EQ(k.XG->axXS[580].iPoint, 5800);
 }
 
