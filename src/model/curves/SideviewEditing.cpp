@@ -14,18 +14,11 @@ Extents ProfileExtents(int32_t length, int32_t draft, int32_t highestDeck) {
 
 int32_t LastStationLocation(int32_t length) { return std::max(length, 0) / 10 * 10; }
 
-std::optional<int32_t> ProfileClickLocation(int32_t length, int32_t x, int32_t width, int32_t height,
-                                            const Extents& extents) {
+bool ProfileSpansWidth(int32_t width, int32_t height, const Extents& extents) {
     const double xSpan = static_cast<double>(extents.xMax) - extents.xMin;
     const double ySpan = static_cast<double>(extents.yMax) - extents.yMin;
-    if (width <= 0 || height <= 0 || xSpan <= 0 || ySpan <= 0) return std::nullopt;
-    if (height / ySpan < width / xSpan) return std::nullopt;
-    // The product in whole numbers, the division in reals.
-    const int64_t product = static_cast<int64_t>(length) * x;
-    int32_t location = platform::RoundToInt32(static_cast<double>(product) / width);
-    location = (location + 5) / 10 * 10;
-    // A length of no whole centimetres would round past the last station.
-    return std::clamp(location, 0, LastStationLocation(length));
+    if (width <= 0 || height <= 0 || xSpan <= 0 || ySpan <= 0) return false;
+    return height / ySpan >= width / xSpan;
 }
 
 int32_t BowSternLowestHt(const Sideview& sv) { return std::min(sv.iSeamHtBow, sv.iSeamHtStern); }

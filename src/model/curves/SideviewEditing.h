@@ -28,12 +28,10 @@ Extents ProfileExtents(int32_t length, int32_t draft, int32_t highestDeck);
 // centimetres.
 int32_t LastStationLocation(int32_t length);
 
-// The location a click at column x of a canvas width × height pixels names on a
-// hull of `length` mm: length × x / width rounded, then to the nearest 10 mm
-// (halves up), held to the stations there are. None when the height decides the
-// drawing's scale (the profile does not span the width), where clicks move nothing.
-std::optional<int32_t> ProfileClickLocation(int32_t length, int32_t x, int32_t width, int32_t height,
-                                            const Extents& extents);
+// Whether the profile spans the width of a canvas width × height pixels: false
+// when the height decides the drawing's one scale, where a click's column names
+// no station and moves nothing.
+bool ProfileSpansWidth(int32_t width, int32_t height, const Extents& extents);
 
 // ---- Seam heights ----
 

@@ -340,7 +340,9 @@ void winSideview::BuildControls() {
         frame->lower();
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    // Escape pushes "Add" while it shows (the window's key handler).
+    labels_ = {stDeckHt_,     stDraftLocal_, stWatWth_,     stSeamWth_,   stSeamHt_,
+               stUnderwaterArea_, stWetSur_, stLocationImp, stDeckHtImp, stSeamHtImp,
+               stSeamWthImp,  stWatWthImp,   stDraftLocalImp, stUnderwaterAreaImp, stWetSurImp};
 }
 
 void winSideview::ConnectHandlers() {

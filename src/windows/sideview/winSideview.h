@@ -24,6 +24,7 @@
 
 #include "app/gui/ShellWindow.h"
 #include "platform/Color.h"
+#include "windows/location/LocationLabels.h"
 
 class QCheckBox;
 class QFrame;
@@ -464,6 +465,7 @@ private:
 
     static Kayak& design();
 
+    LocationLabels labels_;  // the panel's readouts and their echoes
     std::vector<Placed> placed_;
     bool opened_ = false;
 };

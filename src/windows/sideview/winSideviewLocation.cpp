@@ -13,6 +13,7 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SideviewEditing.h"
@@ -20,7 +21,6 @@
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
-#include "windows/curvearea/CurveAreaText.h"
 #include "windows/sideview/winSideview.h"
 
 namespace {
@@ -33,23 +33,9 @@ void showText(QLabel* label, const std::string& text) { label->setText(QString::
 
 }  // namespace
 
-int32_t winSideview::LocationStation() const {
-    const Kayak& k = *App::Get().Oskra;
-    const int32_t last = static_cast<int32_t>(k.XG->axXS.size()) - 1;
-    return std::clamp(platform::ToInt32(k.iLocation * 0.1), 0, std::max(last, 0));
-}
+int32_t winSideview::LocationStation() const { return LocationPanel::LocationStation(*App::Get().Oskra); }
 
-void winSideview::clampLocation() {
-    Kayak& k = design();
-    k.iLocation = std::clamp(k.iLocation, 0, SideviewEditing::LastStationLocation(k.iLen));
-    // Stations left from another length are made anew, so every location has its section.
-    const size_t wanted = static_cast<size_t>(std::max(k.iLen / 10, 0)) + 1;
-    if (k.XG->axXS.size() != wanted) {
-        k.XG->iLenCM = k.iLen / 10;
-        k.XG->myRedim();
-        k.UM->allXS_Up2D = false;
-    }
-}
+void winSideview::clampLocation() { LocationPanel::ClampLocation(design()); }
 
 void winSideview::renewLocationLimits() {
     const Kayak& k = design();
@@ -187,16 +173,7 @@ void winSideview::CalcAndShowNewLocationValues() {
     ImperialLocation();
 }
 
-void winSideview::setReadouts() {
-    const Location& loc = *design().LOC;
-    showText(stDeckHt_, loc.sDeckHt);
-    showText(stDraftLocal_, loc.sDraft);
-    showText(stWatWth_, loc.sWatWth);
-    showText(stSeamWth_, loc.sSeamWth);
-    showText(stSeamHt_, loc.sSeamHt);
-    showText(stUnderwaterArea_, loc.sUW_Area);
-    showText(stWetSur_, loc.sWetSur);
-}
+void winSideview::setReadouts() { labels_.ShowReadouts(*design().LOC); }
 
 void winSideview::UpdateOnlyShowingXS_Values() {
     Kayak& k = design();
@@ -208,31 +185,14 @@ void winSideview::UpdateOnlyShowingXS_Values() {
 }
 
 void winSideview::ImperialLocation() {
-    const Location& loc = *design().LOC;
-    const int32_t unit = App::Get().Prefer->Imperial;
-    if (unit != 0 && unit != 1 && unit != 2) return;
-    echo(stLocationImp, CurveAreaText::LengthEcho(efLocation->Value, unit));
-    echo(stDeckHtImp, CurveAreaText::LengthEcho(loc.rDeckHt, unit));
-    echo(stSeamHtImp, CurveAreaText::LengthEcho(loc.rSeamHt, unit));
-    echo(stSeamWthImp, CurveAreaText::LengthEcho(2 * loc.rSeamWth, unit));
-    echo(stWatWthImp, CurveAreaText::LengthEcho(2 * loc.rWatWth, unit));
-    echo(stDraftLocalImp, CurveAreaText::LengthEcho(loc.rDraft, unit));
-    echo(stUnderwaterAreaImp, CurveAreaText::AreaEcho(platform::ToInt32(loc.rUW_Area), unit));
-    echo(stWetSurImp, CurveAreaText::LengthEcho(loc.rWetSur, unit));
+    labels_.ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
 }
 
 // ---- The section at the location ----
 
 void winSideview::RedimensionSideXS() {
-    Kayak& k = design();
     cnSideXS->Graphics();  // the picture takes the canvas's size before the scale is fitted to it
-    cnIsotropic& xs = cnSideXS->Core();
-    const int32_t half = (k.BV->iMaxSeamWth + 2) / 2;
-    xs.xMax = half;
-    xs.xMin = -half;
-    xs.yMax = k.SV->iHighestDeck + 1;
-    xs.yMin = -k.SV->iDft - 1;
-    xs.InitialDimension();
+    LocationPanel::DimensionSectionCanvas(design(), cnSideXS->Core(), 1);
 }
 
 void winSideview::ClearAndDrawXS() {
@@ -245,40 +205,8 @@ void winSideview::ClearAndDrawXS() {
 }
 
 void winSideview::DrawLocationCrossSection() {
-    Kayak& k = design();
-    if (k.XG->axXS.empty()) return;
-    const CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationStation())];
     cnSideXS->Graphics();
-    cnIsotropic& xs = cnSideXS->Core();
-    TwoRealArray& tra = xs.TRA;
-    xs.Graphics().SetColor(cnLocation->MyColor);
-    section.ProvideHullDrawArray(tra);
-    xs.DrawTRA_AndMirror();
-    bool side = true;
-    switch (k.XG->iSideType) {
-        case 0: section.ProvideSideArrayHollow(tra); break;
-        case 1: section.ProvideSideArrayStraight(tra); break;
-        // Type 4 is the Bezier side wherever the sections are computed; drawn so here too.
-        case 2:
-        case 4: section.ProvideSideArrayBezier(tra); break;
-        case 3: section.ProvideSideArraySponson(tra); break;
-        default: side = false; break;
-    }
-    if (side) {
-        xs.Graphics().SetColor(cnLocation->MyColor);
-        xs.DrawTRA_AndMirror();
-    }
-    bool deck = true;
-    switch (k.XG->iDeckType) {
-        case 0: section.ProvideDeckArrayEllipse(tra); break;
-        case 1: section.ProvideDeckArrayArch(tra); break;
-        case 2: section.ProvideDeckArrayBezier(tra); break;
-        default: deck = false; break;
-    }
-    if (deck) {
-        xs.Graphics().SetColor(cnLocation->MyColor);
-        xs.DrawTRA_AndMirror();
-    }
+    LocationPanel::DrawLocationCrossSection(design(), cnSideXS->Core(), cnLocation->MyColor);
 }
 
 void winSideview::cnSideXS_TellWindowOpen() { RedimensionSideXS(); }
@@ -329,6 +257,6 @@ void winSideview::RefreshAfterChange() {
 void winSideview::ImperialParticular(const std::string& which) {
     const Kayak& k = design();
     const int32_t unit = App::Get().Prefer->Imperial;
-    if (which == "CB") echo(stCB_Imp, CurveAreaText::LengthEcho(k.CA->iCenterBuoy, unit));
-    if (which == "CLA") echo(stCLA_Imp, CurveAreaText::LengthEcho(k.SV->iCenterLateralArea, unit));
+    if (which == "CB") echo(stCB_Imp, LocationPanel::LengthEcho(k.CA->iCenterBuoy, unit));
+    if (which == "CLA") echo(stCLA_Imp, LocationPanel::LengthEcho(k.SV->iCenterLateralArea, unit));
 }

@@ -9,6 +9,7 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SideviewEditing.h"
@@ -169,10 +170,9 @@ bool winSideview::cnMainSideIso_MouseDown(int32_t x, int32_t) {
     ClearMainGraphicIso();
     const cnIsotropic& c = Profile();
     const SideviewEditing::Extents e{c.xMin, c.xMax, c.yMin, c.yMax};
-    const auto location =
-        SideviewEditing::ProfileClickLocation(k.iLen, x, cnMainSideIso->width(), cnMainSideIso->height(), e);
-    if (location && cbShowLocation->isChecked() && !platform::Svc().ShiftDown()) {
-        k.iLocation = *location;
+    const bool spans = SideviewEditing::ProfileSpansWidth(cnMainSideIso->width(), cnMainSideIso->height(), e);
+    if (spans && cbShowLocation->isChecked() && !platform::Svc().ShiftDown()) {
+        k.iLocation = LocationPanel::ClickLocation(k.iLen, x, cnMainSideIso->width());
         slLocation->respondToChange = false;
         LocationSync();
         tiTurnOnLocation->Start();

@@ -30,37 +30,22 @@ TEST(SideviewEditingExtents, TenMillimetreMarginsAroundTheProfile) {
     EXPECT_EQ(e.yMax, 360);
 }
 
-TEST(SideviewEditingClick, ClickNamesTheNearestTenMillimetresHeldToTheStations) {
-    // Width 1016, height 200: the profile of 5020 x 550 mm spans the width
-    // (200/550 > 1016/5020), so a click moves the location.
-    struct Case {
-        int32_t length, x, location;
-    };
-    const Case cases[] = {
-        {5000, 0, 0},
-        {5000, 1, 10},      // 4.92 -> 5 -> 10
-        {5000, 203, 1000},  // 999.02 -> 999 -> 1000
-        {5000, 508, 2500},
-        {5000, 1015, 5000},  // 4995.08 -> 4995 -> 5000
-        // No whole centimetres: 3006 rounds to 3010, past the last station at 3000.
-        {3009, 1015, 3000},
-    };
-    for (const Case& c : cases) {
-        const auto e = SideviewEditing::ProfileExtents(c.length, 140, 390);
-        const auto got = SideviewEditing::ProfileClickLocation(c.length, c.x, 1016, 200, e);
-        ASSERT_TRUE(got.has_value()) << c.x;
-        EXPECT_EQ(*got, c.location) << c.length << " " << c.x;
-    }
+TEST(SideviewEditingClick, OnlyAProfileSpanningTheWidthTakesClicks) {
+    // 5020 x 550 mm. On the window's 1016 x 200 canvas the width decides the
+    // scale (200/550 > 1016/5020) and the drawing spans it; 5 px high and 100 px
+    // wide, the height decides and the drawing is narrower than the canvas.
+    const auto e = SideviewEditing::ProfileExtents(5000, 140, 390);
+    EXPECT_TRUE(SideviewEditing::ProfileSpansWidth(1016, 200, e));
+    EXPECT_TRUE(SideviewEditing::ProfileSpansWidth(1016, 2000, e));
+    EXPECT_FALSE(SideviewEditing::ProfileSpansWidth(100, 5, e));
+    EXPECT_FALSE(SideviewEditing::ProfileSpansWidth(0, 200, e));
+    EXPECT_FALSE(SideviewEditing::ProfileSpansWidth(1016, 200, SideviewEditing::Extents{}));
 }
 
-TEST(SideviewEditingClick, AProfileTooTallForTheCanvasMovesNothing) {
-    // 2000 px for 550 mm against 1016 px for 5020 mm: the width decides the scale.
-    // 5 px high and 100 px wide: the height does, and the drawing spans less than
-    // the width.
-    const auto e = SideviewEditing::ProfileExtents(5000, 140, 390);
-    EXPECT_TRUE(SideviewEditing::ProfileClickLocation(5000, 50, 1016, 2000, e).has_value());
-    EXPECT_FALSE(SideviewEditing::ProfileClickLocation(5000, 50, 100, 5, e).has_value());
-    EXPECT_FALSE(SideviewEditing::ProfileClickLocation(5000, 50, 0, 200, e).has_value());
+TEST(SideviewEditingClick, LastStationOfALength) {
+    EXPECT_EQ(SideviewEditing::LastStationLocation(5000), 5000);
+    EXPECT_EQ(SideviewEditing::LastStationLocation(3009), 3000);
+    EXPECT_EQ(SideviewEditing::LastStationLocation(-5), 0);
 }
 
 TEST_F(SideviewEditingTest, SeamEndHeights) {
