@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
@@ -33,6 +34,11 @@ void Listbox::fitColumns() {
     const int width = viewport()->width();
     for (size_t c = 0; c + 1 < percents_.size(); ++c)
         setColumnWidth(static_cast<int>(c), width * percents_[c] / 100);
+}
+
+void Listbox::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTreeWidget::scrollTo(index.siblingAtColumn(0), hint);
+    horizontalScrollBar()->setValue(0);
 }
 
 void Listbox::resizeEvent(QResizeEvent* event) {

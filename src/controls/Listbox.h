@@ -28,6 +28,9 @@ public:
     // Right-aligned columns, their text this many pixels in from the edge.
     void SetColumnAlignment(int32_t column, Qt::Alignment alignment);
 
+    // Rows scroll into view up and down only: the columns always fill the width.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void Change();
     void GotFocus();

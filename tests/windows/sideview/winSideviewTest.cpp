@@ -353,3 +353,20 @@ TEST_F(SideviewWindow, TheSectionTimerShowsTheWettedGirth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SideviewWindow, AtTheLargestSizeTheProfileAndSectionStretch) {
+    winSideview& w = OpenWindow();
+    w.Body()->resize(2040, 1444);
+    testing_qt::Spin(20);
+    EXPECT_EQ(w.cnMainSideIso->geometry(), QRect(2, 25, 2036, 922));
+    EXPECT_EQ(w.cnSideXS->geometry(), QRect(670, 1172, 1360, 250));
+    EXPECT_EQ(w.stRight->x(), 1992);
+    EXPECT_EQ(w.stLeft->geometry().topLeft(), QPoint(6, 5));
+    EXPECT_EQ(w.efLength->y(), 1307);
+    EXPECT_EQ(w.pbRefresh->x(), 947);  // anchored to the bottom edge only
+    EXPECT_TRUE(w.tiRefresh->IsPending());
+}
+
+}  // namespace
