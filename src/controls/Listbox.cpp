@@ -86,7 +86,15 @@ void Listbox::SetCell(int32_t row, int32_t column, const std::string& text) {
 }
 
 void Listbox::RemoveRow(int32_t row) {
+    // The view would choose a neighbour of a removed chosen row; the list's
+    // rule is that no row is chosen then.
+    quiet_ = true;
+    if (row == ListIndex()) {
+        clearSelection();
+        setCurrentItem(nullptr);
+    }
     delete takeTopLevelItem(row);
+    quiet_ = false;
     choiceMayHaveChanged();
 }
 
