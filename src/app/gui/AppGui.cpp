@@ -28,6 +28,7 @@
 #include "windows/birdview/winBirdview.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/stable/winStable.h"
+#include "windows/sideview/winSideview.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
@@ -115,6 +116,7 @@ void AppGui::StartUp() {
     winWettedSurface::Register();
     winParticular::Register();
     winDragSpreadsheet::Register();
+    winSideview::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();

@@ -91,12 +91,30 @@ int32_t searchRun(int32_t percent, int32_t stopDistance, double quadrantLength, 
 
 }  // namespace
 
+std::vector<int32_t> Sideview::rockerRunInputs() const {
+    return {iLen, iEnter, iLeave};
+}
+
+void Sideview::ForgetRockerRuns() {
+    runInputs_.clear();
+    iStartBowMultiplyDelta = -1;
+    iStartSternMultiplyDelta = -1;
+}
+
 void Sideview::DetermineStartEndAngleRocker() {
     if (iStartBowMultiplyDelta != -1 && iStartSternMultiplyDelta != -1) return;
+    if (!runInputs_.empty() && runInputs_ == rockerRunInputs()) {
+        iStartBowMultiplyDelta = runBow_;
+        iStartSternMultiplyDelta = runStern_;
+        return;
+    }
     iStartBowMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter, iRmb,
                                        iRb, iDft, iSeamHtBow, iEnter);
     iStartSternMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
                                          iRms, iRs, iDft, iSeamHtStern, iLen - iLeave);
+    runInputs_ = rockerRunInputs();
+    runBow_ = iStartBowMultiplyDelta;
+    runStern_ = iStartSternMultiplyDelta;
 }
 
 double Sideview::rDraftAtPoint(int32_t location) {

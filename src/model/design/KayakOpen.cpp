@@ -40,6 +40,7 @@ bool Kayak::OpenKayak(const platform::Path& file) {
     }
     if (!read) return false;
     RedundantUpdate();
+    SV->ForgetRockerRuns();  // the rocker read is another shape, whatever its length
     // A shorter hull may have left the location where it has no station.
     const int32_t half = (iLen / 20) * 10;
     if (iLocation >= iLen || iLocation < 0) iLocation = half;

@@ -130,7 +130,7 @@ std::string rockerName(const ::testing::TestParamInfo<RockerDesign>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, RockerInvariants, ::testing::ValuesIn(kRockers), rockerName);
 
-TEST_F(SideviewTest, SteepBowRunFailsAndLowersTheExponentEachReset) {
+TEST_F(SideviewTest, SteepBowRunLowersTheExponentOnceForAnUnchangedShape) {
     // Entry 600, deepest point 1000, draft 200, bow seam 300, iRb 50: every step is
     // steeper than half the overhang's slope.
     Kayak& k = K();
@@ -144,6 +144,17 @@ TEST_F(SideviewTest, SteepBowRunFailsAndLowersTheExponentEachReset) {
     sv.rDraftAtPoint(800);
     EXPECT_EQ(sv.iStartBowMultiplyDelta, 98);
     EXPECT_EQ(sv.iRb, 40);
+    // Forgetting the runs (every consistency pass does) finds the same shape and
+    // takes its runs again, instead of lowering the exponent once more.
+    for (int i = 0; i < 10; ++i) {
+        k.RedundantUpdate();
+        ASSERT_EQ(sv.iStartBowMultiplyDelta, -1);
+        sv.rDraftAtPoint(800);
+    }
+    EXPECT_EQ(sv.iStartBowMultiplyDelta, 98);
+    EXPECT_EQ(sv.iRb, 40);
+    // A changed shape is searched anew, and a still too steep end lowers again.
+    k.iEnter = 610;
     k.RedundantUpdate();
     sv.rDraftAtPoint(800);
     EXPECT_EQ(sv.iRb, 32);

@@ -1,0 +1,262 @@
+// The location panel: slider, field and stepper of the current location, the
+// location swatch and line, the section at the location on its equal-scale
+// canvas, the seven readouts there with their imperial echoes, and the centres
+// of buoyancy and lateral area.
+#include <QCheckBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/Pref.h"
+#include "controls/ArrowLimited.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/IsotropicCanvas.h"
+#include "controls/NoChangeSlider.h"
+#include "controls/squColor.h"
+#include "drawing/LocationPanel.h"
+#include "drawing/cnIsotropic.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/curves/SideviewEditing.h"
+#include "model/design/Kayak.h"
+#include "platform/NumberText.h"
+#include "platform/Services.h"
+#include "platform/qt/OneShotTimer.h"
+#include "windows/sideview/winSideview.h"
+
+namespace {
+
+void echo(QLabel* label, const std::optional<std::string>& text) {
+    if (text) label->setText(QString::fromStdString(*text));
+}
+
+void showText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
+
+}  // namespace
+
+int32_t winSideview::LocationStation() const { return LocationPanel::LocationStation(*App::Get().Oskra); }
+
+void winSideview::clampLocation() { LocationPanel::ClampLocation(design()); }
+
+void winSideview::renewLocationLimits() {
+    const Kayak& k = design();
+    const int32_t last = SideviewEditing::LastStationLocation(k.iLen);
+    const bool deaf = slLocation->respondToChange;
+    slLocation->respondToChange = false;
+    slLocation->setMinimum(0);
+    slLocation->setMaximum(last / 10);
+    slLocation->respondToChange = deaf;
+    efLocation->MaxAllow = last;
+    efLocation->MinAllow = std::min(10, last);
+    laLocation->Max = last;
+    laLocation->Min = 0;
+}
+
+void winSideview::slLocation_Open() {
+    Kayak& k = design();
+    slLocation->respondToChange = false;
+    slLocation->setMinimum(0);
+    slLocation->setMaximum(SideviewEditing::LastStationLocation(k.iLen) / 10);
+    slLocation->setValue(platform::ToInt32(k.iLocation * 0.1));
+    tiTurnOnLocation->Start();
+}
+
+void winSideview::slLocation_TellWindowValueChanged() {
+    if (!slLocation->respondToChange) return;
+    SetFocus();
+    if (cbShowLocation->isChecked()) {
+        EraseCurrentLocationLine();
+        tiCleanUp->Start();
+    }
+    design().iLocation = slLocation->value() * 10;
+    LocationSync();
+    ClearAndDrawXS();
+}
+
+void winSideview::efLocation_Open() {
+    Kayak& k = design();
+    efLocation->MaxAllow = SideviewEditing::LastStationLocation(k.iLen);
+    efLocation->MinAllow = 10;
+    efLocation->Value = k.iLocation;
+    efLocation->OK_Promulgate();
+}
+
+void winSideview::efLocation_TellWindowLostFocus() {
+    EraseCurrentLocationLine();
+    tiCleanUp->Stop();
+    design().iLocation = efLocation->Value;
+    slLocation->respondToChange = false;
+    LocationSync();
+    tiTurnOnLocation->Start();
+    ClearAndDrawXS();
+}
+
+void winSideview::laLocation_Open() {
+    Kayak& k = design();
+    laLocation->Max = SideviewEditing::LastStationLocation(k.iLen);
+    laLocation->Min = 0;
+    laLocation->Jump = 10;
+    laLocation->ShiftJump = 100;
+    laLocation->ShiftControlJump = 200;
+    laLocation->Value = k.iLocation;
+}
+
+void winSideview::laLocation_preClick() { SetFocus(); }
+
+void winSideview::laLocation_click() {
+    SetFocus();
+    EraseCurrentLocationLine();
+    design().iLocation = laLocation->Value;
+    slLocation->respondToChange = false;
+    LocationSync();
+    tiTurnOnLocation->Start();
+    ClearAndDrawXS();
+}
+
+void winSideview::tiTurnOnLocation_Action() { slLocation->respondToChange = true; }
+
+void winSideview::cbShowLocation_Open() {
+    const bool quiet = cbShowLocation->blockSignals(true);
+    cbShowLocation->setChecked(design().fLocationLine);
+    cbShowLocation->blockSignals(quiet);
+}
+
+void winSideview::cbShowLocation_Action() {
+    if (cbShowLocation->isChecked()) {
+        DrawCurrentLocationLine();
+    } else {
+        drawLocationLine(design().PAL->colorGhostWhite);
+        tiCleanUp->Start();
+    }
+    design().fLocationLine = cbShowLocation->isChecked();
+}
+
+bool winSideview::cnLocation_MouseDown() {
+    cnLocation->PickOnShift("Pick Color");
+    ClearAndDrawXS();
+    cbShowLocation->setChecked(true);
+    design().fLocationLine = true;
+    DrawCurrentLocationLine();
+    return false;
+}
+
+void winSideview::drawLocationLine(platform::Color colour) { Profile().DrawVerticalLine(design().iLocation, colour); }
+
+void winSideview::DrawCurrentLocationLine() {
+    if (cbShowLocation->isChecked()) drawLocationLine(cnLocation->MyColor);
+}
+
+void winSideview::EraseCurrentLocationLine() {
+    if (!cbShowLocation->isChecked()) return;
+    drawLocationLine(design().PAL->colorGhostWhite);
+    tiCleanUp->Start();
+}
+
+void winSideview::LocationSync() {
+    Kayak& k = design();
+    clampLocation();
+    UpdateOnlyShowingXS_Values();
+    efLocation->Value = k.iLocation;
+    efLocation->OK_Promulgate();
+    laLocation->Value = k.iLocation;
+    slLocation->setValue(platform::ToInt32(k.iLocation * 0.1));
+    k.LOC->iLocation = k.iLocation;
+    k.LocationValues();
+    setReadouts();
+    ImperialLocation();
+    DrawCurrentLocationLine();
+}
+
+void winSideview::CalcAndShowNewLocationValues() {
+    clampLocation();
+    design().LocationValues();
+    setReadouts();
+    ImperialLocation();
+}
+
+void winSideview::setReadouts() { labels_.ShowReadouts(*design().LOC); }
+
+void winSideview::UpdateOnlyShowingXS_Values() {
+    Kayak& k = design();
+    if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
+    CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationStation())];
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
+    section.UpdateProperties();
+}
+
+void winSideview::ImperialLocation() {
+    labels_.ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
+}
+
+// ---- The section at the location ----
+
+void winSideview::RedimensionSideXS() {
+    cnSideXS->Graphics();  // the picture takes the canvas's size before the scale is fitted to it
+    LocationPanel::DimensionSectionCanvas(design(), cnSideXS->Core(), 1);
+}
+
+void winSideview::ClearAndDrawXS() {
+    cnSideXS->Graphics();
+    cnIsotropic& xs = cnSideXS->Core();
+    GeneralMethods::ClearCanvas(xs.Graphics());
+    xs.WhiteBackground();
+    xs.DrawWaterRect(design().PAL->colorWater);
+    DrawLocationCrossSection();
+}
+
+void winSideview::DrawLocationCrossSection() {
+    cnSideXS->Graphics();
+    LocationPanel::DrawLocationCrossSection(design(), cnSideXS->Core(), cnLocation->MyColor);
+}
+
+void winSideview::cnSideXS_TellWindowOpen() { RedimensionSideXS(); }
+
+bool winSideview::cnSideXS_MouseDown() {
+    ClearAndDrawXS();
+    return false;
+}
+
+void winSideview::tiDrawXS_Action() {
+    UpdateOnlyShowingXS_Values();
+    DrawLocationCrossSection();
+    clampLocation();
+    design().LocationValues();
+    showText(stWetSur_, design().LOC->sWetSur);
+}
+
+// ---- Centres of buoyancy and lateral area ----
+
+void winSideview::stCB__Open() {
+    Kayak& k = design();
+    k.UM->UpdateIfNecessary("CB");
+    showText(stCB_, platform::Format(k.CA->iCenterBuoy * 0.1, "###,###,##0"));
+    ImperialParticular("CB");
+}
+
+void winSideview::stCLA__Open() {
+    Kayak& k = design();
+    k.UM->UpdateIfNecessary("CLA");
+    showText(stCLA_, platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0"));
+    ImperialParticular("CLA");
+}
+
+void winSideview::RefreshAfterChange() {
+    Kayak& k = design();
+    if (!k.UM->CLA_Up2D) {
+        k.UM->UpdateIfNecessary("CLA");
+        showText(stCLA_, platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0"));
+        ImperialParticular("CLA");
+    }
+    if (!k.UM->CB_Up2D) {
+        k.UM->UpdateIfNecessary("CB");
+        showText(stCB_, platform::Format(k.CA->iCenterBuoy * 0.1, "###,###,##0"));
+        ImperialParticular("CB");
+    }
+}
+
+void winSideview::ImperialParticular(const std::string& which) {
+    const Kayak& k = design();
+    const int32_t unit = App::Get().Prefer->Imperial;
+    if (which == "CB") echo(stCB_Imp, LocationPanel::LengthEcho(k.CA->iCenterBuoy, unit));
+    if (which == "CLA") echo(stCLA_Imp, LocationPanel::LengthEcho(k.SV->iCenterLateralArea, unit));
+}

@@ -1,0 +1,280 @@
+// The shape of the profile: the four seam and four rocker exponents (a field and
+// its arrows each), the water switch, the draft, the three seam heights, and the
+// imperial echoes of the profile's fields.
+#include <QCheckBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/Pref.h"
+#include "controls/ArrowLimited.h"
+#include "controls/EditField_PosIntegerMemory.h"
+#include "controls/Ef_PosDotOneCmMm.h"
+#include "controls/Ef_PosIntCmMm.h"
+#include "controls/IsotropicCanvas.h"
+#include "controls/squColor.h"
+#include "model/curves/SideviewEditing.h"
+#include "model/design/Kayak.h"
+#include "platform/qt/OneShotTimer.h"
+#include "drawing/LocationPanel.h"
+#include "windows/sideview/winSideview.h"
+
+bool winSideview::wasTyped(const QWidget* field) const {
+    return std::find(typed_.begin(), typed_.end(), field) != typed_.end();
+}
+
+void winSideview::forgetTyped(const QWidget* field) { typed_.erase(std::remove(typed_.begin(), typed_.end(), field), typed_.end()); }
+
+winSideview::ExponentRow winSideview::row(EditField_PosIntegerMemory* field) {
+    Sideview& sv = *design().SV;
+    if (field == efSb) return {efSb, laSb, &sv.iSb, "iSb", 200, true};
+    if (field == efSmb) return {efSmb, laSmb, &sv.iSmb, "iSmb", 500, true};
+    if (field == efSms) return {efSms, laSms, &sv.iSms, "iSms", 500, true};
+    if (field == efSs) return {efSs, laSs, &sv.iSs, "iSs", 200, true};
+    if (field == efRb) return {efRb, laRb, &sv.iRb, "iRb", 500, false};
+    if (field == efRmb) return {efRmb, laRmb, &sv.iRmb, "iRmb", 500, false};
+    if (field == efRms) return {efRms, laRms, &sv.iRms, "iRms", 500, false};
+    return {efRs, laRs, &sv.iRs, "iRs", 500, false};
+}
+
+void winSideview::exponentFieldOpen(const ExponentRow& r) {
+    r.field->MaxAllow = r.fieldMax;
+    r.field->MinAllow = 1;
+    r.field->Value = *r.exponent;  // as the design holds it
+    r.field->OK_Promulgate();
+}
+
+void winSideview::drawExponentCurve(const ExponentRow& r) {
+    Sideview& sv = *design().SV;
+    if (r.seam) {
+        sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+        cnSideSeam->Showing = true;
+    } else {
+        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+        cnRocker->Showing = true;
+    }
+}
+
+void winSideview::exponentCommitted(const ExponentRow& r) {
+    // The field's limit holds what was typed; a number it shows from the design
+    // or the arrows (a Bow or Stern exponent above 200) stays as it is.
+    if (!wasTyped(r.field)) {
+        r.field->Value = *r.exponent;
+        r.field->Value2Text();
+    }
+    forgetTyped(r.field);
+    if (r.field->Value == r.field->LastValue) return;
+    r.stepper->Value = r.field->Value;
+    *r.exponent = r.field->Value;
+    if (r.seam) {
+        drawExponentCurve(r);
+        design().UM->ItemChanged(r.name);
+        r.field->OK_Promulgate();
+    } else {
+        r.field->OK_Promulgate();
+        drawExponentCurve(r);
+        design().UM->ItemChanged(r.name);
+        RefreshAfterChange();
+    }
+    tiDrawXS->Start();
+}
+
+void winSideview::exponentStepped(const ExponentRow& r) {
+    *r.exponent = r.stepper->Value;
+    r.field->Value = r.stepper->Value;
+    r.field->OK_Promulgate();
+    drawExponentCurve(r);
+    design().UM->ItemChanged(r.name);
+    if (!r.seam) RefreshAfterChange();
+    tiDrawXS->Start();
+    CalcAndShowNewLocationValues();
+}
+
+void winSideview::efSb_Open() { exponentFieldOpen(row(efSb)); }
+void winSideview::efSb_TellWindowLostFocus() { exponentCommitted(row(efSb)); }
+void winSideview::laSb_Open() { laSb->InitialValue(design().SV->iSb); }
+void winSideview::laSb_preClick() { SetFocus(); }
+void winSideview::laSb_click() { exponentStepped(row(efSb)); }
+void winSideview::efSmb_Open() { exponentFieldOpen(row(efSmb)); }
+void winSideview::efSmb_TellWindowLostFocus() { exponentCommitted(row(efSmb)); }
+void winSideview::laSmb_Open() { laSmb->InitialValue(design().SV->iSmb); }
+void winSideview::laSmb_preClick() { SetFocus(); }
+void winSideview::laSmb_click() { exponentStepped(row(efSmb)); }
+void winSideview::efSms_Open() { exponentFieldOpen(row(efSms)); }
+void winSideview::efSms_TellWindowLostFocus() { exponentCommitted(row(efSms)); }
+void winSideview::laSms_Open() { laSms->InitialValue(design().SV->iSms); }
+void winSideview::laSms_preClick() { SetFocus(); }
+void winSideview::laSms_click() { exponentStepped(row(efSms)); }
+void winSideview::efSs_Open() { exponentFieldOpen(row(efSs)); }
+void winSideview::efSs_TellWindowLostFocus() { exponentCommitted(row(efSs)); }
+void winSideview::laSs_Open() { laSs->InitialValue(design().SV->iSs); }
+void winSideview::laSs_preClick() { SetFocus(); }
+void winSideview::laSs_click() { exponentStepped(row(efSs)); }
+
+void winSideview::efRb_Open() { exponentFieldOpen(row(efRb)); }
+void winSideview::efRb_TellWindowLostFocus() { exponentCommitted(row(efRb)); }
+void winSideview::laRb_Open() { laRb->InitialValue(design().SV->iRb); }
+void winSideview::laRb_preClick() { SetFocus(); }
+void winSideview::laRb_click() { exponentStepped(row(efRb)); }
+void winSideview::efRmb_Open() { exponentFieldOpen(row(efRmb)); }
+void winSideview::efRmb_TellWindowLostFocus() { exponentCommitted(row(efRmb)); }
+void winSideview::laRmb_Open() { laRmb->InitialValue(design().SV->iRmb); }
+void winSideview::laRmb_preClick() { SetFocus(); }
+void winSideview::laRmb_click() { exponentStepped(row(efRmb)); }
+void winSideview::efRms_Open() { exponentFieldOpen(row(efRms)); }
+void winSideview::efRms_TellWindowLostFocus() { exponentCommitted(row(efRms)); }
+void winSideview::laRms_Open() { laRms->InitialValue(design().SV->iRms); }
+void winSideview::laRms_preClick() { SetFocus(); }
+void winSideview::laRms_click() { exponentStepped(row(efRms)); }
+void winSideview::efRs_Open() { exponentFieldOpen(row(efRs)); }
+void winSideview::efRs_TellWindowLostFocus() { exponentCommitted(row(efRs)); }
+void winSideview::laRs_Open() { laRs->InitialValue(design().SV->iRs); }
+void winSideview::laRs_preClick() { SetFocus(); }
+void winSideview::laRs_click() { exponentStepped(row(efRs)); }
+
+void winSideview::cbWater_Action() {
+    if (cbWater->isChecked()) {
+        DrawWater();
+        design().SV->DrawRockerIso(Profile(), cnRocker->MyColor);
+    } else {
+        ClearMainGraphicIso();
+    }
+}
+
+// ---- Draft ----
+
+void winSideview::efDraft_Open() {
+    efDraft->maxAllow = 500;
+    efDraft->minAllow = 10;
+    efDraft->value = design().SV->iDft;
+    efDraft->OK_Promulgate();
+    Imperial(efDraft);
+}
+
+void winSideview::laDraft_Open() {
+    laDraft->Max = 500;
+    laDraft->Min = 10;
+    laDraft->Jump = 1;
+    laDraft->ShiftJump = 10;
+    laDraft->ShiftControlJump = 20;
+    laDraft->Value = design().SV->iDft;
+}
+
+void winSideview::efDraft_TellWindowLostFocus() {
+    forgetTyped(efDraft);
+    if (efDraft->value != efDraft->lastValue) {
+        Sideview& sv = *design().SV;
+        sv.iDft = efDraft->value;
+        laDraft->Value = efDraft->value;
+        Imperial(efDraft);
+        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+        cnRocker->Showing = true;
+        design().UM->ItemChanged("iDft");
+        tiDrawXS->Start();
+    }
+    efDraft->OK_Promulgate();
+}
+
+void winSideview::laDraft_preClick() { SetFocus(); }
+
+void winSideview::laDraft_click() {
+    efDraft->value = laDraft->Value;
+    if (efDraft->lastValue != efDraft->value) {
+        Sideview& sv = *design().SV;
+        sv.iDft = efDraft->value;
+        Imperial(efDraft);
+        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+        cnRocker->Showing = true;
+        design().UM->ItemChanged("iDft");
+        tiDrawXS->Start();
+    }
+    efDraft->OK_Promulgate();
+}
+
+// ---- Seam heights ----
+
+int32_t winSideview::BowSternLowestHt() const { return SideviewEditing::BowSternLowestHt(*App::Get().Oskra->SV); }
+
+void winSideview::efSeamHtLow_Open() {
+    efSeamHtLow->maxAllow = BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds;
+    efSeamHtLow->minAllow = 10;
+    efSeamHtLow->value = design().SV->iSeamHtLow;
+    efSeamHtLow->OK_Promulgate();
+    Imperial(efSeamHtLow);
+}
+
+void winSideview::efSeamHtBow_Open() {
+    efSeamHtBow->maxAllow = SideviewEditing::kMostEndHeight;
+    efSeamHtBow->minAllow = SideviewEditing::kLeastEndHeight;
+    efSeamHtBow->value = design().SV->iSeamHtBow;
+    efSeamHtBow->OK_Promulgate();
+    Imperial(efSeamHtBow);
+}
+
+void winSideview::efSeamHtStern_Open() {
+    efSeamHtStern->maxAllow = SideviewEditing::kMostEndHeight;
+    efSeamHtStern->minAllow = SideviewEditing::kLeastEndHeight;
+    efSeamHtStern->value = design().SV->iSeamHtStern;
+    efSeamHtStern->OK_Promulgate();
+    Imperial(efSeamHtStern);
+}
+
+void winSideview::seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, const char* name, bool end) {
+    forgetTyped(field);
+    if (field->value != field->lastValue) {
+        height = field->value;
+        Imperial(field);
+        if (end) TellLowSeamToGetLower();
+        MakeSureAllDeckAboveSeam();
+        design().SV->DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+        cnSideSeam->Showing = true;
+        design().UM->ItemChanged(name);
+        tiDrawXS->Start();
+    }
+    field->OK_Promulgate();
+}
+
+void winSideview::efSeamHtLow_TellWindowLostFocus() {
+    seamHeightCommitted(efSeamHtLow, design().SV->iSeamHtLow, "iSeamHtLow", false);
+}
+void winSideview::efSeamHtBow_TellWindowLostFocus() {
+    seamHeightCommitted(efSeamHtBow, design().SV->iSeamHtBow, "iSeamHtBow", true);
+}
+void winSideview::efSeamHtStern_TellWindowLostFocus() {
+    seamHeightCommitted(efSeamHtStern, design().SV->iSeamHtStern, "iSeamHtStern", true);
+}
+
+void winSideview::TellLowSeamToGetLower() {
+    Sideview& sv = *design().SV;
+    efSeamHtLow->maxAllow = BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds;
+    // The design's lowest seam is what must stay below the ends, also while its
+    // field is empty.
+    if (sv.iSeamHtLow <= efSeamHtLow->maxAllow) return;
+    efSeamHtLow->value = efSeamHtLow->maxAllow;
+    efSeamHtLow->OK_Promulgate();
+    Imperial(efSeamHtLow);
+    sv.iSeamHtLow = efSeamHtLow->value;
+    design().UM->ItemChanged("iSeamHtLow");
+}
+
+// ---- Imperial echoes ----
+
+void winSideview::Imperial(const QWidget* field) {
+    struct Echo {
+        const QWidget* field;
+        QLabel* label;
+        int32_t value;
+    };
+    const Echo echoes[] = {
+        {efLocLowRk, stLocDraftImp, efLocLowRk->Value},       {efDraft, stDraftImp, efDraft->value},
+        {efLocSeamLow, stLocLowSeamImp, efLocSeamLow->Value}, {efSeamHtLow, stSeamHtLowImp, efSeamHtLow->value},
+        {efSeamHtBow, stSeamHtBowImp, efSeamHtBow->value},    {efSeamHtStern, stSeamHtSternImp, efSeamHtStern->value},
+        {efEnter, stEnterImp, efEnter->Value},                {efLeave, stLeaveImp, efLeave->Value},
+        {efLength, stLengthImp, efLength->Value},
+    };
+    const int32_t unit = App::Get().Prefer->Imperial;
+    for (const Echo& e : echoes) {
+        if (e.field != field) continue;
+        if (const auto text = LocationPanel::LengthEcho(e.value, unit)) e.label->setText(QString::fromStdString(*text));
+    }
+}
