@@ -35,8 +35,8 @@ Kayak& FreshDesign(bool longDesign) { return BenchDesign(longDesign); }
 
 // The generic design's section amidships, as the group computes it.
 CrossSection Amidships() {
-    const Kayak& k = FreshDesign(false);
-    CrossSection xs(k.iLen / 2);
+    Kayak& k = FreshDesign(false);
+    CrossSection xs(k, k.iLen / 2);
     xs.UpdateProperties();
     return xs;
 }
