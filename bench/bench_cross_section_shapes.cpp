@@ -42,10 +42,10 @@ CrossSection Amidships() {
 }
 
 std::vector<CrossSection> AllStations(bool longDesign) {
-    const Kayak& k = FreshDesign(longDesign);
+    Kayak& k = FreshDesign(longDesign);
     std::vector<CrossSection> all;
     for (int32_t station = 0; station <= k.iLen; station += 10) {
-        all.emplace_back(station);
+        all.emplace_back(k, station);
         all.back().UpdateProperties();
     }
     return all;
