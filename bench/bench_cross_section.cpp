@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
@@ -81,7 +81,7 @@ BENCHMARK(BM_BottomOfType)->DenseRange(1, 13);
 // One whole update at the generic design's middle station, curves included.
 void BM_UpdateProperties(benchmark::State& state) {
     App::Get().Open();
-    CrossSection xs(App::Get().Oskra->iLen / 2);
+    CrossSection xs(*App::Get().Oskra, App::Get().Oskra->iLen / 2);
     xs.UpdateProperties();
     Require(xs.iTypeBottom > 0 && xs.rWetSurOneSec > 0, "generic middle station");
     for (auto _ : state) {

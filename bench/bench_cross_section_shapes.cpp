@@ -35,17 +35,17 @@ Kayak& FreshDesign(bool longDesign) { return BenchDesign(longDesign); }
 
 // The generic design's section amidships, as the group computes it.
 CrossSection Amidships() {
-    const Kayak& k = FreshDesign(false);
-    CrossSection xs(k.iLen / 2);
+    Kayak& k = FreshDesign(false);
+    CrossSection xs(k, k.iLen / 2);
     xs.UpdateProperties();
     return xs;
 }
 
 std::vector<CrossSection> AllStations(bool longDesign) {
-    const Kayak& k = FreshDesign(longDesign);
+    Kayak& k = FreshDesign(longDesign);
     std::vector<CrossSection> all;
     for (int32_t station = 0; station <= k.iLen; station += 10) {
-        all.emplace_back(station);
+        all.emplace_back(k, station);
         all.back().UpdateProperties();
     }
     return all;

@@ -8,63 +8,15 @@
 #include <filesystem>
 #include <string>
 
-#include "app/App.h"
+#include "BenchDesign.h"
 #include "model/design/Kayak.h"
-#include "platform/Files.h"
-#include "platform/RecordingServices.h"
+#include "support/Superellipse.h"
 
 namespace {
 
 enum class Design { Generic, Canoe9m };
 
-// A 9 m canoe-like hull: long straight-sided middle, high ends, shallow rocker.
-void makeCanoe(Kayak& k) {
-    k.iLen = 9000;
-    k.iEnter = 300;
-    k.iLeave = 8700;
-    CurveArea& ca = *k.CA;
-    ca.iLocMaxArea = 4500;
-    ca.iMaxArea = 120000;
-    ca.iAb = 60;
-    ca.iAmb = 160;
-    ca.iAms = 150;
-    ca.iAs = 60;
-    Birdview& bv = *k.BV;
-    bv.iMaxWL_Wth = 820;
-    bv.iMaxSeamWth = 900;
-    bv.iLocMaxWL_Wth = 4500;
-    bv.iLocMaxSeamWth = 4500;
-    bv.iWmb = bv.iWms = 180;
-    bv.iPmb = bv.iPms = 200;
-    Sideview& sv = *k.SV;
-    sv.iSeamHtBow = 600;
-    sv.iSeamHtStern = 550;
-    sv.iSeamHtLow = 330;
-    sv.iLocSeamHtLow = 4500;
-    sv.iLocLowRk = 4600;
-    sv.iDft = 180;
-    TwoIntArray deck;
-    for (auto [x, y] : {std::pair{100, 640}, {1500, 420}, {4500, 380}, {7500, 420}, {8900, 590}}) deck.append(x, y);
-    sv.aiDeckLocHt = deck;
-    k.RedundantUpdate();
-    ca.DisplacementFromMaxArea();
-}
-
-// One application state for the whole run, rebuilt for each design.
-Kayak& design(Design which) {
-    static platform::RecordingServices services;
-    static const bool folder = [] {
-        const auto dir = std::filesystem::temp_directory_path() / "strakeon_bench";
-        std::filesystem::create_directories(dir);
-        platform::Files::SetApplicationFolder(dir);
-        return true;
-    }();
-    (void)folder;
-    App::Get().Open();
-    Kayak& k = *App::Get().Oskra;
-    if (which == Design::Canoe9m) makeCanoe(k);
-    return k;
-}
+Kayak& design(Design which) { return BenchDesign(which == Design::Canoe9m); }
 
 bool near(double a, double b, double tol) { return std::abs(a - b) <= tol; }
 
@@ -125,10 +77,13 @@ void BM_DeckHeightSoft(benchmark::State& s, Design d) {
 void BM_CalcDispPrisCOB(benchmark::State& state, Design which) {
     Kayak& k = design(which);
     k.CA->CalcDispPrisCOB();
-    // Generic: the published 2877 mm; canoe: symmetric exponents about 4500 give a
-    // centre a little aft of it (the stern exponent is the fuller one).
-    const bool ok = which == Design::Generic ? k.CA->iCenterBuoy == 2877
-                                             : k.CA->iCenterBuoy > 4400 && k.CA->iCenterBuoy < 4600;
+    // Generic: the published 2877 mm; canoe: the centroid of the two quadrants in
+    // closed form, within 2 mm (the integration's strips and the rounding to mm).
+    const CurveArea& ca = *k.CA;
+    const double centre = Superellipse::TwoQuadrants(ca.iEnter, ca.iLocMaxArea, ca.iLeave, ca.iMaxArea, ca.iAmb,
+                                                     ca.iAb, ca.iAms, ca.iAs)
+                              .centre;
+    const bool ok = which == Design::Generic ? k.CA->iCenterBuoy == 2877 : near(k.CA->iCenterBuoy, centre, 2.0);
     if (!ok) {
         state.SkipWithError(("wrong centre of buoyancy: " + std::to_string(k.CA->iCenterBuoy)).c_str());
         return;

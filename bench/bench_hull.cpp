@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"

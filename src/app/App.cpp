@@ -23,11 +23,8 @@ void App::Open() {
     Oskra = nullptr;
     prefer_ = std::make_unique<Pref>();
     Prefer = prefer_.get();
-    oskra_ = std::make_unique<Kayak>();
+    oskra_ = std::make_unique<Kayak>(Prefer);
     Oskra = oskra_.get();
-    // The section group sized itself while the design was being built, when
-    // App could not yet reach the design to mark it.
-    Oskra->UM->dimXG_Up2D = true;
     RenewWindowManager();
     oldStable_ = std::make_unique<PriorStability>();
     OldStable = oldStable_.get();
@@ -76,6 +73,5 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
 
 void App::RestoreGenericDesign() {
     Oskra->Initialise();
-    Oskra->UM->dimXG_Up2D = true;
     RenewWindowManager();
 }

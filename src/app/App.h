@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Services.h"
+
 class Kayak;
 class Pref;
 class PriorStability;
@@ -47,12 +49,11 @@ public:
     // False from the Constrain Cross-Section command until its window has opened.
     bool WindowCompletelyOpen = false;
 
-    // Dialog channel: the last question's text, default button (1 first, 2 second,
-    // other none), title and answer. Nothing clears it between questions.
-    std::string sGlobalMessage;
-    int32_t iGlobalInteger = 0;
-    std::string sGlobalWindowTitle;
-    bool fGlobalBoolean = false;
+    // The services' dialog channel under the application's names.
+    std::string& sGlobalMessage = platform::Dialog().sGlobalMessage;
+    int32_t& iGlobalInteger = platform::Dialog().iGlobalInteger;
+    std::string& sGlobalWindowTitle = platform::Dialog().sGlobalWindowTitle;
+    bool& fGlobalBoolean = platform::Dialog().fGlobalBoolean;
 
     ~App();
 

@@ -31,6 +31,11 @@ Services* installed = &headless;
 
 Services& Svc() { return *installed; }
 
+DialogChannel& Dialog() {
+    static DialogChannel channel;
+    return channel;
+}
+
 void InstallServices(Services* services) { installed = services ? services : &headless; }
 
 }  // namespace platform

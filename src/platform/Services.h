@@ -69,6 +69,17 @@ public:
     virtual bool SpeechBusy() = 0;
 };
 
+// What the question windows show and answer: the last question's text, default
+// button (1 first, 2 second, other none), title and answer. Filled before a
+// question is asked; nothing clears it between questions.
+struct DialogChannel {
+    std::string sGlobalMessage;
+    int32_t iGlobalInteger = 0;
+    std::string sGlobalWindowTitle;
+    bool fGlobalBoolean = false;
+};
+DialogChannel& Dialog();
+
 // The installed services (never null).
 Services& Svc();
 // Installs services; null restores the headless default. The caller keeps ownership.

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
 #include "platform/RecordingGraphics.h"

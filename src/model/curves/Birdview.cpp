@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "model/curves/SuperellipseQuadrant.h"
@@ -67,7 +66,7 @@ void Birdview::CalcWaterplane() {
         [&](double th) { return rSinRadianExp(th, iWs) * width; }, sum);
     const double centre = sum.area != 0.0 ? sum.moment / sum.area : (iEnter + iLeave) / 2.0;
     iLongCenterFloat = std::isfinite(centre) ? platform::RoundToInt32(centre) : (iEnter + iLeave) / 2;
-    if (Kayak* design = App::Get().Oskra) design->UM->CF_Up2D = true;
+    if (owner_) owner_->UM->CF_Up2D = true;
     rWaterPlaneArea = sum.area;
 }
 
@@ -116,8 +115,8 @@ void Birdview::HalfAngleAutoCalc() {
     const double exitRise = rWatWthHalfAtPoint(iLeave - iSternDistHalfAng) - iMinKeelHalf;
     sHalfAngleEntry = platform::Format(rHalfAngleDegrees(entryRise, iBowDistHalfAng), "0.0");
     sHalfAngleExit = platform::Format(rHalfAngleDegrees(exitRise, iSternDistHalfAng), "0.0");
-    if (Kayak* design = App::Get().Oskra) {
-        design->UM->halfAngEntryUp2D = true;
-        design->UM->halfAngExitUp2D = true;
+    if (owner_) {
+        owner_->UM->halfAngEntryUp2D = true;
+        owner_->UM->halfAngExitUp2D = true;
     }
 }

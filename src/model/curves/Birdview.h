@@ -13,8 +13,14 @@ struct Color;
 class cnIsotropic;
 // ---- end of drawing declarations ----
 
+class Kayak;
+
 class Birdview {
 public:
+    // The design this part belongs to: it reads that design's other parts and
+    // sets that design's up-to-date flags. Set by the design; a part on its own
+    // (none) computes only itself.
+    void SetOwner(Kayak* design) { owner_ = design; }
     Birdview() = default;
 
     int32_t iPb = 50;              // seam, bow quadrant, crosswise exponent
@@ -71,4 +77,7 @@ public:
     void DrawBirdSeamIso(cnIsotropic& canvas, platform::Color line, platform::Color endLine) const;
     void DrawBirdWaterIso(cnIsotropic& canvas, platform::Color line, platform::Color endLine) const;
     // ---- end of drawing ----
+
+private:
+    Kayak* owner_ = nullptr;
 };

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/Birdview.h"
 #include "model/design/Kayak.h"
 #include "platform/MessageBatch.h"
@@ -53,7 +52,7 @@ std::string mm(double value) { return platform::Format(value, "-#0.0"); }
 }  // namespace
 
 void Birdview::PreventSeamWaterOverlap() {
-    Kayak* design = App::Get().Oskra;
+    Kayak* design = owner_;
     if (!design) return;
     UpToDateManager& um = *design->UM;
     if (!um.seamWaterOverlapUp2D) {

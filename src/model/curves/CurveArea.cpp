@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "app/App.h"
-#include "app/Pref.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "model/curves/SuperellipseQuadrant.h"
@@ -20,11 +18,9 @@ constexpr int32_t kAreaSearchCap = 20;
 constexpr int32_t kProbeArea = 100000;
 }  // namespace
 
-CurveArea::CurveArea() {
-    const Pref* prefer = App::Get().Prefer;
-    iDispOrMaxArea = prefer ? prefer->Disp_MaxArea : 0;
-    DisplacementFromMaxArea();
-}
+CurveArea::CurveArea() : CurveArea(0) {}
+
+CurveArea::CurveArea(int32_t dispOrMaxArea) : iDispOrMaxArea(dispOrMaxArea) { DisplacementFromMaxArea(); }
 
 double CurveArea::rAreaAtPoint(int32_t station) const {
     if (station <= iEnter || station >= iLeave) return 0.0;
@@ -117,7 +113,7 @@ void CurveArea::CalcDispPrisCOB() {
     const double centre = total != 0.0 ? moment / total * 10.0 : (iEnter + iLeave) / 2.0;
     iCenterBuoy = std::isfinite(centre) ? platform::RoundToInt32(centre) : (iEnter + iLeave) / 2;
 
-    if (Kayak* design = App::Get().Oskra) design->UM->CB_Up2D = true;
+    if (owner_) owner_->UM->CB_Up2D = true;
 
     rBowPrismatic = (m - g) != 0.0 ? static_cast<float>(bowArea / (m - g)) : 0.0f;
     rSternPrismatic = (e - m) != 0.0 ? static_cast<float>(sternArea / (e - m)) : 0.0f;

@@ -10,11 +10,19 @@ class Graphics;
 }  // namespace platform
 // ---- end of drawing declarations ----
 
+class Kayak;
+
 class CurveArea {
 public:
-    // Generic curve; copies the preference Disp_MaxArea and computes the
-    // displacement with the generic length, entry and exit.
+    // The design this part belongs to: it reads that design's other parts and
+    // sets that design's up-to-date flags. Set by the design; a part on its own
+    // (none) computes only itself.
+    void SetOwner(Kayak* design) { owner_ = design; }
+    // Generic curve with the given choice of input (the preference
+    // Disp_MaxArea; 0 by default), its displacement computed with the generic
+    // length, entry and exit.
     CurveArea();
+    explicit CurveArea(int32_t dispOrMaxArea);
 
     int32_t iEnter = 200;        // waterline entry, mm from the bow tip
     int32_t iLeave = 4950;       // waterline exit, mm
@@ -54,4 +62,7 @@ public:
     // maximum area or the displacement.
     void DrawCurveOfAreas_CalcAlso(platform::Graphics& canvas);
     // ---- end of drawing ----
+
+private:
+    Kayak* owner_ = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "platform/Color.h"
 #include "platform/TypedArray.h"
 
+class Palette;
+
 namespace platform {
 class Graphics;
 }
@@ -86,7 +88,7 @@ platform::Color EnrichColor(platform::Color colour);
 platform::Color EnrichLessColor(platform::Color colour);
 // Fog: at 0 % the colour, at 100 % value 1 and saturation at most 0.15.
 platform::Color FadePercentColor(platform::Color colour, int32_t percent);
-// Sets the current design's contourColor to contour step n (1..12), else black.
-void colorContour(int32_t n);
+// Sets the palette's contourColor to contour step n (1..12), else black.
+void colorContour(Palette& pal, int32_t n);
 
 }  // namespace GeneralMethods

@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include "app/App.h"
-#include "app/Palette.h"
+#include "model/design/Palette.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 
@@ -37,10 +36,7 @@ platform::Color FadePercentColor(platform::Color colour, int32_t percent) {
     return platform::Color::HSV(colour.Hue(), s - (s - m) * f, v + (1 - v) * f);
 }
 
-void colorContour(int32_t n) {
-    Kayak* design = App::Get().Oskra;
-    if (design == nullptr || !design->PAL) return;  // no design yet: nothing to colour
-    Palette& pal = *design->PAL;
+void colorContour(Palette& pal, int32_t n) {
     platform::Color c{0, 0, 0};
     switch (n) {
         case 1: c = pal.cs01; break;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/App.h"
 #include "model/curves/GeneralMethods.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
@@ -13,11 +12,11 @@ namespace {
 // safe one, so a window closed without a button never hands back the previous
 // question's answer.
 void openQuestion(const std::string& message, int32_t defaultButton, const std::string& title) {
-    App& app = App::Get();
-    app.sGlobalMessage = message;
-    app.iGlobalInteger = defaultButton;
-    app.sGlobalWindowTitle = title;
-    app.fGlobalBoolean = false;
+    platform::DialogChannel& channel = platform::Dialog();
+    channel.sGlobalMessage = message;
+    channel.iGlobalInteger = defaultButton;
+    channel.sGlobalWindowTitle = title;
+    channel.fGlobalBoolean = false;
 }
 
 bool windowOfClassIsOpen(const std::string& className) {
@@ -34,14 +33,14 @@ int32_t saturate(int64_t v) {
 
 bool fYesNo(const std::string& message, int32_t defaultButton, const std::string& title) {
     openQuestion(message, defaultButton, title);
-    App::Get().fGlobalBoolean = platform::Svc().AskYesNo(message, defaultButton, title);
-    return App::Get().fGlobalBoolean;
+    platform::Dialog().fGlobalBoolean = platform::Svc().AskYesNo(message, defaultButton, title);
+    return platform::Dialog().fGlobalBoolean;
 }
 
 bool fOKCancel(const std::string& message, int32_t defaultButton, const std::string& title) {
     openQuestion(message, defaultButton, title);
-    App::Get().fGlobalBoolean = platform::Svc().AskOKCancel(message, defaultButton, title);
-    return App::Get().fGlobalBoolean;
+    platform::Dialog().fGlobalBoolean = platform::Svc().AskOKCancel(message, defaultButton, title);
+    return platform::Dialog().fGlobalBoolean;
 }
 
 bool CurveAreaWindowIsOpen() { return windowOfClassIsOpen("winCurveArea"); }

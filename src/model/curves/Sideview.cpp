@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "model/curves/SuperellipseQuadrant.h"
@@ -67,5 +66,5 @@ void Sideview::CalcLateralPlane() {
     const double centre = area != 0.0 ? moment / area : (iEnter + iLeave) / 2.0;
     iCenterLateralArea = std::isfinite(centre) ? platform::RoundToInt32(centre) : (iEnter + iLeave) / 2;
     rLateralPlaneArea = area;
-    if (Kayak* design = App::Get().Oskra) design->UM->CLA_Up2D = true;
+    if (owner_) owner_->UM->CLA_Up2D = true;
 }

@@ -15,8 +15,14 @@ struct Color;
 class cnIsotropic;
 // ---- end of drawing declarations ----
 
+class Kayak;
+
 class Sideview {
 public:
+    // The design this part belongs to: it reads that design's other parts and
+    // sets that design's up-to-date flags. Set by the design; a part on its own
+    // (none) computes only itself.
+    void SetOwner(Kayak* design) { owner_ = design; }
     Sideview();
 
     int32_t iLen = 0;                // copy of the design's length, mm
@@ -119,4 +125,7 @@ private:
     mutable int32_t checkedLen_ = 0;
     mutable bool checkedUsable_ = true;
     mutable bool checked_ = false;
+
+private:
+    Kayak* owner_ = nullptr;
 };

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/design/Kayak.h"
 #include "model/curves/Sideview.h"
 #include "model/curves/MathMethods.h"
@@ -146,7 +145,7 @@ void Sideview::CalcHighestDeck() {
     // Over the deck points and the two anchors, not over the Bezier curve.
     iHighestDeck = platform::ToInt32(
         MathMethods::rBiggestOfThree(aiDeckLocHt.maxTwo(), iSeamHtBow + 10, iSeamHtStern + 10));
-    if (Kayak* design = App::Get().Oskra) design->UM->highestDeckUp2D = true;
+    if (owner_) owner_->UM->highestDeckUp2D = true;
 }
 
 void Sideview::KillLocationsPastEndOfKayak() { CalcHighestDeck(); }

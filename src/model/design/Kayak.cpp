@@ -1,6 +1,9 @@
 #include "model/design/Kayak.h"
 
-Kayak::Kayak() { Initialise(); }
+Kayak::Kayak(DesignPreferences* preferences)
+    : Prefer(preferences ? preferences : &ownPreferences_) {
+    Initialise();
+}
 
 Kayak::~Kayak() = default;
 
@@ -11,13 +14,21 @@ void Kayak::Initialise() {
     UM = std::make_unique<UpToDateManager>();
     sName = "Generic";
     iLen = 5000;
-    CA = std::make_unique<CurveArea>();
+    CA = std::make_unique<CurveArea>(Prefer->Disp_MaxArea);
     BV = std::make_unique<Birdview>();
     SV = std::make_unique<Sideview>();
     XG = std::make_unique<XsecGroup>();
     PolyOskra = std::make_unique<PolyKayak>();
     PolyOskra->CreateVolWaterline();
     PAL = std::make_unique<Palette>();
+    UM->SetOwner(this);
+    CA->SetOwner(this);
+    BV->SetOwner(this);
+    SV->SetOwner(this);
+    XG->SetOwner(this);
+    PolyOskra->SetOwner(this);
+    // The group sized itself for the default length before it knew its design.
+    UM->dimXG_Up2D = true;
     iEnter = 200;
     iLeave = 4950;
     // The middle of the waterline length, not offset by the entry.

@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "app/Palette.h"
-#include "app/UpToDateManager.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/CurveArea.h"
+#include "model/design/DesignPreferences.h"
 #include "model/design/Location.h"
+#include "model/design/Palette.h"
+#include "model/design/UpToDateManager.h"
 #include "model/group/PolyKayak.h"
 #include "model/curves/Sideview.h"
 #include "model/group/XsecGroup.h"
@@ -21,9 +22,15 @@ class TextInput;
 
 class Kayak {
 public:
-    // The generic design.
-    Kayak();
+    // The generic design. It reads and writes the given preferences (the
+    // application's), or a set of its own at the defaults when given none.
+    explicit Kayak(DesignPreferences* preferences = nullptr);
     ~Kayak();
+    // The parts point back at their design: a design is never copied or moved.
+    Kayak(const Kayak&) = delete;
+    Kayak& operator=(const Kayak&) = delete;
+
+    DesignPreferences* Prefer;   // never null
 
     int32_t iLen = 5000;   // mm
     int32_t iEnter = 200;  // waterline entry, mm from the bow tip
@@ -46,8 +53,9 @@ public:
     std::unique_ptr<PolyKayak> PolyOskra;
     bool fDirty = false;         // changes not saved
 
-    // Makes this object the generic design again, every part new; the note is
-    // kept. The constructor runs it, and so does Restore Generic Kayak.
+    // Makes this object the generic design again, every part new and pointing
+    // back at this design, the stations sized for the length; the note is kept.
+    // The constructor runs it, and so does Restore Generic Kayak.
     void Initialise();
 
     // ---- Readouts at iLocation ----
@@ -85,4 +93,7 @@ public:
     bool SaveKayakClassic(const platform::Path& file) const;
 
     static constexpr const char* kNotAKayakFile = "This is not a kayak file";
+
+private:
+    DesignPreferences ownPreferences_;
 };

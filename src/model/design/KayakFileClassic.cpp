@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/Pref.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "model/design/KayakFileLines.h"
@@ -48,11 +46,10 @@ std::vector<std::string> classicLines(const Kayak& k) {
     cm(sv.iLocLowRk);
     cm(sv.iDft);
     // Display preferences, one digit each: units the bow side, hundreds the imperial echo.
-    const Pref* prefer = App::Get().Prefer;
     int32_t display = 0;
-    display = GeneralMethods::rjLongStore(display, 1, prefer ? prefer->BowSternLeftRight : 0);
+    display = GeneralMethods::rjLongStore(display, 1, k.Prefer->BowSternLeftRight);
     display = GeneralMethods::rjLongStore(display, 2, 0);
-    display = GeneralMethods::rjLongStore(display, 3, prefer ? prefer->Imperial : 1);
+    display = GeneralMethods::rjLongStore(display, 3, k.Prefer->Imperial);
     put(display);
     zeros(1);
     for (int32_t v : {sv.iRb, sv.iRmb, sv.iRms, sv.iRs}) fraction(v);

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/Pref.h"
 #include "model/design/Kayak.h"
 #include "model/design/KayakFileLines.h"
 #include "model/design/KayakFileValues.h"
@@ -50,9 +48,8 @@ std::vector<std::string> proLines(const Kayak& k) {
     put(xg.iAddAngSide);
     reserved(3);
     out.push_back(k.sNote);
-    const Pref* prefer = App::Get().Prefer;
-    put(MathMethods::iBooleanZeroOne(prefer && prefer->DualDeckBezier));
-    put(MathMethods::iBooleanZeroOne(prefer && prefer->DualSideBezier));
+    put(MathMethods::iBooleanZeroOne(k.Prefer->DualDeckBezier));
+    put(MathMethods::iBooleanZeroOne(k.Prefer->DualSideBezier));
     reserved(10);
     const int32_t n = sv.aiDeckLocHt.size();
     put(n);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/App.h"
-#include "app/Pref.h"
 #include "model/design/Kayak.h"
 #include "model/design/KayakFileLines.h"
 #include "platform/MessageBatch.h"
@@ -205,10 +203,8 @@ void KayakFileValues::ApplyTo(Kayak& k) const {
     xg.iAddAngSide = iAddAngSide;
 
     if (fHasNoteAndSwitches) {
-        if (Pref* prefer = App::Get().Prefer) {
-            prefer->DualDeckBezier = DualDeckBezier;
-            prefer->DualSideBezier = DualSideBezier;
-        }
+        k.Prefer->DualDeckBezier = DualDeckBezier;
+        k.Prefer->DualSideBezier = DualSideBezier;
     }
 
     // The deck points are checked against the profile's length, which must be

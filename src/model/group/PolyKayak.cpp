@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/design/Kayak.h"
 #include "model/curves/Sideview.h"
 #include "model/group/XsecGroup.h"
@@ -21,7 +20,7 @@ void PolyKayak::NilDisplacementValues() {
 }
 
 void PolyKayak::CalcPolyNum() {
-    const Kayak* design = App::Get().Oskra;
+    const Kayak* design = owner_;
     if (!design) return;
     PolyNum = platform::ToInt32(design->iLen * 0.1 - 1);
 }
@@ -30,6 +29,7 @@ void PolyKayak::CreateThePolys() {
     if (PolyNum < 1) CalcPolyNum();
     axPoly.clear();
     axPoly.resize(static_cast<size_t>(std::max(0, PolyNum + 1)));
+    for (PolyXS& poly : axPoly) poly.SetOwner(owner_);
 }
 
 void PolyKayak::PopulateThePolys() {
@@ -39,7 +39,7 @@ void PolyKayak::PopulateThePolys() {
     }
     // A polygon is a snapshot of its section: stale sections would give a stale
     // hull.
-    if (Kayak* design = App::Get().Oskra) design->XG->UpdateAllXS();
+    if (owner_) owner_->XG->UpdateAllXS();
     platform::MessageBatch batch;
     for (int32_t i = 1; i <= PolyNum; ++i) axPoly.at(static_cast<size_t>(i)).CreatePoly(i);
 }
@@ -51,7 +51,7 @@ void PolyKayak::DestroyThePolys() {
 }
 
 void PolyKayak::CalcTotalVolume() {
-    Kayak* design = App::Get().Oskra;
+    Kayak* design = owner_;
     if (!design) return;
     if (design->UM->totalVolumeUp2D) return;
     // Out of date means the polygons may be too: they are built anew for the
@@ -81,7 +81,7 @@ void PolyKayak::CalcDisplacementAtWaterlines() {
         return;
     }
     if (VolWaterlineCM3.uBound() != -1) return;
-    const Kayak* design = App::Get().Oskra;
+    const Kayak* design = owner_;
     if (!design) return;
     const int32_t D = design->SV->iDft;
     const int32_t H = design->SV->iHighestDeck;

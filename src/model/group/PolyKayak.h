@@ -8,8 +8,14 @@
 #include "model/group/PolyXS.h"
 #include "model/arrays/TwoIntArray.h"
 
+class Kayak;
+
 class PolyKayak {
 public:
+    // The design this part belongs to: it reads that design's other parts and
+    // sets that design's up-to-date flags. Set by the design; a part on its own
+    // (none) computes only itself.
+    void SetOwner(Kayak* design) { owner_ = design; }
     // Element i is built from station i; element 0 (the bow tip) is created but
     // never built, and the stern tip has none. Each stands for a slice 1 cm long.
     std::vector<PolyXS> axPoly;
@@ -50,4 +56,7 @@ public:
 
     static constexpr const char* kNoPolygonsMessage =
         "Error: CalcDisplacementAtWaterlines expects polygons to exist";
+
+private:
+    Kayak* owner_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 #include "model/group/XsecGroup.h"
@@ -74,8 +73,8 @@ void RequireUsable(double v, int32_t station) {
 void PolyXS::CreatePoly_(int32_t) {}
 
 void PolyXS::CreatePoly(int32_t station) {
-    const Kayak* design = App::Get().Oskra;
-    if (design == nullptr || !design->XG) throw std::logic_error("CreatePoly: there is no current design");
+    const Kayak* design = owner_;
+    if (design == nullptr || !design->XG) throw std::logic_error("CreatePoly: the polygon belongs to no design");
     const std::vector<CrossSection>& sections = design->XG->axXS;
     if (station < 0 || static_cast<size_t>(station) >= sections.size()) {
         throw std::out_of_range("CreatePoly: there is no section at station " + std::to_string(station));

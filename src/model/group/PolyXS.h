@@ -9,8 +9,14 @@
 
 #include "model/arrays/FourIntegerArray.h"
 
+class Kayak;
+
 class PolyXS {
 public:
+    // The design this part belongs to: it reads that design's other parts and
+    // sets that design's up-to-date flags. Set by the design; a part on its own
+    // (none) computes only itself.
+    void SetOwner(Kayak* design) { owner_ = design; }
     // Columns: 1 half-breadth x, 2 height y (0 at the design waterline), 3 the
     // distance from the origin, 4 the running area in mm^2. Null until built.
     std::unique_ptr<FourIntegerArray> iFlat;
@@ -35,4 +41,7 @@ public:
 
     static constexpr const char* kMissingPointMessage =
         "A section polygon has heights at which the hull outline has no point; those points were left out.";
+
+private:
+    Kayak* owner_ = nullptr;
 };

@@ -2,30 +2,36 @@
 
 #include <algorithm>
 
-#include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
 #include "platform/MessageBatch.h"
 
 XsecGroup::XsecGroup() { myRedim(); }
 
+void XsecGroup::SetOwner(Kayak* design) {
+    owner_ = design;
+    for (CrossSection& section : axXS) section.SetOwner(design);
+    SpecificXS.SetOwner(design);
+}
+
 void XsecGroup::myRedim() {
     try {
         const int32_t count = iLenCM >= 0 ? iLenCM + 1 : 0;
         axXS.assign(static_cast<size_t>(count), CrossSection{});
+        for (CrossSection& section : axXS) section.SetOwner(owner_);
         for (int32_t i = 0; i < count; ++i) axXS[static_cast<size_t>(i)].iPoint = i * 10;
     } catch (...) {
         platform::ShowMessage("A bug in myRedim");
         return;
     }
-    // While the first design is being built there is no current design yet; the
-    // application marks the dimension itself right afterwards.
-    if (Kayak* design = App::Get().Oskra) design->UM->dimXG_Up2D = true;
+    // A group being built has no design yet; the design marks the dimension
+    // itself once it has connected its parts.
+    if (owner_) owner_->UM->dimXG_Up2D = true;
 }
 
 void XsecGroup::UpdateAllXS() {
-    Kayak* design = App::Get().Oskra;
+    Kayak* design = owner_;
     if (!design) return;
     bool allCurrent = design->UM->allXS_Up2D;
     const bool dimCurrent = design->UM->dimXG_Up2D;
@@ -96,7 +102,7 @@ void XsecGroup::SetEndWaterAngles() {
 }
 
 void XsecGroup::UpdateSpecificXS() {
-    Kayak* design = App::Get().Oskra;
+    Kayak* design = owner_;
     if (!design) return;
     if (design->UM->specificXS_Up2D) return;
     if (iPointXS == kNoExtraSection) return;

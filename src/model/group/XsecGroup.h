@@ -9,8 +9,14 @@
 
 #include "model/sections/CrossSection.h"
 
+class Kayak;
+
 class XsecGroup {
 public:
+    // The design this part belongs to: it reads that design's other parts and
+    // sets that design's up-to-date flags. Set by the design; a part on its own
+    // (none) computes only itself.
+    void SetOwner(Kayak* design);
     // The defaults, then 501 blank sections for the default length of 500 cm.
     XsecGroup();
 
@@ -81,4 +87,7 @@ private:
     int32_t iFirstLargeFromStern() const;
     // The last station that both iLenCM and the array hold.
     int32_t iLastStation() const;
+
+private:
+    Kayak* owner_ = nullptr;
 };

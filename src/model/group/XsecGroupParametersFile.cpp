@@ -1,9 +1,9 @@
 // The section-parameter file: one tab-separated line of 35 values for every
 // station and for the extra section, written to the desktop.
 #include <exception>
+#include <iterator>
 #include <string>
 
-#include "app/App.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
@@ -16,64 +16,79 @@
 
 namespace {
 
-constexpr const char* kColumns[35] = {
-    "iPoint (mm) ",      "iPoint (cm) ",      "rDeckHt ",         "rSeamHt ",          "rSeamHalfWth ",
-    "rWatHalfWth ",      "rDraft ",           "Area ",            "rIsoAngle ",        "rQuadAngle ",
-    "Diagonal ",         "rQuadChord ",       "rQuadDiaArcArea ", "rQuadIsoArcArea ",  "rQuadArea ",
-    "rQuadNearCorner ",  "X_ip ",             "Y_ip ",            "X_sp ",             "Y_sp ",
-    "TypeBottom ",       "Typeintersection ", "ActualWatAngle ",  "Wet Surface ",      "rMaxKeelAng-deg ",
-    "rMaxWatAng-deg ",   "rMaxKA-rad ",       "rMaxWA-rad ",      "angEnd ",           "angStart ",
-    "rRadius ",          "xCenter ",          "yCenter ",         "xFirst ",           "yFirst "};
-
 constexpr double kPi = 3.141592653589793;
+
+// How a column's value is written.
+enum class Text { Whole, Real, One, Two, OneUnsigned };
+
+// One row per column of the file, in order: header, number text and value. cm is
+// the station number of a station line (iPoint * 0.1), iPoint / 10 for the extra
+// section's.
+struct Column {
+    const char* header;
+    Text text;
+    double (*value)(const CrossSection& xs, double cm);
+};
+
+const Column kColumns[] = {
+    {"iPoint (mm) ", Text::Whole, [](const CrossSection& xs, double) { return double(xs.iPoint); }},
+    {"iPoint (cm) ", Text::Real, [](const CrossSection&, double cm) { return cm; }},
+    {"rDeckHt ", Text::One, [](const CrossSection& xs, double) { return xs.rDeckHt; }},
+    {"rSeamHt ", Text::One, [](const CrossSection& xs, double) { return xs.rSeamHt; }},
+    {"rSeamHalfWth ", Text::One, [](const CrossSection& xs, double) { return xs.rSeamHalfWth; }},
+    {"rWatHalfWth ", Text::One, [](const CrossSection& xs, double) { return xs.rWatHalfWth; }},
+    {"rDraft ", Text::One, [](const CrossSection& xs, double) { return xs.rDraft; }},
+    {"Area ", Text::One, [](const CrossSection& xs, double) { return xs.rArea; }},
+    {"rIsoAngle ", Text::One, [](const CrossSection& xs, double) { return xs.rIsoAngle; }},
+    {"rQuadAngle ", Text::One, [](const CrossSection& xs, double) { return xs.rQuadAngle; }},
+    {"Diagonal ", Text::One, [](const CrossSection& xs, double) { return MathMethods::rHypo(xs.rWatHalfWth, xs.rDraft); }},
+    {"rQuadChord ", Text::One, [](const CrossSection& xs, double) { return xs.rQuadChord; }},
+    {"rQuadDiaArcArea ", Text::One, [](const CrossSection& xs, double) { return xs.rQuadDiaArcArea; }},
+    {"rQuadIsoArcArea ", Text::One, [](const CrossSection& xs, double) { return xs.rQuadIsoArcArea; }},
+    {"rQuadArea ", Text::One, [](const CrossSection& xs, double) { return xs.rQuadArea; }},
+    {"rQuadNearCorner ", Text::One, [](const CrossSection& xs, double) { return xs.rQuadNearCorner; }},
+    {"X_ip ", Text::One, [](const CrossSection& xs, double) { return xs.X_ip; }},
+    {"Y_ip ", Text::One, [](const CrossSection& xs, double) { return xs.Y_ip; }},
+    {"X_sp ", Text::One, [](const CrossSection& xs, double) { return xs.X_sp; }},
+    {"Y_sp ", Text::One, [](const CrossSection& xs, double) { return xs.Y_sp; }},
+    {"TypeBottom ", Text::Whole, [](const CrossSection& xs, double) { return double(xs.iTypeBottom); }},
+    {"Typeintersection ", Text::Whole, [](const CrossSection& xs, double) { return double(xs.iTypeIntersection); }},
+    {"ActualWatAngle ", Text::Two, [](const CrossSection& xs, double) { return xs.rActualWatAng; }},
+    {"Wet Surface ", Text::OneUnsigned, [](const CrossSection& xs, double) { return xs.rWetSurOneSec; }},
+    {"rMaxKeelAng-deg ", Text::One, [](const CrossSection& xs, double) { return xs.rMaxKeelAng * 180 / kPi; }},
+    {"rMaxWatAng-deg ", Text::One, [](const CrossSection& xs, double) { return xs.rMaxWatAng * 180 / kPi; }},
+    {"rMaxKA-rad ", Text::One, [](const CrossSection& xs, double) { return xs.rMaxKeelAng; }},
+    {"rMaxWA-rad ", Text::One, [](const CrossSection& xs, double) { return xs.rMaxWatAng; }},
+    {"angEnd ", Text::Two, [](const CrossSection& xs, double) { return xs.angEnd; }},
+    {"angStart ", Text::Two, [](const CrossSection& xs, double) { return xs.angStart; }},
+    {"rRadius ", Text::Two, [](const CrossSection& xs, double) { return xs.rRadius; }},
+    {"xCenter ", Text::Two, [](const CrossSection& xs, double) { return xs.xCenter; }},
+    {"yCenter ", Text::Two, [](const CrossSection& xs, double) { return xs.yCenter; }},
+    {"xFirst ", Text::Two, [](const CrossSection& xs, double) { return xs.xFirst; }},
+    {"yFirst ", Text::Two, [](const CrossSection& xs, double) { return xs.yFirst; }},
+};
+static_assert(std::size(kColumns) == 35);
 
 void add(std::string& line, const std::string& field) {
     line += field;
     line += '\t';
 }
 
-// cm: the station number for a station line (iPoint * 0.1), iPoint / 10 for the
-// extra section's.
+std::string fieldText(Text text, double v) {
+    switch (text) {
+        case Text::Whole: return platform::Str(static_cast<int32_t>(v));  // whole numbers held exactly
+        case Text::Real: return platform::Str(v);
+        case Text::One: return platform::Format(v, "-#0.0");
+        case Text::Two: return platform::Format(v, "-#0.00");
+        case Text::OneUnsigned: return platform::Format(v, "#0.0");
+    }
+    return {};
+}
+
 std::string sectionLine(const CrossSection& xs, double cm) {
-    const auto one = [](double v) { return platform::Format(v, "-#0.0"); };
-    const auto two = [](double v) { return platform::Format(v, "-#0.00"); };
     std::string line;
     line.reserve(400);
-    add(line, platform::Str(xs.iPoint));
-    add(line, platform::Str(cm));
-    add(line, one(xs.rDeckHt));
-    add(line, one(xs.rSeamHt));
-    add(line, one(xs.rSeamHalfWth));
-    add(line, one(xs.rWatHalfWth));
-    add(line, one(xs.rDraft));
-    add(line, one(xs.rArea));
-    add(line, one(xs.rIsoAngle));
-    add(line, one(xs.rQuadAngle));
-    add(line, one(MathMethods::rHypo(xs.rWatHalfWth, xs.rDraft)));
-    add(line, one(xs.rQuadChord));
-    add(line, one(xs.rQuadDiaArcArea));
-    add(line, one(xs.rQuadIsoArcArea));
-    add(line, one(xs.rQuadArea));
-    add(line, one(xs.rQuadNearCorner));
-    add(line, one(xs.X_ip));
-    add(line, one(xs.Y_ip));
-    add(line, one(xs.X_sp));
-    add(line, one(xs.Y_sp));
-    add(line, platform::Str(xs.iTypeBottom));
-    add(line, platform::Str(xs.iTypeIntersection));
-    add(line, two(xs.rActualWatAng));
-    add(line, platform::Format(xs.rWetSurOneSec, "#0.0"));
-    add(line, one(xs.rMaxKeelAng * 180 / kPi));
-    add(line, one(xs.rMaxWatAng * 180 / kPi));
-    add(line, one(xs.rMaxKeelAng));
-    add(line, one(xs.rMaxWatAng));
-    add(line, two(xs.angEnd));
-    add(line, two(xs.angStart));
-    add(line, two(xs.rRadius));
-    add(line, two(xs.xCenter));
-    add(line, two(xs.yCenter));
-    add(line, two(xs.xFirst));
-    add(line, two(xs.yFirst));
+    for (const Column& c : kColumns) add(line, fieldText(c.text, c.value(xs, cm)));
     return line;
 }
 
@@ -90,7 +105,7 @@ std::string XsecGroup::sParametersFileName(const std::string& stamp, const std::
 bool XsecGroup::XS_ParametersFile() const {
     platform::Path file;
     try {
-        const Kayak* design = App::Get().Oskra;
+        const Kayak* design = owner_;
         const std::string designName = design ? design->sName : std::string();
         file = platform::Files::DesktopFolder() / sParametersFileName(GeneralMethods::sAlphaDateTime(3), designName);
         // Another program holding the file: stop before anything is written.
@@ -101,7 +116,7 @@ bool XsecGroup::XS_ParametersFile() const {
         const int32_t last = iLenCM;
         platform::TextOutput out(file);
         std::string header;
-        for (const char* name : kColumns) add(header, name);
+        for (const Column& c : kColumns) add(header, c.header);
         out.WriteLine(header);
         for (int32_t i = 0; i <= last; ++i) {
             const CrossSection& xs = axXS.at(static_cast<size_t>(i));

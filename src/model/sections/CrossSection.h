@@ -5,12 +5,21 @@
 #include <cstdint>
 #include <string>
 
+class Kayak;
 class TwoRealArray;
 
 class CrossSection {
 public:
     CrossSection() = default;
     explicit CrossSection(int32_t station) : iPoint(station) {}
+    // A section of the given design at a station.
+    CrossSection(Kayak& design, int32_t station) : iPoint(station), owner_(&design) {}
+
+    // The design whose curves and shape settings the section is computed from;
+    // set by the section group that holds it (or at construction). Computing a
+    // section that belongs to no design is a std::logic_error.
+    void SetOwner(Kayak* design) { owner_ = design; }
+    Kayak* Owner() const { return owner_; }
 
     int32_t iPoint = 0;  // station, mm from the bow tip
 
@@ -57,7 +66,7 @@ public:
     // and the section fell back to a corner bottom (type 12) that holds its area.
     bool fBuildFailed = false;
 
-    // Recomputes the whole section from the current design at iPoint.
+    // Recomputes the whole section from its design at iPoint.
     void UpdateProperties();
     // The steps of the update, each relying on the ones before.
     void UpdateHexPoints();
@@ -168,9 +177,10 @@ private:
     static constexpr double kShapePi = 3.141592653589793;
     static constexpr double kShapeTwoPi = 6.283185307179586;
 
-    // The current design with its profile and section group; throws
+    // The section's design with its profile and section group; throws
     // std::logic_error when one is missing, so that no shape reads through null.
-    static const class Kayak& ShapeDesign();
+    const Kayak& ShapeDesign() const;
+    Kayak* owner_ = nullptr;
     // 1 at the bow end station (station 0), 2 at the stern end station (the
     // design's length), else 0.
     int32_t iShapeEndStation(const class Kayak& design) const;

@@ -1,5 +1,4 @@
 // Point lists of the underwater hull, the hex points and the seam, for drawing.
-#include "app/App.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
@@ -19,7 +18,7 @@ constexpr int32_t kArcPoints = 17;
 }  // namespace
 
 void CrossSection::ProvideHullDrawArray(TwoRealArray& tra) const {
-    const Kayak* design = App::Get().Oskra;
+    const Kayak* design = owner_;
     const double d = rDraft;
     const double w = rWatHalfWth;
     const double k = rMinHalfKeel;

@@ -3,15 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/App.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 
-const Kayak& CrossSection::ShapeDesign() {
-    const Kayak* design = App::Get().Oskra;
+const Kayak& CrossSection::ShapeDesign() const {
+    const Kayak* design = owner_;
     if (design == nullptr || !design->SV || !design->XG) {
-        throw std::logic_error("CrossSection: the current design has no profile or section group");
+        throw std::logic_error("CrossSection: the section belongs to no design with a profile and section group");
     }
     return *design;
 }

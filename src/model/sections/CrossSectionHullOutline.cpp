@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
 #include "model/sections/CrossSection.h"
 #include "model/sections/CrossSectionConstants.h"
 #include "model/design/Kayak.h"
@@ -25,9 +24,8 @@ struct EndStation {
 
 // The outline of an end station is the single point on the centreline at that
 // end's seam height.
-EndStation EndStationOf(int32_t station) {
+EndStation EndStationOf(const Kayak* design, int32_t station) {
     EndStation end;
-    const Kayak* design = App::Get().Oskra;
     if (!design) return end;
     if (station == 0) {
         end.bow = true;
@@ -87,7 +85,7 @@ double CrossSection::rHullY_X(double x) const {
     const double w = rWatHalfWth;
     const double k = rMinHalfKeel;
     const int32_t t = iTypeBottom;
-    const EndStation end = EndStationOf(iPoint);
+    const EndStation end = EndStationOf(owner_, iPoint);
     if (end.bow && std::fabs(x) < kEps) return end.seamHt;
     if (end.stern && std::fabs(x) <= kEps) return end.seamHt;
     if (x > w + kEps || x < -kEps) return kNoPoint;
@@ -115,7 +113,7 @@ double CrossSection::rHullX_Y(double y) const {
     const double w = rWatHalfWth;
     const double k = rMinHalfKeel;
     const int32_t t = iTypeBottom;
-    const EndStation end = EndStationOf(iPoint);
+    const EndStation end = EndStationOf(owner_, iPoint);
     if (end.bow && std::fabs(end.seamHt - y) < kEps) return 0.0;
     if (end.stern && std::fabs(end.seamHt - y) <= kEps) return 0.0;
     if (end.bow || end.stern) return kNoPoint;

@@ -1,8 +1,8 @@
 // The section update: defining values from the design's curves, the meeting
 // point of the two angle-limit lines and the reference areas of the quadrant.
 #include <cmath>
+#include <stdexcept>
 
-#include "app/App.h"
 #include "model/curves/Birdview.h"
 #include "model/sections/CrossSection.h"
 #include "model/sections/CrossSectionConstants.h"
@@ -43,8 +43,8 @@ void CrossSection::BuildBottom() {
 }
 
 void CrossSection::UpdateHexPoints() {
-    Kayak* design = App::Get().Oskra;
-    if (!design) return;
+    Kayak* design = owner_;
+    if (design == nullptr) throw std::logic_error("CrossSection: the section belongs to no design");
     // In this order: the curve evaluators may adjust their own state on the way.
     rDeckHt = design->SV->rDeckHeightAtPoint(iPoint);
     rSeamHt = design->SV->rSeamHeightAtPoint(iPoint);

@@ -88,13 +88,22 @@ TEST_F(CurveAreaTest, PrismaticCoefficientOfALargeHullDoesNotOverflow) {
     EXPECT_EQ(ca.rPrismaticCoefficient(), 0.0);
 }
 
-TEST_F(CurveAreaTest, ConstructorCopiesThePreferenceAndComputesTheDisplacement) {
-    App::Get().Prefer->Disp_MaxArea = 1;
-    const CurveArea fresh;
+TEST_F(CurveAreaTest, ConstructorTakesThePreferenceAndComputesTheDisplacement) {
+    const CurveArea fresh(1);
     EXPECT_EQ(fresh.iDispOrMaxArea, 1);
     EXPECT_NEAR(fresh.rDisplacement, 130080.0, 0.5);
-    App::Get().Prefer->Disp_MaxArea = 0;
     EXPECT_EQ(CurveArea().iDispOrMaxArea, 0);
+    // A design's curve starts from the preferences the design is given.
+    App::Get().Prefer->Disp_MaxArea = 1;
+    App::Get().RestoreGenericDesign();
+    EXPECT_EQ(K().CA->iDispOrMaxArea, 1);
+    DesignPreferences prefs;
+    prefs.Disp_MaxArea = 1;
+    const Kayak own(&prefs);
+    EXPECT_EQ(own.CA->iDispOrMaxArea, 1);
+    EXPECT_NEAR(own.CA->rDisplacement, 130080.0, 0.5);
+    EXPECT_EQ(Kayak().CA->iDispOrMaxArea, 0);
+    App::Get().Prefer->Disp_MaxArea = 0;
 }
 
 }  // namespace

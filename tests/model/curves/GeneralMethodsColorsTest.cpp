@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Palette.h"
+#include "model/design/Palette.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 
@@ -122,7 +122,7 @@ TEST(GeneralMethodsColors, ContourScaleCopiesThePaletteDefaults) {
     Palette& pal = *App::Get().Oskra->PAL;
     EXPECT_EQ(pal.contourColor, black());  // a new palette leaves it black
     for (int32_t n = 1; n <= 12; ++n) {
-        GeneralMethods::colorContour(n);
+        GeneralMethods::colorContour(pal, n);
         EXPECT_EQ(pal.contourColor, defaults[static_cast<size_t>(n - 1)]) << n;
     }
 }
@@ -131,22 +131,27 @@ TEST(GeneralMethodsColors, ContourOutsideTheScaleIsBlack) {
     App::Get().Open();
     Palette& pal = *App::Get().Oskra->PAL;
     for (int32_t n : {0, 13, -1, 100}) {
-        GeneralMethods::colorContour(5);  // something not black first
+        GeneralMethods::colorContour(pal, 5);  // something not black first
         ASSERT_NE(pal.contourColor, black());
-        GeneralMethods::colorContour(n);
+        GeneralMethods::colorContour(pal, n);
         EXPECT_EQ(pal.contourColor, black()) << n;
     }
 }
 
-TEST(GeneralMethodsColors, ContourReadsTheCurrentPalette) {
-    // A colour changed through a swatch is the one the contour drawing gets, and a
-    // new design's palette is used as soon as it exists.
+TEST(GeneralMethodsColors, ContourReadsThePaletteItIsGiven) {
+    // A colour changed through a swatch is the one the contour drawing gets, and
+    // each design's palette gives its own colour.
     App::Get().Open();
     App::Get().Oskra->PAL->cs12 = Color{1, 2, 3};
-    GeneralMethods::colorContour(12);
+    GeneralMethods::colorContour(*App::Get().Oskra->PAL, 12);
     EXPECT_EQ(App::Get().Oskra->PAL->contourColor, (Color{1, 2, 3}));
     App::Get().Open();
-    GeneralMethods::colorContour(12);
+    GeneralMethods::colorContour(*App::Get().Oskra->PAL, 12);
+    EXPECT_EQ(App::Get().Oskra->PAL->contourColor, (Color{128, 0, 0}));
+    Palette other;
+    other.cs12 = Color{4, 5, 6};
+    GeneralMethods::colorContour(other, 12);
+    EXPECT_EQ(other.contourColor, (Color{4, 5, 6}));
     EXPECT_EQ(App::Get().Oskra->PAL->contourColor, (Color{128, 0, 0}));
 }
 

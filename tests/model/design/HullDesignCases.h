@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
 #include "model/curves/Sideview.h"
 #include "model/arrays/TwoIntArray.h"
+#include "support/NineMetreCanoe.h"
 
 namespace hull {
 
@@ -40,23 +41,7 @@ inline void Shape(Kayak& k, const DesignCase& c) {
         k.CA->iMaxArea = c.maxArea;
         k.SV->iDft = c.draft;
         k.BV->iMinKeelHalf = c.keelHalf;
-        if (c.canoeDeck) {
-            k.iEnter = 300;
-            k.iLeave = 8700;
-            k.CA->iLocMaxArea = 4500;
-            k.BV->iLocMaxWL_Wth = 4500;
-            k.BV->iLocMaxSeamWth = 4500;
-            k.SV->iSeamHtBow = 600;
-            k.SV->iSeamHtStern = 550;
-            k.SV->iSeamHtLow = 330;
-            k.SV->iLocSeamHtLow = 4500;
-            k.SV->iLocLowRk = 4600;
-            TwoIntArray deck;
-            for (auto [x, y] : {std::pair{100, 640}, {1500, 420}, {4500, 380}, {7500, 420}, {8900, 590}}) {
-                deck.append(x, y);
-            }
-            k.SV->aiDeckLocHt = deck;
-        }
+        if (c.canoeDeck) ShapeNineMetreCanoe(k);
         k.RedundantUpdate();  // the profile drops deck points beyond its own length
         k.LocationConsistant();
     }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "model/design/HullDesignCases.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
 #include "model/curves/Sideview.h"

@@ -27,7 +27,7 @@ protected:
     // The diagonal bottom runs straight from the keel corner (k, -d) to the
     // waterline point (w, 0); the side leaves along it.
     static CrossSection Section(double d, double k, double hs, double ws, double hd, double w = 250) {
-        CrossSection xs(kStation * 10);
+        CrossSection xs(K(), kStation * 10);
         xs.rDraft = d;
         xs.rMinHalfKeel = k;
         xs.rWatHalfWth = w;
@@ -44,6 +44,7 @@ protected:
         K().XG->iDeckType = 0;
         K().XG->axXS.at(kStation) = xs;
         PolyXS p;
+        p.SetOwner(&K());
         p.CreatePoly(kStation);
         return p;
     }
@@ -257,6 +258,7 @@ TEST_F(SectionPolygon, NonFiniteSectionIsRefusedBeforeAnyLoop) {
     CrossSection xs = Section(150, 0, 200.0, 280, 300.0);
     xs.rSeamHt = std::numeric_limits<double>::infinity();
     PolyXS p;
+    p.SetOwner(&K());
     K().XG->axXS.at(kStation) = xs;
     EXPECT_THROW(p.CreatePoly(kStation), std::domain_error);
     EXPECT_FALSE(p.iFlat);

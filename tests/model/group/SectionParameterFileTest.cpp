@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 #include "model/group/XsecGroup.h"

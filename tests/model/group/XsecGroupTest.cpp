@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
@@ -24,7 +24,7 @@ namespace {
 class SectionGroup : public ::testing::Test {
 protected:
     void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
+    static Kayak& K() { return *App::Get().Oskra; }
     XsecGroup& G() { return *K().XG; }
     platform::RecordingServices svc;
 };
@@ -111,6 +111,7 @@ protected:
     void Stations(int32_t last, const std::vector<double>& areas) {
         G().iLenCM = last;
         G().axXS.assign(static_cast<size_t>(last) + 1, CrossSection{});
+        for (CrossSection& xs : G().axXS) xs.SetOwner(&K());
         for (int32_t i = 0; i <= last; ++i) {
             CrossSection& xs = G().axXS[static_cast<size_t>(i)];
             xs.iPoint = 10 * i;
@@ -202,7 +203,7 @@ TEST_F(EndAngles, SweepBlendsOnlyTheEndZonesOfEachDesign) {
         ASSERT_GT(bow, 2);
         ASSERT_LT(stern, last - 2);
         for (int32_t j = 0; j <= last; ++j) {
-            CrossSection own(10 * j);
+            CrossSection own(K(), 10 * j);
             own.UpdateProperties();
             const double a = G().axXS[static_cast<size_t>(j)].rActualWatAng;
             if (j > 1 && j < bow) {
@@ -232,7 +233,7 @@ protected:
     }
     // The section at p as its own computation leaves it.
     static CrossSection Own(int32_t p) {
-        CrossSection xs(p);
+        CrossSection xs(K(), p);
         xs.UpdateProperties();
         return xs;
     }

@@ -20,11 +20,11 @@ using probe::kRight;
 class HullArrays : public ::testing::Test {
 protected:
     void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
+    static Kayak& K() { return *App::Get().Oskra; }
     platform::RecordingServices svc;
 
     static CrossSection Section(int32_t type, int32_t station = 2500) {
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rWatHalfWth = 200;
         xs.rDraft = 100;
         xs.rMinHalfKeel = 20;
@@ -215,7 +215,7 @@ TEST_F(HullArrays, SeamLine) {
 // The joined outline is the hull (from the keel), the side and the deck, each
 // list as its own operation gives it.
 TEST_F(HullArrays, TotalOutlineJoinsHullSideAndDeck) {
-    CrossSection xs(2500);
+    CrossSection xs(K(), 2500);
     xs.UpdateProperties();
     ASSERT_GT(xs.iTypeBottom, 0);
     for (int32_t side : {0, 1, 2, 3, 4, 9}) {
@@ -243,7 +243,7 @@ TEST_F(HullArrays, TotalOutlineJoinsHullSideAndDeck) {
 }
 
 TEST_F(HullArrays, TotalOutlineOfAnEndStationIsSideAndDeckOnly) {
-    CrossSection xs(0);
+    CrossSection xs(K(), 0);
     xs.UpdateProperties();
     TwoRealArray sideRows, deckRows, total;
     xs.ProvideSideArrayBezier(sideRows);

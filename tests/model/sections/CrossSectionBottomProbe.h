@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/curves/Birdview.h"
 #include "model/sections/CrossSection.h"
 #include "model/curves/CurveArea.h"

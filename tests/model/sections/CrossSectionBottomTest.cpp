@@ -12,7 +12,7 @@
 
 #include "model/sections/CrossSectionBottomProbe.h"
 #include "app/App.h"
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
@@ -385,7 +385,7 @@ TEST(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
         for (const CrossSection& station : k.XG->axXS) {
             // The group blends the end stations' waterline angles; each bottom's
             // own angle is checked here.
-            CrossSection xs(station.iPoint);
+            CrossSection xs(k, station.iPoint);
             xs.UpdateProperties();
             SCOPED_TRACE(testing::Message() << "station " << xs.iPoint);
             ASSERT_TRUE(std::isfinite(xs.rActualWatAng));

@@ -29,7 +29,7 @@ protected:
                          int32_t station = 2500) {
         K().XG->iFairArchDeck = fair;
         K().XG->iPeak = peak;
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rDeckHt = deckHt;
         xs.rSeamHt = seamHt;
         xs.rSeamHalfWth = seamHalf;

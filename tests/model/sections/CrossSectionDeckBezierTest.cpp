@@ -52,7 +52,7 @@ protected:
     CrossSection Section(double deckHt, double seamHt, double seamHalf, int32_t peakCp = 5, int32_t seamCp = 5) {
         K().XG->iDeckPeakCp = peakCp;
         K().XG->iDeckSeamCp = seamCp;
-        CrossSection xs(2500);
+        CrossSection xs(K(), 2500);
         xs.rDeckHt = deckHt;
         xs.rSeamHt = seamHt;
         xs.rSeamHalfWth = seamHalf;
@@ -186,7 +186,7 @@ TEST_F(BezierDeck, EndStationsGetADeckToo) {
     for (int32_t station : {0, 5000}) {
         K().XG->iDeckPeakCp = 5;
         K().XG->iDeckSeamCp = 5;
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rDeckHt = 340;
         xs.rSeamHt = 330;
         xs.rSeamHalfWth = 10;

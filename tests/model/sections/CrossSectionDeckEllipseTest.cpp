@@ -19,7 +19,7 @@ class EllipseDeck : public FreshDesign {
 protected:
 
     static CrossSection Section(double seamHalf, double seamHt, double deckHt, int32_t station = 2500) {
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rSeamHalfWth = seamHalf;
         xs.rSeamHt = seamHt;
         xs.rDeckHt = deckHt;

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         FreshDesign::SetUp();
         // A section of the generic design amidships, as the group computes it.
-        xs = CrossSection(2500);
+        xs = CrossSection(K(), 2500);
         xs.UpdateProperties();
         ASSERT_GT(xs.rWatHalfWth, 0);
         ASSERT_GT(xs.rDraft, 0);

@@ -25,12 +25,12 @@ constexpr double kNoPoint = -99999.0;
 class HullOutline : public ::testing::Test {
 protected:
     void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
+    static Kayak& K() { return *App::Get().Oskra; }
     platform::RecordingServices svc;
 
     // w 200, D 100, k 20 with the given type, station in the middle of the hull.
     static CrossSection Section(int32_t type, int32_t station = 2500) {
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rWatHalfWth = 200;
         xs.rDraft = 100;
         xs.rMinHalfKeel = 20;

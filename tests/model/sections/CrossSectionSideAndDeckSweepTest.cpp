@@ -17,6 +17,7 @@
 #include "model/arrays/TwoRealArray.h"
 #include "platform/MessageBatch.h"
 #include "support/FreshDesign.h"
+#include "support/NineMetreCanoe.h"
 
 namespace {
 
@@ -44,28 +45,7 @@ protected:
     }
 };
 
-// A 9 m canoe-like hull: long straight-sided middle, high ends, shallow rocker.
-void MakeCanoe(Kayak& k) {
-    k.iLen = 9000;
-    k.iEnter = 300;
-    k.iLeave = 8700;
-    k.CA->iLocMaxArea = 4500;
-    k.CA->iMaxArea = 120000;
-    k.BV->iMaxWL_Wth = 820;
-    k.BV->iMaxSeamWth = 900;
-    k.BV->iLocMaxWL_Wth = 4500;
-    k.BV->iLocMaxSeamWth = 4500;
-    k.SV->iSeamHtBow = 600;
-    k.SV->iSeamHtStern = 550;
-    k.SV->iSeamHtLow = 330;
-    k.SV->iLocSeamHtLow = 4500;
-    k.SV->iLocLowRk = 4600;
-    k.SV->iDft = 180;
-    TwoIntArray deck;
-    for (auto [x, y] : {std::pair{100, 640}, {1500, 420}, {4500, 380}, {7500, 420}, {8900, 590}}) deck.append(x, y);
-    k.SV->aiDeckLocHt = deck;
-    k.RedundantUpdate();
-}
+void MakeCanoe(Kayak& k) { ShapeNineMetreCanoe(k); }
 
 class ShapeSweepOf : public ShapeSweep, public ::testing::WithParamInterface<bool> {};
 
@@ -76,7 +56,7 @@ TEST_P(ShapeSweepOf, EveryStation) {
     {
         platform::MessageBatch batch;
         for (int32_t station = 0; station <= len; station += 10) {
-            CrossSection xs(station);
+            CrossSection xs(K(), station);
             xs.UpdateProperties();
             const bool end = station == 0 || station == len;
             const std::string at = "station " + std::to_string(station);

@@ -51,7 +51,7 @@ protected:
                          int32_t watCp = 5, int32_t seamCp = 5, int32_t station = 2500) {
         K().XG->iSideWatCp = watCp;
         K().XG->iSideSeamCp = seamCp;
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rWatHalfWth = watHalf;
         xs.rSeamHalfWth = seamHalf;
         xs.rSeamHt = seamHt;

@@ -28,7 +28,7 @@ protected:
     CrossSection Section(double watHalf, double seamHalf, double seamHt, double watAng, int32_t fair = 100,
                          int32_t station = 2500) {
         K().XG->iFairStraightSide = fair;
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rWatHalfWth = watHalf;
         xs.rSeamHalfWth = seamHalf;
         xs.rSeamHt = seamHt;

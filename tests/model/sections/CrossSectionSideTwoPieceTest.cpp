@@ -91,7 +91,7 @@ protected:
 
     static CrossSection Section(double watHalf, double seamHalf, double seamHt, double watAng, double draft = 100,
                                 double keelHalf = 0, int32_t station = 2500) {
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.rWatHalfWth = watHalf;
         xs.rSeamHalfWth = seamHalf;
         xs.rSeamHt = seamHt;

@@ -176,12 +176,12 @@ TEST(CrossSectionQuadrant, ReferenceAreasIncrease) {
 class SectionFromDesign : public ::testing::Test {
 protected:
     void SetUp() override { App::Get().Open(); }
-    Kayak& K() { return *App::Get().Oskra; }
+    static Kayak& K() { return *App::Get().Oskra; }
     platform::RecordingServices svc;
 };
 
 TEST_F(SectionFromDesign, DefaultLimitsTakeTheBothRightPath) {
-    CrossSection xs(2500);
+    CrossSection xs(K(), 2500);
     xs.UpdateProperties();
     ASSERT_GT(xs.rArea, 0);
     EXPECT_EQ(xs.rMaxKeelAng, kRight);
@@ -195,7 +195,7 @@ TEST_F(SectionFromDesign, KeelStripWiderThanTheAreaIsNarrowed) {
     K().BV->iMinKeelHalf = 200;
     bool seen = false;
     for (int32_t station = 10; station < K().iLen && !seen; station += 10) {
-        CrossSection xs(station);
+        CrossSection xs(K(), station);
         xs.UpdateHexPoints();
         if (!(xs.rDraft > 0) || !(xs.rArea < 2 * xs.rDraft * 200)) continue;
         seen = true;
@@ -209,7 +209,7 @@ TEST_F(SectionFromDesign, SideConstraintLowersTheWaterLimitAboveTheAreaThreshold
     XsecGroup& g = *K().XG;
     g.iSideConstraint = 1;
     g.iAddAngSide = 5;
-    CrossSection xs(2500);
+    CrossSection xs(K(), 2500);
     xs.UpdateHexPoints();
     ASSERT_GT(xs.rSeamHalfWth, xs.rWatHalfWth);
     const double line = std::atan(xs.rSeamHt / (xs.rSeamHalfWth - xs.rWatHalfWth));
@@ -225,7 +225,7 @@ TEST_F(SectionFromDesign, SideConstraintLowersTheWaterLimitAboveTheAreaThreshold
 // The angle limits are read afresh: raises of an earlier update do not stay.
 TEST_F(SectionFromDesign, RaisedLimitsDoNotAccumulate) {
     K().XG->rMaxKeelAng = 0.2;
-    CrossSection xs(2500);
+    CrossSection xs(K(), 2500);
     xs.UpdateProperties();
     const double raised = xs.rMaxKeelAng;
     EXPECT_GT(raised, 0.2);

@@ -1,4 +1,4 @@
-#include "app/Palette.h"
+#include "model/design/Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/Palette.h"
+#include "model/design/Palette.h"
 
 namespace {
 // Plain channel values: a default needs no clamping.

@@ -1,7 +1,11 @@
-#include "app/UpToDateManager.h"
+#include "model/design/UpToDateManager.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,16 +44,17 @@ struct Row {
 };
 
 // Letters: B CB, F CF, D dimXG, A allXS, L CLA, N entry, X exit, O overlap, H deck, S specific, V volume.
+// Every change that makes the sections stale makes the polygon volume stale too.
 const Row kRows[] = {
-    {"iLen", "BFDALNXOS"},       {"iEnter", "BFALNXOS"},  {"iLeave", "BFALNXOSV"},  {"iLocMaxArea", "BASV"},
-    {"iMaxArea", "AS"},          {"rDisplacement", "AS"}, {"iAb", "AS"},            {"iAs", "AS"},
-    {"iWb", "AFNOS"},            {"iWmb", "AFNOS"},       {"iWms", "AFXOS"},        {"iWs", "AFXOS"},
-    {"iPb", "AOS"},              {"iPs", "AOS"},          {"iMaxWL_Wth", "AFNXO"},  {"iLocMaxWL_Wth", "AFNXOS"},
-    {"iMaxSeamWth", "AOS"},      {"iLocMaxSeamWth", "AOS"}, {"iMinSeamHalf", "A"},  {"iMinKeelHalf", "AS"},
-    {"iDft", "ALS"},             {"iLocLowRk", "ALS"},    {"iSb", "AS"},            {"iSs", "AS"},
-    {"iRb", "ALS"},              {"iRs", "ALS"},          {"iLocSeamHtLow", "AS"},  {"iSeamHtLow", "AS"},
-    {"iSeamHtBow", "AHS"},       {"iSeamHtStern", "AHS"}, {"deck", "AHS"},          {"rMaxWatAng", "AS"},
-    {"rMaxKeelAng", "AS"},       {"ILEN", "BFDALNXOS"},   {"imaxwl_wth", "AFNXO"},  {"Deck", "AHS"},
+    {"iLen", "BFDALNXOSV"},       {"iEnter", "BFALNXOSV"},  {"iLeave", "BFALNXOSV"},  {"iLocMaxArea", "BASV"},
+    {"iMaxArea", "ASV"},          {"rDisplacement", "ASV"}, {"iAb", "ASV"},            {"iAs", "ASV"},
+    {"iWb", "AFNOSV"},            {"iWmb", "AFNOSV"},       {"iWms", "AFXOSV"},        {"iWs", "AFXOSV"},
+    {"iPb", "AOSV"},              {"iPs", "AOSV"},          {"iMaxWL_Wth", "AFNXOV"},  {"iLocMaxWL_Wth", "AFNXOSV"},
+    {"iMaxSeamWth", "AOSV"},      {"iLocMaxSeamWth", "AOSV"}, {"iMinSeamHalf", "AV"},  {"iMinKeelHalf", "ASV"},
+    {"iDft", "ALSV"},             {"iLocLowRk", "ALSV"},    {"iSb", "ASV"},            {"iSs", "ASV"},
+    {"iRb", "ALSV"},              {"iRs", "ALSV"},          {"iLocSeamHtLow", "ASV"},  {"iSeamHtLow", "ASV"},
+    {"iSeamHtBow", "AHSV"},       {"iSeamHtStern", "AHSV"}, {"deck", "AHSV"},          {"rMaxWatAng", "ASV"},
+    {"rMaxKeelAng", "ASV"},       {"ILEN", "BFDALNXOSV"},   {"imaxwl_wth", "AFNXOV"},  {"Deck", "AHSV"},
     // A section's side or deck shape changes the polygon hull, not the sections' values.
     {"SideDeckShape", "V"},      {"sidedeckshape", "V"},
     // A name no row lists reaches only the last step, which forgets a current
@@ -219,6 +224,70 @@ TEST_F(WaterlineTableTest, AManagerOfAnotherDesignLeavesTheCurrentOneAlone) {
     other.ItemChanged("iLeave");
     EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
     EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
+}
+
+// Over every row of the table: a change that makes the sections stale also
+// makes the polygon volume stale and empties the owner's polygon totals and its
+// waterline table, while the polygons themselves stay.
+TEST_F(WaterlineTableTest, EveryChangeOfTheSectionsForgetsThePolygonVolume) {
+    ASSERT_FALSE(UpToDateManager::Changes().empty());
+    for (const UpToDateManager::Change& change : UpToDateManager::Changes()) {
+        Kayak& k = K();
+        setAll(*k.UM, true);
+        FillPolygonRecord(k);
+        k.UM->ItemChanged(change.name);
+        if (k.UM->allXS_Up2D) continue;  // a change that leaves the sections alone
+        EXPECT_FALSE(k.UM->totalVolumeUp2D) << change.name;
+        const PolyKayak& p = *k.PolyOskra;
+        EXPECT_EQ(p.TotalVolumeCM3, -1) << change.name;
+        EXPECT_EQ(p.TotalDisplacementKG, -1.0) << change.name;
+        EXPECT_EQ(p.VolWaterlineCM3.uBound(), -1) << change.name;
+        EXPECT_EQ(p.PolyNum, 499) << change.name << ": the polygons stay";
+        EXPECT_TRUE(k.UM->UnknownChanges().empty()) << change.name;
+    }
+}
+
+TEST(UpToDateManagerTable, EveryRowHasOneNameFoundWhateverTheCase) {
+    std::set<std::string> seen;
+    for (const UpToDateManager::Change& c : UpToDateManager::Changes()) {
+        std::string lowerName = c.name;
+        for (char& ch : lowerName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_TRUE(seen.insert(lowerName).second) << c.name << " has two rows";
+        EXPECT_NE(c.clears, 0u) << c.name << " clears nothing";
+        EXPECT_EQ(UpToDateManager::FindChange(lowerName), &c) << c.name;
+    }
+    // The rows of this test's own table are the manager's rows.
+    for (const Row& r : kRows) {
+        const bool listed = UpToDateManager::FindChange(r.name) != nullptr;
+        EXPECT_EQ(listed, r.cleared != "V") << r.name;
+    }
+}
+
+// A misspelt name used to be ignored without a trace; now the manager keeps it.
+TEST(UpToDateManagerTable, AnUnknownNameIsKept) {
+    UpToDateManager um;
+    um.ItemChanged("iMaxWL_Width");
+    um.ItemChanged("iMaxWL_Wth");
+    EXPECT_EQ(um.UnknownChanges(), (std::vector<std::string>{"iMaxWL_Width"}));
+}
+
+// Every name the program's code reports has a row: a typo in any
+// ItemChanged("...") under src/ fails here instead of clearing nothing.
+TEST(UpToDateManagerTable, EveryNameReportedInTheSourcesHasARow) {
+    const std::regex call(R"re(ItemChanged\(\s*"([^"]*)"\s*\))re");
+    int32_t calls = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(STRAKEON_SOURCE_DIR)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+            ++calls;
+            EXPECT_NE(UpToDateManager::FindChange((*m)[1].str()), nullptr)
+                << entry.path() << " reports \"" << (*m)[1].str() << "\", which has no row";
+        }
+    }
+    EXPECT_GT(calls, 5) << "the sources were not found";
 }
 
 }  // namespace
