@@ -57,6 +57,7 @@ Kayak& design(Design which) {
         const auto dir = std::filesystem::temp_directory_path() / "strakeon_bench";
         std::filesystem::create_directories(dir);
         platform::Files::SetApplicationFolder(dir);
+        platform::Files::SetPreferencesFolder(dir);
         return true;
     }();
     (void)folder;

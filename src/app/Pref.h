@@ -1,7 +1,10 @@
 #pragma once
 // The user's preferences for the whole run, kept in the file "StrakeonPreference"
-// beside the application: three lines, Imperial, Disp_MaxArea, BowSternLeftRight.
+// in the per-user configuration folder: three lines, Imperial, Disp_MaxArea,
+// BowSternLeftRight.
 #include <cstdint>
+
+#include "platform/Files.h"
 
 class Pref {
 public:
@@ -19,4 +22,6 @@ public:
     void SavePref();
 
     static constexpr const char* kFileName = "StrakeonPreference";
+    // Where the file is: the configuration folder of the run.
+    static platform::Path FilePath();
 };

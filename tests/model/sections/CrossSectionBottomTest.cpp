@@ -12,6 +12,7 @@
 
 #include "model/sections/CrossSectionBottomProbe.h"
 #include "app/App.h"
+#include "support/FreshDesign.h"
 #include "app/UpToDateManager.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
@@ -351,7 +352,10 @@ TEST(CrossSectionBottom, BuiltBottomHoldsTheAreaOverManySections) {
 
 // ---- Invariants over every station of whole designs ----
 
-TEST(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
+// Whole designs need the application state of a fresh design.
+class CrossSectionBottomDesigns : public FreshDesign {};
+
+TEST_F(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
     for (const probe::DesignCase& c : probe::Designs()) {
         SCOPED_TRACE(c.name);
         platform::RecordingServices svc;
