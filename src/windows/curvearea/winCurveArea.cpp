@@ -159,7 +159,7 @@ void winCurveArea::BuildControls() {
     stLength = label("stLength", 237, 319, 100, 20, "Length", 'R', kBlack, 12, false, A::Bottom);           // 20
     stMaxArea =
         label("stMaxArea", 190, 472, 147, 20, "Maximum Area (cm^2)", 'R', kBlack, 12, false, A::Bottom);  // 21
-    stMaxAreaImp = label("stMaxAreaImp", 391, 472, 56, 20, "MaxArea", 'L', kGrey, 12, false, A::Bottom);    // 22
+    stMaxAreaImp = label("stMaxAreaImp", 391, 472, 72, 20, "MaxArea", 'L', kGrey, 12, false, A::Bottom);    // 22
     stLocMaxAreaImp =
         label("stLocMaxAreaImp", 391, 380, 46, 20, "LocMaxArea", 'L', kGrey, 12, false, A::Bottom);      // 23
     stLengthImp = label("stLengthImp", 391, 319, 46, 20, "Length", 'L', kGrey, 12, false, A::Bottom);  // 24
