@@ -21,7 +21,10 @@ protected:
         ASSERT_TRUE(testing_qt::SpinUntil([&] { return W().isActiveWindow(); }));
         testing_qt::Spin(20);
     }
+    // A click as the toolkit delivers one from the window system: the field takes
+    // the focus for the mouse, then the press reaches it.
     static void Click(QWidget* w) {
+        w->setFocus(Qt::MouseFocusReason);
         const QPointF at(5, 5);
         QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
