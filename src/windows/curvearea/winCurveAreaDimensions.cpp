@@ -109,8 +109,12 @@ void winCurveArea::efLength_TellWindowLostFocus() {
         slLocation->setMaximum(length);
         slLocation->setValue(location);
         DrawCalc_Refresh();
-        // The section at the location is drawn anew, and its readouts follow.
-        CrossSectionGraphicRecalc();
+        // The sections above were made before the curve was worked out for the
+        // new length: they are made again from it, and the one at the location
+        // is drawn and its readouts follow.
+        k.UM->allXS_Up2D = false;
+        k.XG->UpdateAllXS();
+        DrawLocationCrossSection();
         ShowNewLocationValues();
     }
     efLength->OK_Promulgate();

@@ -100,14 +100,14 @@ TEST_F(CurveAreaRoundTrip, EveryReadoutFollowsEveryEditAtOnce) {
         const char* what;
         QLineEdit* (*field)(winCurveArea&);
         const char* typed;
-        bool changesTheReadouts;  // a new length leaves the curve and the section as they were
+        bool changesTheReadouts;
     };
     const Edit edits[] = {
         {"displacement", [](winCurveArea& w) -> QLineEdit* { return w.efDisplacement; }, "260", true},
         {"displacement back", [](winCurveArea& w) -> QLineEdit* { return w.efDisplacement; }, "90", true},
         {"entry", [](winCurveArea& w) -> QLineEdit* { return w.efEnter; }, "120", true},
         {"exit", [](winCurveArea& w) -> QLineEdit* { return w.efLeave; }, "380", true},
-        {"length", [](winCurveArea& w) -> QLineEdit* { return w.efLength; }, "430", false},
+        {"length", [](winCurveArea& w) -> QLineEdit* { return w.efLength; }, "370", true},
         {"location of the maximum", [](winCurveArea& w) -> QLineEdit* { return w.efLocMaxArea; }, "180", true},
     };
     OpenWindow();
@@ -119,7 +119,10 @@ TEST_F(CurveAreaRoundTrip, EveryReadoutFollowsEveryEditAtOnce) {
         Enter(e.field(W()), e.typed);
         const Shown after = Now();
         if (e.changesTheReadouts) EXPECT_NE(after, before) << "the edit changes what is shown";
-        K().XG->UpdateAllXS();  // as the section timer would, before the window reopens
+        // Every section made again from the curve as it now stands, as the
+        // section timer does, before the window opens afresh on it.
+        K().UM->allXS_Up2D = false;
+        K().XG->UpdateAllXS();
         Reopen();
         EXPECT_EQ(Now(), after);
     }
