@@ -103,8 +103,9 @@ TEST_F(FilesTest, TheApplicationFolderIsTheUsersNeverTheExecutables) {
         EXPECT_EQ(Files::ApplicationFolder(), c.expected) << c.what;
         EXPECT_EQ(Files::BesideApplication("StrakeonDesigns"), c.expected / "StrakeonDesigns") << c.what;
         // A relative STRAKEON_HOME is the person's own choice of place; every other lies elsewhere.
-        if (c.variable != std::optional<std::string>("rel/home"))
+        if (c.variable != std::optional<std::string>("rel/home")) {
             EXPECT_FALSE(within(Files::ApplicationFolder(), executableFolder())) << c.what;
+        }
     }
     EXPECT_FALSE(Files::Exists(documents));  // naming a folder does not create it
 }

@@ -301,16 +301,19 @@ TEST_F(AppGuiTest, QuitAsksAboutUnsavedChangesOnceAndEndsOnlyWhenNothingIsLost) 
         EXPECT_EQ(dialogSeen, c.saveDialog != 0);
         ASSERT_EQ(services.questions.size(), 1u) << "one question, never two";
         EXPECT_EQ(services.questions[0].kind, c.dirty ? "SaveChanges" : "YesNo");
-        if (c.dirty)
+        if (c.dirty) {
             EXPECT_EQ(services.questions[0].message,
                       "Do you want to save the changes you made to Generic before quitting?\r\rYour changes will be "
                       "lost if you don't save them.");
+        }
         EXPECT_TRUE(services.windowsAtQuestion[0].empty());  // the window in front closed first
         EXPECT_EQ(quits_, c.quits ? 1 : 0);
         EXPECT_EQ(Open(), c.quits ? std::vector<std::string>{} : std::vector<std::string>{"winCurveArea"});
         // Whatever the answer, changes are lost only where the person said so.
         EXPECT_EQ(K().fDirty, c.dirty && !(c.saveDialog == 1));
-        if (c.saveDialog == 1) EXPECT_TRUE(std::filesystem::exists(Folder() / "StrakeonDesigns" / "Keeper"));
+        if (c.saveDialog == 1) {
+            EXPECT_TRUE(std::filesystem::exists(Folder() / "StrakeonDesigns" / "Keeper"));
+        }
     }
 }
 

@@ -176,7 +176,9 @@ TEST_F(CurveAreaDimensions, TheQuitChordAsksAboutUnsavedChangesFirst) {
         EXPECT_EQ(services.questions.size(), c.edited ? 1u : 0u);
         EXPECT_EQ(programEnds, c.ends ? 1 : 0);
         EXPECT_EQ(K().fDirty, c.edited && c.saveDialog != 1);
-        if (c.saveDialog == 1) EXPECT_TRUE(std::filesystem::exists(winSave::DesignsFolder() / "Keeper"));
+        if (c.saveDialog == 1) {
+            EXPECT_TRUE(std::filesystem::exists(winSave::DesignsFolder() / "Keeper"));
+        }
         CloseWindow();
     }
 }

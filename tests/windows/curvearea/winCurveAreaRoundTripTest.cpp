@@ -118,7 +118,9 @@ TEST_F(CurveAreaRoundTrip, EveryReadoutFollowsEveryEditAtOnce) {
         const Shown before = Now();
         Enter(e.field(W()), e.typed);
         const Shown after = Now();
-        if (e.changesTheReadouts) EXPECT_NE(after, before) << "the edit changes what is shown";
+        if (e.changesTheReadouts) {
+            EXPECT_NE(after, before) << "the edit changes what is shown";
+        }
         // Every section made again from the curve as it now stands, as the
         // section timer does, before the window opens afresh on it.
         K().UM->allXS_Up2D = false;
