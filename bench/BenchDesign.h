@@ -17,6 +17,7 @@ inline Kayak& BenchDesign(bool longDesign) {
         const auto dir = std::filesystem::temp_directory_path() / "strakeon_bench";
         std::filesystem::create_directories(dir);
         platform::Files::SetApplicationFolder(dir);
+        platform::Files::SetPreferencesFolder(dir);
         return true;
     }();
     (void)folder;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kNoItem = "GetFolderItem passed an invalid pathname";
 constexpr const char* kUnreadable =
     "Something unexpected happened to your StrakeonPreference file. This is not very serious.";
 constexpr std::uintmax_t kMaxLineBytes = 1024;
@@ -33,15 +32,7 @@ Pref::Pref() {
     BowSternLeftRight = 0;
     DualDeckBezier = false;
     DualSideBezier = false;
-    platform::Path file;
-    try {
-        file = platform::Files::BesideApplication(kFileName);
-    } catch (...) {
-    }
-    if (file.empty()) {
-        platform::ShowMessage(kNoItem);
-        return;
-    }
+    const platform::Path file = FilePath();
     try {
         if (!platform::Files::Exists(file)) {
             SavePref();
@@ -58,10 +49,16 @@ Pref::Pref() {
     }
 }
 
+platform::Path Pref::FilePath() { return platform::Files::PreferencesFolder() / kFileName; }
+
 void Pref::SavePref() {
+    const platform::Path file = FilePath();
+    // A folder that cannot be made says so by its own message, naming the folder.
+    if (const std::string problem = platform::Files::PrepareFolder(file.parent_path()); !problem.empty()) {
+        platform::ShowMessage(problem);
+        return;
+    }
     try {
-        const platform::Path file = platform::Files::BesideApplication(kFileName);
-        if (file.empty()) throw platform::FileError("no item");
         // Another program holding the file stops the save before the old content is touched.
         if (platform::Files::Exists(file) && !platform::Files::CanOpenForWriting(file))
             throw platform::FileError("held by another program");

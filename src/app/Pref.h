@@ -1,8 +1,10 @@
 #pragma once
 // The user's preferences for the whole run, kept in the file "StrakeonPreference"
-// beside the application: three lines, Imperial, Disp_MaxArea, BowSternLeftRight.
+// in the per-user configuration folder: three lines, Imperial, Disp_MaxArea,
+// BowSternLeftRight.
 #include <cstdint>
 
+#include "platform/Files.h"
 #include "model/design/DesignPreferences.h"
 
 // The values themselves are the design's preferences (Imperial, BowSternLeftRight,
@@ -18,4 +20,6 @@ public:
     void SavePref();
 
     static constexpr const char* kFileName = "StrakeonPreference";
+    // Where the file is: the configuration folder of the run.
+    static platform::Path FilePath();
 };

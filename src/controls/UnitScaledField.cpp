@@ -2,12 +2,13 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <cstdint>
 
 #include "controls/FieldEvents.h"
 #include "model/fields/FieldNumbers.h"
 
-UnitScaledField::UnitScaledField(int32_t factor, bool rewriteOnLostFocus, QWidget* parent)
-    : QLineEdit(parent), factor_(factor), rewriteOnLostFocus_(rewriteOnLostFocus) {}
+UnitScaledField::UnitScaledField(int32_t factor, bool rewriteOnLostFocus, QWidget* parent, bool showsNearest)
+    : QLineEdit(parent), factor_(factor), rewriteOnLostFocus_(rewriteOnLostFocus), showsNearest_(showsNearest) {}
 
 void UnitScaledField::writeText(const QString& text) {
     written_ = text;
@@ -16,7 +17,17 @@ void UnitScaledField::writeText(const QString& text) {
 
 void UnitScaledField::MaxMin() { Value = FieldNumbers::Clamp(Value, MinAllow, MaxAllow); }
 
-void UnitScaledField::Value2Text() { writeText(FieldEvents::FromUtf8(FieldNumbers::ScaledText(Value, factor_))); }
+void UnitScaledField::Value2Text() {
+    int32_t shown = Value;
+    if (showsNearest_ && Value != FieldNumbers::kBlank && factor_ > 1) {
+        // Half a unit away from zero first, in 64 bits so the largest values cannot overflow.
+        const int64_t half = factor_ / 2;
+        const int64_t nearest = (static_cast<int64_t>(Value) + (Value < 0 ? -half : half)) / factor_ * factor_;
+        // Never above the largest value the field takes (999 999 mm² stays 9999 cm²).
+        if (MaxAllow <= 0 || nearest <= MaxAllow) shown = static_cast<int32_t>(nearest);
+    }
+    writeText(FieldEvents::FromUtf8(FieldNumbers::ScaledText(shown, factor_)));
+}
 
 void UnitScaledField::BlankOut() {
     Value = FieldNumbers::kBlank;

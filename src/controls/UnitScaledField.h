@@ -1,6 +1,6 @@
 #pragma once
 // A whole number typed in a display unit and kept in a finer unit: Value =
-// typed × factor, and the text shows Value div factor. The unit fields differ
+// typed × factor, and the text shows Value div factor (or the nearest whole unit). The unit fields differ
 // only in their factor, in whether leaving the field rewrites its text, and
 // in the length field noting which limit it hit.
 //
@@ -18,7 +18,11 @@ class UnitScaledField : public QLineEdit {
 
 public:
     // rewriteOnLostFocus false keeps the typed text until the window commits.
-    UnitScaledField(int32_t factor, bool rewriteOnLostFocus, QWidget* parent);
+    // showsNearest: the text shows the nearest whole display unit instead of
+    // Value div factor, for quantities the program works out itself (a
+    // displacement of 199 996 g is 200 kg, not 199), so a value never drifts
+    // down by one each time it is worked out again.
+    UnitScaledField(int32_t factor, bool rewriteOnLostFocus, QWidget* parent, bool showsNearest = false);
 
     int32_t MaxAllow = 0;
     int32_t MinAllow = 0;
@@ -48,6 +52,7 @@ private:
 
     const int32_t factor_;
     const bool rewriteOnLostFocus_;
+    const bool showsNearest_;
     FocusLoss loss_;
     QString written_;  // the text as the field last wrote it
 };

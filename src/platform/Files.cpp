@@ -10,7 +10,8 @@ namespace platform::Files {
 namespace {
 
 Path appOverride;
-Path dataOverride;
+Path documentsOverride;
+Path preferencesOverride;
 Path desktopOverride;
 
 Path homeFolder() {
@@ -18,32 +19,25 @@ Path homeFolder() {
     return home && *home ? Path(home) : std::filesystem::temp_directory_path();
 }
 
-Path executableFolder() {
+Path fromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return {};
     std::error_code ec;
-    const Path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? Path() : exe.parent_path();
+    const Path absolute = std::filesystem::absolute(Path(value), ec);
+    return ec ? Path(value) : absolute;
 }
 
 bool writableFolder(const Path& folder) {
     return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-Path dataFallback() {
-    if (!dataOverride.empty()) return dataOverride;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const Path base = xdg && *xdg ? Path(xdg) : homeFolder() / ".local" / "share";
-    return base / "Strakeon";
-}
-
 }  // namespace
 
 Path ApplicationFolder() {
     if (!appOverride.empty()) return appOverride;
-    const Path exe = executableFolder();
-    if (writableFolder(exe)) return exe;
-    const Path data = dataFallback();
-    CreateFolder(data);
-    return data;
+    const Path named = fromEnvironment(kHomeVariable);
+    if (!named.empty()) return named;
+    return DocumentsFolder() / kHomeName;
 }
 
 Path BesideApplication(std::string_view name) {
@@ -56,6 +50,17 @@ Path BesideApplication(std::string_view name) {
     return ApplicationFolder() / item;
 }
 
+Path DocumentsFolder() {
+    if (!documentsOverride.empty()) return documentsOverride;
+    return homeFolder() / "Documents";
+}
+
+Path PreferencesFolder() {
+    if (!preferencesOverride.empty()) return preferencesOverride;
+    const Path xdg = fromEnvironment("XDG_CONFIG_HOME");
+    return (xdg.empty() ? homeFolder() / ".config" : xdg) / kHomeName;
+}
+
 Path DesktopFolder() {
     if (!desktopOverride.empty()) return desktopOverride;
     const Path desktop = homeFolder() / "Desktop";
@@ -63,8 +68,16 @@ Path DesktopFolder() {
 }
 
 void SetApplicationFolder(const Path& folder) { appOverride = folder; }
-void SetDataFallbackFolder(const Path& folder) { dataOverride = folder; }
+void SetDocumentsFolder(const Path& folder) { documentsOverride = folder; }
+void SetPreferencesFolder(const Path& folder) { preferencesOverride = folder; }
 void SetDesktopFolder(const Path& folder) { desktopOverride = folder; }
+
+std::string PrepareFolder(const Path& folder) {
+    if (CreateFolder(folder) && writableFolder(folder)) return {};
+    return "The folder " + folder.string() +
+           " could not be made or does not take new files, so nothing was written there. Make it writable, or set " +
+           kHomeVariable + " to a folder you may write to, and try again.";
+}
 
 bool Exists(const Path& item) {
     std::error_code ec;

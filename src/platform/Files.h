@@ -1,7 +1,11 @@
 #pragma once
-// Folder and file items. "Beside the application" means the executable's folder
-// when it is writable, else the user's data folder; the desktop falls back to the
-// home folder. Start-up (and tests) may set these locations explicitly.
+// Folder and file items. Everything the program writes "beside the application"
+// lives in one per-user folder: the folder named by STRAKEON_HOME when that is
+// set, else "Strakeon" in the user's documents folder. Never the build tree or
+// the executable's folder, so a rebuild or a clean checkout loses no design. The
+// preferences live in the per-user configuration folder; the desktop falls back
+// to the home folder. Start-up supplies the toolkit's standard locations; tests
+// point every one of them at a temporary folder.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,19 +21,36 @@ public:
 };
 
 namespace Files {
-// Folder in which items "beside the application" live.
+// The environment variable that names the per-user folder.
+constexpr const char* kHomeVariable = "STRAKEON_HOME";
+// Its name inside the documents folder when the variable is not set.
+constexpr const char* kHomeName = "Strakeon";
+
+// The per-user folder in which items "beside the application" live. It need not
+// exist yet: PrepareFolder makes it on the way to a subfolder.
 Path ApplicationFolder();
 // The item of that name beside the application (a file or folder; it need not exist).
 // A name that is absolute or climbs out with ".." throws FileError.
 Path BesideApplication(std::string_view name);
+// The user's documents folder (as start-up supplied it, else ~/Documents).
+Path DocumentsFolder();
+// The per-user configuration folder that holds the preferences file.
+Path PreferencesFolder();
 // The user's desktop, or the home folder when there is no desktop folder.
 Path DesktopFolder();
 
-// Overrides, used at start-up with the toolkit's standard locations and by tests
-// to point the program at a temporary folder. An empty path restores the default.
+// Overrides. The application folder's override stands above STRAKEON_HOME (tests
+// use it); the others are the toolkit's standard locations, given at start-up.
+// An empty path restores the default.
 void SetApplicationFolder(const Path& folder);
-void SetDataFallbackFolder(const Path& folder);
+void SetDocumentsFolder(const Path& folder);
+void SetPreferencesFolder(const Path& folder);
 void SetDesktopFolder(const Path& folder);
+
+// Makes the folder (and its parents) when missing and checks that it takes new
+// files. Empty when the folder is ready; else a message for the person that
+// names the folder and what to do.
+std::string PrepareFolder(const Path& folder);
 
 bool Exists(const Path& item);
 bool IsFolder(const Path& item);

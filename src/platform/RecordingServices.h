@@ -13,11 +13,11 @@ namespace platform {
 class RecordingServices : public Services {
 public:
     struct Question {
-        std::string kind;  // "YesNo" or "OKCancel"
+        std::string kind;  // "YesNo", "OKCancel" or "SaveChanges"
         std::string message;
         int32_t defaultButton;
         std::string title;
-        bool answer;
+        bool answer;  // for "SaveChanges": true for Save or Don't Save, false for Cancel
     };
 
     RecordingServices() { InstallServices(this); }
@@ -25,6 +25,7 @@ public:
 
     // Script
     std::deque<bool> answers;                      // next question answers; empty: false
+    std::deque<SaveAnswer> saveAnswers;            // next save-changes answers; empty: Cancel
     std::deque<std::optional<Color>> pickedColors;  // next picker results; empty: cancel
     std::deque<std::optional<Path>> openChoices;
     std::deque<std::optional<Path>> saveChoices;
@@ -37,6 +38,9 @@ public:
     std::vector<std::string> messages;
     std::vector<Question> questions;
     std::vector<std::string> spoken;
+    std::vector<Path> openFolders;  // the start folder of each open chooser
+    std::vector<Path> saveFolders;  // and of each save chooser
+    std::vector<SaveAnswer> saveChangesAnswers;  // the answer to each save-changes question
     int32_t beeps = 0;
     int32_t focusClears = 0;
 
@@ -46,13 +50,15 @@ public:
         return ask("OKCancel", m, d, t);
     }
     void Beep() override { ++beeps; }
+    SaveAnswer AskSaveChanges(const std::string& message, const std::string& title) override;
     bool KeyDown(int32_t keyCode) override;
     bool ShiftDown() override { return shift; }
     bool ControlDown() override { return control; }
     void ClearFocus() override { ++focusClears; }
     bool PickColor(Color& colour, const std::string& prompt) override;
-    std::optional<Path> ChooseOpenFile(const std::vector<FileType>& types) override;
-    std::optional<Path> ChooseSaveFile(const std::string& suggestedName, const FileType& type) override;
+    std::optional<Path> ChooseOpenFile(const std::vector<FileType>& types, const Path& startFolder = {}) override;
+    std::optional<Path> ChooseSaveFile(const std::string& suggestedName, const FileType& type,
+                                       const Path& startFolder = {}) override;
     std::vector<std::string> OpenWindowClasses() override { return openWindows; }
     void Speak(const std::string& text) override { spoken.push_back(text); }
     bool SpeechBusy() override { return false; }

@@ -17,8 +17,10 @@ public:
     bool ControlDown() override { return false; }
     void ClearFocus() override {}
     bool PickColor(Color&, const std::string&) override { return false; }
-    std::optional<Path> ChooseOpenFile(const std::vector<FileType>&) override { return std::nullopt; }
-    std::optional<Path> ChooseSaveFile(const std::string&, const FileType&) override { return std::nullopt; }
+    std::optional<Path> ChooseOpenFile(const std::vector<FileType>&, const Path&) override { return std::nullopt; }
+    std::optional<Path> ChooseSaveFile(const std::string&, const FileType&, const Path&) override {
+        return std::nullopt;
+    }
     std::vector<std::string> OpenWindowClasses() override { return {}; }
     void Speak(const std::string&) override {}
     bool SpeechBusy() override { return false; }

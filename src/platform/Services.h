@@ -44,6 +44,14 @@ public:
     virtual bool AskYesNo(const std::string& message, int32_t defaultButton, const std::string& title) = 0;
     virtual bool AskOKCancel(const std::string& message, int32_t defaultButton, const std::string& title) = 0;
     virtual void Beep() = 0;
+    // Modal question before unsaved changes would be lost: Save, Don't Save or
+    // Cancel. Cancel is the default and the answer to Escape or a closed window.
+    enum class SaveAnswer { Save, DontSave, Cancel };
+    virtual SaveAnswer AskSaveChanges(const std::string& message, const std::string& title) {
+        (void)message;
+        (void)title;
+        return SaveAnswer::Cancel;
+    }
 
     // Key state at this moment (in the Qt layer: of the key event being handled).
     virtual bool KeyDown(int32_t keyCode) = 0;
@@ -56,10 +64,12 @@ public:
     // Modal colour picker starting on `colour`; true and the new colour in
     // `colour` when one was chosen; on cancel `colour` is unchanged.
     virtual bool PickColor(Color& colour, const std::string& prompt) = 0;
-    // Open chooser with the given types; nothing when cancelled.
-    virtual std::optional<Path> ChooseOpenFile(const std::vector<FileType>& types) = 0;
-    // Save chooser starting on a suggested name; nothing when cancelled.
-    virtual std::optional<Path> ChooseSaveFile(const std::string& suggestedName, const FileType& type) = 0;
+    // Open chooser with the given types, starting in `startFolder` (empty: the
+    // toolkit's choice); nothing when cancelled.
+    virtual std::optional<Path> ChooseOpenFile(const std::vector<FileType>& types, const Path& startFolder = {}) = 0;
+    // Save chooser starting on a suggested name in `startFolder`; nothing when cancelled.
+    virtual std::optional<Path> ChooseSaveFile(const std::string& suggestedName, const FileType& type,
+                                               const Path& startFolder = {}) = 0;
 
     // Class names of the program's open windows, front to back ("winCurveArea", ...).
     virtual std::vector<std::string> OpenWindowClasses() = 0;

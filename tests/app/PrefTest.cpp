@@ -17,6 +17,7 @@
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ protected:
         folder_ = fs::temp_directory_path() / ("strakeon_pref_" + std::to_string(::getpid()) + "_" +
                                                std::to_string(counter++));
         fs::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
+        testsupport::PointFoldersAt(folder_);
     }
     void TearDown() override {
-        platform::Files::SetApplicationFolder({});
+        testsupport::RestoreRunFolders();
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }

@@ -145,7 +145,7 @@ TEST_F(UnitFields, SquareCentimetres) {
     EXPECT_EQ(f->text(), "9999");
     f->Value = 150;
     f->OK_Promulgate();
-    EXPECT_EQ(f->text(), "1");
+    EXPECT_EQ(f->text(), "2") << "1.5 cm² shows the nearest whole number";
     // 150 mm² is no whole number of cm²: a visit keeps it (then the clamp lifts it).
     Focus(f);
     Leave();
@@ -183,6 +183,45 @@ TEST_F(UnitFields, KilogramsKeepTheTypedTextUntilTheCommit) {
 
     Enter(f, "52");
     EXPECT_EQ(f->Value, 52000);
+}
+
+TEST_F(UnitFields, WorkedOutKilogramsAndSquareCentimetresShowTheNearestWholeUnit) {
+    // A displacement worked out from the curve (199 996 g) showed 199 kg, so a
+    // saved 200 kg read 199 when opened again. Lengths keep their cut: a length
+    // is typed in whole centimetres and a location may lie between them.
+    struct Case {
+        int32_t value;
+        const char* kilograms;
+        const char* squareCentimetres;
+    };
+    const Case cases[] = {
+        {199996, "200", "2000"}, {199499, "199", "1995"}, {200000, "200", "2000"}, {200499, "200", "2005"},
+        {200500, "201", "2005"}, {160999, "161", "1610"}, {50999, "51", "510"},    {999, "1", "10"},
+        {499, "0", "5"},         {-1, "", ""},
+    };
+    auto* kg = Add<Ef_PosIntKgMmCubed>();
+    kg->MaxAllow = 2550330;
+    auto* cm2 = Add<Ef_PosIntSquCmMm>();
+    cm2->MaxAllow = 999999;
+    auto* cm = lengthField(10, 99999);
+    for (const Case& c : cases) {
+        kg->Value = c.value;
+        kg->OK_Promulgate();
+        EXPECT_EQ(kg->text().toStdString(), c.kilograms) << c.value;
+        cm2->Value = c.value;
+        cm2->OK_Promulgate();
+        EXPECT_EQ(cm2->text().toStdString(), c.squareCentimetres) << c.value;
+        // The nearest is shown, the Value itself stays as it was.
+        EXPECT_EQ(kg->Value, c.value);
+        EXPECT_EQ(kg->LastValue, c.value);
+    }
+    cm->Value = 5187;
+    cm->OK_Promulgate();
+    EXPECT_EQ(cm->text(), "518");
+    // At the top the nearest would pass the largest value the field takes.
+    cm2->Value = 999999;
+    cm2->OK_Promulgate();
+    EXPECT_EQ(cm2->text(), "9999");
 }
 
 }  // namespace

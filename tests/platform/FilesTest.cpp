@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/TempFolder.h"
+#include "support/TestFolders.h"
 
 namespace platform {
 namespace {
@@ -37,38 +39,124 @@ private:
     std::optional<std::string> old_;
 };
 
+// Sets or unsets STRAKEON_HOME for one test and puts the old value back.
+class HomeVariableIs {
+public:
+    explicit HomeVariableIs(const std::optional<std::string>& value) {
+        if (const char* old = std::getenv(Files::kHomeVariable)) old_ = old;
+        if (value)
+            ::setenv(Files::kHomeVariable, value->c_str(), 1);
+        else
+            ::unsetenv(Files::kHomeVariable);
+    }
+    ~HomeVariableIs() {
+        if (old_)
+            ::setenv(Files::kHomeVariable, old_->c_str(), 1);
+        else
+            ::unsetenv(Files::kHomeVariable);
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// True when `item` lies in `folder` or below it.
+bool within(const Path& item, const Path& folder) {
+    const Path a = item.lexically_normal(), b = folder.lexically_normal();
+    return std::mismatch(b.begin(), b.end(), a.begin(), a.end()).first == b.end();
+}
+
+Path executableFolder() {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
 class FilesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Files::SetApplicationFolder({});
-        Files::SetDesktopFolder({});
-        Files::SetDataFallbackFolder({});
-    }
+    void TearDown() override { testsupport::RestoreRunFolders(); }
     TempFolder temp;
 };
 
-TEST_F(FilesTest, ApplicationFolderOverrideAndItsRestore) {
-    Files::SetApplicationFolder(temp.Path());
-    EXPECT_EQ(Files::ApplicationFolder(), temp.Path());
-    EXPECT_EQ(Files::BesideApplication("StrakeonGrids"), temp / "StrakeonGrids");
-    EXPECT_EQ(Files::BesideApplication("StrakeonPrint/print.txt"), temp.Path() / "StrakeonPrint" / "print.txt");
-    EXPECT_FALSE(Files::Exists(temp / "StrakeonGrids"));  // naming an item does not create it
-
-    // Restored: the test executable's folder when this user may write there,
-    // else the data folder, which is created on the way.
-    Files::SetApplicationFolder({});
-    const Path data = temp.Path() / "data" / "Strakeon";
-    Files::SetDataFallbackFolder(data);
-    std::error_code ec;
-    const Path exeFolder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    ASSERT_FALSE(ec);
-    if (::access(exeFolder.c_str(), W_OK | X_OK) == 0) {
-        EXPECT_EQ(Files::ApplicationFolder(), exeFolder);
-        EXPECT_FALSE(Files::Exists(data));
-    } else {
-        EXPECT_EQ(Files::ApplicationFolder(), data);
-        EXPECT_TRUE(Files::IsFolder(data));
+TEST_F(FilesTest, TheApplicationFolderIsTheUsersNeverTheExecutables) {
+    // A rebuild or a clean checkout deleted every design while they were kept
+    // beside the executable. Cases: the test override, STRAKEON_HOME (absolute
+    // and relative to the working folder, empty meaning unset), and neither.
+    const Path documents = temp.Path() / "docs";
+    Files::SetDocumentsFolder(documents);
+    struct Case {
+        const char* what;
+        bool override;
+        std::optional<std::string> variable;
+        Path expected;
+    };
+    const Path named = temp.Path() / "named";
+    const Case cases[] = {
+        {"override", true, named.string(), temp.Path() / "override"},
+        {"variable", false, named.string(), named},
+        {"relative variable", false, "rel/home", std::filesystem::current_path() / "rel/home"},
+        {"empty variable", false, "", documents / "Strakeon"},
+        {"no variable", false, std::nullopt, documents / "Strakeon"},
+    };
+    for (const Case& c : cases) {
+        HomeVariableIs variable(c.variable);
+        Files::SetApplicationFolder(c.override ? temp.Path() / "override" : Path());
+        EXPECT_EQ(Files::ApplicationFolder(), c.expected) << c.what;
+        EXPECT_EQ(Files::BesideApplication("StrakeonDesigns"), c.expected / "StrakeonDesigns") << c.what;
+        // A relative STRAKEON_HOME is the person's own choice of place; every other lies elsewhere.
+        if (c.variable != std::optional<std::string>("rel/home")) {
+            EXPECT_FALSE(within(Files::ApplicationFolder(), executableFolder())) << c.what;
+        }
     }
+    EXPECT_FALSE(Files::Exists(documents));  // naming a folder does not create it
+}
+
+TEST_F(FilesTest, DefaultsReadTheHomeFolderWhenStartUpSuppliedNothing) {
+    const Path home = temp.Path() / "home";
+    HomeIs homeIs(home);
+    HomeVariableIs variable(std::nullopt);
+    Files::SetApplicationFolder({});
+    Files::SetDocumentsFolder({});
+    Files::SetPreferencesFolder({});
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::optional<std::string> config = oldConfig ? std::optional<std::string>(oldConfig) : std::nullopt;
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(Files::ApplicationFolder(), home / "Documents" / "Strakeon");
+    EXPECT_EQ(Files::PreferencesFolder(), home / ".config" / "Strakeon");
+    ::setenv("XDG_CONFIG_HOME", (temp.Path() / "cfg").c_str(), 1);
+    EXPECT_EQ(Files::PreferencesFolder(), temp.Path() / "cfg" / "Strakeon");
+    if (config)
+        ::setenv("XDG_CONFIG_HOME", config->c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+    // Start-up's locations win.
+    Files::SetPreferencesFolder(temp.Path() / "appconfig");
+    EXPECT_EQ(Files::PreferencesFolder(), temp.Path() / "appconfig");
+}
+
+TEST_F(FilesTest, PrepareFolderMakesAMissingFolderOrSaysWhichFolderFailed) {
+    // A missing documents folder is made on the way.
+    const Path fresh = temp.Path() / "Documents" / "Strakeon" / "StrakeonDesigns";
+    EXPECT_EQ(Files::PrepareFolder(fresh), "");
+    EXPECT_TRUE(Files::IsFolder(fresh));
+    EXPECT_EQ(Files::PrepareFolder(fresh), "");  // already there
+
+    // A plain file in the way: no folder can be made, for any user, root too.
+    WriteBytes(temp / "blocker", "x");
+    const Path blocked = temp.Path() / "blocker" / "Strakeon";
+    const std::string message = Files::PrepareFolder(blocked);
+    EXPECT_NE(message.find(blocked.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("STRAKEON_HOME"), std::string::npos) << message;
+    EXPECT_EQ(ReadBytes(temp / "blocker"), "x");
+}
+
+TEST_F(FilesTest, PrepareFolderRefusesAFolderThatTakesNoFiles) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const Path locked = temp.Path() / "locked";
+    ASSERT_TRUE(Files::CreateFolder(locked));
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_NE(Files::PrepareFolder(locked).find(locked.string()), std::string::npos);
+    EXPECT_NE(Files::PrepareFolder(locked / "Strakeon").find((locked / "Strakeon").string()), std::string::npos);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST_F(FilesTest, BesideApplicationNeverReachesOutOfItsFolder) {
@@ -96,6 +184,7 @@ TEST_F(FilesTest, DesktopFallsBackToHomeWithoutADesktopFolder) {
     const Path home = temp.Path() / "home";
     ASSERT_TRUE(Files::CreateFolder(home));
     HomeIs homeIs(home);
+    Files::SetDesktopFolder({});
     EXPECT_EQ(Files::DesktopFolder(), home);
     // A file named Desktop is not a desktop folder.
     WriteBytes(home / "Desktop", "");

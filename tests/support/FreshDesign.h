@@ -13,6 +13,7 @@
 #include "app/Pref.h"
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
+#include "support/TestFolders.h"
 #include "platform/RecordingServices.h"
 
 class FreshDesign : public ::testing::Test {
@@ -22,11 +23,11 @@ protected:
         folder_ = std::filesystem::temp_directory_path() /
                   ("strakeon_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
+        testsupport::PointFoldersAt(folder_);
         App::Get().Open();
     }
     void TearDown() override {
-        platform::Files::SetApplicationFolder({});
+        testsupport::RestoreRunFolders();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }

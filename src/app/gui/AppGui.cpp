@@ -17,6 +17,7 @@
 #include "controls/squColor.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
@@ -53,13 +54,6 @@ const char* const kEnableOrder[] = {
 
 constexpr const char* kHome = "DesignCurveOfAreas";
 constexpr int32_t kCorrectionNoteSeconds = 8;
-
-bool isGeneric(const std::string& name) {
-    static const std::string generic = "generic";
-    return name.size() == generic.size() &&
-           std::equal(name.begin(), name.end(), generic.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
 
 App& app() { return App::Get(); }
 
@@ -128,18 +122,19 @@ void AppGui::StartUp() {
 bool AppGui::eventFilter(QObject* watched, QEvent* event) {
     // A shortcut is matched against the actions' enabled states right after
     // this event, so bringing them up to date here lets a shortcut act on the
-    // state of this moment. The event passes each widget up the parent chain;
-    // one pass per key is enough.
+    // state of this moment. The event passes each widget up the parent chain,
+    // and one pass per key is enough; but the toolkit builds every key's event
+    // at the same address, so the same event is recognised by its receivers
+    // climbing the chain, never by its address alone.
     if (event->type() == QEvent::ShortcutOverride) {
+        const bool sameKey = event == lastShortcutEvent_ && lastShortcutReceiver_ && watched != lastShortcutReceiver_ &&
+                             lastShortcutReceiver_->isWidgetType() && watched->isWidgetType() &&
+                             static_cast<QWidget*>(watched)->isAncestorOf(
+                                 static_cast<QWidget*>(lastShortcutReceiver_.data()));
+        lastShortcutEvent_ = event;
+        lastShortcutReceiver_ = watched;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        const bool seen = event == lastShortcutEvent_ && key->key() == lastShortcutKey_ &&
-                          key->timestamp() == lastShortcutTime_;
-        if (!seen) {
-            lastShortcutEvent_ = event;
-            lastShortcutKey_ = key->key();
-            lastShortcutTime_ = key->timestamp();
-            if (key->modifiers() & Qt::ControlModifier) EnableMenuItems();
-        }
+        if (!sameKey && (key->modifiers() & Qt::ControlModifier)) EnableMenuItems();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -216,11 +211,37 @@ bool AppGui::openWindow(const std::string& itemName, bool clearFocus, bool allXS
     return false;
 }
 
-void AppGui::runSaveDialog() {
+bool AppGui::runSaveDialog() {
     QPointer<winSave> dialog = new winSave(WindowList::Instance().Front());
     dialog->ShowModal();
+    const bool saved = dialog && dialog->result() == QDialog::Accepted;
     if (dialog) dialog->close();
     delete dialog.data();
+    // A window manager may leave no window active once the dialog and its
+    // message have gone; the window in front takes the keys again.
+    if (QWidget* front = WindowList::Instance().Front()) front->activateWindow();
+    return saved;
+}
+
+std::string AppGui::SaveChangesQuestion(const std::string& designName, const std::string& action) {
+    return "Do you want to save the changes you made to " + designName + " before " + action +
+           "?\r\rYour changes will be lost if you don't save them.";
+}
+
+bool AppGui::MayDiscardChanges(const std::string& action) {
+    // A value half typed in a field counts, and so does a window's own record of
+    // edits that it reports to the design only when asked.
+    platform::Svc().ClearFocus();
+    if (auto* front = dynamic_cast<ShellWindow*>(WindowList::Instance().Front()))
+        platform::qt::GuardedCall(front, "NoteUnsavedChanges", [front] { front->NoteUnsavedChanges(); });
+    Kayak* design = app().Oskra;
+    if (!design || !design->fDirty) return true;
+    switch (platform::Svc().AskSaveChanges(SaveChangesQuestion(design->sName, action), kSaveChangesTitle)) {
+        case platform::Services::SaveAnswer::Save: return runSaveDialog();
+        case platform::Services::SaveAnswer::DontSave: return true;
+        case platform::Services::SaveAnswer::Cancel: break;
+    }
+    return false;
 }
 
 std::string AppGui::SecondChanceQuestion() {
@@ -258,16 +279,16 @@ bool AppGui::_ToolConstrainCrossSection_Action() { return openWindow("ToolConstr
 
 bool AppGui::_FileOpen_Action() {
     platform::Svc().ClearFocus();
-    Kayak& design = *app().Oskra;
-    if (!isGeneric(design.sName) && design.fDirty) {
-        if (GeneralMethods::fYesNo("Do you want to save " + design.sName + " before opening a new one?", 2,
-                                   "Save " + design.sName))
-            runSaveDialog();  // saved or cancelled there, the open goes on
-    }
-    std::optional<platform::Path> file = platform::Svc().ChooseOpenFile({FileTypes::KayakMac()});
+    // Every design with unsaved changes is asked about, the untitled generic one
+    // too, and Cancel or a cancelled save stops the open.
+    if (!MayDiscardChanges("opening another design")) return false;
+    // The chooser starts where the save dialog puts the designs.
+    const platform::Path designs = winSave::DesignsFolder();
+    const platform::Path start = platform::Files::PrepareFolder(designs).empty() ? designs : platform::Path();
+    std::optional<platform::Path> file = platform::Svc().ChooseOpenFile({FileTypes::KayakMac()}, start);
     if (!file) {
         if (GeneralMethods::fYesNo(SecondChanceQuestion(), 1, kSecondChanceTitle))
-            file = platform::Svc().ChooseOpenFile({FileTypes::AnyFile()});
+            file = platform::Svc().ChooseOpenFile({FileTypes::AnyFile()}, start);
         if (!file) return false;
     }
     // The window in front closes before the read, so its closing still concerns
@@ -317,7 +338,11 @@ bool AppGui::_VisualizeStable_Action() { return openWindow("VisualizeStable", tr
 bool AppGui::_FileQuit_Action() {
     platform::Svc().ClearFocus();
     if (QWidget* front = WindowList::Instance().At(0)) front->close();
-    if (GeneralMethods::fYesNo(kQuitQuestion, 2, kQuitTitle)) return false;
+    // With unsaved changes the one question is whether to save them; without,
+    // whether to quit at all.
+    const bool quit = app().Oskra && app().Oskra->fDirty ? MayDiscardChanges("quitting")
+                                                         : GeneralMethods::fYesNo(kQuitQuestion, 2, kQuitTitle);
+    if (quit) return false;
     // Until the program has its home window, the start-up window stands in for it.
     if (!ShowHomeWindow()) SingleInstance<winWelcome>::Get().show();
     return true;

@@ -8,6 +8,7 @@
 // the one that was in front. The curve-of-areas window is the home window that
 // opening a design, restoring the generic one and declining to quit end on.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -44,6 +45,14 @@ public:
     // Shows the home window (the curve-of-areas window); null when the program has none.
     QWidget* ShowHomeWindow();
 
+    // Asked before a command throws the design away (Quit, File > Open, the
+    // Shift+Control quit of a window): true when the command may go on. The window
+    // in front first brings the unsaved-changes mark up to date; only while the
+    // design has unsaved changes is there one question: Save (the save dialog
+    // runs, and the command goes on only if it saved), Don't Save, or Cancel, the
+    // safe answer. `action` ends the question: "quitting", "opening another design".
+    bool MayDiscardChanges(const std::string& action);
+
     // What Quit does after Yes; the toolkit's quit unless a test replaces it.
     std::function<void()> QuitAction;
 
@@ -75,6 +84,8 @@ public:
     static std::string SecondChanceQuestion();
     static constexpr const char* kSecondChanceTitle = "Loosen Restrictions on Files";
     static constexpr const char* kRestoreQuestion = "Are you sure that you wish to restore the Generic values?";
+    static std::string SaveChangesQuestion(const std::string& designName, const std::string& action);
+    static constexpr const char* kSaveChangesTitle = "Unsaved Changes";
     static constexpr const char* kRestoreTitle = "Decide Whether to Restore Generic parameters";
 
 protected:
@@ -86,13 +97,11 @@ private:
     // The rule for a window command: focus cleared where asked, sections brought
     // up to date where asked, the window shown, the one behind it closed.
     bool openWindow(const std::string& itemName, bool clearFocus, bool allXS);
-    void runSaveDialog();
+    // True when the dialog saved the design.
+    bool runSaveDialog();
 
     std::map<std::string, std::function<bool()>> handlers_;
     std::map<std::string, WindowAccessor> windows_;
     const QEvent* lastShortcutEvent_ = nullptr;
-    // Key events live on the stack, so a later key's event may reuse the
-    // address: the key and its time tell the events apart.
-    int lastShortcutKey_ = 0;
-    unsigned long lastShortcutTime_ = 0;
+    QPointer<QObject> lastShortcutReceiver_;
 };

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <algorithm>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -9,7 +13,29 @@
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/WindowList.h"
 
+// Notes the control of its window that a mouse button went down on; the press
+// reaches the control, not the window, so the watcher listens to the application.
+class PressWatcher : public QObject {
+public:
+    explicit PressWatcher(ShellWindow* window) : QObject(window), window_(window) {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget != window_ && window_->isAncestorOf(widget)) window_->pressedSinceDeactivation_ = widget;
+        }
+        return false;
+    }
+
+private:
+    ShellWindow* window_;
+};
+
 ShellWindow::ShellWindow(const std::string& className, QWidget* parent) : QWidget(parent, Qt::Window) {
+    new PressWatcher(this);
     // Title and minimise button only: no close box, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     platform::qt::WindowList::Instance().Register(this, className);
@@ -31,6 +57,30 @@ QFont ShellWindow::LayoutFont(int points, bool bold) {
     font.setPixelSize(points);
     font.setBold(bold);
     return font;
+}
+
+void ShellWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        focusAtDeactivation_ = focusWidget();
+        pressedSinceDeactivation_ = nullptr;
+    }
+}
+
+bool ShellWindow::FocusChosenSinceDeactivation() const {
+    QWidget* focused = focusWidget();
+    if (!focused || focused == this) return false;
+    // Another control than the one left with the focus, or a click on that very one.
+    return focused != focusAtDeactivation_ || focused == pressedSinceDeactivation_;
+}
+
+int ShellWindow::ExtraHeightFor(const QLabel* label) {
+    const QMargins margins = label->contentsMargins();
+    const int width = label->width() - margins.left() - margins.right();
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20),
+                                                           int(label->alignment()) | Qt::TextWordWrap, label->text());
+    const int available = label->height() - margins.top() - margins.bottom();
+    return std::max(0, needed.height() - available);
 }
 
 void ShellWindow::closeEvent(QCloseEvent* event) {

@@ -5,9 +5,11 @@
 // the layout's points (one point a pixel). Without a close box it refuses a
 // close from the window manager; a close by code runs its Close event.
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
+class QLabel;
 class QMenuBar;
 
 class ShellWindow : public QWidget {
@@ -24,20 +26,38 @@ public:
 
     // The window's own part of the application's enabling pass, run first.
     virtual void EnableMenuItems() {}
+    // Before a command that would discard unsaved changes: mark the design
+    // changed if this window holds edits that it has not reported yet.
+    virtual void NoteUnsavedChanges() {}
+    // The design has just been saved as it now stands: edits made so far are saved.
+    virtual void DesignSaved() {}
     // After Restore Default Colors, once every swatch of the window follows the
     // palette again: redraw what was drawn in the old colours.
     virtual void PaletteRestored() {}
 
+    // Whether the person put the keyboard focus on one of this window's controls
+    // since the window was last deactivated: under a window manager the click
+    // into a field can arrive before the window's activation. The activation then
+    // leaves the focus where the person put it, so no keystroke is lost.
+    bool FocusChosenSinceDeactivation() const;
+
     // The system font at a size in layout points, drawn that many pixels high,
     // so texts fit the boxes the layouts give them.
     static QFont LayoutFont(int points, bool bold = false);
+    // How many pixels taller a word-wrapped label must be to show all of its
+    // text at its width; 0 when it fits.
+    static int ExtraHeightFor(const QLabel* label);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The window's Close event: it is closing and will be deleted.
     virtual void Closing() {}
 
 private:
+    friend class PressWatcher;
     QMenuBar* bar_;
     QWidget* body_;
+    QPointer<QWidget> focusAtDeactivation_;
+    QPointer<QWidget> pressedSinceDeactivation_;
 };

@@ -107,6 +107,28 @@ bool QtServices::AskOKCancel(const std::string& message, int32_t defaultButton, 
     return ask(message, defaultButton, title, QStringLiteral("OK"), QStringLiteral("Cancel"));
 }
 
+Services::SaveAnswer QtServices::AskSaveChanges(const std::string& message, const std::string& title) {
+    QPointer<QMessageBox> box = new QMessageBox(dialogParent());
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QString::fromStdString(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(DialogText(message));
+    QPushButton* save = box->addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+    QPushButton* dontSave = box->addButton(QStringLiteral("Don't Save"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    // Return, Escape and closing the window all keep the changes and stay.
+    save->setAutoDefault(false);
+    dontSave->setAutoDefault(false);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    ModalGuard::Exec(*box);
+    SaveAnswer answer = SaveAnswer::Cancel;
+    if (box && box->clickedButton() == save) answer = SaveAnswer::Save;
+    if (box && box->clickedButton() == dontSave) answer = SaveAnswer::DontSave;
+    dispose(box);
+    return answer;
+}
+
 void QtServices::Beep() { QApplication::beep(); }
 
 bool QtServices::KeyDown(int32_t keyCode) { return KeyState::Instance().KeyDown(keyCode); }
@@ -145,8 +167,9 @@ bool QtServices::PickColor(Color& colour, const std::string& prompt) {
     return chosen;
 }
 
-std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& types) {
+std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& types, const Path& startFolder) {
     QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
+    if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -159,8 +182,10 @@ std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& type
     return chosen;
 }
 
-std::optional<Path> QtServices::ChooseSaveFile(const std::string& suggestedName, const FileType& type) {
+std::optional<Path> QtServices::ChooseSaveFile(const std::string& suggestedName, const FileType& type,
+                                               const Path& startFolder) {
     QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
+    if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

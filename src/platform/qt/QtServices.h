@@ -24,6 +24,7 @@ public:
     bool AskYesNo(const std::string& message, int32_t defaultButton, const std::string& title) override;
     bool AskOKCancel(const std::string& message, int32_t defaultButton, const std::string& title) override;
     void Beep() override;
+    SaveAnswer AskSaveChanges(const std::string& message, const std::string& title) override;
 
     bool KeyDown(int32_t keyCode) override;
     bool ShiftDown() override;
@@ -31,8 +32,9 @@ public:
     void ClearFocus() override;
 
     bool PickColor(Color& colour, const std::string& prompt) override;
-    std::optional<Path> ChooseOpenFile(const std::vector<FileType>& types) override;
-    std::optional<Path> ChooseSaveFile(const std::string& suggestedName, const FileType& type) override;
+    std::optional<Path> ChooseOpenFile(const std::vector<FileType>& types, const Path& startFolder = {}) override;
+    std::optional<Path> ChooseSaveFile(const std::string& suggestedName, const FileType& type,
+                                       const Path& startFolder = {}) override;
 
     std::vector<std::string> OpenWindowClasses() override;
 

@@ -22,8 +22,12 @@ void InstallQtServices() {
     KeyState::Instance();
     WindowList::Instance();
 
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!data.isEmpty()) platform::Files::SetDataFallbackFolder(toPath(data));
+    // The per-user folder goes into the documents folder (STRAKEON_HOME, read by
+    // the runtime, stands above it); the preferences into the configuration folder.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    platform::Files::SetDocumentsFolder(documents.isEmpty() ? platform::Path() : toPath(documents));
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    platform::Files::SetPreferencesFolder(config.isEmpty() ? platform::Path() : toPath(config));
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const bool hasDesktop = !desktop.isEmpty() && QDir(desktop).exists();
     platform::Files::SetDesktopFolder(toPath(hasDesktop ? desktop : QDir::homePath()));

@@ -42,8 +42,7 @@ winAbout::winAbout() : ShellWindow("winAbout") {
     sbDesign = text(body, "sbDesign", QStringLiteral("Design Your Own Kayak or Canoe"), 191, 54, 379, 32, 18, true,
                     kBlue, true);
     stComments = text(body, "stComments",
-                      QStringLiteral("Comments are encouraged. Please send suggestions or criticisms to one of the "
-                                     "e-mail addresses above."),
+                      QStringLiteral("Comments are encouraged."),
                       196, 429, 390, 47, 13, false, kBlue, true);
     stWeb = text(body, "stWeb",
                  QStringLiteral("Strakeon shapes the hull of a kayak or canoe from a few curves and shows its "

@@ -159,14 +159,14 @@ void winCurveArea::BuildControls() {
     stLength = label("stLength", 237, 319, 100, 20, "Length", 'R', kBlack, 12, false, A::Bottom);           // 20
     stMaxArea =
         label("stMaxArea", 190, 472, 147, 20, "Maximum Area (cm^2)", 'R', kBlack, 12, false, A::Bottom);  // 21
-    stMaxAreaImp = label("stMaxAreaImp", 391, 472, 56, 20, "MaxArea", 'L', kGrey, 12, false, A::Bottom);    // 22
+    stMaxAreaImp = label("stMaxAreaImp", 391, 472, 72, 20, "MaxArea", 'L', kGrey, 12, false, A::Bottom);    // 22
     stLocMaxAreaImp =
         label("stLocMaxAreaImp", 391, 380, 46, 20, "LocMaxArea", 'L', kGrey, 12, false, A::Bottom);      // 23
     stLengthImp = label("stLengthImp", 391, 319, 46, 20, "Length", 'L', kGrey, 12, false, A::Bottom);  // 24
     stDisplacement =
         label("stDisplacement", 204, 442, 133, 20, "Displacement (kg)", 'R', kBlack, 12, false, A::Bottom);  // 25
     stLbsDisplacement =
-        label("stLbsDisplacement", 408, 442, 50, 21, "lbs", 'L', kGrey, 12, false, A::Bottom);  // 26
+        label("stLbsDisplacement", 408, 442, 56, 21, "lbs", 'L', kGrey, 12, false, A::Bottom);  // 26
     stBow = label("stBow", 19, 338, 60, 20, "Bow", 'R', kBlack, 12, false, A::Bottom);              // 27
     stMidBow = label("stMidBow", 19, 372, 60, 20, "Mid-Bow", 'R', kBlack, 12, false, A::Bottom);    // 28
     stMidStern = label("stMidStern", 12, 406, 67, 22, "Mid-Stern", 'R', kBlack, 12, false, A::Bottom);  // 29
@@ -253,7 +253,7 @@ void winCurveArea::BuildControls() {
     stUnderwaterArea_ =
         label("stUnderwaterArea_", 552, 646, 46, 20, "UnderwaterArea", 'L', kRed, 13, false, A::Bottom);  // 89
     stUnderwaterAreaImp =
-        label("stUnderwaterAreaImp", 600, 646, 55, 20, "UW_AreaImp", 'L', kGrey, 12, false, A::Bottom);  // 90
+        label("stUnderwaterAreaImp", 600, 646, 70, 20, "UW_AreaImp", 'L', kGrey, 12, false, A::Bottom);  // 90
     cnCA_XS = place(new IsotropicCanvas(b), "cnCA_XS", 670, 450, 340, 250, A::Bottom);                  // 91
     efLeave = field(new Ef_PosDotOneCmMm(b), "efLeave", 341, 409, 46, 22);                              // 92
     efLength = field(new Ef_PosIntCmMm(b), "efLength", 341, 319, 46, 22);                               // 93

@@ -20,6 +20,7 @@
 //   winCurveAreaLocation.cpp    the location panel, the section and its readouts
 //   winCurveAreaTracking.cpp    change tracking, title notes, Command-R
 #include <QRect>
+#include <array>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -195,14 +196,16 @@ public:
     // commands that end on the home window show.
     static void BecomeHomeWindow();
 
-    // What a Shift+Control push of Refresh does: end the program at once. Tests
-    // replace it.
+    // What a Shift+Control push of Refresh does once unsaved changes are saved or
+    // given up: end the program. Tests replace it.
     static std::function<void()> EndProgram;
 
     // ---- Window events ----
     void Open();
     void Activate();
     void EnableMenuItems() override;
+    void NoteUnsavedChanges() override { Dirty(); }
+    void DesignSaved() override;
     bool KeyDown();
     void Close();
     // After Restore Default Colors: the shown elements again, in the swatches' colours.
@@ -386,6 +389,8 @@ private:
     // of its Value against its LastValue; the field's own leaving also refreshes
     // the readouts at the location.
     void displacementCommit(bool showReadouts);
+    // The midship coefficient: the maximum area over the draft times the waterline width.
+    void showMidshipCoefficient();
     void rescaleUnderwaterArea(double ratio, bool withImperial);
 
     // Location (winCurveAreaLocation.cpp).
@@ -406,6 +411,9 @@ private:
 
     static Kayak& design();
 
+    // The curve's nine values as they stood at the opening or the last save.
+    static std::array<int32_t, 9> curveNow();
+    std::array<int32_t, 9> savedCurve_{};
     std::vector<Placed> placed_;
     bool opened_ = false;
 };

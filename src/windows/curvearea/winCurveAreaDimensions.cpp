@@ -4,6 +4,7 @@
 #include <QSlider>
 
 #include "app/App.h"
+#include "app/gui/AppGui.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosDotOneCmMm.h"
 #include "controls/Ef_PosIntCmMm.h"
@@ -108,6 +109,13 @@ void winCurveArea::efLength_TellWindowLostFocus() {
         slLocation->setMaximum(length);
         slLocation->setValue(location);
         DrawCalc_Refresh();
+        // The sections above were made before the curve was worked out for the
+        // new length: they are made again from it, and the one at the location
+        // is drawn and its readouts follow.
+        k.UM->allXS_Up2D = false;
+        k.XG->UpdateAllXS();
+        DrawLocationCrossSection();
+        ShowNewLocationValues();
     }
     efLength->OK_Promulgate();
 }
@@ -124,8 +132,11 @@ void winCurveArea::efEnter_TellWindowLostFocus() {
     afterEditCorrections();
     k.UM->allXS_Up2D = false;
     tiXS->Start();
-    CrossSectionGraphicRecalc();
     DrawCalc_Refresh();
+    // The section at the location is computed from the curve just worked out,
+    // not the one before the edit, and its readouts follow at once.
+    CrossSectionGraphicRecalc();
+    ShowNewLocationValues();
 }
 
 void winCurveArea::efLeave_TellWindowLostFocus() {
@@ -140,8 +151,11 @@ void winCurveArea::efLeave_TellWindowLostFocus() {
     afterEditCorrections();
     k.UM->allXS_Up2D = false;
     tiXS->Start();
-    CrossSectionGraphicRecalc();
     DrawCalc_Refresh();
+    // The section at the location is computed from the curve just worked out,
+    // not the one before the edit, and its readouts follow at once.
+    CrossSectionGraphicRecalc();
+    ShowNewLocationValues();
 }
 
 void winCurveArea::efLocMaxArea_TellWindowLostFocus() {
@@ -158,8 +172,11 @@ void winCurveArea::efLocMaxArea_TellWindowLostFocus() {
     afterEditCorrections();
     k.UM->allXS_Up2D = false;
     tiXS->Start();
-    CrossSectionGraphicRecalc();
     DrawCalc_Refresh();
+    // The section at the location is computed from the curve just worked out,
+    // not the one before the edit, and its readouts follow at once.
+    CrossSectionGraphicRecalc();
+    ShowNewLocationValues();
 }
 
 void winCurveArea::afterEditCorrections() {
@@ -195,7 +212,9 @@ void winCurveArea::setDimensionLimits() {
 
 void winCurveArea::pbRefresh_Action() {
     if (platform::Svc().ShiftDown() && platform::Svc().ControlDown()) {
-        if (EndProgram) EndProgram();
+        // The chord is easily pressed by accident (it toggles input methods), so
+        // unsaved changes are asked about first.
+        if (AppGui::Get().MayDiscardChanges("quitting") && EndProgram) EndProgram();
         return;
     }
     ClearMainGraphic();

@@ -39,7 +39,8 @@ void winCurveArea::efMaxArea_Open() {
 void winCurveArea::efDisplacement_Open() {
     efDisplacement->MaxAllow = 2550330;
     efDisplacement->MinAllow = 5000;
-    efDisplacement->Value = platform::ToInt32(design().CA->rDisplacement);
+    // Worked out from the curve: the nearest gram, never one short.
+    efDisplacement->Value = platform::RoundToInt32(design().CA->rDisplacement);
     efDisplacement->OK_Promulgate();
 }
 
@@ -129,9 +130,11 @@ void winCurveArea::laDisplacement_click() {
 
 void winCurveArea::DisplacementChanged() {
     Kayak& k = design();
-    efMaxArea->Value = platform::ToInt32(windowMaxAreaMM);
-    efDisplacement->Value = platform::ToInt32(windowDisplacementCM);
-    laDisplacement->Value = platform::ToInt32(efDisplacement->Value * 0.001);
+    // The other quantity comes out of a ratio with a fraction: rounded, so that
+    // editing a value and back, or reopening, shows what was shown before.
+    efMaxArea->Value = platform::RoundToInt32(windowMaxAreaMM);
+    efDisplacement->Value = platform::RoundToInt32(windowDisplacementCM);
+    laDisplacement->Value = platform::RoundToInt32(efDisplacement->Value * 0.001);
     k.CA->rDisplacement = efDisplacement->Value;
     efMaxArea->OK_Promulgate();
     stShowMaxArea->setText(efMaxArea->text());
@@ -141,6 +144,8 @@ void winCurveArea::DisplacementChanged() {
     Imperial(efMaxArea);
     stDispLenRatio_->setText(QString::fromStdString(
         CurveAreaText::Ratio(k.CA->rDisplacement, (k.CA->iLeave - k.CA->iEnter) * 0.1, "#,##0")));
+    // The midship coefficient follows the maximum area at once.
+    showMidshipCoefficient();
 }
 
 void winCurveArea::MaxAreaVersusDisplacement() {

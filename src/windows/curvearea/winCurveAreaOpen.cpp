@@ -103,6 +103,7 @@ void winCurveArea::Open() {
     orig_iMaxArea = k.CA->iMaxArea;
     orig_iLength = k.CA->iLen;
     LocalChange = false;
+    savedCurve_ = curveNow();
     if (!k.UM->allXS_Up2D) tiXS->Start();
     LocationSync();
     ImperialLocation();
@@ -125,7 +126,10 @@ void winCurveArea::SetFocus() {
 }
 
 void winCurveArea::Activate() {
-    SetFocus();
+    // A field the person has just clicked into keeps the focus: the click may
+    // come before the window manager's activation, and taking the focus then
+    // would swallow the first keystrokes.
+    if (!FocusChosenSinceDeactivation()) SetFocus();
     UpdateOnlyShowingXS_Values();
     DrawLocationCrossSection();
 }
@@ -175,7 +179,7 @@ void winCurveArea::tiTitleMessage_Action() { SetNormalTitle(); }
 void winCurveArea::seMenu_Open() { seMenu->setVisible(false); }
 
 void winCurveArea::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    ShellWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
         platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
 }

@@ -27,6 +27,12 @@ int32_t imperial() { return App::Get().Prefer->Imperial; }
 
 }  // namespace
 
+void winCurveArea::showMidshipCoefficient() {
+    const Kayak& k = design();
+    const int64_t rectangle = static_cast<int64_t>(k.SV->iDft) * k.BV->iMaxWL_Wth;  // whole mm²
+    showText(stCx, CurveAreaText::Ratio(static_cast<double>(k.CA->iMaxArea), static_cast<double>(rectangle), ".00"));
+}
+
 void winCurveArea::RefreshAfterCalc() {
     Kayak& k = design();
     const CurveArea& ca = *k.CA;
@@ -40,8 +46,7 @@ void winCurveArea::RefreshAfterCalc() {
     showText(stPrisCo, CurveAreaText::Ratio(D, (A * 0.001) * lwl, ".000"));
     showText(stPrisCoBow_, platform::Format(ca.rBowPrismatic, ".000"));
     showText(stPrisCoStern_, platform::Format(ca.rSternPrismatic, ".000"));
-    const int64_t rectangle = static_cast<int64_t>(k.SV->iDft) * k.BV->iMaxWL_Wth;  // whole mm²
-    showText(stCx, CurveAreaText::Ratio(A, static_cast<double>(rectangle), ".00"));
+    showMidshipCoefficient();
     showText(stCB_, platform::Format(ca.iCenterBuoy * 0.1, "###,###,##0"));
     showText(stCB_PercentWatLen_, CurveAreaText::Ratio(ca.iCenterBuoy - ca.iEnter, lwl, "###%"));
     // From the unrounded displacement, in place of the text DisplacementChanged wrote.

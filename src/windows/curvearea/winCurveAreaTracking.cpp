@@ -17,9 +17,18 @@ void winCurveArea::Dirty() {
                          orig_iLength != ca.iLen || orig_iEnter != ca.iEnter || orig_iLeave != ca.iLeave ||
                          orig_iLocMaxArea != ca.iLocMaxArea || orig_iMaxArea != ca.iMaxArea;
     if (!changed) return;
-    k.fDirty = true;
     LocalChange = true;
+    // Unsaved only against the curve as last saved: after a save from this
+    // window the design is not marked changed again for edits made before it.
+    if (curveNow() != savedCurve_) k.fDirty = true;
 }
+
+std::array<int32_t, 9> winCurveArea::curveNow() {
+    const CurveArea& ca = *design().CA;
+    return {ca.iAb, ca.iAmb, ca.iAms, ca.iAs, ca.iLen, ca.iEnter, ca.iLeave, ca.iLocMaxArea, ca.iMaxArea};
+}
+
+void winCurveArea::DesignSaved() { savedCurve_ = curveNow(); }
 
 void winCurveArea::TitleMessage(const std::string& text, int32_t seconds) {
     setWindowTitle(QString::fromStdString(text));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/App.h"
+#include "app/gui/ShellWindow.h"
 #include "platform/Graphics.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GuardedCall.h"
@@ -98,6 +99,12 @@ void winOKCancel::pbCancel_Open() {
 
 void winOKCancel::stMessage_Open() {
     stMessage->setText(platform::qt::QtServices::DialogText(App::Get().sGlobalMessage));
+    // A long question makes the window taller instead of being cut off.
+    if (const int extra = ShellWindow::ExtraHeightFor(stMessage); extra > 0) {
+        stMessage->resize(stMessage->width(), stMessage->height() + extra);
+        for (QPushButton* button : {pbOK, pbCancel}) button->move(button->x(), button->y() + extra);
+        setFixedSize(width(), height() + extra);
+    }
 }
 
 void winOKCancel::cnCaution_Paint(platform::Graphics& g) {

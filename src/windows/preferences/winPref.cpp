@@ -57,8 +57,8 @@ winPref::winPref() : ShellWindow("winPref") {
     rbFeetInch = radio(b, units, "rbFeetInch", "Feet and Inches", 43, 75, 115, 21);
     rbDecimalFeet = radio(b, units, "rbDecimalFeet", "Decimal Feet", 43, 107, 99, 20);
     gbBowSternLtRt = groupBox(b, "gbBowSternLtRt", "Bow-Stern Position", 20, 177, 200, 100);
-    rbBowLt = radio(b, bowSide, "rbBowLt", "Bow on Left of Screen", 43, 209, 150, 20);
-    rbBowRt = radio(b, bowSide, "rbBowRt", "Bow on Right of Screen", 43, 241, 159, 20);
+    rbBowLt = radio(b, bowSide, "rbBowLt", "Bow on Left of Screen", 43, 209, 170, 20);
+    rbBowRt = radio(b, bowSide, "rbBowRt", "Bow on Right of Screen", 43, 241, 170, 20);
     rbBowLt->setEnabled(false);
     rbBowRt->setEnabled(false);
     gbDispOrMaxArea = groupBox(b, "gbDispOrMaxArea", "Displacement/Max Area", 20, 309, 200, 124);

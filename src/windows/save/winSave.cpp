@@ -24,6 +24,7 @@
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/WindowList.h"
 
 namespace {
 
@@ -93,8 +94,10 @@ std::string winSave::ClassicMessage() {
 }
 
 std::string winSave::FolderFailedMessage() {
-    return std::string("The folder ") + kFolder + " could not be made, so the design was not saved.";
+    return platform::Files::PrepareFolder(DesignsFolder()) + " The design was not saved.";
 }
+
+platform::Path winSave::DesignsFolder() { return platform::Files::BesideApplication(kFolder); }
 
 winSave::winSave(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("winSave"));
@@ -241,25 +244,19 @@ bool winSave::save() {
     }
     std::string fileName = cbTimeStamp->isChecked() ? stamp() + name : name;
 
-    platform::Path folder;
-    bool folderMade = false;
-    try {
-        folder = platform::Files::BesideApplication(kFolder);
-        folderMade = platform::Files::CreateFolder(folder);
-    } catch (const std::exception&) {
-        folderMade = false;
-    }
+    const platform::Path folder = DesignsFolder();
+    const std::string folderProblem = platform::Files::PrepareFolder(folder);
 
     platform::Path target;
     if (cbUserSelect->isChecked()) {
-        const std::optional<platform::Path> chosen =
-            platform::Svc().ChooseSaveFile(stamp() + name, *FileTypes::ByName("kayakPC"));
+        const std::optional<platform::Path> chosen = platform::Svc().ChooseSaveFile(
+            stamp() + name, *FileTypes::ByName("kayakPC"), folderProblem.empty() ? folder : platform::Path());
         if (!chosen) return false;
         target = *chosen;
         fileName = target.filename().string();
     } else {
-        if (!folderMade) {
-            platform::Svc().MessageBox(FolderFailedMessage());
+        if (!folderProblem.empty()) {
+            platform::Svc().MessageBox(folderProblem + " The design was not saved.");
             return false;
         }
         target = folder / fileName;
@@ -286,7 +283,13 @@ bool winSave::save() {
         return false;
     }
     WindowManagerGui::RefreshWindowTitle();
-    platform::Svc().MessageBox(kSavedAs + fileName);
+    // Every open window counts its edits so far as saved.
+    auto& windows = platform::qt::WindowList::Instance();
+    for (int32_t i = 0; i < windows.Count(); ++i)
+        if (auto* shell = dynamic_cast<ShellWindow*>(windows.At(i)))
+            platform::qt::GuardedCall(shell, "DesignSaved", [shell] { shell->DesignSaved(); });
+    // The full path, so the person can find the file.
+    platform::Svc().MessageBox(kSavedAs + target.string());
     return true;
 }
 

@@ -2,11 +2,14 @@
 // The save dialog: the one place where the current design is written to a file.
 // The person confirms or types the design's name, edits its note and chooses a
 // date-time stamp in front of the file name, the Classic format, and a place
-// picked in the save chooser instead of the design folder beside the program.
+// picked in the save chooser instead of the designs folder in the per-user
+// folder.
 // A new dialog is made for every save; it closes itself after a save or Cancel
 // and stays open after every refusal, so the person can try again.
 #include <QDialog>
 #include <string>
+
+#include "platform/Files.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,7 +46,10 @@ public:
     static constexpr const char* kSavedAs = "Design saved as ";
     static std::string TimeStampMessage();
     static std::string ClassicMessage();
+    // Why the design folder cannot take the design, naming it in full.
     static std::string FolderFailedMessage();
+    // Where designs go unless the person picks a place: in the per-user folder.
+    static platform::Path DesignsFolder();
 
     void pbSave_Action();
     void pbCancel_Action();

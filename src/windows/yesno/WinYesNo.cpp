@@ -55,6 +55,12 @@ WinYesNo::WinYesNo(QWidget* parent) : QDialog(parent) {
 
 void WinYesNo::stMessage_Open() {
     stMessage->setText(platform::qt::QtServices::DialogText(App::Get().sGlobalMessage));
+    // A long question makes the window taller instead of being cut off.
+    if (const int extra = ShellWindow::ExtraHeightFor(stMessage); extra > 0) {
+        stMessage->resize(stMessage->width(), stMessage->height() + extra);
+        for (QPushButton* button : {pbYes, pbNo}) button->move(button->x(), button->y() + extra);
+        setFixedSize(width(), height() + extra);
+    }
 }
 
 void WinYesNo::pbYes_Open() {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <fstream>
 
+#include <QKeySequence>
+
 #include "ShellFixture.h"
 #include "app/Pref.h"
 #include "controls/squColor.h"
@@ -146,6 +148,51 @@ TEST_F(AppGuiTest, AShortcutAfterTheControlKeysOwnEventStillRunsThePass) {
     ASSERT_EQ(first, static_cast<const void*>(&*event));
     QApplication::sendEvent(about, &*event);
     EXPECT_TRUE(Enabled("FileSave"));
+namespace {
+
+// What the toolkit does with a key press: the shortcut-override event, built on
+// the stack at the same address for every key, goes up from the focused widget;
+// unless a widget takes the key, the action bound to it acts if it is enabled.
+// Returns the event's address.
+const void* toolkitKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent shortcutOverride(QEvent::ShortcutOverride, key, modifiers, text);
+    shortcutOverride.ignore();
+    QApplication::sendEvent(target, &shortcutOverride);
+    if (shortcutOverride.isAccepted()) return &shortcutOverride;
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key)));
+    for (const char* item : {"FileOpen", "FileSave", "FileQuit", "DesignCurveOfAreas"}) {
+        QAction* action = Menu::Get().Item(item);
+        if (action->shortcut() == pressed && action->isEnabled()) action->trigger();
+    }
+    return &shortcutOverride;
+}
+
+}  // namespace
+
+TEST_F(AppGuiTest, CtrlSAfterAPlainKeyOpensTheSaveDialogEveryTime) {
+    // The pass was skipped for a shortcut event at the address of the one
+    // before, and the toolkit builds every key's event at one address: Ctrl+S
+    // right after an edit did nothing until a menu had been opened.
+    UseTestHome();
+    AppGui::Get().Dispatch("DesignCurveOfAreas");
+    QWidget* home = platform::qt::WindowList::Instance().Front();
+    ASSERT_NE(home, nullptr);
+    ASSERT_FALSE(Enabled("FileSave"));
+    K().fDirty = true;  // an edit since the last pass
+    const void* plain = toolkitKey(home, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    int dialogs = 0;
+    for (int press = 0; press < 2; ++press) {
+        testing_qt::OnNextModal([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<winSave*>(modal)) {
+                ++dialogs;
+                dialog->pbCancel->click();
+            }
+        });
+        const void* address = toolkitKey(home, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+        EXPECT_EQ(address, plain) << "the fault needs the events at one address";
+        EXPECT_EQ(dialogs, press + 1) << "Ctrl+S number " << press + 1;
+    }
 }
 
 TEST_F(AppGuiTest, EveryCommandEndsWithAPass) {
@@ -232,15 +279,84 @@ TEST_F(AppGuiTest, QuitFromTheWelcomeWindowAnsweredNoWithoutAHomeWindowShowsTheW
     EXPECT_EQ(Open(), std::vector<std::string>{"winWelcome"});
 }
 
-TEST_F(AppGuiTest, QuitAnsweredYesEndsTheProgramWithoutAskingAboutUnsavedChanges) {
+TEST_F(AppGuiTest, QuitAsksAboutUnsavedChangesOnceAndEndsOnlyWhenNothingIsLost) {
+    // Quit with Yes ended the program and threw the unsaved changes away.
+    using Answer = platform::Services::SaveAnswer;
+    struct Case {
+        bool dirty;
+        bool quitAnswer;  // to "Do you really want to quit", asked only without changes
+        Answer answer;    // to the save question, asked only with changes
+        int saveDialog;   // 0 none, 1 saves, 2 cancelled
+        bool quits;
+    };
+    const Case cases[] = {
+        {false, true, Answer::Cancel, 0, true},  {false, false, Answer::Cancel, 0, false},
+        {true, false, Answer::DontSave, 0, true}, {true, false, Answer::Cancel, 0, false},
+        {true, false, Answer::Save, 1, true},     {true, false, Answer::Save, 2, false},
+    };
     UseTestHome();
-    showAbout();
-    K().fDirty = true;
-    services.answers = {true};
-    AppGui::Get().Dispatch("FileQuit");
-    EXPECT_EQ(services.questions.size(), 1u);
-    EXPECT_EQ(quits_, 1);
-    EXPECT_TRUE(Open().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dirty ? "dirty" : "clean") + " answer " + std::to_string(static_cast<int>(c.answer)) +
+                     " dialog " + std::to_string(c.saveDialog));
+        CloseAll();
+        showAbout();
+        K().sName = "Generic";
+        K().fDirty = c.dirty;
+        quits_ = 0;
+        services.questions.clear();
+        services.windowsAtQuestion.clear();
+        services.answers = {c.quitAnswer};
+        services.saveAnswers = {c.answer};
+        bool dialogSeen = false;
+        if (c.saveDialog != 0)
+            testing_qt::OnNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<winSave*>(modal);
+                dialogSeen = dialog != nullptr;
+                if (!dialog) return;
+                dialog->efName->setText(QStringLiteral("Keeper"));
+                (c.saveDialog == 1 ? dialog->pbSave : dialog->pbCancel)->click();
+            });
+        AppGui::Get().Dispatch("FileQuit");
+        EXPECT_EQ(dialogSeen, c.saveDialog != 0);
+        ASSERT_EQ(services.questions.size(), 1u) << "one question, never two";
+        EXPECT_EQ(services.questions[0].kind, c.dirty ? "SaveChanges" : "YesNo");
+        if (c.dirty) {
+            EXPECT_EQ(services.questions[0].message,
+                      "Do you want to save the changes you made to Generic before quitting?\r\rYour changes will be "
+                      "lost if you don't save them.");
+        }
+        EXPECT_TRUE(services.windowsAtQuestion[0].empty());  // the window in front closed first
+        EXPECT_EQ(quits_, c.quits ? 1 : 0);
+        EXPECT_EQ(Open(), c.quits ? std::vector<std::string>{} : std::vector<std::string>{"winCurveArea"});
+        // Whatever the answer, changes are lost only where the person said so.
+        EXPECT_EQ(K().fDirty, c.dirty && !(c.saveDialog == 1));
+        if (c.saveDialog == 1) {
+            EXPECT_TRUE(std::filesystem::exists(Folder() / "StrakeonDesigns" / "Keeper"));
+        }
+    }
+}
+
+TEST_F(AppGuiTest, TheWindowInFrontReportsItsEditsBeforeTheQuestion) {
+    // A window that has not told the design about its edits yet is asked first.
+    class Unreported : public TestWindow {
+    public:
+        Unreported() : TestWindow("winUnreported", 2) {}
+        void NoteUnsavedChanges() override { App::Get().Oskra->fDirty = true; }
+    };
+    auto* w = new Unreported;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    ASSERT_FALSE(K().fDirty);
+    services.saveAnswers = {platform::Services::SaveAnswer::Cancel};
+    EXPECT_FALSE(AppGui::Get().MayDiscardChanges("quitting"));
+    ASSERT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(services.questions[0].kind, "SaveChanges");
+    // Without unsaved changes the routine asks nothing and lets the command go on.
+    CloseAll();
+    K().fDirty = false;
+    services.questions.clear();
+    EXPECT_TRUE(AppGui::Get().MayDiscardChanges("quitting"));
+    EXPECT_TRUE(services.questions.empty());
 }
 
 // ---- Restore Generic Kayak ----
@@ -412,7 +528,7 @@ TEST_F(AppGuiTest, SaveShowsTheSaveDialogModallyAndTheTitleOfTheDesignWindowFoll
         EXPECT_FALSE(K().fDirty);
         EXPECT_EQ(platform::qt::WindowList::Instance().Front()->windowTitle(), "Excalibur: Curve of Areas");
         EXPECT_FALSE(Enabled("FileSave"));
-        EXPECT_EQ(services.messages.back(), "Design saved as Excalibur");
+        EXPECT_EQ(services.messages.back(), "Design saved as " + (Folder() / "StrakeonDesigns" / "Excalibur").string());
         services.answers = {true};  // the second save replaces the first file
     }
     EXPECT_EQ(Open(), std::vector<std::string>{"winCurveArea"});

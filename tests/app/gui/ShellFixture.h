@@ -19,6 +19,7 @@
 #include "app/gui/ShellWindow.h"
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
+#include "support/TestFolders.h"
 #include "platform/RecordingServices.h"
 #include "platform/TempFolder.h"
 #include "platform/qt/EventLoop.h"
@@ -42,14 +43,20 @@ public:
         windowsAtQuestion.push_back(platform::qt::WindowList::Instance().ClassNames());
         return RecordingServices::AskOKCancel(m, d, t);
     }
-    std::optional<platform::Path> ChooseOpenFile(const std::vector<platform::FileType>& types) override {
-        openTypes.push_back(types.empty() ? std::string() : types.front().name);
-        return RecordingServices::ChooseOpenFile(types);
+    SaveAnswer AskSaveChanges(const std::string& m, const std::string& t) override {
+        windowsAtQuestion.push_back(platform::qt::WindowList::Instance().ClassNames());
+        return RecordingServices::AskSaveChanges(m, t);
     }
-    std::optional<platform::Path> ChooseSaveFile(const std::string& suggested, const platform::FileType& type) override {
+    std::optional<platform::Path> ChooseOpenFile(const std::vector<platform::FileType>& types,
+                                                 const platform::Path& startFolder = {}) override {
+        openTypes.push_back(types.empty() ? std::string() : types.front().name);
+        return RecordingServices::ChooseOpenFile(types, startFolder);
+    }
+    std::optional<platform::Path> ChooseSaveFile(const std::string& suggested, const platform::FileType& type,
+                                                 const platform::Path& startFolder = {}) override {
         saveSuggested.push_back(suggested);
         saveTypes.push_back(type.name);
-        return RecordingServices::ChooseSaveFile(suggested, type);
+        return RecordingServices::ChooseSaveFile(suggested, type, startFolder);
     }
 };
 
@@ -84,7 +91,7 @@ public:
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Files::SetApplicationFolder(folder_.Path());
+        testsupport::PointFoldersAt(folder_.Path());
         App::Get().Open();
         AppGui::Get().QuitAction = [this] { ++quits_; };
         TestWindow::closingMarksDirty = false;
@@ -94,7 +101,7 @@ protected:
     void TearDown() override {
         CloseAll();
         AppGui::Get().SetWindowAccessor("DesignCurveOfAreas", nullptr);
-        platform::Files::SetApplicationFolder({});
+        testsupport::RestoreRunFolders();
     }
 
     // Makes TestHome the program's home window.

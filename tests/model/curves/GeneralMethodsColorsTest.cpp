@@ -13,6 +13,7 @@
 
 #include "app/App.h"
 #include "model/design/Palette.h"
+#include "support/FreshDesign.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 
@@ -28,6 +29,9 @@ struct HsvCase {
     Color in;
     double wantS, wantV;
 };
+
+// The contour tests read the current design's palette.
+class GeneralMethodsContour : public FreshDesign {};
 
 Color red() { return Color{255, 0, 0}; }
 Color black() { return Color{0, 0, 0}; }
@@ -113,8 +117,7 @@ TEST(GeneralMethodsColors, FadePercentKeepsALowSaturation) {
     }
 }
 
-TEST(GeneralMethodsColors, ContourScaleCopiesThePaletteDefaults) {
-    App::Get().Open();
+TEST_F(GeneralMethodsContour, ContourScaleCopiesThePaletteDefaults) {
     const std::vector<Color> defaults = {
         {0, 0, 128},    {0, 0, 255},   {64, 64, 255}, {64, 192, 223}, {0, 255, 255}, {0, 192, 96},
         {192, 255, 0},  {255, 223, 0}, {255, 150, 0}, {255, 96, 0},   {255, 0, 0},   {128, 0, 0},
@@ -127,8 +130,7 @@ TEST(GeneralMethodsColors, ContourScaleCopiesThePaletteDefaults) {
     }
 }
 
-TEST(GeneralMethodsColors, ContourOutsideTheScaleIsBlack) {
-    App::Get().Open();
+TEST_F(GeneralMethodsContour, ContourOutsideTheScaleIsBlack) {
     Palette& pal = *App::Get().Oskra->PAL;
     for (int32_t n : {0, 13, -1, 100}) {
         GeneralMethods::colorContour(pal, 5);  // something not black first
@@ -138,10 +140,9 @@ TEST(GeneralMethodsColors, ContourOutsideTheScaleIsBlack) {
     }
 }
 
-TEST(GeneralMethodsColors, ContourReadsThePaletteItIsGiven) {
+TEST_F(GeneralMethodsContour, ContourReadsThePaletteItIsGiven) {
     // A colour changed through a swatch is the one the contour drawing gets, and
     // each design's palette gives its own colour.
-    App::Get().Open();
     App::Get().Oskra->PAL->cs12 = Color{1, 2, 3};
     GeneralMethods::colorContour(*App::Get().Oskra->PAL, 12);
     EXPECT_EQ(App::Get().Oskra->PAL->contourColor, (Color{1, 2, 3}));

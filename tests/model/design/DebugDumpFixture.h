@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "support/TestFolders.h"
 #include "platform/RecordingServices.h"
 
 class DebugDumpFixture : public ::testing::Test {
@@ -25,12 +26,12 @@ protected:
                std::to_string(::getpid()));
         std::filesystem::remove_all(app);
         std::filesystem::create_directories(app);
-        platform::Files::SetApplicationFolder(app);
+        testsupport::PointFoldersAt(app);
         platform::Clock::SetNowSource([] { return platform::DateTime{2024, 3, 7, 9, 5, 2}; });
     }
 
     void TearDown() override {
-        platform::Files::SetApplicationFolder({});
+        testsupport::RestoreRunFolders();
         platform::Clock::SetNowSource({});
         std::error_code ec;
         std::filesystem::remove_all(app, ec);

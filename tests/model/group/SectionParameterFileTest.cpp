@@ -17,6 +17,7 @@
 #include "model/group/XsecGroup.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "support/TestFolders.h"
 #include "platform/NumberText.h"
 #include "support/FreshDesign.h"
 
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         platform::Clock::SetNowSource({});
-        platform::Files::SetDesktopFolder({});
+        testsupport::RestoreRunFolders();
         FreshDesign::TearDown();
     }
     std::vector<fs::path> Written() const {

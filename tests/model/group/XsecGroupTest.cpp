@@ -21,9 +21,8 @@
 
 namespace {
 
-class SectionGroup : public ::testing::Test {
+class SectionGroup : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
     static Kayak& K() { return *App::Get().Oskra; }
     XsecGroup& G() { return *K().XG; }
     platform::RecordingServices svc;

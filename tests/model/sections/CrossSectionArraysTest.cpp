@@ -7,6 +7,7 @@
 
 #include "CrossSectionBottomProbe.h"
 #include "app/App.h"
+#include "support/FreshDesign.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/arrays/TwoRealArray.h"
@@ -17,9 +18,8 @@ namespace {
 using probe::kPi;
 using probe::kRight;
 
-class HullArrays : public ::testing::Test {
+class HullArrays : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
     static Kayak& K() { return *App::Get().Oskra; }
     platform::RecordingServices svc;
 

@@ -13,6 +13,7 @@
 #include "model/sections/CrossSectionBottomProbe.h"
 #include "app/App.h"
 #include "model/design/UpToDateManager.h"
+#include "support/FreshDesign.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
@@ -372,7 +373,10 @@ TEST(CrossSectionBottom, BuiltBottomHoldsTheAreaOverManySections) {
 
 // ---- Invariants over every station of whole designs ----
 
-TEST(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
+// Whole designs need the application state of a fresh design.
+class CrossSectionBottomDesigns : public FreshDesign {};
+
+TEST_F(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
     for (const probe::DesignCase& c : probe::Designs()) {
         SCOPED_TRACE(c.name);
         platform::RecordingServices svc;

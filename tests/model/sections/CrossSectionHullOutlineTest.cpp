@@ -10,6 +10,7 @@
 
 #include "CrossSectionBottomProbe.h"
 #include "app/App.h"
+#include "support/FreshDesign.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/curves/Sideview.h"
@@ -22,9 +23,8 @@ using probe::kRight;
 
 constexpr double kNoPoint = -99999.0;
 
-class HullOutline : public ::testing::Test {
+class HullOutline : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
     static Kayak& K() { return *App::Get().Oskra; }
     platform::RecordingServices svc;
 

@@ -8,6 +8,7 @@
 
 #include "CrossSectionBottomProbe.h"
 #include "app/App.h"
+#include "support/FreshDesign.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
@@ -173,9 +174,8 @@ TEST(CrossSectionQuadrant, ReferenceAreasIncrease) {
 
 // ---- Reading the design ----
 
-class SectionFromDesign : public ::testing::Test {
+class SectionFromDesign : public FreshDesign {
 protected:
-    void SetUp() override { App::Get().Open(); }
     static Kayak& K() { return *App::Get().Oskra; }
     platform::RecordingServices svc;
 };

@@ -121,6 +121,47 @@ std::string questionName(const ::testing::TestParamInfo<QuestionCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(QtServices, Questions, ::testing::ValuesIn(kQuestions), questionName);
 
+TEST(QtServices, TheSaveChangesQuestionKeepsTheChangesUnlessAButtonSaysOtherwise) {
+    // Return, Escape and a close all answer Cancel: the command that would lose
+    // the changes does not go on by accident.
+    using Answer = platform::Services::SaveAnswer;
+    enum class SaveAct { Return, Escape, Close, ClickSave, ClickDontSave, ClickCancel };
+    const std::pair<SaveAct, Answer> cases[] = {
+        {SaveAct::Return, Answer::Cancel},        {SaveAct::Escape, Answer::Cancel},
+        {SaveAct::Close, Answer::Cancel},         {SaveAct::ClickSave, Answer::Save},
+        {SaveAct::ClickDontSave, Answer::DontSave}, {SaveAct::ClickCancel, Answer::Cancel},
+    };
+    QtServices services;
+    for (const auto& [act, expected] : cases) {
+        QString shownText, shownTitle, defaultText;
+        QStringList buttons;
+        OnNextModal([&, act = act](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            shownText = box->text();
+            shownTitle = box->windowTitle();
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            switch (act) {
+                case SaveAct::Return: PressKey(box, Qt::Key_Return); break;
+                case SaveAct::Escape: PressKey(box, Qt::Key_Escape); break;
+                case SaveAct::Close: box->close(); break;
+                case SaveAct::ClickSave: buttonWithText(box, "Save")->click(); break;
+                case SaveAct::ClickDontSave: buttonWithText(box, "Don't Save")->click(); break;
+                case SaveAct::ClickCancel: buttonWithText(box, "Cancel")->click(); break;
+            }
+            if (box->isVisible()) box->close();
+        });
+        EXPECT_EQ(services.AskSaveChanges("Save the changes?\rThey are lost otherwise.", "Unsaved"), expected)
+            << static_cast<int>(act);
+        EXPECT_EQ(shownText, "Save the changes?\nThey are lost otherwise.");
+        EXPECT_EQ(shownTitle, "Unsaved");
+        EXPECT_EQ(defaultText, "Cancel");
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "Don't Save", "Save"}));
+    }
+}
+
 TEST(QtServices, ClosingAQuestionNeverRepeatsTheEarlierAnswer) {
     QtServices services;
     OnNextModal([](QWidget* modal) { buttonWithText(qobject_cast<QMessageBox*>(modal), "Yes")->click(); });
@@ -225,6 +266,28 @@ TEST(QtServices, OpenChooserAnswersNothingOnCancelAndTheFileOnAccept) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, platform::Path(file.toStdString()));
     EXPECT_EQ(filters, QStringList({"Kayak design (*.kyk)"}));
+}
+
+TEST(QtServices, ChoosersStartInTheFolderTheyAreGiven) {
+    // File > Open started in the working folder, far from the designs.
+    QtServices services;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString openStart, saveStart;
+    OnNextModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        openStart = chooser->directory().absolutePath();
+        chooser->reject();
+    });
+    EXPECT_FALSE(services.ChooseOpenFile({{"Kayak design", {"kyk"}}}, platform::Path(dir.path().toStdString())));
+    OnNextModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        saveStart = chooser->directory().absolutePath();
+        chooser->reject();
+    });
+    EXPECT_FALSE(services.ChooseSaveFile("Generic", {"Kayak design", {"kyk"}}, platform::Path(dir.path().toStdString())));
+    EXPECT_EQ(openStart, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(saveStart, QDir(dir.path()).absolutePath());
 }
 
 TEST(QtServices, SaveChooserOffersTheSuggestedNameWithTheTypesExtension) {

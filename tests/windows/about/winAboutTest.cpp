@@ -23,8 +23,8 @@ TEST_F(winAboutTest, ShowsTheFixedTextsAndAnnounces15) {
     EXPECT_EQ(App::Get().WM->currentWindow, 15);
     EXPECT_EQ(w.windowTitle(), "About Strakeon Pro");
     EXPECT_EQ(w.sbDesign->text(), "Design Your Own Kayak or Canoe");
-    EXPECT_EQ(w.stComments->text(),
-              "Comments are encouraged. Please send suggestions or criticisms to one of the e-mail addresses above.");
+    // No sentence points at addresses the window does not show.
+    EXPECT_EQ(w.stComments->text(), "Comments are encouraged.");
     EXPECT_EQ(w.stStrakeon->text(), "Strakeon Pro");
     EXPECT_EQ(w.Body()->size(), QSize(800, 500));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);

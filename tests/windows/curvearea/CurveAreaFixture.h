@@ -29,6 +29,7 @@
 #include "controls/squColor.h"
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
+#include "support/TestFolders.h"
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
@@ -50,7 +51,7 @@ protected:
         folder_ = std::filesystem::temp_directory_path() /
                   ("strakeon_cawin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
+        testsupport::PointFoldersAt(folder_);
         App::Get().Open();
         K().XG->UpdateAllXS();
         winCurveArea::EndProgram = [this] { ++programEnds; };
@@ -59,7 +60,7 @@ protected:
     void TearDown() override {
         CloseWindow();
         winCurveArea::EndProgram = nullptr;
-        platform::Files::SetApplicationFolder({});
+        testsupport::RestoreRunFolders();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }

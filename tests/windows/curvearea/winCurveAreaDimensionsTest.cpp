@@ -3,6 +3,7 @@
 #include "model/curves/GeneralMethods.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/curvearea/CurveAreaFixture.h"
+#include "windows/save/winSave.h"
 
 namespace {
 const char* const kTooShort =
@@ -120,6 +121,66 @@ TEST_F(CurveAreaDimensions, SectionTimerRecomputesEverySectionOnce) {
     EXPECT_EQ(w.tiXS->Period(), 4000);
     w.tiXS_Action();
     EXPECT_TRUE(K().UM->allXS_Up2D);
+}
+
+TEST_F(CurveAreaDimensions, TheQuitChordAsksAboutUnsavedChangesFirst) {
+    // Ctrl+Shift+Space toggles input methods on many desktops, so the chord is
+    // pressed by accident: it ended the program and lost every edit.
+    using Answer = platform::Services::SaveAnswer;
+    struct Case {
+        bool edited;
+        bool bySpace;    // Space held with Shift and Control, else a click on Refresh
+        Answer answer;
+        int saveDialog;  // 0 none, 1 saves, 2 cancelled
+        bool ends;
+    };
+    const Case cases[] = {
+        {false, false, Answer::Cancel, 0, true},   {false, true, Answer::Cancel, 0, true},
+        {true, false, Answer::Cancel, 0, false},   {true, true, Answer::Cancel, 0, false},
+        {true, false, Answer::DontSave, 0, true},  {true, true, Answer::Save, 1, true},
+        {true, false, Answer::Save, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edited ? "edited" : "unchanged") + (c.bySpace ? " Space" : " click") + " answer " +
+                     std::to_string(static_cast<int>(c.answer)) + " dialog " + std::to_string(c.saveDialog));
+        App::Get().Open();
+        K().XG->UpdateAllXS();
+        winCurveArea& w = OpenWindow();
+        // The edit is known to the window alone until the menus are next prepared.
+        if (c.edited) Enter(w.efLength, "480");
+        ASSERT_FALSE(K().fDirty);
+        programEnds = 0;
+        services.questions.clear();
+        services.saveAnswers = {c.answer};
+        services.shift = true;
+        services.control = true;
+        bool dialogSeen = false;
+        if (c.saveDialog != 0)
+            testing_qt::OnNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<winSave*>(modal);
+                dialogSeen = dialog != nullptr;
+                if (!dialog) return;
+                dialog->efName->setText(QStringLiteral("Keeper"));
+                (c.saveDialog == 1 ? dialog->pbSave : dialog->pbCancel)->click();
+            });
+        if (c.bySpace) {
+            services.keysDown = {platform::KeyCode::Space};
+            Press(&w, Qt::Key_Space, " ", Qt::ShiftModifier | Qt::ControlModifier);
+            services.keysDown.clear();
+        } else {
+            w.pbRefresh->click();
+        }
+        services.shift = false;
+        services.control = false;
+        EXPECT_EQ(dialogSeen, c.saveDialog != 0);
+        EXPECT_EQ(services.questions.size(), c.edited ? 1u : 0u);
+        EXPECT_EQ(programEnds, c.ends ? 1 : 0);
+        EXPECT_EQ(K().fDirty, c.edited && c.saveDialog != 1);
+        if (c.saveDialog == 1) {
+            EXPECT_TRUE(std::filesystem::exists(winSave::DesignsFolder() / "Keeper"));
+        }
+        CloseWindow();
+    }
 }
 
 TEST_F(CurveAreaDimensions, RefreshWithShiftAndControlEndsTheProgram) {

@@ -6,6 +6,7 @@
 // and the Space key.
 #include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaFixture.h"
+#include "windows/save/winSave.h"
 
 class CurveAreaTracking : public CurveAreaFixture {};
 
@@ -190,3 +191,23 @@ TEST_F(CurveAreaTracking, RecalcRecomputesOnlyTheSectionOnShow) {
     EXPECT_EQ(K().XG->axXS[at + 1].rWetSurOneSec, -5);
     EXPECT_FALSE(K().UM->allXS_Up2D);
 }
+
+TEST_F(CurveAreaTracking, ASaveCountsTheEditsSoFarAsSaved) {
+    // After a save the window still differed from the curve it opened on and
+    // marked the design changed again, so quitting asked to save what was saved.
+    winCurveArea& w = OpenWindow();
+    Enter(w.efLength, "480");
+    w.EnableMenuItems();
+    ASSERT_TRUE(K().fDirty);
+    winSave dialog;
+    dialog.efName->setText(QStringLiteral("Keeper"));
+    dialog.pbSave_Action();
+    ASSERT_FALSE(K().fDirty);
+    w.EnableMenuItems();
+    EXPECT_FALSE(K().fDirty) << "saved edits are not unsaved again";
+    EXPECT_TRUE(w.LocalChange) << "the window still differs from the curve it opened on";
+    Enter(w.efLength, "470");
+    w.EnableMenuItems();
+    EXPECT_TRUE(K().fDirty) << "an edit after the save is unsaved";
+}
+

@@ -17,6 +17,8 @@
 #include "platform/qt/ModalGuard.h"
 #include "windows/okcancel/winOKCancel.h"
 
+#include "app/gui/TextFit.h"
+
 using testing_qt::OnNextModal;
 using testing_qt::PressKey;
 
@@ -119,7 +121,8 @@ TEST(winOKCancel, EmptyTitleReplacesTheLayoutTitle) {
     EXPECT_EQ(w.windowTitle(), "");
 }
 
-TEST(winOKCancel, LongMessageWrapsWithinTheLabel) {
+TEST(winOKCancel, ALongMessageWrapsAndTheWindowGrowsToShowItWhole) {
+    // The label kept its height and a long question ended mid-sentence.
     std::string message;
     for (int i = 0; i < 40; ++i) message += "The deck height at this location is already given. ";
     App::Get().sGlobalMessage = message;
@@ -127,8 +130,13 @@ TEST(winOKCancel, LongMessageWrapsWithinTheLabel) {
     winOKCancel w;
     w.show();
     EXPECT_TRUE(w.stMessage->wordWrap());
-    EXPECT_EQ(w.stMessage->size(), QSize(280, 130));
-    EXPECT_EQ(w.size(), QSize(400, 250));
+    EXPECT_EQ(w.stMessage->width(), 280);
+    EXPECT_GT(w.stMessage->height(), 130);
+    EXPECT_TRUE(testsupport::TextsThatDoNotFit(&w).empty());
+    EXPECT_EQ(w.width(), 400);
+    EXPECT_EQ(w.height() - w.stMessage->height(), 250 - 130) << "the window grows by what the label grows";
+    EXPECT_GE(w.pbOK->y(), w.stMessage->geometry().bottom());
+    EXPECT_EQ(w.pbOK->y(), w.pbCancel->y());
     w.close();
 }
 

@@ -90,7 +90,8 @@ TEST_F(winSaveTest, NamesAndStampsOfTheSavedFile) {
         EXPECT_EQ(firstLine(Designs() / c.fileName), "ZentoroPro") << c.fileName;
         EXPECT_EQ(K().sName, c.designName);
         EXPECT_FALSE(K().fDirty);
-        EXPECT_EQ(services.messages, std::vector<std::string>{std::string("Design saved as ") + c.fileName});
+        // The full path, so the person can find the file.
+        EXPECT_EQ(services.messages, std::vector<std::string>{"Design saved as " + (Designs() / c.fileName).string()});
         for (const auto& e : c.existing) EXPECT_EQ(platformtest::ReadBytes(Designs() / e), "old\n");
         EXPECT_TRUE(services.questions.empty());
     }
@@ -159,6 +160,8 @@ TEST_F(winSaveTest, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
     K().sName = "Generic";
     EXPECT_FALSE(Save("Excalibur"));
     EXPECT_EQ(services.messages, std::vector<std::string>{winSave::FolderFailedMessage()});
+    // The message names the folder in full.
+    EXPECT_NE(services.messages.front().find(Designs().string()), std::string::npos) << services.messages.front();
     EXPECT_EQ(K().sName, "Generic");
     EXPECT_TRUE(K().fDirty);
 }
@@ -184,8 +187,9 @@ TEST_F(winSaveTest, TheChooserProposesAStampedNameAndTheChosenFileIsNamed) {
     EXPECT_EQ(services.saveSuggested, std::vector<std::string>{"020508_1345Excalibur"});
     EXPECT_EQ(services.saveTypes, std::vector<std::string>{"Kayak Design"});
     EXPECT_EQ(firstLine(elsewhere / "Sprint"), "ZentoroPro");
-    EXPECT_EQ(services.messages, std::vector<std::string>{"Design saved as Sprint"});
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Design saved as " + (elsewhere / "Sprint").string()});
     EXPECT_TRUE(std::filesystem::is_directory(Designs()));  // made all the same
+    EXPECT_EQ(services.saveFolders, std::vector<platform::Path>{Designs()});  // the chooser starts there
     EXPECT_EQ(K().sName, "Excalibur");
 }
 
