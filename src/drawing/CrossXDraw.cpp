@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Palette.h"
+#include "model/design/Palette.h"
 #include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
 #include "model/arrays/TwoRealArray.h"

@@ -132,7 +132,9 @@ void winBirdview::SetFocus() {
 }
 
 void winBirdview::Activate() {
-    SetFocus();
+    // A field the person has just clicked into keeps the focus: the click may
+    // come before the window manager's activation.
+    if (!FocusChosenSinceDeactivation()) SetFocus();
     ClearAndDrawXS();
     DrawCurrentLocationLine();
 }
@@ -236,7 +238,7 @@ void winBirdview::seMenu_Open() { seMenu->setVisible(false); }
 void winBirdview::tiRefresh_Action() { refresh(false); }
 
 void winBirdview::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    ShellWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
         platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
 }

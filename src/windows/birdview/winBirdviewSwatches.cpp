@@ -95,8 +95,7 @@ void winBirdview::pbSideview_Action() {
 
 void winBirdview::pbRefresh_Action() {
     if (platform::Svc().ShiftDown() && platform::Svc().ControlDown()) {
-        // The program's one replaceable way out at once.
-        if (winCurveArea::EndProgram) winCurveArea::EndProgram();
+        winCurveArea::QuitAtOnce();
         return;
     }
     RefreshButtonClick();

@@ -94,8 +94,10 @@ void winConstraint::SetFocus() {
 
 void winConstraint::Activate() {
     DrawLocationXS(slLocation->value());
-    MarkLocation();
-    SetFocus();
+    drawStrip();
+    // A field the person has just clicked into keeps the focus: the click may
+    // come before the window manager's activation.
+    if (!FocusChosenSinceDeactivation()) SetFocus();
 }
 
 void winConstraint::EnableMenuItems() {
@@ -120,7 +122,7 @@ void winConstraint::Close() {
 void winConstraint::seMenu_Open() { seMenu->setVisible(false); }
 
 void winConstraint::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    ShellWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
         platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
 }

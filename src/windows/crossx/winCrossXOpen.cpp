@@ -36,7 +36,7 @@ void winCrossX::Register() {
 }
 
 void winCrossX::EndProgram() {
-    if (winCurveArea::EndProgram) winCurveArea::EndProgram();
+    winCurveArea::QuitAtOnce();
 }
 
 Kayak& winCrossX::design() { return *App::Get().Oskra; }
@@ -115,7 +115,9 @@ void winCrossX::SetFocus() {
 
 void winCrossX::Activate() {
     if (HaveActivated) return;
-    SetFocus();
+    // A field the person has just clicked into keeps the focus: the click may
+    // come before the window manager's activation.
+    if (!FocusChosenSinceDeactivation()) SetFocus();
     Kayak& k = design();
     k.XG->UpdateAllXS();
     if (!App::Get().Prefer->DualDeckBezier) {
@@ -185,7 +187,7 @@ void winCrossX::RefreshClick(bool takeFocus) {
 }
 
 void winCrossX::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    ShellWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
         platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
 }

@@ -199,6 +199,10 @@ public:
     // What a Shift+Control push of Refresh does once unsaved changes are saved or
     // given up: end the program. Tests replace it.
     static std::function<void()> EndProgram;
+    // The Shift+Control push of a Refresh button in any design window: the chord
+    // is easily pressed by accident (it toggles input methods), so unsaved
+    // changes are asked about before the program ends.
+    static void QuitAtOnce();
 
     // ---- Window events ----
     void Open();

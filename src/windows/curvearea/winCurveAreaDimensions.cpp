@@ -210,11 +210,13 @@ void winCurveArea::setDimensionLimits() {
     efLeave->maxAllow = ca.iLen - 10;
 }
 
+void winCurveArea::QuitAtOnce() {
+    if (AppGui::Get().MayDiscardChanges("quitting") && EndProgram) EndProgram();
+}
+
 void winCurveArea::pbRefresh_Action() {
     if (platform::Svc().ShiftDown() && platform::Svc().ControlDown()) {
-        // The chord is easily pressed by accident (it toggles input methods), so
-        // unsaved changes are asked about first.
-        if (AppGui::Get().MayDiscardChanges("quitting") && EndProgram) EndProgram();
+        QuitAtOnce();
         return;
     }
     ClearMainGraphic();

@@ -125,7 +125,9 @@ void winSideview::SetFocus() {
 }
 
 void winSideview::Activate() {
-    SetFocus();
+    // A field the person has just clicked into keeps the focus: the click may
+    // come before the window manager's activation.
+    if (!FocusChosenSinceDeactivation()) SetFocus();
     ClearAndDrawXS();
     DrawCurrentLocationLine();
 }
@@ -187,7 +189,7 @@ void winSideview::TitleMessage(const std::string& text, int32_t seconds) {
 void winSideview::tiTitleMessage_Action() { SetNormalTitle(); }
 
 void winSideview::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    ShellWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
         platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
 }

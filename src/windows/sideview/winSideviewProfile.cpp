@@ -124,7 +124,7 @@ void winSideview::pbDrawBird_Action() {
 void winSideview::pbRefresh_Action() {
     platform::Services& s = platform::Svc();
     if (s.ShiftDown() && s.ControlDown()) {
-        if (winCurveArea::EndProgram) winCurveArea::EndProgram();
+        winCurveArea::QuitAtOnce();
         return;
     }
     RefreshButtonClick();

@@ -197,7 +197,7 @@ void winStable::Open() {
 }
 
 void winStable::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    ShellWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !opened_) return;
     if (!isActiveWindow()) {
         // Our own message box or colour picker takes the front for a moment;
@@ -221,7 +221,9 @@ void winStable::showEvent(QShowEvent* event) {
 
 void winStable::Activate() {
     activatedOnce_ = true;
-    SetFocus();
+    // A field the person has just clicked into keeps the focus: the click may
+    // come before the window manager's activation.
+    if (!FocusChosenSinceDeactivation()) SetFocus();
     if (PriorStability* store = App::Get().OldStable) {
         store->ArchiveCurrent();
         FillPriorListBox();

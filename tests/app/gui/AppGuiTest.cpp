@@ -148,6 +148,8 @@ TEST_F(AppGuiTest, AShortcutAfterTheControlKeysOwnEventStillRunsThePass) {
     ASSERT_EQ(first, static_cast<const void*>(&*event));
     QApplication::sendEvent(about, &*event);
     EXPECT_TRUE(Enabled("FileSave"));
+}
+
 namespace {
 
 // What the toolkit does with a key press: the shortcut-override event, built on

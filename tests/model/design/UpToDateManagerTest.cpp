@@ -258,8 +258,10 @@ TEST(UpToDateManagerTable, EveryRowHasOneNameFoundWhateverTheCase) {
     }
     // The rows of this test's own table are the manager's rows.
     for (const Row& r : kRows) {
-        const bool listed = UpToDateManager::FindChange(r.name) != nullptr;
-        EXPECT_EQ(listed, r.cleared != "V") << r.name;
+        // Only the two names that no row lists fall through to the last step.
+        const std::string name = r.name;
+        const bool unlisted = name == "somethingElse" || name.empty();
+        EXPECT_EQ(UpToDateManager::FindChange(r.name) != nullptr, !unlisted) << r.name;
     }
 }
 

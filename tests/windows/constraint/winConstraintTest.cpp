@@ -22,6 +22,7 @@
 #include "controls/NoChangeSlider.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
+#include "model/group/PolyKayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"
@@ -202,6 +203,18 @@ TEST_F(ConstraintWindow, ApplyRecomputesEverySectionWithTheNewLimits) {
     EXPECT_EQ(w.oldMaxKeelAng, 60);
     // The tighter limits reshape the bottom of the previewed section.
     EXPECT_NE(K().XG->axXS[static_cast<size_t>(station)].rWetSurOneSec, girthBefore);
+}
+
+TEST_F(ConstraintWindow, ALimitEditForgetsTheTotalVolumeBeforeApply) {
+    // Stability and particulars read the polygon totals: after a constraint edit
+    // they must not see the volume of the old bottoms.
+    winConstraint& w = OpenWindow();
+    K().PolyOskra->CalcTotalVolume();
+    ASSERT_TRUE(K().UM->totalVolumeUp2D);
+    ASSERT_GT(K().PolyOskra->TotalVolumeCM3, 0);
+    Enter(w.efMaxKeelAng, "75");
+    EXPECT_FALSE(K().UM->totalVolumeUp2D);
+    EXPECT_EQ(K().PolyOskra->TotalVolumeCM3, -1);
 }
 
 TEST_F(ConstraintWindow, APickMovesTheWindowsStationOnly) {
