@@ -27,6 +27,7 @@
 #include "windows/constraint/winConstraint.h"
 #include "windows/crossx/winCrossX.h"
 #include "windows/birdview/winBirdview.h"
+#include "windows/slice/winSlice.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/stable/winStable.h"
 #include "windows/sideview/winSideview.h"
@@ -111,6 +112,7 @@ void AppGui::StartUp() {
     winParticular::Register();
     winDragSpreadsheet::Register();
     winSideview::Register();
+    winSlice::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
