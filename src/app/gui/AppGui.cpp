@@ -25,6 +25,7 @@
 #include "windows/about/winAbout.h"
 #include "windows/constraint/winConstraint.h"
 #include "windows/crossx/winCrossX.h"
+#include "windows/output/winOutput.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
@@ -104,6 +105,7 @@ void AppGui::StartUp() {
     winCurveArea::BecomeHomeWindow();
     winConstraint::Register();
     winCrossX::Register();
+    winOutput::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
