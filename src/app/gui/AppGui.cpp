@@ -28,6 +28,7 @@
 #include "windows/crossx/winCrossX.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/slice/winSlice.h"
+#include "windows/output/winOutput.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/stable/winStable.h"
 #include "windows/sideview/winSideview.h"
@@ -113,6 +114,7 @@ void AppGui::StartUp() {
     winDragSpreadsheet::Register();
     winSideview::Register();
     winSlice::Register();
+    winOutput::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();

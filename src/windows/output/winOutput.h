@@ -1,0 +1,255 @@
+#pragma once
+// The output window: the cross-sections to export (start, end and interval in
+// cm, marked on a plan or profile strip), a preview that steps through them with
+// an optional skin line, and the options of the grid files, the cross-section
+// and profile print files and the DXF file. The writers are not connected yet:
+// their buttons stay disabled.
+//
+// Controls are public members named as the layout names them; each handler is
+// the control's name and its event. Split by topic:
+//   winOutput.cpp          the controls, their places, the wiring
+//   winOutputOpen.cpp      opening, activation, timers, closing
+//   winOutputSections.cpp  section fields, strip, preview, skin line
+//   winOutputOptions.cpp   grid, print, profile and DXF options
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/gui/ShellWindow.h"
+#include "export/DXF.h"
+#include "model/arrays/TwoRealArray.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class ArrowLimited;
+class ArrowLimitedMod;
+class EditField_PosIntegerMemory;
+class IsotropicCanvas;
+class Kayak;
+class NoChangeSlider;
+class squColor;
+namespace platform::qt {
+class OneShotTimer;
+}
+
+class winOutput : public ShellWindow {
+    Q_OBJECT
+
+public:
+    winOutput();
+    ~winOutput() override;
+
+    static constexpr int32_t kWindowCode = 14;
+    static constexpr int32_t kWidth = 1020;
+    static constexpr int32_t kHeight = 722;
+
+    // Registers the window's accessor with the shell, which enables File > Output.
+    static void Register();
+
+    // ---- Properties ----
+    std::string DL;                // grid delimiter: a tab or ","
+    std::vector<int32_t> aiLoc;    // chosen positions in mm in elements 1 .. numLoc; 0 unused
+    int32_t numLoc = 0;
+    int32_t locationXS = 0;        // previewed station, mm
+    int32_t oldLocationXS = 0;     // last drawn station; -1 draws whatever the station
+    std::unique_ptr<DXF> TheDXF;
+    TwoRealArray polySkin;
+
+    // ---- Controls ----
+    QGroupBox* gbSections = nullptr;
+    EditField_PosIntegerMemory* efStart = nullptr;
+    EditField_PosIntegerMemory* efEnd = nullptr;
+    EditField_PosIntegerMemory* efInterval = nullptr;
+    ArrowLimitedMod* laStart = nullptr;
+    ArrowLimitedMod* laEnd = nullptr;
+    ArrowLimitedMod* laInterval = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* stNumXS = nullptr;
+    QLabel* stNumXS_ = nullptr;
+    IsotropicCanvas* cnSection = nullptr;
+    QRadioButton* rbBirdLoc = nullptr;
+    QRadioButton* rbSideLoc = nullptr;
+    squColor* cnBirdSeam = nullptr;
+    squColor* cnBirdWater = nullptr;
+    squColor* cnSideSeam = nullptr;
+    squColor* cnRocker = nullptr;
+    squColor* cnSideDeck = nullptr;
+    QPushButton* pbEntire = nullptr;
+    QGroupBox* gbGridFile = nullptr;
+    QRadioButton* rbXY_Pair = nullptr;
+    QPushButton* pbGridFile = nullptr;
+    QLabel* stGridX = nullptr;
+    QLabel* stGridX_ = nullptr;
+    QRadioButton* rbY_XColumn = nullptr;
+    QRadioButton* rbXYZ = nullptr;
+    QGroupBox* gbDelimit = nullptr;
+    QRadioButton* rbTab = nullptr;
+    QRadioButton* rbComma = nullptr;
+    ArrowLimited* laGridX = nullptr;
+    QCheckBox* cbGridSkin = nullptr;
+    QLabel* stGridSkin = nullptr;
+    ArrowLimited* laGridSkin = nullptr;
+    QLabel* stGridSkin_ = nullptr;
+    QGroupBox* gbPrintXS = nullptr;
+    QCheckBox* cbPaperSkin = nullptr;
+    QLabel* stPaperSkin = nullptr;
+    ArrowLimited* laPaperSkin = nullptr;
+    QLabel* stPaperSkin_ = nullptr;
+    QLabel* stGridX_Imp = nullptr;
+    QLabel* stGridSkinImp = nullptr;
+    platform::qt::OneShotTimer* tiImpVisible = nullptr;
+    QPushButton* pbPrintFile = nullptr;
+    QLabel* stPaperSkinImp = nullptr;
+    IsotropicCanvas* cnOutXS = nullptr;
+    QLabel* stLocXS = nullptr;
+    NoChangeSlider* slLocXS = nullptr;
+    platform::qt::OneShotTimer* tiPositionScrollXS = nullptr;
+    squColor* cnSkin = nullptr;
+    platform::qt::OneShotTimer* tiSkinDraw = nullptr;
+    platform::qt::OneShotTimer* tiTurnOnScrollXS = nullptr;
+    QGroupBox* gbScale = nullptr;
+    ArrowLimited* laScale = nullptr;
+    QLabel* stScale = nullptr;
+    QPushButton* pbLifesize = nullptr;
+    QLabel* stScaleLength = nullptr;
+    QGroupBox* gbProfile = nullptr;
+    QPushButton* pbPrintProfile = nullptr;
+    QCheckBox* cbBow = nullptr;
+    QCheckBox* cbStern = nullptr;
+    QLabel* stProfileLength = nullptr;
+    ArrowLimited* laProfileLength = nullptr;
+    QLabel* stProfileLength_ = nullptr;
+    QLabel* stProfileLengthImp = nullptr;
+    squColor* cnProfile = nullptr;
+    platform::qt::OneShotTimer* tiRedrawSection = nullptr;
+    QLabel* stBow = nullptr;
+    QLabel* stStern = nullptr;
+    QGroupBox* gbDXF = nullptr;
+    QPushButton* pbDXF_File = nullptr;
+    NoChangeSlider* slDXF_Accurate = nullptr;
+    QLabel* stDXF_Small = nullptr;
+    QLabel* stDXF_Larger = nullptr;
+    QCheckBox* cbBothSide = nullptr;
+    QProgressBar* prbDXF = nullptr;
+    QCheckBox* cbToLine = nullptr;
+
+    // ---- Window events ----
+    void Open();
+    void Activate();
+
+    // ---- Operations ----
+    void HowManyXS();
+    void ClearLocateSections();
+    void RedimensionCanvas();
+    void DrawLocationCrossSection();
+    void TurnOffScrollXS();
+    void DrawSkin();
+    // The profile print may be chosen: at least one of bow and stern, on a hull
+    // long enough for the shortest profile. The button follows it once the
+    // writer is connected.
+    bool ProfilePrintAllowed() const;
+    // The chosen positions without the unused element 0.
+    std::span<const int32_t> Positions() const;
+
+    // ---- Handlers: section positions ----
+    void efStart_Open();
+    void efEnd_Open();
+    void efInterval_Open();
+    void laStart_Open();
+    void laEnd_Open();
+    void laInterval_Open();
+    void efStart_TellWindowLostFocus();
+    void efEnd_TellWindowLostFocus();
+    void efInterval_TellWindowLostFocus();
+    void laStart_preClick();
+    void laEnd_preClick();
+    void laInterval_preClick();
+    void laStart_click();
+    void laEnd_click();
+    void laInterval_click();
+    void pbEntire_Action();
+
+    // ---- Handlers: strip ----
+    void cnSection_TellWindowOpen();
+    void cnSection_Paint();
+    void rbBirdLoc_Action();
+    void rbSideLoc_Action();
+    bool stripSwatch_MouseDown(squColor* swatch);
+
+    // ---- Handlers: preview and skin ----
+    void cnOutXS_TellWindowOpen();
+    void slLocXS_Open();
+    void slLocXS_TellWindowValueChanged();
+    void tiPositionScrollXS_Action();
+    void tiTurnOnScrollXS_Action();
+    void tiRedrawSection_Action();
+    void tiSkinDraw_Action();
+    bool cnSkin_MouseDown();
+
+    // ---- Handlers: grid files ----
+    void rbTab_Action();
+    void rbComma_Action();
+    void cbGridSkin_Action();
+    void laGridX_Open();
+    void laGridSkin_Open();
+    void laGridX_click();
+    void laGridSkin_click();
+    bool stGridSkin__MouseDown();
+    void tiImpVisible_Action();
+
+    // ---- Handlers: print files and profile ----
+    void cbPaperSkin_Action();
+    void laPaperSkin_Open();
+    void laPaperSkin_click();
+    bool stPaperSkin__MouseDown();
+    void laScale_Open();
+    void laScale_click();
+    void pbLifesize_Action();
+    void stScaleLength_Open();
+    void cbBow_Action();
+    void cbStern_Action();
+    void laProfileLength_Open();
+    void laProfileLength_click();
+    bool cnProfile_MouseDown();
+
+    // ---- Handlers: DXF ----
+    void slDXF_Accurate_Open();
+    void slDXF_Accurate_TellWindowValueChanged();
+    void cbBothSide_Action();
+    void cbToLine_Action();
+
+    // The window takes the keyboard focus; a field being typed in commits first.
+    void SetFocus();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void Closing() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void OpenControls();
+    template <class W>
+    W* place(W* widget, const char* name, int left, int top, int width, int height, QWidget* parent = nullptr,
+             int points = 12);
+    QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
+                  int points, QWidget* parent = nullptr);
+    static Kayak& design();
+
+    void commitTail();
+    void redisplay(EditField_PosIntegerMemory* field);
+    std::string echo(double mm) const;
+    void profileBox(QCheckBox* own);
+
+    bool opened_ = false;
+};

@@ -1,0 +1,151 @@
+// Opening, activation and closing of the output window, its fixed frame, and
+// the timers that guard the sliders.
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QShowEvent>
+
+#include "app/App.h"
+#include "app/UpToDateManager.h"
+#include "app/WindowManager.h"
+#include "app/gui/AppGui.h"
+#include "controls/ArrowLimitedMod.h"
+#include "controls/EditField_PosIntegerMemory.h"
+#include "controls/IsotropicCanvas.h"
+#include "controls/NoChangeSlider.h"
+#include "controls/squColor.h"
+#include "export/OutputChoice.h"
+#include "model/design/Kayak.h"
+#include "platform/qt/GuardedCall.h"
+#include "platform/qt/OneShotTimer.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/SingleInstance.h"
+#include "windows/output/winOutput.h"
+
+void winOutput::Register() {
+    AppGui::Get().SetWindowAccessor("FileOutput", [] { return &platform::qt::SingleInstance<winOutput>::Get(); });
+}
+
+Kayak& winOutput::design() { return *App::Get().Oskra; }
+
+void winOutput::OpenControls() {
+    // In the order the controls were made.
+    efStart_Open();
+    efEnd_Open();
+    efInterval_Open();
+    laStart_Open();
+    laEnd_Open();
+    laInterval_Open();
+    cnSection_TellWindowOpen();
+    cnBirdSeam->SetPaletteColor(&Palette::colorBirdSeam);
+    cnBirdWater->SetPaletteColor(&Palette::colorBirdWater);
+    cnSideSeam->SetPaletteColor(&Palette::colorSideSeam);
+    cnRocker->SetPaletteColor(&Palette::colorRocker);
+    cnSideDeck->SetPaletteColor(&Palette::colorSideDeck);
+    cnSkin->SetPaletteColor(&Palette::colorSkin);
+    cnProfile->SetPaletteColor(&Palette::colorProfile);
+    for (squColor* s : {cnBirdSeam, cnBirdWater, cnSideSeam, cnRocker, cnSideDeck}) s->OpenFromPalette();
+    laGridX_Open();
+    laGridSkin_Open();
+    laPaperSkin_Open();
+    cnOutXS_TellWindowOpen();
+    slLocXS_Open();
+    cnSkin->OpenFromPalette();
+    laScale_Open();
+    stScaleLength_Open();
+    laProfileLength_Open();
+    cnProfile->OpenFromPalette();
+    slDXF_Accurate_Open();
+}
+
+void winOutput::Open() {
+    Kayak& k = design();
+    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+    setWindowTitle(QString::fromStdString(k.sName + ": Output"));
+    laStart->Value = efStart->Value;
+    laEnd->Value = efEnd->Value;
+    laInterval->Value = efInterval->Value;
+    DL = "\t";
+    numLoc = 1;
+    aiLoc.assign(2, 0);
+    SetBodySize(kWidth, kHeight);
+    move(1, 44);
+    k.UM->UpdateIfNecessary("allXS");
+    TheDXF = std::make_unique<DXF>();
+    TheDXF->CheckPointToLine = true;
+    cbToLine->setChecked(TheDXF->CheckPointToLine);
+}
+
+void winOutput::SetFocus() {
+    // The focused field commits through its own lost-focus handling first; then
+    // the window itself holds the focus.
+    platform::qt::QtServices::ClearFocusIn(this);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void winOutput::Activate() {
+    SetFocus();
+    locationXS = 10 * efStart->Value;
+    // The strip and the positions follow what the fields hold now, so that the
+    // preview and the slider below work on the chosen stations.
+    ClearLocateSections();
+    DrawLocationCrossSection();
+    TurnOffScrollXS();
+    const std::span<const int32_t> p = Positions();
+    if (p.size() > 1) {
+        slLocXS->setMinimum(p.front() / 10);
+        slLocXS->setMaximum(p.back() / 10);
+        slLocXS->setSingleStep(efInterval->Value);
+    } else {
+        slLocXS->setMinimum(locationXS / 10);
+        slLocXS->setMaximum(locationXS / 10);
+    }
+    slLocXS->setValue(locationXS / 10);
+    polySkin = TwoRealArray();
+}
+
+void winOutput::TurnOffScrollXS() {
+    slLocXS->respondToChange = false;
+    tiTurnOnScrollXS->Start();
+}
+
+void winOutput::tiTurnOnScrollXS_Action() {
+    slLocXS->respondToChange = true;
+    slDXF_Accurate->respondToChange = true;
+}
+
+void winOutput::tiPositionScrollXS_Action() {
+    TurnOffScrollXS();
+    slLocXS->setValue(locationXS / 10);
+}
+
+void winOutput::tiRedrawSection_Action() { ClearLocateSections(); }
+
+void winOutput::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
+        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
+}
+
+void winOutput::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Where the window system activates nothing (offscreen), showing counts as
+    // the first activation.
+    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
+}
+
+bool winOutput::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == stGridSkin_)
+            platform::qt::GuardedCall(this, "stGridSkin__MouseDown", [this] { stGridSkin__MouseDown(); });
+        else if (watched == stPaperSkin_)
+            platform::qt::GuardedCall(this, "stPaperSkin__MouseDown", [this] { stPaperSkin__MouseDown(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void winOutput::Closing() {
+    for (platform::qt::OneShotTimer* t :
+         {tiImpVisible, tiPositionScrollXS, tiSkinDraw, tiTurnOnScrollXS, tiRedrawSection})
+        t->Stop();
+}
