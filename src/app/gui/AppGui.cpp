@@ -24,6 +24,7 @@
 #include "platform/qt/WindowList.h"
 #include "windows/about/winAbout.h"
 #include "windows/constraint/winConstraint.h"
+#include "windows/threed/win3D.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
@@ -102,6 +103,7 @@ void AppGui::StartUp() {
     QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
     winCurveArea::BecomeHomeWindow();
     winConstraint::Register();
+    win3D::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();
