@@ -15,6 +15,7 @@
 
 #include "app/App.h"
 #include "app/UpToDateManager.h"
+#include "app/WindowManager.h"
 #include "controls/ArrowLimited.h"
 #include "controls/ClickLabel.h"
 #include "controls/EditField_PosInteger.h"
