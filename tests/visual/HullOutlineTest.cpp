@@ -14,6 +14,9 @@
 
 namespace {
 
+// The side and deck shapes answer from the current design's curves.
+class OutlineSampling : public FreshDesign {};
+
 CrossSection Section(double draft, double keelHalf, double seamHt, double seamHalf, double deckHt) {
     CrossSection xs(2500);
     xs.rDraft = draft;
@@ -37,7 +40,7 @@ Sampled Sample(const CrossSection& xs) {
     return {out.numElement(), w, s, out.get2(firstSideRow)};
 }
 
-TEST(OutlineSampling, WorkedExample) {
+TEST_F(OutlineSampling, WorkedExample) {
     const CrossSection xs = Section(137.4, 0, 152, 260, 301);
     TwoSingleArray out;
     int32_t w = 0, s = 0;
@@ -55,7 +58,7 @@ TEST(OutlineSampling, WorkedExample) {
     EXPECT_EQ(out.get2(46), 301.0f);
 }
 
-TEST(OutlineSampling, LevelEdgeCases) {
+TEST_F(OutlineSampling, LevelEdgeCases) {
     const struct {
         const char* name;
         CrossSection xs;
@@ -75,7 +78,7 @@ TEST(OutlineSampling, LevelEdgeCases) {
     }
 }
 
-TEST(OutlineSampling, SeamAndDeckOnMultiplesOfTen) {
+TEST_F(OutlineSampling, SeamAndDeckOnMultiplesOfTen) {
     TwoSingleArray out;
     int32_t w = 0, s = 0;
     HullOutline::CreatePoly(Section(140, 0, 150, 260, 300), out, w, s);
@@ -87,7 +90,7 @@ TEST(OutlineSampling, SeamAndDeckOnMultiplesOfTen) {
     EXPECT_EQ(out.get1(u), 0.0f);
 }
 
-TEST(OutlineSampling, SeamAndDeckBelowTheirFirstLevels) {
+TEST_F(OutlineSampling, SeamAndDeckBelowTheirFirstLevels) {
     TwoSingleArray out;
     int32_t w = 0, s = 0;
     HullOutline::CreatePoly(Section(5, 0, 3, 200, 8), out, w, s);
