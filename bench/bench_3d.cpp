@@ -41,12 +41,13 @@ Kayak& Sections(bool longDesign) {
 }
 
 // A model with every outline built, the whole hull drawn every 1 cm.
-std::unique_ptr<PolarKayak> Model(Kayak& k) {
+// `interval` 1 draws every centimetre station, 10 the window's opening range.
+std::unique_ptr<PolarKayak> Model(Kayak& k, int32_t interval) {
     const int32_t lengthCM = HullOutline::LengthCM(k);
     auto m = std::make_unique<PolarKayak>(lengthCM, 0, k);
     TwoSingleArray scratch;
     HullOutline::BuildAll(k, *m, scratch);
-    m->SetStartEndInterval(1, lengthCM - 1, 1);
+    m->SetStartEndInterval(1, 1 + ((lengthCM - 2) / interval) * interval, interval);
     m->SetPolarDrawWhat(true, true, true, true, true, true, true, true, true);
     return m;
 }
@@ -67,7 +68,7 @@ void BM_3D_OutlineBuild(benchmark::State& state) {
 }
 
 void Check(const PolarKayak& m, const cnIsotropic& c) {
-    Require(m.StationsDrawn() == m.LastStation() - m.drStart + 1, "every station of the range drawn");
+    Require(m.StationsDrawn() == (m.LastStation() - m.drStart) / m.drInterval + 1, "every station of the range drawn");
     Require(c.xMin < c.xMax && c.yMin < c.yMax && std::abs(c.xMax) < 100000 && std::abs(c.yMax) < 100000,
             "fit box finite");
 }
@@ -77,7 +78,7 @@ void Frame(benchmark::State& state, MakeGraphics make) {
     const bool longDesign = state.range(0) != 0;
     const bool heeled = state.range(1) != 0;
     Kayak& k = Sections(longDesign);
-    auto m = Model(k);
+    auto m = Model(k, static_cast<int32_t>(state.range(2)));
     auto g = make();
     cnIsotropic canvas(*g);
     m->SetLongitude(30);
@@ -94,7 +95,8 @@ void Frame(benchmark::State& state, MakeGraphics make) {
     frame();
     Check(*m, canvas);
     for (auto _ : state) frame();
-    state.SetLabel(std::string(Name(longDesign)) + (heeled ? " heeled" : " upright"));
+    state.SetLabel(std::string(Name(longDesign)) + (heeled ? " heeled" : " upright") + " every " +
+                   std::to_string(state.range(2)) + " cm");
 }
 
 void BM_3D_FrameRecording(benchmark::State& state) {
@@ -122,5 +124,5 @@ void BM_3D_FrameImage(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_3D_OutlineBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_3D_FrameRecording)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_3D_FrameImage)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_3D_FrameRecording)->ArgsProduct({{0, 1}, {0, 1}, {1, 10}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_3D_FrameImage)->ArgsProduct({{0, 1}, {0, 1}, {1, 10}})->Unit(benchmark::kMillisecond);
