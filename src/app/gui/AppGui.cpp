@@ -29,6 +29,7 @@
 #include "windows/birdview/winBirdview.h"
 #include "windows/slice/winSlice.h"
 #include "windows/output/winOutput.h"
+#include "windows/threed/win3D.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/stable/winStable.h"
 #include "windows/sideview/winSideview.h"
@@ -115,6 +116,7 @@ void AppGui::StartUp() {
     winSideview::Register();
     winSlice::Register();
     winOutput::Register();
+    win3D::Register();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();

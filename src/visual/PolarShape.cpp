@@ -1,0 +1,232 @@
+#include "visual/PolarShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "drawing/cnIsotropic.h"
+#include "model/curves/MathMethods.h"
+#include "platform/Graphics.h"
+#include "platform/Services.h"
+#include "visual/PolarKayak.h"
+
+namespace {
+const platform::Color kBlack = platform::Color::RGB(0, 0, 0);
+const platform::Color kLightGrey = platform::Color::RGB(245, 245, 245);
+}  // namespace
+
+PolarShape::PolarShape() {
+    cDeckFillLeft = cSideFillLeft = cHullFillLeft = kLightGrey;
+    cDeckFillRight = cHullFillRight = cSideFillRight = kLightGrey;
+    cDeckRight = cDeckLeft = cSideRight = cSideLeft = cHullRight = cHullLeft = kBlack;
+    cSeamLine = cSeamJunction = cWaterline = kBlack;
+}
+
+void PolarShape::rawXY_to_rawTiltXY(int32_t tilt) {
+    if (tilt == 0 || tilt == rawTiltDeg) return;
+    try {
+        const double t = tilt * kDegToRad;
+        const int32_t n = rawXY.ar1.Count();
+        rawTiltXY.myRedim(2 * n - 1);
+        auto turn = [&](double x, double y, double r, float& xo, float& yo) {
+            if (std::fabs(x) < 0.000001 && std::fabs(y) < 0.000001) {
+                xo = 0;
+                yo = 0;
+                return;
+            }
+            double x2 = 0, y2 = 0;
+            MathMethods::OnCircleTwoPoint_PassRad(x, y, r, t, x2, y2);
+            xo = static_cast<float>(x2);
+            yo = static_cast<float>(y2);
+        };
+        for (int32_t i = 0; i < n; ++i) {
+            turn(rawXY.ar1[i], rawXY.ar2[i], rawXY.ar3[i], rawTiltXY.ar1[i], rawTiltXY.ar2[i]);
+        }
+        for (int32_t i = 0; i < n; ++i) {
+            turn(-static_cast<double>(rawXY.ar1[i]), rawXY.ar2[i], rawXY.ar3[i], rawTiltXY.ar1[n + i],
+                 rawTiltXY.ar2[n + i]);
+        }
+        rawTiltDeg = tilt;
+    } catch (...) {
+        platform::Svc().MessageBox("Exception:PolarShape:rawXY_to_rawTiltXY");
+    }
+}
+
+void PolarShape::rawXY_CalcDistZeroZero() {
+    try {
+        for (int32_t i = 0; i < rawXY.ar1.Count(); ++i) {
+            const double x = rawXY.ar1[i], y = rawXY.ar2[i];
+            rawXY.ar3[i] = static_cast<float>(std::sqrt(x * x + y * y));
+        }
+        KnowDistZeroZero = true;
+    } catch (...) {
+        platform::Svc().MessageBox("Exception:PolarShape:rawXY_CalcDistZeroZero");
+    }
+}
+
+double PolarShape::longitAngInRange(double angle) {
+    if (std::fabs(6.283185307 - angle) < 0.000001) return 6.283184307;
+    if (std::fabs(angle) < 0.000001) return 0;
+    if (angle < 0) return angle + 6.283185307;
+    if (angle > 6.283185307) return angle - 6.283185307;
+    return angle;
+}
+
+double PolarShape::colatAngInRange(double angle) {
+    if (std::fabs(3.141592653589793 - angle) < 0.000001) return 3.141591653589793;
+    if (std::fabs(angle) < 0.000001) return 0;
+    return angle;
+}
+
+template <class GetX, class GetY>
+void PolarShape::project(int32_t n, bool mirror, int32_t longitude, int32_t latitude, GetX gx, GetY gy) {
+    const double lambda = longitude * kDegToRad;
+    const double theta = (90 - latitude) * kDegToRad;
+    const double sinL = std::sin(lambda), cosL = std::cos(lambda);
+    const double sinT = std::sin(theta), cosT = std::cos(theta);
+    const double z = zDistance;
+    xSphereMidWater = z * sinL * sinT;
+    ySphereMidWater = z * cosT;
+    maxX = maxY = -kNoMin;
+    minX = minY = kNoMin;
+    const int32_t rows = mirror ? 2 * n : n;
+    if (ppXY.ar1.UBound() != rows - 1) ppXY.myRedim(rows - 1);
+    auto put = [&](int32_t row, double x, double y) {
+        const float sx = static_cast<float>((xSphereMidWater + x * cosL) - (y * cosT) * sinL);
+        const float sy = static_cast<float>(ySphereMidWater + y * sinT);
+        ppXY.ar1[row] = sx;
+        ppXY.ar2[row] = sy;
+        maxX = std::max(maxX, static_cast<double>(sx));
+        minX = std::min(minX, static_cast<double>(sx));
+        maxY = std::max(maxY, static_cast<double>(sy));
+        minY = std::min(minY, static_cast<double>(sy));
+    };
+    for (int32_t i = 0; i < n; ++i) {
+        const double x = gx(i), y = gy(i);
+        put(i, x, y);
+        if (mirror) put(n + i, -x, y);
+    }
+}
+
+void PolarShape::rawXY_to_SphereXY(int32_t longitude, int32_t latitude) {
+    try {
+        const int32_t n = rawXY.ar1.Count();
+        project(
+            n, true, longitude, latitude, [&](int32_t i) { return static_cast<double>(rawXY.ar1[i]); },
+            [&](int32_t i) { return static_cast<double>(rawXY.ar2[i]); });
+        eSeamRight = eSeamLeft + n;
+        eWaterRight = eWaterLeft + n;
+        xSphereMidSeam = (static_cast<double>(ppXY.ar1[eSeamLeft]) + ppXY.ar1[eSeamRight]) / 2;
+        ySphereMidSeam = (static_cast<double>(ppXY.ar2[eSeamLeft]) + ppXY.ar2[eSeamRight]) / 2;
+    } catch (...) {
+        platform::Svc().MessageBox("Exception:PolarShape:rawXY_to_SphereXY");
+    }
+}
+
+void PolarShape::rawTiltXY_to_SphereXY(int32_t longitude, int32_t latitude) {
+    try {
+        const int32_t rows = rawTiltXY.ar1.Count();
+        project(
+            rows, false, longitude, latitude, [&](int32_t i) { return static_cast<double>(rawTiltXY.ar1[i]); },
+            [&](int32_t i) { return static_cast<double>(rawTiltXY.ar2[i]); });
+        xSphereMidSeam = (static_cast<double>(ppXY.ar1[eSeamLeft]) + ppXY.ar1[eSeamRight]) / 2;
+        ySphereMidSeam = (static_cast<double>(ppXY.ar2[eSeamLeft]) + ppXY.ar2[eSeamRight]) / 2;
+    } catch (...) {
+        platform::Svc().MessageBox("Exception:PolarShape:rawTiltXY_to_SphereXY");
+    }
+}
+
+void PolarShape::GetSeamJunction(float& xLeft, float& yLeft, float& xRight, float& yRight) const {
+    xLeft = ppXY.ar1[eSeamLeft];
+    yLeft = ppXY.ar2[eSeamLeft];
+    xRight = ppXY.ar1[eSeamRight];
+    yRight = ppXY.ar2[eSeamRight];
+}
+
+void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t longitude) const {
+    try {
+        platform::DoubleArray poly;
+        const int32_t n = ppXY.ar1.Count() / 2;
+        const int32_t lastRight = ppXY.ar1.UBound();
+        const bool wet = eWaterLeft != -1;
+        const bool leftFirst = longitude >= 1 && longitude <= 179;
+        auto fill = [&](int32_t from, int32_t to, bool midWaterFirst, bool midWaterLast, bool midSeamLast,
+                        platform::Color colour) {
+            const int32_t vertices = (to - from + 1) + (midWaterFirst ? 1 : 0) + (midWaterLast ? 1 : 0) +
+                                     (midSeamLast ? 1 : 0);
+            poly.Redim(2 * vertices);
+            int32_t k = 1;
+            auto add = [&](double x, double y) {
+                poly[k++] = x;
+                poly[k++] = y;
+            };
+            if (midWaterFirst) add(xSphereMidWater, ySphereMidWater);
+            for (int32_t r = from; r <= to; ++r) add(ppXY.ar1[r], ppXY.ar2[r]);
+            if (midWaterLast) add(xSphereMidWater, ySphereMidWater);
+            if (midSeamLast) add(xSphereMidSeam, ySphereMidSeam);
+            canvas.DrawFillPolyOneArray(poly, colour);
+        };
+        if (what.HullFill && wet) {
+            fill(n, eWaterRight, false, true, false, cHullFillRight);
+            fill(0, eWaterLeft, false, true, false, cHullFillLeft);
+        }
+        if (what.SideFill) {
+            if (wet) {
+                fill(eWaterRight, eSeamRight, true, false, true, cSideFillRight);
+                fill(eWaterLeft, eSeamLeft, true, false, true, cSideFillLeft);
+            } else {
+                fill(n, eSeamRight, false, false, true, cSideFillRight);
+                fill(0, eSeamLeft, false, false, true, cSideFillLeft);
+            }
+        }
+        if (what.DeckFill) {
+            fill(eSeamRight, lastRight, false, false, true, cDeckFillRight);
+            fill(eSeamLeft, n - 1, false, false, true, cDeckFillLeft);
+        }
+        platform::Graphics& g = canvas.Graphics();
+        auto line = [&](int32_t a, int32_t b) {
+            canvas.DrawRealLine(ppXY.ar1[a], ppXY.ar2[a], ppXY.ar1[b], ppXY.ar2[b]);
+        };
+        if (what.SeamLine) {
+            g.SetColor(cSeamLine);
+            line(eSeamRight, eSeamLeft);
+        }
+        if (what.WaterLine && wet) {
+            g.SetColor(cWaterline);
+            line(eWaterRight, eWaterLeft);
+        }
+        auto edges = [&](int32_t first, int32_t water, int32_t seam, int32_t last, platform::Color hull,
+                         platform::Color side, platform::Color deck) {
+            g.SetColor(kBlack);
+            if (what.HullEdge && wet) {
+                for (int32_t r = first; r < water; ++r) {
+                    g.SetColor(hull);
+                    line(r, r + 1);
+                }
+            }
+            if (what.SideEdge) {
+                for (int32_t r = wet ? water : first; r < seam; ++r) {
+                    g.SetColor(side);
+                    line(r, r + 1);
+                }
+            }
+            if (what.DeckEdge) {
+                for (int32_t r = seam; r < last; ++r) {
+                    g.SetColor(deck);
+                    line(r, r + 1);
+                }
+            }
+        };
+        auto left = [&] { edges(0, eWaterLeft, eSeamLeft, n - 1, cHullLeft, cSideLeft, cDeckLeft); };
+        auto right = [&] { edges(n, eWaterRight, eSeamRight, lastRight, cHullRight, cSideRight, cDeckRight); };
+        if (leftFirst) {
+            left();
+            right();
+        } else {
+            right();
+            left();
+        }
+    } catch (...) {
+        platform::Svc().MessageBox("Exception:PolarShape:Draw_ppXY");
+    }
+}

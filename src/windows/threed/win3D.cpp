@@ -1,0 +1,228 @@
+// The form of the 3D view window: every control at its place in the window's
+// design size (1020 x 722), made in the layout's order and named as the layout
+// names it, and how the controls follow a resized window.
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "controls/ArrowLimited.h"
+#include "controls/ClickLabel.h"
+#include "controls/EditField_PosInteger.h"
+#include "controls/IsotropicCanvas.h"
+#include "controls/NoChangePopUp.h"
+#include "controls/squColor.h"
+#include "platform/qt/GuardedCall.h"
+#include "platform/qt/OneShotTimer.h"
+#include "visual/PolarKayak.h"
+#include "windows/threed/ThreeAxis.h"
+#include "windows/threed/win3D.h"
+
+namespace {
+constexpr int L = Anchoring::Left, T = Anchoring::Top, R = Anchoring::Right, B = Anchoring::Bottom;
+// Where a tab page's content starts in window coordinates: the panel's corner,
+// its frame and the row of tabs.
+constexpr int kPageLeft = 802 + 1;
+constexpr int kPageTop = 4 + 26;
+}  // namespace
+
+win3D::win3D() : ShellWindow("win3D") {
+    // Resizable between its limits, with minimise and zoom buttons and no close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setWindowTitle(QStringLiteral("3D"));
+    setFocusPolicy(Qt::StrongFocus);
+    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
+    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
+    Body()->resize(kDesignWidth, kDesignHeight);
+    Body()->installEventFilter(this);
+
+    BuildControls();
+    ConnectHandlers();
+    platform::qt::GuardedCall(this, "Open", [this] {
+        OpenControls();
+        Open();
+    });
+    tiWaitUntilWindow->Start();
+    opened_ = true;
+}
+
+win3D::~win3D() = default;
+
+template <class W>
+W* win3D::place(W* widget, const char* name, int left, int top, int width, int height, int locks, QWidget* parent) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(LayoutFont(12));
+    if (parent) {
+        // A tab page's control: laid out in window coordinates, kept in its place on the page.
+        widget->setGeometry(left - kPageLeft, top - kPageTop, width, height);
+    } else {
+        widget->setGeometry(left, top, width, height);
+        anchors_.Add(widget, QRect(left, top, width, height), locks);
+    }
+    return widget;
+}
+
+QLabel* win3D::label(QLabel* st, const char* name, int left, int top, int width, int height, char align, int points,
+                     int locks, QWidget* parent, int r, int g, int b) {
+    place(st, name, left, top, width, height, locks, parent);
+    QFont font = LayoutFont(points);
+    for (int size = points; size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
+        font = LayoutFont(size - 1);
+    st->setFont(font);
+    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
+    st->setAlignment(horizontal | Qt::AlignVCenter);
+    if (r || g || b) st->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);").arg(r).arg(g).arg(b));
+    return st;
+}
+
+void win3D::BuildControls() {
+    QWidget* body = Body();
+    auto swatch = [&](const char* name, int left, int top, QWidget* parent = nullptr) {
+        auto* s = place(new squColor(parent ? parent : body), name, left, top, 15, 15, R, parent);
+        s->setFocusPolicy(Qt::NoFocus);
+        return s;
+    };
+    auto check = [&](const char* name, int left, int top, int width, int height, const char* text, int points,
+                     bool checked, QWidget* parent = nullptr) {
+        auto* cb = place(new QCheckBox(QString::fromUtf8(text), parent ? parent : body), name, left, top, width, height,
+                         R, parent);
+        cb->setFont(LayoutFont(points));
+        cb->setChecked(checked);
+        return cb;
+    };
+
+    seMenu = place(new QFrame(body), "seMenu", -1, 0, 1020, 1, L | R);
+    seMenu->setFrameShape(QFrame::HLine);
+
+    cn3D = place(new IsotropicCanvas(body), "cn3D", 1, 1, 797, 717, L | T | R | B);
+    cn3D->setFocusPolicy(Qt::NoFocus);
+    cnAxis = place(new ThreeAxis(body), "cnAxis", 802, 394, 67, 173, R);
+
+    stDegree = label(new QLabel(QStringLiteral("Degrees"), body), "stDegree", 956, 393, 50, 20, 'L', 12, R, nullptr, 128, 0, 0);
+    stLongitude = static_cast<ClickLabel*>(
+        label(new ClickLabel(QStringLiteral("Right/Left"), body), "stLongitude", 871, 416, 65, 20, 'R', 13, R));
+    laLongitude_X = place(new ArrowLimited(body), "laLongitude_X", 943, 416, 13, 23, R);
+    laLongitude_X->setToolTip(QStringLiteral("Move bow  to right or left"));
+    stLongitude_ = label(new QLabel(QStringLiteral("0"), body), "stLongitude_", 965, 417, 34, 20, 'L', 13, T | R,
+                         nullptr, 128, 0, 2);
+    stLatitude = static_cast<ClickLabel*>(
+        label(new ClickLabel(QStringLiteral("Up/Down"), body), "stLatitude", 871, 472, 65, 20, 'R', 13, R));
+    laLatitude_Y = place(new ArrowLimited(body), "laLatitude_Y", 943, 472, 13, 23, R);
+    laLatitude_Y->setToolTip(QStringLiteral("Bow up or down"));
+    stLatitude_ = label(new QLabel(QStringLiteral("0"), body), "stLatitude_", 965, 473, 34, 20, 'L', 13, T | R,
+                        nullptr, 128, 0, 2);
+    stTilt = static_cast<ClickLabel*>(
+        label(new ClickLabel(QStringLiteral("Heel"), body), "stTilt", 898, 526, 38, 20, 'R', 13, R));
+    laTilt = place(new ArrowLimited(body), "laTilt", 943, 526, 13, 23, R);
+    laTilt->setToolTip(QStringLiteral("Lean the kayak over."));
+    stTilt_ = label(new QLabel(QStringLiteral("0"), body), "stTilt_", 965, 527, 34, 20, 'L', 13, T | R, nullptr, 128,
+                    0, 2);
+
+    auto button = [&](const char* name, int left, const char* text) {
+        auto* pb = place(new QPushButton(QString::fromUtf8(text), body), name, left, 579, 50, 17, R);
+        pb->setFont(LayoutFont(11));
+        pb->setAutoDefault(false);
+        return pb;
+    };
+    pbBowOnly = button("pbBowOnly", 820, "Bow");
+    pbSternOnly = button("pbSternOnly", 883, "Stern");
+    pbEntire = button("pbEntire", 953, "Entire");
+    label(new QLabel(QStringLiteral("Start"), body), "stStart", 807, 601, 49, 20, 'C', 13, R);
+    label(new QLabel(QStringLiteral("End"), body), "stEnd", 877, 601, 49, 20, 'C', 13, R);
+    label(new QLabel(QStringLiteral("Interval"), body), "stInterval", 950, 601, 49, 20, 'C', 13, R);
+    efStart = place(new EditField_PosInteger(body), "efStart", 810, 625, 46, 22, R);
+    laStart = place(new ArrowLimited(body), "laStart", 860, 625, 13, 23, R);
+    efStop = place(new EditField_PosInteger(body), "efStop", 880, 625, 46, 22, R);
+    laStop = place(new ArrowLimited(body), "laStop", 930, 624, 13, 23, R);
+    efInterval = place(new EditField_PosInteger(body), "efInterval", 950, 625, 46, 22, R);
+    laInterval = place(new ArrowLimited(body), "laInterval", 1000, 624, 13, 23, R);
+
+    cnWater = swatch("cnWater", 807, 318);
+    cbWater = check("cbWater", 825, 316, 96, 20, "Water Level", 13, false);
+    cnSeam = swatch("cnSeam", 806, 341);
+    cbSeamLevel = check("cbSeamLevel", 824, 339, 96, 21, "Seam Level", 13, false);
+    cnSeamJunction = swatch("cnSeamJunction", 806, 364);
+    cbSeamJunction = check("cbSeamJunction", 824, 362, 75, 21, "Seam", 13, false);
+    cbSizeConstant = check("cbSizeConstant", 902, 362, 110, 20, "Size Constant", 13, false);
+
+    tpEdgeFill = place(new QTabWidget(body), "tpEdgeFill", 802, 4, 210, 300, R);
+    tpEdgeFill->setFont(LayoutFont(13));
+    auto* edgePage = new QWidget();
+    auto* fillPage = new QWidget();
+    tpEdgeFill->addTab(edgePage, QStringLiteral("Edge"));
+    tpEdgeFill->addTab(fillPage, QStringLiteral("Fill"));
+    BuildPanel(edge, edgePage, false);
+    BuildPanel(fillPanel, fillPage, true);
+    tpEdgeFill->setCurrentIndex(0);
+
+    tiDraw = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiDraw"));
+    tiWaitUntilWindow = new platform::qt::OneShotTimer(this, 100, QStringLiteral("tiWaitUntilWindow"));
+    tiTemporaryNote = new platform::qt::OneShotTimer(this, 8000, QStringLiteral("tiTemporaryNote"));
+}
+
+void win3D::BuildPanel(Panel& p, QWidget* page, bool fill) {
+    p.fill = fill;
+    const std::string suffix = fill ? "Fill" : "";
+    std::vector<std::string> names;  // keeps the names alive while they are set
+    names.reserve(32);
+    auto n = [&](const char* base) { return names.emplace_back(std::string(base) + suffix).c_str(); };
+    auto swatch = [&](const char* base, int left, int top, bool visible) {
+        auto* s = place(new squColor(page), n(base), left, top, 15, 15, 0, page);
+        s->setFocusPolicy(Qt::NoFocus);
+        s->setVisible(visible);
+        return s;
+    };
+    auto check = [&](const char* base, int left, int top, int width, const char* text, int points, bool checked) {
+        auto* cb = place(new QCheckBox(QString::fromUtf8(text), page), n(base), left, top, width, 20, 0, page);
+        cb->setFont(LayoutFont(points));
+        cb->setChecked(checked);
+        return cb;
+    };
+    auto caption = [&](QLabel* st, const char* base, int left, int top, int width, int r, int g, int b) {
+        label(st, n(base), left, top, width, 20, 'L', 13, 0, page, r, g, b);
+        st->setVisible(false);
+        return st;
+    };
+    p.cnGradStart = swatch("cnGradStart", 826, 40, !fill);
+    p.cnMonocolor = swatch("cnMonocolor", 826, 50, fill);
+    p.cnGradStop = swatch("cnGradStop", 826, 63, !fill);
+    p.puColors = place(new NoChangePopUp(page), n("puColors"), 849, 48, 141, 20, 0, page);
+    p.puColors->setFont(LayoutFont(13));
+    p.stStarboard = static_cast<ClickLabel*>(
+        caption(new ClickLabel(QStringLiteral("Starboard"), page), "stStarboard", 870, 80, 62, 0, 128, 0));
+    p.stPort = static_cast<ClickLabel*>(caption(new ClickLabel(QStringLiteral("Port"), page), "stPort", 939, 80, 26, 128, 0, 2));
+    p.stDeck = caption(new QLabel(QStringLiteral("Deck"), page), "stDeck", 854, 105, 32, 0, 0, 0);
+    p.stSide = caption(new QLabel(QStringLiteral("Side"), page), "stSide", 854, 125, 32, 0, 0, 0);
+    p.stHull = caption(new QLabel(QStringLiteral("Hull"), page), "stHull", 854, 145, 32, 0, 0, 0);
+    p.cnStarDeck = swatch("cnStarDeck", 897, 106, false);
+    p.cnStarSide = swatch("cnStarSide", 897, 126, false);
+    p.cnStarHull = swatch("cnStarHull", 897, 146, false);
+    p.cnPortDeck = swatch("cnPortDeck", 943, 106, false);
+    p.cnPortSide = swatch("cnPortSide", 943, 126, false);
+    p.cnPortHull = swatch("cnPortHull", 943, 146, false);
+    p.cbFadeFarSide = check("cbFadeFarSide", 808, 177, 103, "Fade Far Half", 13, false);
+    if (fill)
+        p.cbFadeFarSide->setToolTip(QStringLiteral(
+            "If the kayak is turned, there will be a \"far\" side and that can be shown in \"faded\" color."));
+    p.cbDeckFade = check("cbDeckFade", 922, 177, 85, "Fade Deck", 13, false);
+    p.cbFog = check("cbFog", 808, 203, 43, "Fog", 13, false);
+    p.cbSideFade = check("cbSideFade", 922, 203, 85, "Fade Side", 13, false);
+    p.cbHullFade = check("cbHullFade", 922, 230, 85, "Fade Hull", 13, false);
+    p.cbDeck = check("cbDeck", 823, 275, 50, "Deck", 12, true);
+    p.cbSide = check("cbSide", 888, 275, 50, "Side", 12, true);
+    p.cbHull = check("cbHull", 948, 275, 50, "Hull", 12, true);
+}
+
+bool win3D::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Body() && event->type() == QEvent::Resize) {
+        anchors_.Follow(Body()->size());
+        if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });
+    }
+    return ShellWindow::eventFilter(watched, event);
+}

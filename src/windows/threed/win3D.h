@@ -1,0 +1,218 @@
+#pragma once
+// The 3D view window: the hull drawn station by station on the left, turned by
+// steppers, by dragging on the drawing or with the three dials; on the right
+// the edge and fill pages (part switches, colour schemes, swatches), the line
+// switches, the view angles and the drawn station range.
+//
+// Controls are public members named as the layout names them; each handler is
+// the control's name and its event. Split by topic:
+//   win3D.cpp         the controls, their places and anchors
+//   win3DOpen.cpp     opening, the outline build, the drawing cycle, closing
+//   win3DAngles.cpp   the view-angle steppers, labels, canvas drag and dials
+//   win3DRange.cpp    the drawn station range
+//   win3DPanels.cpp   the edge and fill pages, line switches, swatches, schemes
+#include <QRect>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/gui/Anchoring.h"
+#include "app/gui/ShellWindow.h"
+#include "model/arrays/TwoSingleArray.h"
+#include "visual/ViewGeometry.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class ArrowLimited;
+class ClickLabel;
+class EditField_PosInteger;
+class IsotropicCanvas;
+class Kayak;
+class NoChangePopUp;
+class PolarKayak;
+class ThreeAxis;
+class squColor;
+namespace platform::qt {
+class OneShotTimer;
+}
+
+class win3D : public ShellWindow {
+    Q_OBJECT
+
+public:
+    win3D();
+    ~win3D() override;
+
+    static constexpr int32_t kWindowCode = 50;
+    static constexpr int32_t kDesignWidth = 1020;
+    static constexpr int32_t kDesignHeight = 722;
+
+    // Registers the window's accessor with the shell, which enables Visualize > 3D.
+    static void Register();
+
+    // One tab page's scheme controls; the fill page's twins carry "Fill" in their names.
+    struct Panel {
+        squColor* cnGradStart = nullptr;
+        squColor* cnMonocolor = nullptr;
+        squColor* cnGradStop = nullptr;
+        NoChangePopUp* puColors = nullptr;
+        ClickLabel* stStarboard = nullptr;
+        ClickLabel* stPort = nullptr;
+        QLabel* stDeck = nullptr;
+        QLabel* stSide = nullptr;
+        QLabel* stHull = nullptr;
+        squColor* cnStarDeck = nullptr;
+        squColor* cnStarSide = nullptr;
+        squColor* cnStarHull = nullptr;
+        squColor* cnPortDeck = nullptr;
+        squColor* cnPortSide = nullptr;
+        squColor* cnPortHull = nullptr;
+        QCheckBox* cbFadeFarSide = nullptr;
+        QCheckBox* cbDeckFade = nullptr;
+        QCheckBox* cbFog = nullptr;
+        QCheckBox* cbSideFade = nullptr;
+        QCheckBox* cbHullFade = nullptr;
+        QCheckBox* cbDeck = nullptr;
+        QCheckBox* cbSide = nullptr;
+        QCheckBox* cbHull = nullptr;
+        bool fill = false;
+    };
+
+    // ---- Properties ----
+    std::unique_ptr<PolarKayak> polarKest;
+    TwoSingleArray FillHerUpXY;
+    int32_t lengthCM = 0;
+    int32_t lastPointCM = 0;
+    int32_t FarLeft = 0;
+    int32_t BowStern = 0;
+    int32_t DownX = 0;
+    int32_t DownY = 0;
+    bool OutlinesBuilt = false;  // nothing is drawn before every station has its outline
+    int32_t Drawings = 0;        // drawings made, for the tests of the drawing cycle
+
+    // ---- Controls ----
+    QFrame* seMenu = nullptr;
+    IsotropicCanvas* cn3D = nullptr;
+    ThreeAxis* cnAxis = nullptr;
+    QLabel* stDegree = nullptr;
+    ClickLabel* stLongitude = nullptr;
+    ArrowLimited* laLongitude_X = nullptr;
+    QLabel* stLongitude_ = nullptr;
+    ClickLabel* stLatitude = nullptr;
+    ArrowLimited* laLatitude_Y = nullptr;
+    QLabel* stLatitude_ = nullptr;
+    ClickLabel* stTilt = nullptr;
+    ArrowLimited* laTilt = nullptr;
+    QLabel* stTilt_ = nullptr;
+    QPushButton* pbBowOnly = nullptr;
+    QPushButton* pbSternOnly = nullptr;
+    QPushButton* pbEntire = nullptr;
+    EditField_PosInteger* efStart = nullptr;
+    ArrowLimited* laStart = nullptr;
+    EditField_PosInteger* efStop = nullptr;
+    ArrowLimited* laStop = nullptr;
+    EditField_PosInteger* efInterval = nullptr;
+    ArrowLimited* laInterval = nullptr;
+    squColor* cnWater = nullptr;
+    QCheckBox* cbWater = nullptr;
+    squColor* cnSeam = nullptr;
+    QCheckBox* cbSeamLevel = nullptr;
+    squColor* cnSeamJunction = nullptr;
+    QCheckBox* cbSeamJunction = nullptr;
+    QCheckBox* cbSizeConstant = nullptr;
+    QTabWidget* tpEdgeFill = nullptr;
+    Panel edge;
+    Panel fillPanel;
+    platform::qt::OneShotTimer* tiDraw = nullptr;
+    platform::qt::OneShotTimer* tiWaitUntilWindow = nullptr;
+    platform::qt::OneShotTimer* tiTemporaryNote = nullptr;
+
+    // ---- Window events ----
+    void Open();
+    void Activate();
+    void Resized();
+    void Close();
+
+    // ---- Drawing cycle and outlines ----
+    void RedrawRequest(int32_t periodMs = 0);  // 0 keeps the timer's period
+    void TitleNote(const std::string& note);
+    void tiDraw_Action();
+    void tiWaitUntilWindow_Action();
+    void tiTemporaryNote_Action();
+    void CalcAndDraw();
+    void AssignStartEndInterval_InPolar();
+    int32_t TranslatePositionToPolarPosition(int32_t station) const { return lengthCM - station; }
+
+    // ---- Colour schemes (their least forms: the stations keep their colours) ----
+    void ColorAssignHullSideDeck();
+    bool FarSideChange();
+    bool BowSternChange();
+    void SetJunctionColor();
+    void EdgeNothingToSee();
+    void FillNothingToSee();
+    void FarSideCheck();
+
+    // ---- View angles ----
+    void laTilt_click();
+    void laLongitude_X_click();
+    void laLatitude_Y_click();
+    void stTilt_MouseDown();
+    void stLongitude_MouseDown();
+    void stLatitude_MouseDown();
+    bool cn3D_MouseDown(int32_t x, int32_t y);
+    void cn3D_MouseDrag(int32_t x, int32_t y);
+    void cn3D_MouseUp(int32_t x, int32_t y);
+    void cnAxis_Open();
+    bool cnAxis_MouseDown(int32_t x, int32_t y);
+    void cnAxis_MouseDrag(int32_t x, int32_t y);
+    void RefreshRL(int32_t angle);
+    void RefreshUD(int32_t angle);
+    void PlaceHeelHandle(int32_t heel);
+
+    // ---- Drawn range ----
+    void efStart_TellWindowLostFocus();
+    void efStop_TellWindowLostFocus();
+    void efInterval_TellWindowLostFocus();
+    void laStart_click();
+    void laStop_click();
+    void laInterval_click();
+    void pbBowOnly_Action();
+    void pbSternOnly_Action();
+    void pbEntire_Action();
+
+    // ---- Panels ----
+    bool SwatchPick(squColor* swatch, int32_t periodMs, int32_t handOn);  // handOn: 0 schemes, 1 lines, 2 junction
+    void SideCopy(Panel& p, bool toStarboard);
+    void SchemeChange(Panel& p);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void Closing() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildPanel(Panel& p, QWidget* page, bool fill);
+    void ConnectHandlers();
+    void ConnectPanel(Panel& p);
+    void OpenControls();
+    template <class W>
+    W* place(W* widget, const char* name, int left, int top, int width, int height, int locks,
+             QWidget* parent = nullptr);
+    QLabel* label(QLabel* st, const char* name, int left, int top, int width, int height, char align, int points,
+                  int locks, QWidget* parent = nullptr, int r = 0, int g = 0, int b = 0);
+    void SetContentSize(int32_t width, int32_t height);
+    void SetFocus();
+    void setRange(const ViewGeometry::Range& r);
+    ViewGeometry::Range range() const;
+    void rangeTail(int32_t periodMs);
+    Kayak& design() const;
+    std::string name() const;
+
+    Anchoring anchors_{QSize(kDesignWidth, kDesignHeight)};
+    bool opened_ = false;
+};
