@@ -63,10 +63,11 @@ TEST_F(DXFDesignTest, EntryAndExitOutsideTheSampleStationsAreRefused) {
         K().iEnter = c.enter;
         K().iLeave = c.leave;
         DXF m;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_THROW(m.FillProfileArrays(K()), DXFRefused) << c.enter << " " << c.leave;
-        else
+        } else {
             EXPECT_NO_THROW(m.FillProfileArrays(K())) << c.enter << " " << c.leave;
+        }
     }
 }
 
@@ -225,7 +226,9 @@ TEST(DXFRefinement, PredictionsMeetTheCurvesAtEveryBulkhead) {
     EXPECT_EQ(m.UW.Count(), m.TotUW);
     EXPECT_EQ(m.TotUW, m.LeaveNB - m.EnterNB - 1);
     for (int32_t b = 0; b < m.TotBulk; ++b) {
-        if (b > 0) ASSERT_LT(m.BZ[b - 1], m.BZ[b]);
+        if (b > 0) {
+            ASSERT_LT(m.BZ[b - 1], m.BZ[b]);
+        }
         const int32_t i = (m.BZ[b] - 10) / 10;
         ASSERT_EQ(m.ActPreZmm[i], m.BZ[b]);
         EXPECT_DOUBLE_EQ(m.PreDkY[i], m.ActDkY[i]) << m.BZ[b];

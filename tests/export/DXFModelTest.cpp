@@ -18,6 +18,7 @@ TEST(DXFModel, NewModelHoldsTheDefaultsAndEmptyArrays) {
     EXPECT_EQ(m.GetNumUW(), 0);
     EXPECT_EQ(m.GetTotalVertexNum(), 200);
     EXPECT_EQ(m.GetAccuracyProfile(), 4);  // 4.4 with the fraction dropped
+    EXPECT_EQ(m.AccuracyProfile, 4.4);     // an export before the slider moves uses 4.4 / 8.7
     EXPECT_DOUBLE_EQ(m.AccuracyXS, 8.7);
     EXPECT_FALSE(m.CheckPointToLine);
     EXPECT_FALSE(m.ShowMsgBoxes);

@@ -95,10 +95,11 @@ TEST_F(DXFWriterTest, BothSidesAddsAMirroredRecordAfterEveryFace) {
             const std::string& mirrored = b[head + 60 * f + 30 + l];
             const std::string code = a[head + 30 * f + l - (l % 2)];
             const bool isX = l % 2 == 1 && l >= 7 && (code == "10" || code == "11" || code == "12" || code == "13");
-            if (isX)
+            if (isX) {
                 EXPECT_EQ(platform::Val(mirrored), -platform::Val(original)) << f << " " << l;
-            else
+            } else {
                 EXPECT_EQ(mirrored, original) << f << " " << l;
+            }
         }
     }
     for (const std::string& line : b) EXPECT_NE(line, "-0");
