@@ -181,6 +181,14 @@ std::string Str(double value) {
     return std::string(buf, r.ptr);
 }
 
+std::string ShortestText(double value) {
+    if (!std::isfinite(value)) throw NumericError("A coordinate is not a finite number");
+    if (value == 0.0) return "0";  // also -0
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
 int32_t ToInt32(double value) {
     if (std::isnan(value)) throw NumericError("NaN cannot become a whole number");
     if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();

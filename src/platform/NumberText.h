@@ -39,6 +39,11 @@ std::string Str(int64_t value);
 std::string Str(int32_t value);
 std::string Str(double value);
 
+// The shortest text that reads back as the same double, for files that other
+// programs read: "." whatever the locale, -0 as "0". NaN and infinities throw
+// NumericError, so such a file is never written with one.
+std::string ShortestText(double value);
+
 // Real to 32-bit integer dropping the fraction (towards zero); values beyond the
 // range saturate; NaN throws NumericError.
 int32_t ToInt32(double value);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -338,6 +339,25 @@ TEST_F(ProcessLocale, NumberTextKeepsPointAndComma) {
     EXPECT_EQ(Str(int32_t{1234567}), "1234567");
     EXPECT_EQ(Val("2.5"), 2.5);
     EXPECT_EQ(Val("2,5"), 2.0);
+    EXPECT_EQ(ShortestText(-1234.5), "-1234.5");
+}
+
+// Coordinates in files other programs read: the shortest text that reads back
+// exactly, never "-0", never NaN or infinity.
+TEST(NumberTextShortestText, ReadsBackExactlyAndRefusesNonFinite) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0.0, "0"}, {-0.0, "0"}, {250, "250"}, {-99.107, "-99.107"}, {0.1, "0.1"},
+                 {1.0 / 3, "0.3333333333333333"}, {1e-7, "1e-07"}, {1e20, "1e+20"}, {123456789012345680.0, "123456789012345680"}};
+    for (const Case& c : cases) EXPECT_EQ(ShortestText(c.value), c.text) << c.text;
+    for (double v : {0.1 + 0.2, 349.91266, -1e300, 5e-324, 2.0 / 3}) {
+        const std::string text = ShortestText(v);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
+    }
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(ShortestText(bad), NumericError);
 }
 
 }  // namespace

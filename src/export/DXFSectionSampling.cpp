@@ -1,0 +1,118 @@
+// Section sampling: the deck, side and underwater outline of the design's
+// cross-sections at TotalVertexNum half-breadths of every bulkhead.
+#include <cmath>
+
+#include "export/DXF.h"
+#include "model/design/Kayak.h"
+#include "model/group/XsecGroup.h"
+#include "model/sections/CrossSection.h"
+#include "platform/MessageBatch.h"
+
+namespace {
+
+constexpr double kMissing = -99999;
+
+using Evaluator = double (CrossSection::*)(double) const;
+
+// The outline height at half-breadth x of the bulkhead at z: the section of its
+// station, or the two sections on either side weighed by the distance. A point
+// only one of them has takes that one's height.
+double SampleAt(const XsecGroup& group, int32_t z, double x, Evaluator evaluate) {
+    const int32_t k = z / 10;
+    const CrossSection& lower = group.axXS.at(static_cast<size_t>(k));
+    if (z % 10 == 0) return (lower.*evaluate)(x);
+    // Past the last station (a length that is no whole number of centimetres)
+    // there is no upper section: the last one stands alone.
+    if (k + 1 > group.iLenCM || static_cast<size_t>(k + 1) >= group.axXS.size()) return (lower.*evaluate)(x);
+    const CrossSection& upper = group.axXS.at(static_cast<size_t>(k + 1));
+    const double f = static_cast<double>(z - 10 * k) * 0.1;
+    double y1 = (lower.*evaluate)(x);
+    double y2 = (upper.*evaluate)(x);
+    if (y1 == kMissing) y1 = y2;
+    if (y2 == kMissing) y2 = y1;
+    return y1 + (y2 - y1) * f;
+}
+
+}  // namespace
+
+void DXF::DimensionXS_Arrays() {
+    XSActDK.Redim(-1);
+    XSActSD.Redim(-1);
+    XSActUW.Redim(-1);
+    XSActDK.Redim(TotBulk * TotalVertexNum - 1);
+    XSActSD.Redim(TotBulk * TotalVertexNum - 1);
+    XSActUW.Redim(TotUW * TotalVertexNum - 1);
+}
+
+void DXF::SetActDK_Y(int32_t b, int32_t j, double y) {
+    try {
+        XSActDK[b * TotalVertexNum + j] = y;
+    } catch (...) {
+        platform::ShowMessage("Exception:DXF:SetActDK_Y");
+    }
+}
+
+void DXF::SetActSD_Y(int32_t b, int32_t j, double y) {
+    try {
+        XSActSD[b * TotalVertexNum + j] = y;
+    } catch (...) {
+        platform::ShowMessage("Exception:DXF:SetActSD_Y");
+    }
+}
+
+void DXF::SetActUW_Y(int32_t b, int32_t j, double y) {
+    if (b < OffsetUW || b >= OffsetUW + TotUW) return;
+    try {
+        XSActUW[(b - OffsetUW) * TotalVertexNum + j] = y;
+    } catch (...) {
+        platform::ShowMessage("Exception:DXF:SetActUW_Y");
+    }
+}
+
+double DXF::GetActDK_Y(int32_t b, int32_t j) const { return XSActDK[b * TotalVertexNum + j]; }
+
+double DXF::GetActSD_Y(int32_t b, int32_t j) const { return XSActSD[b * TotalVertexNum + j]; }
+
+double DXF::GetActUW_Y(int32_t b, int32_t j) const {
+    if (b < OffsetUW) {
+        platform::ShowMessage("Error:GetActUW_Y at bow");
+        return kMissing;
+    }
+    if (b >= OffsetUW + TotUW) {
+        platform::ShowMessage("Error:GetActUW_Y at stern");
+        return kMissing;
+    }
+    return XSActUW[(b - OffsetUW) * TotalVertexNum + j];
+}
+
+void DXF::FillXS_Arrays(const Kayak& design) {
+    DimensionXS_Arrays();
+    const XsecGroup& group = *design.XG;
+    const int32_t n = TotalVertexNum;
+    const double xk = static_cast<double>(xEnterLeave);
+    for (int32_t b = 0; b < TotBulk; ++b) {
+        const double xs = GetSD_ValueX(b, 0);
+        const double s = xs / (n + 1);
+        for (int32_t j = 0; j < n; ++j)
+            SetActDK_Y(b, j, SampleAt(group, GetBZ(b), s * j + s, &CrossSection::rChosenDeckY_X));
+    }
+    for (int32_t b = 0; b < TotBulk; ++b) {
+        const double xs = GetSD_ValueX(b, 0);
+        const double xe = GetSD_ValueX(b, NumSD - 1);
+        const double s = (xs - xe) / (n + 1);
+        for (int32_t j = 0; j < n; ++j)
+            SetActSD_Y(b, j, SampleAt(group, GetBZ(b), xs - (s * j + s), &CrossSection::rChosenSideY_X));
+    }
+    for (int32_t b = OffsetUW; b < OffsetUW + TotUW; ++b) {
+        const double xe = GetSD_ValueX(b, NumSD - 1);
+        const double s = (xe - xk) / (n + 1);
+        for (int32_t j = 0; j < n; ++j)
+            SetActUW_Y(b, j, SampleAt(group, GetBZ(b), xe - (s * j + s), &CrossSection::rHullY_X));
+        const double a = GetActUW_Y(b, 0);
+        const double c = GetActUW_Y(b, n - 1);
+        // A flat row would give the vertex search no direction; a row that is
+        // missing altogether is left for FillMissingSamples, not ramped.
+        if (n > 1 && a != kMissing && std::fabs(a - c) < 0.001)
+            for (int32_t j = 0; j < n; ++j) SetActUW_Y(b, j, a + (0.01 / (n - 1)) * ((n - 1) - j));
+    }
+}

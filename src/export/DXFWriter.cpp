@@ -1,0 +1,333 @@
+// The DXF files of the mesh: fixed sections, 3DFACE records, the whole-hull
+// writers in three axis orders and the underwater-hull writer.
+#include <string>
+#include <string_view>
+
+#include "export/DXF.h"
+#include "model/curves/GeneralMethods.h"
+#include "platform/MessageBatch.h"
+#include "platform/NumberText.h"
+#include "platform/TextOutput.h"
+
+namespace {
+
+using platform::TextOutput;
+
+void Pairs(TextOutput& out, std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) out.WriteLine(line);
+}
+
+// Coordinates are written as the shortest text that reads back as the same
+// double; a non-finite value throws, so the file is never completed with one.
+void Number(TextOutput& out, double value) { out.WriteLine(platform::ShortestText(value)); }
+
+struct Corner {
+    double x, y, z;  // half-width, height, station
+};
+
+struct Dxyz {
+    double X, Y, Z;
+};
+
+Dxyz Map(const Corner& c, DXFAxisOrder order) {
+    switch (order) {
+        case DXFAxisOrder::InterchangeYZ: return {c.x, c.z, c.y};
+        case DXFAxisOrder::InterchangeXZ: return {c.z, c.y, c.x};
+        case DXFAxisOrder::InterchangeNone: break;
+    }
+    return {c.x, c.y, c.z};
+}
+
+}  // namespace
+
+void DXF::HeaderSection(TextOutput& out) const {
+    Pairs(out, {"0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0.0", "20", "0.0", "9", "$EXTMAX", "10",
+                "1000.0", "20", "1000.0", "0", "ENDSEC"});
+}
+
+void DXF::TablesSection(TextOutput& out) const {
+    Pairs(out, {"0",  "SECTION", "2",  "TABLES",     "0",  "TABLE",      "2",  "LTYPE",    "70", "1",
+                "0",  "LTYPE",   "2",  "CONTINUOUS", "70", "64",         "3",  "Solid line", "72", "65",
+                "73", "0",       "40", "0.000000",   "0",  "ENDTAB",     "0",  "TABLE",    "2",  "LAYER",
+                "70", "6",       "0",  "LAYER",      "2",  "1",          "70", "64",       "62", "7",
+                "6",  "CONTINUOUS", "0", "LAYER",    "2",  "2",          "70", "64",       "62", "7",
+                "6",  "CONTINUOUS", "0", "ENDTAB",   "0",  "TABLE",      "2",  "STYLE",    "70", "0",
+                "0",  "ENDTAB",  "0",  "ENDSEC"});
+}
+
+void DXF::BlockEmptySection(TextOutput& out) const { Pairs(out, {"0", "SECTION", "2", "BLOCKS", "0", "ENDSEC"}); }
+
+void DXF::LayerSpecification(TextOutput& out, int32_t layer) const {
+    out.WriteLine("8");
+    out.WriteLine(platform::Str(layer));
+}
+
+void DXF::ColorSpecification(TextOutput& out, int32_t colour) const {
+    out.WriteLine("62");
+    out.WriteLine(platform::Str(colour));
+}
+
+void DXF::QuadrangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
+                         double y2, double z2, double x3, double y3, double z3, double x4, double y4,
+                         double z4) const {
+    const double xs[4] = {x1, x2, x3, x4};
+    const double ys[4] = {y1, y2, y3, y4};
+    const double zs[4] = {z1, z2, z3, z4};
+    static const char* const codes[4][3] = {{"10", "20", "30"}, {"11", "21", "31"}, {"12", "22", "32"},
+                                            {"13", "23", "33"}};
+    for (int32_t copy = 0; copy < (BothSides ? 2 : 1); ++copy) {
+        out.WriteLine("0");
+        out.WriteLine("3DFACE");
+        LayerSpecification(out, layer);
+        ColorSpecification(out, colour);
+        for (int32_t c = 0; c < 4; ++c) {
+            out.WriteLine(codes[c][0]);
+            // The mirrored copy negates X; 0 stays 0 (never "-0").
+            Number(out, copy == 0 ? xs[c] : -xs[c]);
+            out.WriteLine(codes[c][1]);
+            Number(out, ys[c]);
+            out.WriteLine(codes[c][2]);
+            Number(out, zs[c]);
+        }
+    }
+}
+
+void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
+                       double y2, double z2, double x3, double y3, double z3) const {
+    QuadrangleFace(out, layer, colour, x1, y1, z1, x2, y2, z2, x3, y3, z3, x3, y3, z3);
+}
+
+void DXF::Line3D(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
+                 double y2, double z2, double, double, double) const {
+    out.WriteLine("0");
+    out.WriteLine("LINE");
+    LayerSpecification(out, layer);
+    ColorSpecification(out, colour);
+    const double v[6] = {x1, y1, z1, x2, y2, z2};
+    static const char* const codes[6] = {"10", "20", "30", "11", "21", "31"};
+    for (int32_t i = 0; i < 6; ++i) {
+        out.WriteLine(codes[i]);
+        Number(out, v[i]);
+    }
+}
+
+void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const {
+    auto Q = [&](const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+        const Dxyz A = Map(a, order), B = Map(b, order), C = Map(c, order), D = Map(d, order);
+        QuadrangleFace(out, 1, 1, A.X, A.Y, A.Z, B.X, B.Y, B.Z, C.X, C.Y, C.Z, D.X, D.Y, D.Z);
+    };
+    auto T = [&](const Corner& a, const Corner& b, const Corner& c) {
+        const Dxyz A = Map(a, order), B = Map(b, order), C = Map(c, order);
+        TriangleFace(out, 1, 1, A.X, A.Y, A.Z, B.X, B.Y, B.Z, C.X, C.Y, C.Z);
+    };
+    auto D = [&](int32_t k, int32_t v) { return Corner{DK[k].get1(v), DK[k].get2(v), double(BZ[k])}; };
+    auto S = [&](int32_t k, int32_t v) { return Corner{SD[k].get1(v), SD[k].get2(v), double(BZ[k])}; };
+    auto U = [&](int32_t k, int32_t v) {
+        const TwoRealArray& uw = UW[k - OffsetUW];
+        return Corner{uw.get1(v), uw.get2(v), double(BZ[k])};
+    };
+    auto W = [&](int32_t k) { return Corner{SD[k].get1(NumSD - 1), 0, double(BZ[k])}; };
+    auto h = [&](int32_t k) { return SD[k].get2(NumSD - 1); };
+    const int32_t n = TotBulk - 1;
+    const double keel = static_cast<double>(xEnterLeave);
+    // A deck of one row has no row 1 for a cap: the seam point closes it.
+    auto capCorner = [&](int32_t k) { return NumDK > 1 ? D(k, 1) : S(k, 0); };
+    const Corner bow{xBow, yBow, 0};
+    const Corner stern{xStern, yStern, double(zStern)};
+
+    if (!underwaterOnly) {
+        Corner p{};
+        int32_t f = 1;
+        if (xBow != 0) {
+            const Corner c4 = capCorner(0);
+            Q({0, yBow, 0}, {0, DK[0].get2(0), double(BZ[0])}, c4, bow);
+            p = c4;
+            f = 2;
+        } else {
+            p = D(0, 0);
+        }
+        for (int32_t v = f; v < NumDK; ++v) {
+            T(bow, p, D(0, v));
+            p = D(0, v);
+        }
+        // A cap closed on the seam point has already reached side row 0.
+        for (int32_t v = (xBow != 0 && NumDK == 1) ? 1 : 0; v < NumSD; ++v) {
+            T(bow, p, S(0, v));
+            p = S(0, v);
+        }
+    }
+    for (int32_t k = 1; k <= n; ++k) {
+        Corner a{};
+        Corner b{};
+        if (!underwaterOnly) {
+            a = D(k - 1, 0);
+            b = D(k, 0);
+            for (int32_t v = 1; v < NumDK; ++v) {
+                Q(a, b, D(k, v), D(k - 1, v));
+                a = D(k - 1, v);
+                b = D(k, v);
+            }
+            for (int32_t v = 0; v < NumSD; ++v) {
+                Q(a, b, S(k, v), S(k - 1, v));
+                a = S(k - 1, v);
+                b = S(k, v);
+            }
+        }
+        // Without an underwater bulkhead there is no underwater outline to fan
+        // to; the entry and exit bulkheads' sides run down to the keel instead.
+        if (TotUW <= 0) continue;
+        if (k == EnterNB + 1) {
+            const Corner e{keel, 0, double(BZ[k - 1])};
+            b = W(k);
+            for (int32_t v = 0; v < NumUW; ++v) {
+                T(e, b, U(k, v));
+                b = U(k, v);
+            }
+        } else if (k > EnterNB + 1 && k < LeaveNB) {
+            a = W(k - 1);
+            b = W(k);
+            for (int32_t v = 0; v < NumUW; ++v) {
+                Q(a, b, U(k, v), U(k - 1, v));
+                a = U(k - 1, v);
+                b = U(k, v);
+            }
+        } else if (k == LeaveNB) {
+            const Corner l{keel, 0, double(zLeave)};
+            Corner p = W(k - 1);
+            for (int32_t v = 0; v < NumUW; ++v) {
+                T(p, l, U(k - 1, v));
+                p = U(k - 1, v);
+            }
+        }
+    }
+    if (!underwaterOnly) {
+        Corner p{};
+        int32_t f = 1;
+        if (xStern != 0) {
+            const Corner c4 = capCorner(n);
+            Q({0, DK[n].get2(0), double(BZ[n])}, {0, yStern, double(zStern)}, stern, c4);
+            p = c4;
+            f = 2;
+        } else {
+            p = D(n, 0);
+        }
+        for (int32_t v = f; v < NumDK; ++v) {
+            T(p, stern, D(n, v));
+            p = D(n, v);
+        }
+        for (int32_t v = (xStern != 0 && NumDK == 1) ? 1 : 0; v < NumSD; ++v) {
+            T(p, stern, S(n, v));
+            p = S(n, v);
+        }
+    }
+    if (!(xBow > 0)) return;
+    Corner m{0, yBow, 0};
+    Corner o{xBow, yBow, 0};
+    auto strip = [&](const Corner& m2, const Corner& o2) {
+        Q(m, m2, o2, o);
+        m = m2;
+        o = o2;
+    };
+    for (int32_t k = 0; k <= EnterNB; ++k)
+        strip({0, h(k), double(BZ[k])}, {rKeelWidthBowOutOfWater(h(k)), h(k), double(BZ[k])});
+    if (xEnterLeave > 0) {
+        for (int32_t k = EnterNB + 1; k <= LeaveNB; ++k) {
+            const double g = k < LeaveNB ? UW[k - OffsetUW].get2(NumUW - 1) : 0.0;
+            strip({0, g, double(BZ[k])}, {keel, g, double(BZ[k])});
+        }
+    } else {
+        m = {0, 0, double(BZ[LeaveNB])};
+        o = {keel, 0, double(BZ[LeaveNB])};
+    }
+    for (int32_t k = LeaveNB + 1; k <= n; ++k)
+        strip({0, h(k), double(BZ[k])}, {rKeelWidthSternOutOfWater(h(k)), h(k), double(BZ[k])});
+    Q(m, {0, yStern, double(zStern)}, stern, o);
+}
+
+platform::Path DXF::writeFile(const platform::Path& file, DXFAxisOrder order, bool underwaterOnly) const {
+    TextOutput out(file);
+    out.WriteLine("999");
+    out.WriteLine("DXF created from StrakeonPro: " + file.filename().string());
+    HeaderSection(out);
+    TablesSection(out);
+    BlockEmptySection(out);
+    Pairs(out, {"0", "SECTION", "2", "ENTITIES"});
+    writeFaces(out, order, underwaterOnly);
+    Pairs(out, {"0", "ENDSEC", "0", "EOF", ""});
+    out.Close();
+    return file;
+}
+
+std::string DXF::CleanDesignName(const std::string& name) {
+    std::string clean;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool unsafe = u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+                            c == '"' || c == '<' || c == '>' || c == '|';
+        clean += unsafe ? '_' : c;
+    }
+    const size_t first = clean.find_first_not_of('.');
+    return first == std::string::npos ? std::string() : clean.substr(first);
+}
+
+namespace {
+
+platform::Path DXFFolder() {
+    const platform::Path folder = platform::Files::BesideApplication("StrakeonDXF");
+    if (!platform::Files::CreateFolder(folder) || !platform::Files::IsFolder(folder))
+        throw platform::FileError("The folder " + folder.string() + " cannot be created.");
+    return folder;
+}
+
+// The first of base + ".dxf", base + "-2.dxf", ... that names no file yet.
+platform::Path FreeName(const platform::Path& folder, const std::string& base) {
+    platform::Path file = folder / (base + ".dxf");
+    for (int32_t n = 2; platform::Files::Exists(file); ++n) file = folder / (base + "-" + std::to_string(n) + ".dxf");
+    return file;
+}
+
+}  // namespace
+
+std::string DXF::CountsMessage(const std::string& head, const platform::Path& file) const {
+    const int32_t vertices = NumDK + NumSD + NumUW;
+    int64_t nodes = static_cast<int64_t>(TotBulk) * vertices;
+    if (BothSides) nodes *= 2;
+    return head + "\r" + file.string() + "\r\r" + platform::Str(TotBulk) + " Bulkheads (Cross-Sections)\r" +
+           platform::Str(vertices) + " Vertices\r" + "Total Nodes (approx): " + platform::Str(nodes);
+}
+
+platform::Path DXF::WriteWholeHull(const std::string& name, DXFAxisOrder order) {
+    const platform::Path folder = DXFFolder();
+    const std::string clean = CleanDesignName(name);
+    auto part = [&](size_t length) { return clean.empty() ? std::string("dxfFileSTP_") : ("DXF_" + clean).substr(0, length); };
+    const std::string minute = GeneralMethods::sAlphaDateTime(3);
+    const std::string seconds = GeneralMethods::sAlphaDateTime(4);
+    std::string stamp = minute;
+    std::string base = minute + part(16);
+    // A second file within the minute takes the seconds form; a later one
+    // whose name is taken as well (a third within the minute, a second within
+    // the second) gets a number rather than replacing an earlier file.
+    if (minute == LastDateTimeStamp || platform::Files::Exists(folder / (base + ".dxf"))) {
+        stamp = seconds;
+        base = seconds + part(14);
+    }
+    LastDateTimeStamp = stamp;
+    const platform::Path file = writeFile(FreeName(folder, base), order, false);
+    platform::ShowMessage(CountsMessage("Data (DXF format) on this design saved in the folder StrakeonDXF.", file));
+    return file;
+}
+
+platform::Path DXF::InterchangeYZ(const std::string& name) { return WriteWholeHull(name, DXFAxisOrder::InterchangeYZ); }
+platform::Path DXF::InterchangeXZ(const std::string& name) { return WriteWholeHull(name, DXFAxisOrder::InterchangeXZ); }
+platform::Path DXF::InterchangeNone(const std::string& name) {
+    return WriteWholeHull(name, DXFAxisOrder::InterchangeNone);
+}
+platform::Path DXF::MakeDXF_File(const std::string& name) { return InterchangeYZ(name); }
+
+platform::Path DXF::MakeDXF_OnlyUW() {
+    const platform::Path folder = DXFFolder();
+    const std::string base = GeneralMethods::sAlphaDateTime(4) + "_dxfFileUW_";
+    const platform::Path file = writeFile(FreeName(folder, base), DXFAxisOrder::InterchangeNone, true);
+    platform::ShowMessage(CountsMessage("Data(DXF format) on this design saved in the folder StrakeonDXF.", file));
+    return file;
+}
