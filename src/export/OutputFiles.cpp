@@ -202,14 +202,59 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
     return rows;
 }
 
+}  // namespace
+
+std::string TwoDecimals(double v) {
+    // Format judges a half on the value's 15-digit text; away from a half the
+    // nearest hundredth of the binary value is the same, so only values within
+    // 1e-4 of a half (and huge or non-finite ones) need its slower path.
+    if (!std::isfinite(v) || std::fabs(v) >= 1.0e7) return Format(v, "-0.00");
+    const double a = std::fabs(v) * 100.0;
+    const double whole = std::floor(a);
+    const double part = a - whole;
+    if (std::fabs(part - 0.5) < 1.0e-4) return Format(v, "-0.00");
+    const int64_t n = static_cast<int64_t>(whole) + (part > 0.5 ? 1 : 0);
+    std::string text;
+    if (v < 0 && n != 0) text += '-';
+    text += std::to_string(n / 100);
+    text += '.';
+    text += static_cast<char>('0' + (n % 100) / 10);
+    text += static_cast<char>('0' + n % 10);
+    return text;
+}
+
+namespace {
+
 void appendBlock(std::vector<std::string>& lines, const std::vector<OutlineRow>& rows, double f, int32_t values,
                  bool count) {
     if (count) lines.push_back(Str(static_cast<int32_t>(rows.size())));
     for (const OutlineRow& r : rows) {
-        std::string line = Format(r.x * f, "0.00") + "\t" + Format(r.y * f, "-0.00");
-        if (values == 4) line += "\t" + Format(r.ix * f, "0.00") + "\t" + Format(r.iy * f, "-0.00");
+        std::string line;
+        line.reserve(48);
+        line += TwoDecimals(r.x * f);
+        line += '\t';
+        line += TwoDecimals(r.y * f);
+        if (values == 4) {
+            line += '\t';
+            line += TwoDecimals(r.ix * f);
+            line += '\t';
+            line += TwoDecimals(r.iy * f);
+        }
         lines.push_back(std::move(line));
     }
+}
+
+// Room for the rows of every section, so the list is not copied as it grows.
+size_t expectedLines(const Kayak& design, const OutputOptions& o) {
+    double girths = 0;
+    for (int32_t p : o.positions) {
+        const int32_t station = p / 10;
+        if (p < 0 || station >= static_cast<int32_t>(design.XG->axXS.size())) continue;
+        const CrossSection& xs = design.XG->axXS[static_cast<size_t>(station)];
+        const double g = std::fabs(xs.rSeamHalfWth) * 2 + std::fabs(xs.rDeckHt - xs.rSeamHt) + std::fabs(xs.rSeamHt + xs.rDraft);
+        if (std::isfinite(g)) girths += std::min(g, 1.0e5);
+    }
+    return 16 + 9 * o.positions.size() + static_cast<size_t>(girths / 4.0);
 }
 
 }  // namespace
@@ -397,6 +442,7 @@ std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& 
                                   "Scale",
                                   scale.label,
                                   Str(scale.factor)};
+    l.reserve(expectedLines(design, o));
     for (int32_t p : o.positions) l.push_back(Str(p / 10));
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
@@ -421,6 +467,7 @@ std::vector<std::string> PrintSectionsOlderLines(Kayak& design, const OutputOpti
                                   o.paperSkin ? Str(o.paperSkinMm) : "0",
                                   "Number of cross-sections",
                                   Str(static_cast<int32_t>(o.positions.size()))};
+    l.reserve(expectedLines(design, o));
     for (int32_t p : o.positions) l.push_back(Str(p / 10));
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);

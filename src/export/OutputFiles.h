@@ -64,6 +64,10 @@ struct Scale {
     const char* label;
     double factor;
 };
+// A length with two decimals as the masks "0.00" and "-0.00" write it (the
+// same text for both: a minus sign only on a value that does not round to zero).
+std::string TwoDecimals(double value);
+
 // Scale choice 1 to 10; anything else is taken as life size.
 Scale ScaleOf(int32_t choice);
 

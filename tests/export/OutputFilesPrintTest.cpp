@@ -26,6 +26,25 @@ protected:
     }
 };
 
+// The fast two-decimal text must equal the runtime's masks everywhere,
+// halves judged on the 15-digit text included.
+TEST(TwoDecimalsTest, SameAsTheMasks) {
+    std::vector<double> values = {0.0,    -0.0,  0.004,  -0.004, 0.005,   -0.005, 1.005,  2.675, -2.675,
+                                  0.125,  -0.125, 75.0,  -35.0,  18.75,   99.995, -99.995, 1e7,  -1e7 - 0.5,
+                                  123456.785, 0.0049999999, -0.0050000001, 9999999.994};
+    uint64_t seed = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        values.push_back((unit - 0.5) * (i % 2 ? 2000.0 : 2e6));
+        values.push_back(std::round((unit - 0.5) * 200000.0) / 1000.0 + 0.005 * (i % 3 - 1));
+    }
+    for (double v : values) {
+        EXPECT_EQ(OutputFiles::TwoDecimals(v), platform::Format(v, "-0.00")) << v;
+        EXPECT_EQ(OutputFiles::TwoDecimals(v), platform::Format(v, "0.00")) << v;
+    }
+}
+
 TEST_F(PrintFileTest, ScaleTable) {
     const char* labels[] = {"1/16 size", "1/10 size", "1/8 size", "1/6 size", "1/5 size",
                             "1/4 size",  "1/2 size",  "2/3 size", "3/4 size", "Lifesize"};
