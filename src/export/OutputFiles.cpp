@@ -154,7 +154,7 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
         rows.push_back({x, y, ix, iy});
     };
 
-    double rx, ry, x, y;
+    double rx = 0.0, ry = 0.0, x = 0.0, y = 0.0;
     if (deck) {
         record(0.0, xs.rDeckHt, 0.0, MathMethods::rBiggerOfTwo(xs.rDeckHt - t, H));
         rx = 0.0;
