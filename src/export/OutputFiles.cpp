@@ -1,0 +1,548 @@
+#include "export/OutputFiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+#include "export/SkinPolygon.h"
+#include "model/curves/Birdview.h"
+#include "model/curves/GeneralMethods.h"
+#include "model/curves/MathMethods.h"
+#include "model/curves/Sideview.h"
+#include "model/design/Kayak.h"
+#include "model/group/XsecGroup.h"
+#include "model/sections/CrossSection.h"
+#include "platform/FileNames.h"
+#include "platform/MessageBatch.h"
+#include "platform/NumberText.h"
+#include "platform/TextOutput.h"
+
+namespace OutputFiles {
+namespace {
+
+using GeneralMethods::sMm2Cm;
+using platform::Format;
+using platform::Str;
+
+constexpr const char* kCR = "\r";
+
+const CrossSection& sectionAt(const Kayak& design, int32_t positionMm) {
+    const int32_t station = positionMm / 10;
+    const std::vector<CrossSection>& all = design.XG->axXS;
+    if (positionMm < 0 || station >= static_cast<int32_t>(all.size()))
+        throw std::out_of_range("no cross-section at " + Str(positionMm) + " mm");
+    return all[static_cast<size_t>(station)];
+}
+
+// The outline functions' answer where there is no point.
+bool noPoint(double v) { return !std::isfinite(v) || std::fabs(v + 99999.0) < 0.5; }
+
+std::string join(const std::vector<std::string>& fields, const std::string& d) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i) line += d;
+        line += fields[i];
+    }
+    return line;
+}
+
+const std::vector<std::string>& headerExplanations() {
+    static const std::vector<std::string> lines = {
+        "All values expressed in metric units (cm)",
+        "Positions are expressed as distances from the bow of the boat",
+        "Heights are expressed as distances from the waterline",
+        "Heights expressed as negative numbers represent distances below the waterline",
+        "Y Values are the heights",
+        "X Values are the widths",
+        "Z Values are the positions from the bow, zero is the bow",
+    };
+    return lines;
+}
+
+std::string delimiterLine(const std::string& d) {
+    if (d == "\t") return "TAB Delimited File";
+    if (d == ",") return "COMMA Delimited File";
+    return "";
+}
+
+std::vector<std::string> skinLines(int32_t skin, const std::string& reference) {
+    return {"** A SKIN thickness has been specified: " + Str(skin) + " mm **",
+            "** Therefore the values represent a surface that is " + Str(skin) + " mm deep to the outside design surface ** ",
+            "** The reference values on the left (" + reference + ") still refer to the outer surface of the design ** "};
+}
+
+std::vector<SkinPolygon::Point> polygonFor(const CrossSection& xs, const std::string& block, int32_t skin) {
+    if (block == "DECK") return SkinPolygon::Deck(xs, skin);
+    if (block == "HULL") return SkinPolygon::Hull(xs, skin);
+    return {};
+}
+
+// One file: the folder made when missing, a name not taken yet, the lines
+// written through the temporary file, then one message either way.
+std::optional<platform::Path> writeFile(const char* folderName, const std::string& base,
+                                        const std::function<std::vector<std::string>(const std::string&)>& lines,
+                                        const std::function<std::string(const std::string&)>& message) {
+    platform::Path file;
+    try {
+        const platform::Path folder = platform::Files::BesideApplication(folderName);
+        if (!platform::Files::CreateFolder(folder) || !platform::Files::IsFolder(folder)) {
+            platform::ShowMessage(kNotWritten + (folder / base).string() + kCR + kCR + "The folder " +
+                                  folder.string() + " could not be made.");
+            return std::nullopt;
+        }
+        file = platform::FileNames::Untaken(folder, base);
+        const std::vector<std::string> text = lines(file.filename().string());
+        platform::TextOutput out(file);
+        for (const std::string& line : text) out.WriteLine(line);
+        out.Close();
+    } catch (const std::exception& e) {
+        // The temporary file goes with the output; an earlier file stays as it was.
+        platform::ShowMessage(kNotWritten + (file.empty() ? std::string(folderName) + "/" + base : file.string()) +
+                              kCR + kCR + e.what());
+        return std::nullopt;
+    }
+    platform::ShowMessage(message(file.string()));
+    return file;
+}
+
+std::string gridMessage(const std::string& file) {
+    return std::string("Data on this kayak saved as a text file ") + kCR + kCR + file + kCR + kCR +
+           "in the folder StrakeonGrids. This file may be examined with programs such as Excel or Word.";
+}
+
+std::string sectionsMessage(const OutputOptions& o, const std::string& file) {
+    if (o.positions.size() == 1)
+        return "Data on the cross-section at position " + Str(o.positions[0] / 10) + " saved as a text file " + kCR +
+               kCR + file + kCR + kCR + "this file can be used by StrakeonPrint to print out a paper cross-section.";
+    return std::string("Data on these cross-sections saved as a text file ") + kCR + kCR + file + kCR + kCR +
+           "this file can be used by StrakeonPrint to print out paper cross-sections.";
+}
+
+// Profile length in whole centimetres, never longer than the hull.
+int32_t profileCm(const Kayak& design, const OutputOptions& o) {
+    return std::max(0, std::min(o.profileLengthCm, design.iLen / 10));
+}
+
+std::string profileRow(Kayak& design, int32_t p) {
+    return Format(p * 0.1, "0.00") + "\t" + Format(design.SV->rDeckHeightAtPoint(p) * 0.1, "-0.00") + "\t" +
+           Format(-design.SV->rDraftAtPoint(p) * 0.1, "-0.00");
+}
+
+std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
+    const double W = xs.rSeamHalfWth;
+    const double H = xs.rSeamHt;
+    auto Y = [&](double x) { return deck ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)); };
+    auto X = [&](double y) { return deck ? xs.rChosenDeckX_Y(y) : xs.rChosenSideHullX_Y(y); };
+    auto innerOf = [&](double x, double y, double rx, double ry, double& ix, double& iy) {
+        if (deck)
+            MathMethods::PtDistH_FromMidline2PtsLowY(x, y, rx, ry, t, ix, iy);
+        else
+            MathMethods::PtDistH_FromMidline2PtsHighY(x, y, rx, ry, t, ix, iy);
+    };
+    auto alongX = [&](double x, double y, double rx, double ry) {
+        return deck ? (ry - y) < (x - rx) : (y - ry) < (x - rx);
+    };
+    std::vector<OutlineRow> rows;
+    // A point the outline has not (or whose chord is a single point) is left
+    // out: scaled, it would be a stroke far off the paper.
+    auto record = [&](double x, double y, double ix, double iy) {
+        if (noPoint(x) || noPoint(y) || noPoint(ix) || noPoint(iy)) return;
+        if (ix < 0) ix = 0;
+        if (deck ? iy < H : iy > H) iy = H;
+        rows.push_back({x, y, ix, iy});
+    };
+
+    double rx = 0.0, ry = 0.0, x = 0.0, y = 0.0;
+    if (deck) {
+        record(0.0, xs.rDeckHt, 0.0, MathMethods::rBiggerOfTwo(xs.rDeckHt - t, H));
+        rx = 0.0;
+        ry = xs.rDeckHt;
+        x = 1.0;
+    } else {
+        record(0.0, -xs.rDraft, 0.0, MathMethods::rSmallerOfTwo(-xs.rDraft + t, H));
+        rx = 0.0;
+        ry = -xs.rDraft;
+        if (xs.rMinHalfKeel > 0) {
+            double ix, iy;
+            innerOf(xs.rMinHalfKeel, -xs.rDraft, rx, ry, ix, iy);
+            record(xs.rMinHalfKeel, -xs.rDraft, ix, iy);
+            rx = xs.rMinHalfKeel;
+        }
+        x = rx + 1.0;
+    }
+    y = Y(x);
+    bool byX = alongX(x, y, rx, ry);
+    double ix, iy;
+    innerOf(x, y, rx, ry, ix, iy);
+
+    // An odd outline must not hold the window: a few times the girth in steps.
+    const double girth = std::fabs(W) + std::fabs(H - (deck ? xs.rDeckHt : -xs.rDraft));
+    const double cap = std::isfinite(girth) ? std::min(3.0 * girth / 4.0 + 100.0, 1.0e6) : 100.0;
+    for (int32_t steps = 0; steps < cap; ++steps) {
+        record(x, y, ix, iy);
+        if (byX) {
+            x += 4.0;
+            y = Y(x);
+            if (!(x < W)) break;
+        } else {
+            y += deck ? -4.0 : 4.0;
+            x = X(y);
+            if (deck ? !(y > H) : !(y < H)) break;
+        }
+        byX = alongX(x, y, rx, ry);
+        innerOf(x, y, rx, ry, ix, iy);
+        if (!noPoint(x) && !noPoint(y)) {
+            rx = x;
+            ry = y;
+        }
+    }
+    record(W, H, MathMethods::rBiggerOfTwo(W - t, 0.0), H);
+    return rows;
+}
+
+}  // namespace
+
+std::string TwoDecimals(double v) {
+    // Format judges a half on the value's 15-digit text; away from a half the
+    // nearest hundredth of the binary value is the same, so only values within
+    // 1e-4 of a half (and huge or non-finite ones) need its slower path.
+    if (!std::isfinite(v) || std::fabs(v) >= 1.0e7) return Format(v, "-0.00");
+    const double a = std::fabs(v) * 100.0;
+    const double whole = std::floor(a);
+    const double part = a - whole;
+    if (std::fabs(part - 0.5) < 1.0e-4) return Format(v, "-0.00");
+    const int64_t n = static_cast<int64_t>(whole) + (part > 0.5 ? 1 : 0);
+    std::string text;
+    if (v < 0 && n != 0) text += '-';
+    text += std::to_string(n / 100);
+    text += '.';
+    text += static_cast<char>('0' + (n % 100) / 10);
+    text += static_cast<char>('0' + n % 10);
+    return text;
+}
+
+namespace {
+
+void appendBlock(std::vector<std::string>& lines, const std::vector<OutlineRow>& rows, double f, int32_t values,
+                 bool count) {
+    if (count) lines.push_back(Str(static_cast<int32_t>(rows.size())));
+    for (const OutlineRow& r : rows) {
+        std::string line;
+        line.reserve(48);
+        line += TwoDecimals(r.x * f);
+        line += '\t';
+        line += TwoDecimals(r.y * f);
+        if (values == 4) {
+            line += '\t';
+            line += TwoDecimals(r.ix * f);
+            line += '\t';
+            line += TwoDecimals(r.iy * f);
+        }
+        lines.push_back(std::move(line));
+    }
+}
+
+// Room for the rows of every section, so the list is not copied as it grows.
+size_t expectedLines(const Kayak& design, const OutputOptions& o) {
+    double girths = 0;
+    for (int32_t p : o.positions) {
+        const int32_t station = p / 10;
+        if (p < 0 || station >= static_cast<int32_t>(design.XG->axXS.size())) continue;
+        const CrossSection& xs = design.XG->axXS[static_cast<size_t>(station)];
+        const double g = std::fabs(xs.rSeamHalfWth) * 2 + std::fabs(xs.rDeckHt - xs.rSeamHt) + std::fabs(xs.rSeamHt + xs.rDraft);
+        if (std::isfinite(g)) girths += std::min(g, 1.0e5);
+    }
+    return 16 + 9 * o.positions.size() + static_cast<size_t>(girths / 4.0);
+}
+
+}  // namespace
+
+std::string BaseName(const std::string& designName, int32_t stampForm, size_t nameChars, const std::string& tag) {
+    const std::string name = platform::FileNames::FirstCharacters(platform::FileNames::CleanPart(designName), nameChars);
+    return GeneralMethods::sAlphaDateTime(stampForm) + name + "_" + tag;
+}
+
+std::vector<int32_t> PairPositionsCm(int32_t startCm, int32_t endCm, int32_t intervalCm) {
+    std::vector<int32_t> cm;
+    if (intervalCm < 1) return cm;
+    int32_t first = startCm;
+    if (startCm == 0) first = endCm < intervalCm ? 1 : intervalCm;
+    for (int64_t p = first; p <= endCm; p += intervalCm) cm.push_back(static_cast<int32_t>(p));
+    return cm;
+}
+
+Scale ScaleOf(int32_t choice) {
+    static const Scale table[] = {{"1/16 size", 0.0625}, {"1/10 size", 0.1},      {"1/8 size", 0.125},
+                                  {"1/6 size", 1.0 / 6.0}, {"1/5 size", 0.2},     {"1/4 size", 0.25},
+                                  {"1/2 size", 0.5},       {"2/3 size", 2.0 / 3.0}, {"3/4 size", 0.75},
+                                  {"Lifesize", 1.0}};
+    if (choice < 1 || choice > 10) return table[9];
+    return table[choice - 1];
+}
+
+std::vector<std::string> PairEndRows(const Kayak& design, int32_t positionMm, const std::string& d) {
+    if (positionMm != 0 && positionMm != design.iLen) return {};
+    const std::string h = sMm2Cm(positionMm == 0 ? design.SV->iSeamHtBow : design.SV->iSeamHtStern, 2);
+    return {join({"DECK", sMm2Cm(positionMm, 0), h, h, "0", "Seam Width", "0", "X (Width)", "0"}, d),
+            join({"", "", "", "", "", "Seam Height", h, "Y (Height)", h}, d)};
+}
+
+std::vector<std::string> PairRows(const Kayak& design, int32_t positionMm, const std::string& block,
+                                  const OutputOptions& o, std::optional<int32_t> skin) {
+    const std::string& d = o.delimiter;
+    std::vector<std::string> lines;
+    if (block == "DECK" && positionMm == 0) lines = PairEndRows(design, 0, d);
+    const CrossSection& xs = sectionAt(design, positionMm);
+    const int32_t g = std::max(1, o.gridStep);
+    const double limit = skin ? xs.rSeamHalfWth - *skin : xs.rSeamHalfWth;
+    std::string xLine = join({block, sMm2Cm(positionMm, 0), sMm2Cm(-xs.rDraft, 2), sMm2Cm(xs.rDeckHt, 2),
+                              sMm2Cm(xs.rWatHalfWth, 2), "Seam Width", sMm2Cm(xs.rSeamHalfWth, 2), "X (Width)"},
+                             d);
+    for (int64_t x = 0; x <= limit; x += g) xLine += d + sMm2Cm(static_cast<double>(x), 1);
+    lines.push_back(std::move(xLine));
+    std::string yLine = join({"", "", "", "", "", "Seam Height", sMm2Cm(xs.rSeamHt, 2), "Y (Height)"}, d);
+    if (skin) {
+        const auto polygon = polygonFor(xs, block, *skin);
+        if (!polygon.empty())
+            for (double y : SkinPolygon::HeightsAt(polygon, g, limit)) yLine += d + sMm2Cm(y, 2);
+    } else if (block == "DECK" || block == "HULL") {
+        for (int64_t x = 0; x <= limit; x += g)
+            yLine += d + sMm2Cm(block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+    }
+    lines.push_back(std::move(yLine));
+    if (block == "DECK" && positionMm == design.iLen)
+        for (std::string& l : PairEndRows(design, positionMm, d)) lines.push_back(std::move(l));
+    return lines;
+}
+
+std::string ColumnRow(const Kayak& design, int32_t positionMm, const std::string& label, const OutputOptions& o,
+                      std::optional<int32_t> skin) {
+    const std::string& d = o.delimiter;
+    const CrossSection& xs = sectionAt(design, positionMm);
+    const int32_t g = std::max(1, o.gridStep);
+    const double limit = skin ? xs.rSeamHalfWth - *skin : xs.rSeamHalfWth;
+    std::string row = label + d + sMm2Cm(positionMm, 0) + d + sMm2Cm(xs.rWatHalfWth, 2) + d +
+                      sMm2Cm(xs.rSeamHalfWth, 2) + d + sMm2Cm(xs.rSeamHt, 2) + d;
+    if (label != "DECK" && label != "HULL") return row;
+    if (skin) {
+        for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) row += d + sMm2Cm(y, 2);
+    } else {
+        for (int64_t x = 0; x <= limit; x += g)
+            row += d + sMm2Cm(label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+    }
+    return row;
+}
+
+std::vector<std::string> PairFileLines(Kayak& design, const OutputOptions& o, const std::string& fileName) {
+    const std::string& d = o.delimiter;
+    std::vector<std::string> l = {"DEFA: COMPLETE VALUES AT POSITION",
+                                  "DEFA: DEFAult Output",
+                                  "File Name: " + fileName,
+                                  delimiterLine(d),
+                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
+                                  "KayakName: " + design.sName};
+    for (const std::string& s : headerExplanations()) l.push_back(s);
+    l.push_back("Each pair of lines in the spreadsheet numerically describes a cross-section of the kayak by "
+                "providing a grid of X and Y values");
+    if (o.gridSkin)
+        for (std::string& s : skinLines(o.gridSkinMm, "Depth, Midline Height etc")) l.push_back(std::move(s));
+    const std::string heading =
+        join({"DECK/HULL", "Position(Z)", "Depth", "Midline Height", "1/2 Waterline Width", "", "", ""}, d);
+    const std::vector<int32_t> positions = PairPositionsCm(o.startCm, o.endCm, o.intervalCm);
+    const std::optional<int32_t> skin = o.gridSkin ? std::optional<int32_t>(o.gridSkinMm) : std::nullopt;
+    for (const char* s : {"", "", "DECK VALUES -- hull values are further down", "", ""}) l.push_back(s);
+    l.push_back(heading);
+    if (o.startCm == 0)
+        for (std::string& s : PairEndRows(design, 0, d)) l.push_back(std::move(s));
+    for (int32_t p : positions)
+        for (std::string& s : PairRows(design, p * 10, "DECK", o, skin)) l.push_back(std::move(s));
+    for (const char* s : {"", "", "HULL VALUES -- deck values are above", "", ""}) l.push_back(s);
+    l.push_back(heading);
+    for (int32_t p : positions)
+        for (std::string& s : PairRows(design, p * 10, "HULL", o, skin)) l.push_back(std::move(s));
+    return l;
+}
+
+std::vector<std::string> ColumnFileLines(Kayak& design, const OutputOptions& o, const std::string& fileName) {
+    const std::string& d = o.delimiter;
+    const int32_t g = std::max(1, o.gridStep);
+    const int32_t half = design.BV->iMaxSeamWth / 2;
+    std::vector<std::string> l = {"YXcl: COMPLETE VALUES AT POSITION",
+                                  "YXcl: YX Columns",
+                                  "File Name: " + fileName,
+                                  delimiterLine(d),
+                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
+                                  "KayakName: " + design.sName};
+    for (const std::string& s : headerExplanations()) l.push_back(s);
+    l.push_back("There are columns of Y values at given X values. The X values are at the head of the column");
+    if (o.gridSkin)
+        for (std::string& s : skinLines(o.gridSkinMm, "1/2 Waterline Width, 1/2 Seam Width")) l.push_back(std::move(s));
+    std::string interval;
+    for (int i = 0; i < 6; ++i) interval += d;
+    interval += "Height(Y) values at Width(X) intervals of " + sMm2Cm(g, 1) + " cm";
+    std::string heading = "DECK/HULL" + d + "Position(Z)" + d + "1/2 Waterline Width" + d + "1/2 Seam Width" + d +
+                          "Seam Height" + d + "Width(X)->" + d;
+    for (int64_t x = 0; x <= half; x += g) heading += sMm2Cm(static_cast<double>(x), 1) + d;
+    const std::optional<int32_t> skin = o.gridSkin ? std::optional<int32_t>(o.gridSkinMm) : std::nullopt;
+    for (const char* s : {"", "", "COLUMNS OF Y DECK VALUES AT SPECIFIED X VALUES -- hull values are further down", ""})
+        l.push_back(s);
+    l.push_back(interval);
+    l.push_back(heading);
+    for (int32_t p : o.positions) l.push_back(ColumnRow(design, p, "DECK", o, skin));
+    for (const char* s : {"", "", "", "COLUMNS OF Y HULL VALUES AT SPECIFIED X VALUES -- deck values are above", ""})
+        l.push_back(s);
+    l.push_back(interval);
+    l.push_back(heading);
+    for (int32_t p : o.positions) l.push_back(ColumnRow(design, p, "HULL", o, skin));
+    l.push_back("");
+    return l;
+}
+
+std::vector<std::string> XyzFileLines(Kayak& design, const OutputOptions& o) {
+    const std::string& d = o.delimiter;
+    const int32_t g = std::max(1, o.gridStep);
+    std::vector<std::string> l;
+    auto grid = [&](int64_t x, double y, int32_t p) { l.push_back(sMm2Cm(static_cast<double>(x), 1) + d + sMm2Cm(y, 2) + d + sMm2Cm(p, 0)); };
+    auto exact = [&](double x, double y, int32_t p) { l.push_back(sMm2Cm(x, 2) + d + sMm2Cm(y, 2) + d + sMm2Cm(p, 0)); };
+    for (int32_t p : o.positions) {
+        const CrossSection& xs = sectionAt(design, p);
+        const double s = std::floor(xs.rSeamHalfWth);
+        for (int64_t x = 0; x <= s; x += g) grid(x, xs.rChosenDeckY_X(static_cast<double>(x)), p);
+        if (std::fabs(xs.rSeamHalfWth - s) > 0.01) exact(xs.rSeamHalfWth, xs.rChosenSideY_X(xs.rSeamHalfWth), p);
+    }
+    for (int32_t p : o.positions) {
+        const CrossSection& xs = sectionAt(design, p);
+        const double w = std::floor(xs.rWatHalfWth);
+        int64_t x = 0;
+        for (; x <= w; x += g) grid(x, xs.rHullY_X(static_cast<double>(x)), p);
+        if (std::fabs(xs.rWatHalfWth - w) > 0.01 && xs.rDraft > 0) exact(xs.rWatHalfWth, xs.rHullY_X(xs.rWatHalfWth), p);
+        const double s = std::floor(xs.rSeamHalfWth);
+        for (; x <= s; x += g) grid(x, xs.rChosenSideY_X(static_cast<double>(x)), p);
+    }
+    return l;
+}
+
+std::vector<OutlineRow> HullWalk(const CrossSection& section, double skin) { return walk(section, skin, false); }
+std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) { return walk(section, skin, true); }
+
+std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& o) {
+    const Scale scale = ScaleOf(o.scale);
+    const double t = o.paperSkinMm;
+    std::vector<std::string> l = {"xsSTPF - Strakeon Print File",
+                                  design.sName,
+                                  GeneralMethods::sNowMoDyYrHrMn(),
+                                  o.paperSkin ? "Skin YES" : "Skin NO",
+                                  o.paperSkin ? Str(o.paperSkinMm) : "0",
+                                  "Cross-sections",
+                                  Str(static_cast<int32_t>(o.positions.size())),
+                                  "Interval",
+                                  o.intervalText,
+                                  "Scale",
+                                  scale.label,
+                                  Str(scale.factor)};
+    l.reserve(expectedLines(design, o));
+    for (int32_t p : o.positions) l.push_back(Str(p / 10));
+    for (int32_t p : o.positions) {
+        const CrossSection& xs = sectionAt(design, p);
+        const std::string cm = Str(p / 10);
+        l.push_back("POINT" + cm);
+        l.push_back("HULL" + cm);
+        l.push_back("Points on circumference");
+        appendBlock(l, HullWalk(xs, t), scale.factor, o.paperSkin ? 4 : 2, true);
+        l.push_back("DECK" + cm);
+        l.push_back("Points on circumference");
+        appendBlock(l, DeckWalk(xs, t), scale.factor, o.paperSkin ? 4 : 2, true);
+    }
+    return l;
+}
+
+std::vector<std::string> PrintSectionsOlderLines(Kayak& design, const OutputOptions& o) {
+    const double t = o.paperSkinMm;
+    std::vector<std::string> l = {"STPF - Strakeon Print File",
+                                  design.sName,
+                                  GeneralMethods::sNowMoDyYrHrMn(),
+                                  o.paperSkin ? "Skin YES" : "Skin NO",
+                                  o.paperSkin ? Str(o.paperSkinMm) : "0",
+                                  "Number of cross-sections",
+                                  Str(static_cast<int32_t>(o.positions.size()))};
+    l.reserve(expectedLines(design, o));
+    for (int32_t p : o.positions) l.push_back(Str(p / 10));
+    for (int32_t p : o.positions) {
+        const CrossSection& xs = sectionAt(design, p);
+        const std::string cm = Str(p / 10);
+        l.push_back("POINT" + cm);
+        l.push_back("HULL" + cm);
+        appendBlock(l, HullWalk(xs, t), 1.0, 4, false);
+        l.push_back("DECK" + cm);
+        appendBlock(l, DeckWalk(xs, t), 1.0, 4, false);
+    }
+    return l;
+}
+
+std::vector<std::string> ProfileLines(Kayak& design, const OutputOptions& o, const std::string& fileName) {
+    const int32_t L = profileCm(design, o);
+    const int32_t lengthMm = L * 10;
+    std::vector<std::string> l = {"pfSTPF - profile Strakeon Print File",
+                                  fileName,
+                                  design.sName,
+                                  GeneralMethods::sNowMoDyYrHrMn(),
+                                  "Length of Profile",
+                                  Str(L) + " cm",
+                                  "Number of Values",
+                                  Str(lengthMm / 5 + 1),
+                                  o.bow && o.stern ? "Bow & Stern" : (o.bow ? "Bow" : "Stern")};
+    if (o.bow) {
+        l.push_back("BOW VALUES");
+        const std::string h = Format(design.SV->iSeamHtBow * 0.1, "-0.00");
+        l.push_back("0.00\t" + h + "\t" + h);
+        for (int32_t p = 5; p <= lengthMm; p += 5) l.push_back(profileRow(design, p));
+    }
+    if (o.stern) {
+        l.push_back("STERN VALUES");
+        const int32_t len = design.iLen;
+        for (int32_t p = len - lengthMm; p <= len; p += 5) l.push_back(profileRow(design, p));
+    }
+    return l;
+}
+
+std::optional<platform::Path> CreateGridFile(Kayak& design, const OutputOptions& o) {
+    switch (o.gridType) {
+        case GridType::XY_Pair:
+            return writeFile(kGridFolder, BaseName(design.sName, 3, 15, "DEFA"),
+                             [&](const std::string& name) { return PairFileLines(design, o, name); }, gridMessage);
+        case GridType::Y_XColumn:
+            return writeFile(kGridFolder, BaseName(design.sName, 3, 15, "YXcl"),
+                             [&](const std::string& name) { return ColumnFileLines(design, o, name); }, gridMessage);
+        case GridType::XYZ:
+            return writeFile(kGridFolder, BaseName(design.sName, 3, 15, "XYZ"),
+                             [&](const std::string&) { return XyzFileLines(design, o); }, gridMessage);
+    }
+    return std::nullopt;
+}
+
+std::optional<platform::Path> PrintSectionsFile(Kayak& design, const OutputOptions& o) {
+    return writeFile(kPrintFolder, BaseName(design.sName, 5, 13, "xsSTPF"),
+                     [&](const std::string&) { return PrintSectionsLines(design, o); },
+                     [&](const std::string& file) { return sectionsMessage(o, file); });
+}
+
+std::optional<platform::Path> PrintSectionsFileOlder(Kayak& design, const OutputOptions& o) {
+    return writeFile(kPrintFolder, BaseName(design.sName, 5, 15, "STPF"),
+                     [&](const std::string&) { return PrintSectionsOlderLines(design, o); },
+                     [&](const std::string& file) { return sectionsMessage(o, file); });
+}
+
+std::optional<platform::Path> PrintProfileFile(Kayak& design, const OutputOptions& o) {
+    return writeFile(kPrintFolder, BaseName(design.sName, 5, 13, "pfSTPF"),
+                     [&](const std::string& name) { return ProfileLines(design, o, name); },
+                     [&](const std::string& file) {
+                         const std::string ends = o.bow && o.stern ? "bow and stern" : (o.bow ? "bow" : "stern");
+                         return "Data on the " + ends + (o.bow && o.stern ? " profiles" : " profile") +
+                                " saved as a text file " + kCR + kCR + file + kCR + kCR +
+                                "this file can be used by StrakeonPrint to print out a profile for the " + ends + ".";
+                     });
+}
+
+}  // namespace OutputFiles
