@@ -2,6 +2,7 @@
 
 #include "app/Pref.h"
 #include "app/WindowManager.h"
+#include "model/curves/Birdview.h"
 #include "model/design/Kayak.h"
 #include "model/group/PolyKayak.h"
 #include "model/group/PriorStability.h"
@@ -55,6 +56,13 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     design.fDirty = false;
     design.XG->myRedim();
     design.XG->UpdateAllXS();
+    // A file may hold a waterline wider than its seam somewhere; the check runs
+    // as on leaving the plan view, whatever the flag held for the design before.
+    // A narrowing changes the design from what the file holds.
+    const int32_t fileWaterline = design.BV->iMaxWL_Wth;
+    um.seamWaterOverlapUp2D = false;
+    design.BV->PreventSeamWaterOverlap();
+    if (design.BV->iMaxWL_Wth != fileWaterline) design.fDirty = true;
     um.UpdateIfNecessary("deck");
     // The polygons and their volumes are built again when a window asks for them.
     PolyKayak& poly = *design.PolyOskra;

@@ -27,9 +27,11 @@ public:
     void RenewWindowManager();
 
     // Reads a design file into the current design and, only when it was read,
-    // makes its derived results anew: every up-to-date flag but the seam-waterline
-    // check cleared, no unsaved changes, the stations made and computed for the
-    // new length, the deck brought up to date and the hull polygons forgotten. A
+    // makes its derived results anew: every up-to-date flag cleared, no unsaved
+    // changes, the stations made and computed for the new length, the waterline
+    // kept inside the seam line (a narrowing is an unsaved change, its note left
+    // in the plan view's sCorrectionNote), the deck brought up to date and the
+    // hull polygons forgotten. A
     // refused file (the reader has said why) leaves the design, its unsaved-changes
     // mark and its results as they were. True when the file was read.
     bool OpenDesignFile(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "app/Pref.h"
 
+#include <cstdint>
 #include <exception>
 
 #include "platform/Files.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kNoItem = "GetFolderItem passed an invalid pathname";
 constexpr const char* kUnreadable =
     "Something unexpected happened to your StrakeonPreference file. This is not very serious.";
+constexpr std::uintmax_t kMaxLineBytes = 1024;
+constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 constexpr const char* kUnwritable = "Some other program has StrakeonPreference open.";
 
 // The leading number of a line as a whole number (fraction dropped), stored only
@@ -44,9 +47,9 @@ Pref::Pref() {
             SavePref();
             return;
         }
-        // A folder of that name opens as a stream on this platform but holds no lines.
-        if (platform::Files::IsFolder(file)) throw platform::FileError("not a file");
-        platform::TextInput in(file);
+        // Three short lines: anything much longer is not a preferences file, and
+        // the reader refuses it (and any folder, pipe or device) at once.
+        platform::TextInput in(file, kMaxLineBytes, kMaxFileBytes);
         take(in.ReadLine(), 2, Imperial);
         take(in.ReadLine(), 1, Disp_MaxArea);
         take(in.ReadLine(), 1, BowSternLeftRight);

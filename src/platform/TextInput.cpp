@@ -1,21 +1,42 @@
 #include "platform/TextInput.h"
 
+#include <system_error>
+
 namespace platform {
 
-TextInput::TextInput(const Path& file) : in_(file, std::ios::in | std::ios::binary) {
-    // A folder opens like a file here but reads as nothing: refuse it plainly.
-    if (!in_ || Files::IsFolder(file)) throw FileError("Cannot open the file " + file.string());
+TextInput::TextInput(const Path& file, std::uintmax_t maxLineBytes, std::uintmax_t maxFileBytes)
+    : file_(file), maxLine_(maxLineBytes), maxFile_(maxFileBytes) {
+    // Looked at before opening: opening a named pipe for reading waits for a writer.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) throw FileError("Cannot open the file " + file.string());
+    if (!std::filesystem::is_regular_file(status))
+        throw FileError(file.string() + " is not a regular file (a folder, pipe or device is never read)");
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > maxFile_)
+        throw FileError(file.string() + " is too large to read (" + std::to_string(size) + " bytes, at most " +
+                        std::to_string(maxFile_) + ")");
+    in_.open(file, std::ios::in | std::ios::binary);
+    if (!in_) throw FileError("Cannot open the file " + file.string());
 }
 
 std::string TextInput::ReadLine() {
     std::string line;
     int c;
     while ((c = in_.get()) != std::char_traits<char>::eof()) {
+        if (++read_ > maxFile_)
+            throw FileError(file_.string() + " is too large to read (more than " + std::to_string(maxFile_) +
+                            " bytes)");
         if (c == '\n') return line;
         if (c == '\r') {
-            if (in_.peek() == '\n') in_.get();
+            if (in_.peek() == '\n') {
+                in_.get();
+                ++read_;
+            }
             return line;
         }
+        if (line.size() >= maxLine_)
+            throw FileError(file_.string() + " has a line longer than " + std::to_string(maxLine_) + " characters");
         line += static_cast<char>(c);
     }
     return line;

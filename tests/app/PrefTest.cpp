@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -126,6 +131,43 @@ TEST_F(PrefTest, FailedSaveIsReportedAndChangesNothing) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder_)) ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// Before: a preferences file that is a named pipe blocked start-up, and a
+// 100 MB one-line file took seconds. Both are refused at once, the defaults
+// stand, and one message says so; a good file next to them still reads.
+TEST_F(PrefTest, APipeOrAHugeFileNeitherBlocksNorIsRead) {
+    struct Case {
+        std::function<void()> make;
+        bool unreadable;
+        const char* why;
+    } cases[] = {
+        {[&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }, true, "named pipe"},
+        {[&] {
+             std::ofstream out(File(), std::ios::binary);
+             out.seekp(100 * 1024 * 1024 - 1);
+             out.put('2');
+         },
+         true, "100 MB in one line"},
+        {[&] { Write("2\n1\n1\n"); }, false, "a good file"},
+    };
+    for (const Case& c : cases) {
+        std::error_code ec;
+        fs::remove_all(File(), ec);
+        c.make();
+        services.messages.clear();
+        auto made = std::async(std::launch::async, [] { return Pref().Imperial; });
+        ASSERT_EQ(made.wait_for(std::chrono::seconds(5)), std::future_status::ready) << c.why << " blocked";
+        const int32_t imperial = made.get();
+        if (c.unreadable) {
+            EXPECT_EQ(imperial, 1) << c.why;
+            ASSERT_EQ(services.messages.size(), 1u) << c.why;
+            EXPECT_EQ(services.messages[0].rfind("Something unexpected happened", 0), 0u) << c.why;
+        } else {
+            EXPECT_EQ(imperial, 2) << c.why;
+            EXPECT_TRUE(services.messages.empty()) << c.why;
+        }
+    }
 }
 
 TEST_F(PrefTest, ApplicationOpensPreferencesBeforeTheDesign) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,76 @@ TEST(TextInput, WhatCannotBeReadIsAnError) {
     EXPECT_THROW(TextInput(temp / "missing.txt"), FileError);
     // A folder would open and read as an empty file; it is refused instead.
     EXPECT_THROW(TextInput(temp.Path()), FileError);
+}
+
+// A pipe nobody writes would block the open, and /dev/zero never ends: both, and
+// a folder, are refused at once, before anything is read.
+TEST(TextInput, OnlyRegularFilesAreOpened) {
+    TempFolder temp;
+    const Path pipe = temp / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        Path item;
+        const char* why;
+    } cases[] = {{pipe, "named pipe"}, {"/dev/zero", "endless device"}, {temp.Path(), "folder"}};
+    for (const Case& c : cases) {
+        auto refused = std::async(std::launch::async, [&] {
+            try {
+                TextInput in(c.item);
+                return std::string("opened");
+            } catch (const FileError& e) {
+                return std::string(e.what());
+            }
+        });
+        ASSERT_EQ(refused.wait_for(std::chrono::seconds(5)), std::future_status::ready) << c.why << " blocked";
+        EXPECT_NE(refused.get().find("not a regular file"), std::string::npos) << c.why;
+    }
+    // The positive twin: a regular file of the same folder reads.
+    WriteBytes(temp / "plain.txt", "1\n");
+    TextInput in(temp / "plain.txt");
+    EXPECT_EQ(in.ReadLine(), "1");
+}
+
+TEST(TextInput, LinesAndFilesAreCapped) {
+    TempFolder temp;
+    const Path file = temp / "in.txt";
+    struct Case {
+        std::string bytes;
+        std::uintmax_t maxLine, maxFile;
+        bool readable;
+        const char* why;
+    } cases[] = {
+        {std::string(8, 'a') + "\n", 8, 100, true, "a line at the cap"},
+        {std::string(9, 'a') + "\n", 8, 100, false, "one character over the line cap"},
+        {std::string(9, 'a'), 8, 100, false, "over the cap without a line end"},
+        {"ab\r\ncd\r\n", 8, 8, true, "a file at the cap, CRLF counted"},
+        {"ab\r\ncd\r\ne", 8, 8, false, "one byte over the file cap"},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(file, c.bytes);
+        bool read = true;
+        try {
+            TextInput in(file, c.maxLine, c.maxFile);
+            for (int32_t guard = 0; guard < 100 && !in.EndOfFile(); ++guard) in.ReadLine();
+        } catch (const FileError&) {
+            read = false;
+        }
+        EXPECT_EQ(read, c.readable) << c.why;
+    }
+}
+
+// A one-line 100 MB file is refused by its size before a byte is read.
+TEST(TextInput, AHugeFileIsRefusedAtOnce) {
+    TempFolder temp;
+    const Path file = temp / "huge.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.seekp(100 * 1024 * 1024 - 1);
+        out.put('7');
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(TextInput in(file), FileError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ const char* const kEnableOrder[] = {
 };
 
 constexpr const char* kHome = "DesignCurveOfAreas";
+constexpr int32_t kCorrectionNoteSeconds = 8;
 
 bool isGeneric(const std::string& name) {
     static const std::string generic = "generic";
@@ -256,8 +257,14 @@ bool AppGui::_FileOpen_Action() {
     if (QWidget* front = WindowList::Instance().At(0)) front->close();
     // A refused file leaves the design and its unsaved-changes mark as they were;
     // either way the home window shows the design as it now stands.
-    app().OpenDesignFile(*file);
-    ShowHomeWindow();
+    const bool read = app().OpenDesignFile(*file);
+    QWidget* home = ShowHomeWindow();
+    // An automatic correction of the file's values is noted in the title for a
+    // few seconds, as after an edit; only a failure is a message box.
+    if (auto* curveArea = dynamic_cast<winCurveArea*>(home); read && curveArea) {
+        const std::string& note = app().Oskra->BV->sCorrectionNote;
+        if (!note.empty()) curveArea->TitleMessage(note, kCorrectionNoteSeconds);
+    }
     return false;
 }
 

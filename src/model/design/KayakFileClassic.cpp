@@ -130,8 +130,15 @@ bool readClassic(KayakFileLines& in, KayakFileValues& v) {
     in.Integer("deck shape", v.iDeckType);
     in.Integer("arch deck peak", v.iPeak);
     double keelWidth = 0.0, seamWidth = 0.0;
-    if (in.Real("least keel width", keelWidth)) v.iMinKeelHalf = platform::ToInt32(keelWidth / 2.0);
-    if (in.Real("least seam width", seamWidth)) v.iMinSeamHalf = platform::ToInt32(seamWidth / 2.0);
+    // Full widths on the line, half widths in the model.
+    if (in.Real("least keel width", keelWidth)) {
+        v.iMinKeelHalf = platform::ToInt32(keelWidth / 2.0);
+        in.Label("least keel half width", 0.5);
+    }
+    if (in.Real("least seam width", seamWidth)) {
+        v.iMinSeamHalf = platform::ToInt32(seamWidth / 2.0);
+        in.Label("least seam half width", 0.5);
+    }
     mm("arch deck fairness", v.iFairArchDeck);
     mm("straight side fairness", v.iFairStraightSide);
     in.Integer("side Bezier control at the waterline", v.iSideWatCp);

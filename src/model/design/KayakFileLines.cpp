@@ -39,10 +39,14 @@ bool KayakFileLines::Text(const char* what, std::string& out) {
     return true;
 }
 
-bool KayakFileLines::number(const char* what, double& out) {
+bool KayakFileLines::number(const char* what, double& out, double factor) {
     const int32_t lineNumber = NextLineNumber();
     std::string line;
     if (!take(what, line)) return false;
+    Taken& t = taken_[what];
+    t.texts.push_back(line);
+    t.factor = factor;
+    lastText_ = line;
     if (!IsNumber(line))
         return Fail("line " + std::to_string(lineNumber) + " (" + what + ") is not a number.");
     out = platform::Val(line);
@@ -51,19 +55,46 @@ bool KayakFileLines::number(const char* what, double& out) {
 
 bool KayakFileLines::Integer(const char* what, int32_t& out) {
     double value = 0.0;
-    if (!number(what, value)) return false;
+    if (!number(what, value, 1.0)) return false;
     out = platform::ToInt32(value);  // saturates: a huge value stays huge for the range checks
     return true;
 }
 
 bool KayakFileLines::Scaled(const char* what, double factor, int32_t& out) {
     double value = 0.0;
-    if (!number(what, value)) return false;
+    if (!number(what, value, factor)) return false;
     out = platform::RoundToInt32(value * factor);
     return true;
 }
 
-bool KayakFileLines::Real(const char* what, double& out) { return number(what, out); }
+bool KayakFileLines::Real(const char* what, double& out) { return number(what, out, 1.0); }
+
+void KayakFileLines::Label(const char* valueName, double factor) {
+    Taken& t = taken_[valueName];
+    t.texts.push_back(lastText_);
+    t.factor = factor;
+}
+
+std::string KayakFileLines::Quote(const std::string& what, size_t index) const {
+    const auto found = taken_.find(what);
+    if (found == taken_.end() || index >= found->second.texts.size()) return {};
+    const std::string& line = found->second.texts[index];
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const size_t last = line.find_last_not_of(" \t");
+    std::string text = line.substr(first, last - first + 1);
+    // Enough for any number a person would mean; a runaway line stays readable.
+    constexpr size_t kLongest = 24;
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return text;
+}
+
+double KayakFileLines::Factor(const std::string& what) const {
+    const auto found = taken_.find(what);
+    return found == taken_.end() ? 1.0 : found->second.factor;
+}
 
 bool KayakFileLines::Skip(int32_t count) {
     std::string line;

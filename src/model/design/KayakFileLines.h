@@ -4,6 +4,7 @@
 // the line holds one; the first failure is kept as a reason for the person and
 // every later take fails too, so a reader can take all its lines and look once.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,16 @@ public:
     // Ends the reading with a reason of the caller's own.
     bool Fail(const std::string& reason);
 
+    // Files the last taken line under another name, with the factor that turns
+    // the line's unit into the model's (a reader that converts after taking).
+    void Label(const char* valueName, double factor);
+    // The text of the index-th line taken as what, blanks trimmed and
+    // shortened when long, for quoting in a message; "" when none was taken.
+    std::string Quote(const std::string& what, size_t index = 0) const;
+    // Model units per unit of that line (10 for centimetres read into
+    // millimetres); 1 when the line was not taken.
+    double Factor(const std::string& what) const;
+
     // Lines not yet taken.
     int32_t Remaining() const;
     // The file's number of the next line (the tag is line 1).
@@ -50,7 +61,13 @@ public:
 
 private:
     bool take(const char* what, std::string& line);
-    bool number(const char* what, double& out);
+    bool number(const char* what, double& out, double factor);
+    struct Taken {
+        std::vector<std::string> texts;
+        double factor = 1.0;
+    };
+    std::map<std::string, Taken> taken_;
+    std::string lastText_;
     std::vector<std::string> lines_;
     size_t next_ = 0;
     std::string problem_;

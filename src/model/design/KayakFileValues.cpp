@@ -7,6 +7,7 @@
 #include "model/design/Kayak.h"
 #include "model/design/KayakFileLines.h"
 #include "platform/MessageBatch.h"
+#include "platform/NumberText.h"
 #include "platform/TextOutput.h"
 
 namespace {
@@ -18,56 +19,76 @@ struct Limit {
     int32_t high;
 };
 
-std::string outside(const char* what, const std::string& value, const std::string& low, const std::string& high) {
-    return std::string("the ") + what + " (" + value + ") is outside " + low + " to " + high + ".";
-}
-
 // Angle limits the constraints window shows as 60 to 90 whole degrees.
 constexpr double kDegree = 0.017453292519943295;
 constexpr double kLeastAngle = 59.5 * kDegree;
 constexpr double kGreatestAngle = 90.5 * kDegree;
 
+// Says what the file holds, not what the reader made of it: a saturated integer
+// or a value in the model's units would name a number the file does not hold.
+class Quoter {
+public:
+    explicit Quoter(const KayakFileLines* lines) : lines_(lines) {}
+
+    std::string Value(const char* what, double modelValue, size_t index = 0) const {
+        const std::string text = lines_ ? lines_->Quote(what, index) : std::string();
+        return text.empty() ? KayakFileLines::RealText(modelValue) : text;
+    }
+    // A model limit in the unit of the line (centimetres on a Classic line).
+    std::string Bound(const char* what, double modelLimit) const {
+        const double factor = lines_ ? lines_->Factor(what) : 1.0;
+        return KayakFileLines::RealText(modelLimit / factor);
+    }
+    std::string Outside(const char* what, double value, double low, double high, size_t index = 0,
+                        const char* unit = "") const {
+        return std::string("the ") + what + " (" + Value(what, value, index) + ") is outside " + Bound(what, low) +
+               " to " + Bound(what, high) + unit + ".";
+    }
+
+private:
+    const KayakFileLines* lines_;
+};
+
 }  // namespace
 
-std::string KayakFileValues::Problem() const {
+std::string KayakFileValues::Problem(const KayakFileLines* lines) const {
+    const Quoter q(lines);
     // Every exponent is a hundredth-power of a superellipse quadrant: the
     // design windows offer 1 to 500.
     constexpr int32_t kExpLow = 1, kExpHigh = 500;
-    constexpr int32_t kHeight = 9999;  // mm either side of the design waterline
+    // The ranges of the fields and steppers that set each value.
     const Limit limits[] = {
-        {"length", iLen, kMinLength, kMaxLength},
-        {"entry", iEnter, 0, kMaxLength},
-        {"exit", iLeave, 0, kMaxLength},
         {"location of the maximum area", iLocMaxArea, 0, kMaxLength},
         {"maximum sectional area", iMaxArea, 0, 1000000},
         {"bow area exponent", iAb, kExpLow, kExpHigh},
         {"mid-bow area exponent", iAmb, kExpLow, kExpHigh},
         {"mid-stern area exponent", iAms, kExpLow, kExpHigh},
         {"stern area exponent", iAs, kExpLow, kExpHigh},
-        {"maximum seam width", iMaxSeamWth, 0, 9900},
+        {"maximum seam width", iMaxSeamWth, 100, 9900},
         {"location of the maximum seam width", iLocMaxSeamWth, 0, iLen},
         {"bow seam exponent", iPb, kExpLow, kExpHigh},
         {"mid-bow seam exponent", iPmb, kExpLow, kExpHigh},
         {"mid-stern seam exponent", iPms, kExpLow, kExpHigh},
         {"stern seam exponent", iPs, kExpLow, kExpHigh},
-        {"maximum waterline width", iMaxWL_Wth, 0, 9900},
-        {"location of the maximum waterline width", iLocMaxWL_Wth, 0, iLen},
+        {"maximum waterline width", iMaxWL_Wth, 100, 9900},
+        // Between entry and exit, where the curves of the waterline and the keel meet.
+        {"location of the maximum waterline width", iLocMaxWL_Wth, iEnter + 1, iLeave - 1},
         {"bow waterline exponent", iWb, kExpLow, kExpHigh},
         {"mid-bow waterline exponent", iWmb, kExpLow, kExpHigh},
         {"mid-stern waterline exponent", iWms, kExpLow, kExpHigh},
         {"stern waterline exponent", iWs, kExpLow, kExpHigh},
-        {"least keel half width", iMinKeelHalf, 0, 4950},
-        {"least seam half width", iMinSeamHalf, 0, 4950},
-        {"seam height at the bow", iSeamHtBow, -kHeight, kHeight},
-        {"lowest seam height", iSeamHtLow, -kHeight, kHeight},
-        {"seam height at the stern", iSeamHtStern, -kHeight, kHeight},
+        {"least keel half width", iMinKeelHalf, 0, 20},
+        {"least seam half width", iMinSeamHalf, 0, 20},
+        {"seam height at the bow", iSeamHtBow, 10, 600},
+        {"lowest seam height", iSeamHtLow, 10, 600},
+        {"seam height at the stern", iSeamHtStern, 10, 600},
         {"location of the lowest seam height", iLocSeamHtLow, 0, iLen},
         {"bow seam height exponent", iSb, kExpLow, kExpHigh},
         {"mid-bow seam height exponent", iSmb, kExpLow, kExpHigh},
         {"mid-stern seam height exponent", iSms, kExpLow, kExpHigh},
         {"stern seam height exponent", iSs, kExpLow, kExpHigh},
-        {"location of the deepest keel point", iLocLowRk, 0, iLen},
-        {"draft", iDft, -kHeight, kHeight},
+        {"location of the deepest keel point", iLocLowRk, iEnter + 1, iLeave - 1},
+        {"draft", iDft, 10, 500},
         {"bow rocker exponent", iRb, kExpLow, kExpHigh},
         {"mid-bow rocker exponent", iRmb, kExpLow, kExpHigh},
         {"mid-stern rocker exponent", iRms, kExpLow, kExpHigh},
@@ -85,9 +106,21 @@ std::string KayakFileValues::Problem() const {
         {"area too small for a waterline angle", iAreaTooSmallForAng, 0, 9900},
         {"additional side angle", iAddAngSide, 0, 9},
     };
+    // The length, entry and exit first, then their order: the other limits are
+    // taken from them.
+    const Limit ends[] = {
+        {"length", iLen, kMinLength, kMaxLength},
+        {"entry", iEnter, 10, kMaxLength},
+        {"exit", iLeave, 10, iLen - 10},
+    };
+    for (const Limit& l : ends)
+        if (l.value < l.low || l.value > l.high) return q.Outside(l.what, l.value, l.low, l.high);
+    if (!(iEnter < iLocMaxArea && iLocMaxArea < iLeave && iLeave < iLen))
+        return "the entry (" + q.Value("entry", iEnter) + "), the location of the maximum area (" +
+               q.Value("location of the maximum area", iLocMaxArea) + "), the exit (" + q.Value("exit", iLeave) +
+               ") and the length (" + q.Value("length", iLen) + ") must rise in that order.";
     for (const Limit& l : limits)
-        if (l.value < l.low || l.value > l.high)
-            return outside(l.what, std::to_string(l.value), std::to_string(l.low), std::to_string(l.high));
+        if (l.value < l.low || l.value > l.high) return q.Outside(l.what, l.value, l.low, l.high);
 
     const struct {
         const char* what;
@@ -95,17 +128,14 @@ std::string KayakFileValues::Problem() const {
     } angles[] = {{"waterline angle limit", rMaxWatAng}, {"keel angle limit", rMaxKeelAng}};
     for (const auto& a : angles)
         if (!(a.value >= kLeastAngle && a.value <= kGreatestAngle))
-            return outside(a.what, KayakFileLines::RealText(a.value) + " rad", "60", "90 degrees");
+            return std::string("the ") + a.what + " (" + q.Value(a.what, a.value) + ") is outside " +
+                   platform::Format(kLeastAngle, "0.0000") + " to " + platform::Format(kGreatestAngle, "0.0000") +
+                   " rad (60 to 90 degrees).";
 
-    if (!(iEnter < iLocMaxArea && iLocMaxArea < iLeave && iLeave < iLen))
-        return "the entry (" + std::to_string(iEnter) + "), the location of the maximum area (" +
-               std::to_string(iLocMaxArea) + "), the exit (" + std::to_string(iLeave) + ") and the length (" +
-               std::to_string(iLen) + ") must rise in that order.";
-
+    // The deck heights' fields take 1 to 99.9 cm.
     for (int32_t row = 0; row <= deck.uBound(); ++row)
-        if (deck.get2(row) < -kHeight || deck.get2(row) > kHeight)
-            return outside("height of a deck point", std::to_string(deck.get2(row)), std::to_string(-kHeight),
-                           std::to_string(kHeight));
+        if (deck.get2(row) < 10 || deck.get2(row) > 999)
+            return q.Outside("deck point height", deck.get2(row), 10, 999, static_cast<size_t>(row));
     if (!Sideview::fDeckPointsUsable(deck, iLen))
         return "the deck points' locations must rise from bow to stern, each once, within the length of the hull.";
     return {};
@@ -192,7 +222,7 @@ bool KayakFileValues::ReadInto(Kayak& design, platform::TextInput& stream, Reade
     KayakFileValues values;
     std::string problem;
     if (!read(lines, values)) problem = lines.Problem();
-    if (problem.empty()) problem = values.Problem();
+    if (problem.empty()) problem = values.Problem(&lines);
     if (!problem.empty()) {
         platform::ShowMessage("This kayak file cannot be read: " + problem + " The design was not changed.");
         return false;

@@ -43,8 +43,9 @@ struct KayakFileValues {
 
     // Why these values cannot make a design (a value outside its limits, the
     // entry, maximum, exit and length out of order, deck points out of order or
-    // beyond the hull); empty when they can.
-    std::string Problem() const;
+    // beyond the hull); empty when they can. Given the lines they were read
+    // from, it quotes a line's own text and states limits in its units.
+    std::string Problem(const KayakFileLines* lines = nullptr) const;
     // Copies the values into the design (the length, entry and exit into the
     // design's own, then into its parts) and the Pro switches into the
     // preferences. Only for values that passed Problem().

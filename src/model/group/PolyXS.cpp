@@ -21,6 +21,13 @@ constexpr double kNoPoint = -99999.0;
 // a fault, and would make the 5 mm loops run on for ever.
 constexpr double kLargestCoordinate = 1.0e6;
 
+// A corner within this height of the keel lies on the keel level.
+constexpr double kFlatBottom = 0.01;
+// A flat run shorter than this adds no row: it holds no area worth a row.
+constexpr double kLeastFlatRun = 0.5;
+// Just below the waterline, beyond the outline functions' own tolerance there.
+constexpr double kWaterRun = 0.05;
+
 bool fMissing(double x) { return !std::isfinite(x) || x == kNoPoint; }
 
 // The smallest multiple of 5 above the whole number (the next one when it is a
@@ -28,6 +35,31 @@ bool fMissing(double x) { return !std::isfinite(x) || x == kNoPoint; }
 int32_t iNextMultipleOf5Above(int32_t y) {
     const int32_t q = y / 5 - ((y % 5 != 0 && y < 0) ? 1 : 0);  // floor division
     return q * 5 + 5;
+}
+
+// Where the underwater outline leaves the keel level, found on the outline
+// itself; 0 for a section without a bottom of its own or without draft.
+double rFlatBottomEnd(const CrossSection& s) {
+    const double d = s.rDraft;
+    if (!(d > 0.0) || s.iTypeBottom <= 0) return 0.0;
+    const auto onKeel = [&](double x) {
+        const double y = s.rHullY_X(x);
+        return !fMissing(y) && y <= -d + kFlatBottom;
+    };
+    double lo = std::max(s.rMinHalfKeel, 0.0);
+    double hi = s.rWatHalfWth;
+    if (!(hi > lo) || !onKeel(lo)) return 0.0;
+    if (s.iTypeBottom == 13 && s.yFirst == -d && s.xFirst > hi) return s.xFirst;  // out past the waterline point
+    if (onKeel(hi)) return hi;
+    // The outline rises monotonically from the keel: bisection to a hundredth
+    // of a millimetre.
+    const double keel = lo;
+    for (int32_t i = 0; i < 40 && hi - lo > 0.01; ++i) {
+        const double mid = (lo + hi) / 2;
+        (onKeel(mid) ? lo : hi) = mid;
+    }
+    // A bottom that rises from the keel corner itself has no flat run.
+    return lo > keel + kLeastFlatRun ? lo : 0.0;
 }
 
 void RequireUsable(double v, int32_t station) {
@@ -84,15 +116,42 @@ void PolyXS::CreatePoly(int32_t station) {
     };
 
     append(0, platform::RoundToInt32(-d), platform::RoundToInt32(std::fabs(d)), 0);
-    if (k > 0) {
-        append(platform::RoundToInt32(k), platform::RoundToInt32(-d), platform::RoundToInt32(std::sqrt(k * k + d * d)),
-               0);
-        px = k;
+    // The keel row runs out to where the bottom leaves the keel level: the keel
+    // strip, and beyond it any flat run of the bottom (a corner of types 12 and
+    // 13 on the keel level, the straight run before a bilge arc). Joined by a
+    // chord from the keel to the row 5 mm up, a flat run would be cut off.
+    const double keelRun = std::max(k, rFlatBottomEnd(s));
+    if (keelRun > 0) {
+        append(platform::RoundToInt32(keelRun), platform::RoundToInt32(-d),
+               platform::RoundToInt32(std::sqrt(keelRun * keelRun + d * d)), 0);
+        px = keelRun;
     }
+    // Above the keel level, the corner of a bottom of types 12 and 13 gets a row
+    // of its own between the rows 5 mm apart, so no chord cuts it off either.
+    const bool cornered = (s.iTypeBottom == 12 || s.iTypeBottom == 13) && std::isfinite(s.xFirst) &&
+                          std::isfinite(s.yFirst) && std::fabs(s.xFirst) < kLargestCoordinate &&
+                          s.yFirst >= -d + kFlatBottom && s.yFirst < 0.0 && s.xFirst > keelRun;
+    bool cornerPending = cornered;
+    const auto addCornerBelow = [&](double y) {
+        if (!cornerPending || !(s.yFirst < y)) return;
+        cornerPending = false;
+        add(s.xFirst, s.yFirst);
+    };
+    // Some bottoms reach the waterline inboard of the waterline point and run out
+    // along it (a keel strip alone, a concave bottom): a row where they reach it
+    // keeps the last 5 mm from slanting out to the waterline point.
+    const int32_t t = s.iTypeBottom;
+    bool waterRunPending = d > kWaterRun && (t == -1 || (t >= 1 && t <= 5));
     // The outline answers -99999 where it has no point; such a height is left out
     // and its neighbours join across it, instead of a point 100 m off the centre
     // line adding some 10^6 mm^2.
     for (int32_t y = iNextMultipleOf5Above(platform::RoundToInt32(py)); y < hs; y += 5) {
+        addCornerBelow(y);
+        if (waterRunPending && y >= 0) {
+            waterRunPending = false;
+            const double x = s.rHullX_Y(-kWaterRun);
+            if (!fMissing(x) && x >= 0.0 && x < s.rWatHalfWth - kFlatBottom) add(x, 0.0);
+        }
         const double x = s.rChosenSideHullX_Y(y);
         if (fMissing(x)) {
             missing = true;

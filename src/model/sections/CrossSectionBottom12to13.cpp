@@ -65,7 +65,11 @@ void CrossSection::Bot13TooBig() {
         // More than the whole quadrant: a corner at the keel level outboard of the
         // waterline point; the triangle beyond w holds the surplus, so its base is
         // twice the surplus over the draft.
-        const double e = 2.0 * (box - beyond) / d;
+        // The corner never goes past the seam: a section cannot hold more than
+        // its own box, and where the draft is a fraction of a millimetre the
+        // triangle's base would run out for metres. Such a section holds less
+        // than its area, as no outline inside it could hold more.
+        const double e = std::max(2.0 * (box - beyond) / d, w - std::max(w, rSeamHalfWth));
         xFirst = w - e;
         yFirst = -d;
         rWetSurOneSec = 2.0 * (xFirst + MathMethods::rHypo(e, d));

@@ -87,7 +87,18 @@ CrossSection::ArchDeck CrossSection::BuildArchDeck(const Kayak& design, bool str
     // of the seam circle's: the first denominator is negative, the second
     // positive.
     d.phi1 = std::atan(d.cx / (d.cy - peakCy));
-    if (std::fabs(d.phi1) < 0.001) d.phi1 = 0;
+    if (std::fabs(d.phi1) < 0.001) {
+        // A deck a millimetre or so above the seam has a main circle of huge
+        // radius whose centre sits far off the centreline: rounding its angle
+        // to 0 would put the peak touch point at cx, past the centreline. Such
+        // a deck is drawn as the flat deck, as one at the seam height is.
+        if (std::fabs(d.cx) > kArchTolerance) {
+            d.chord = true;
+            d.r = 0;
+            return d;
+        }
+        d.phi1 = 0;
+    }
     d.phi2 = std::atan((d.seamHt - d.cy) / ((w - r) - d.cx));
     d.tax = d.cx + d.R * std::sin(d.phi1);
     d.tay = d.cy + d.R * std::cos(d.phi1);

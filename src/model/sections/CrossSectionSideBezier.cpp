@@ -2,6 +2,7 @@
 // the keel where the keel lies above the water) to the seam point. It leaves
 // along the hull's angle at the waterline and meets the seam vertically; the
 // group's iSideWatCp and iSideSeamCp (tenths) set the lengths of its two arms.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -35,7 +36,10 @@ CrossSection::ShapeCurve CrossSection::BuildBezierSide(const Kayak& design) cons
     const double theta = rActualWatAng;
     const double a = std::fabs(theta - kShapeHalfPi) < 0.0001 ? dx / 0.0001 : dx / std::cos(theta);
     const double b = std::fabs(theta) < 0.0001 ? rSeamHt / 0.0001 : rSeamHt / std::sin(theta);
-    const double L = MathMethods::rSmallerOfTwo(a, b);
+    // A seam inside the waterline (or a waterline angle past the vertical) makes
+    // the arm negative and throws the first control point far below the keel;
+    // with no arm the side runs straight in from the waterline point instead.
+    const double L = std::max(0.0, MathMethods::rSmallerOfTwo(a, b));
     return ShapeCurve::Of(rWatHalfWth, h, rSeamHalfWth, rSeamHt, rWatHalfWth + w * L * std::cos(theta),
                           h + w * L * std::sin(theta), rSeamHalfWth, rSeamHt - s * rSeamHt);
 }

@@ -45,11 +45,20 @@ TEST(GeneralMethodsDisplay, FeetInchBandsAndRounding) {
     for (const auto& c : cases) EXPECT_EQ(sFeetInch(c.in), c.want) << "mm = " << c.in;
 }
 
-TEST(GeneralMethodsDisplay, FeetInchNeverThrowsOnNonFiniteLengths) {
-    // NaN fails every band test; it must not reach the whole-feet integer.
-    EXPECT_NO_THROW(sFeetInch(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_NO_THROW(sFeetInch(std::numeric_limits<double>::infinity()));
-    EXPECT_NO_THROW(sFeetInch(1e300));
+TEST(GeneralMethodsDisplay, FeetInchSaysNonFiniteLengthsPlainly) {
+    // NaN fails every band test; it must not reach the whole-feet integer (a
+    // NaN converted to an integer is undefined, it need not throw), so the text
+    // is checked, not only the absence of an exception.
+    EXPECT_EQ(sFeetInch(std::numeric_limits<double>::quiet_NaN()), "NaN\"");
+    EXPECT_EQ(sFeetInch(std::numeric_limits<double>::infinity()), "INF\"");
+    EXPECT_EQ(sFeetInch(-std::numeric_limits<double>::infinity()), "-INF\"");
+    // 1e300 mm = 3.937007874...e298 in: past the whole-feet range, the inches
+    // alone, 299 digits in groups of three (99 separators) and the inch mark.
+    const std::string huge = sFeetInch(1e300);
+    EXPECT_EQ(huge.rfind("39,370,0", 0), 0u) << huge;
+    EXPECT_EQ(huge.size(), 299u + 99u + 1u);
+    EXPECT_EQ(huge.back(), '"');
+    EXPECT_EQ(huge.find('\''), std::string::npos);
 }
 
 TEST(GeneralMethodsDisplay, DecimalFeetBands) {

@@ -3,8 +3,12 @@
 // message, the open design stays exactly as it was, and nothing crashes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -90,27 +94,28 @@ const BadFile kBadFiles[] = {
      [](Lines, Lines) { return std::string("ZentoroPro\n\x01\x02\xff\xfe\n\x7f\x80\n", 19); },
      "line 3 (entry) is not a number."},
     {"a length of 100 km", proWith(5, "100000000"), "the length (100000000) is outside 70 to 9999."},
-    {"a length past the int range", proWith(5, "1e300"), "the length (2147483647) is outside 70 to 9999."},
+    {"a length past the int range", proWith(5, "1e300"), "the length (1e300) is outside 70 to 9999."},
     {"a length just over the limit", proWith(5, "10000"), "the length (10000) is outside 70 to 9999."},
     {"a length under 20 mm", proWith(5, "15"), "the length (15) is outside 70 to 9999."},
     {"a negative length", proWith(5, "-5000"), "the length (-5000) is outside 70 to 9999."},
-    {"a negative entry", proWith(3, "-5"), "the entry (-5) is outside 0 to 9999."},
+    {"a negative entry", proWith(3, "-5"), "the entry (-5) is outside 10 to 9999."},
     {"a negative area", proWith(7, "-1"), "the maximum sectional area (-1) is outside 0 to 1000000."},
     {"a zero exponent", proWith(8, "0"), "the bow area exponent (0) is outside 1 to 500."},
     {"a huge exponent", proWith(45, "100000"), "the stern rocker exponent (100000) is outside 1 to 500."},
-    {"Classic huge length", classicWith(5, "1e9"), "the length (2147483647) is outside 70 to 9999."},
-    {"Classic exponent of 6", classicWith(9, "6"), "the mid-bow area exponent (600) is outside 1 to 500."},
+    {"Classic huge length", classicWith(5, "1e9"), "the length (1e9) is outside 7 to 999.9."},
+    {"Classic exponent of 6", classicWith(9, "6"), "the mid-bow area exponent (6) is outside 0.01 to 5."},
     {"side shape 9", proWith(50, "9"), "the side shape (9) is outside 0 to 4."},
     {"softness 0", proWith(61, "0"), "the deck softness (0) is outside 1 to 10."},
-    {"an angle limit of 0", proWith(66, "0"), "the waterline angle limit (0 rad) is outside 60 to 90 degrees."},
+    {"an angle limit of 0", proWith(66, "0"), "the waterline angle limit (0) is outside 1.0385 to 1.5795 rad (60 to 90 degrees)."},
     {"a keel angle over 90 degrees", proWith(67, "1.6"),
-     "the keel angle limit (1.6 rad) is outside 60 to 90 degrees."},
+     "the keel angle limit (1.6) is outside 1.0385 to 1.5795 rad (60 to 90 degrees)."},
     {"seam maximum beyond the hull", proWith(17, "5001"),
      "the location of the maximum seam width (5001) is outside 0 to 5000."},
     {"entry after the maximum", proWith(3, "3300"),
      "the entry (3300), the location of the maximum area (3200), the exit (4950) and the length (5000) must rise"},
-    {"exit at the stern tip", proWith(4, "5000"),
-     "the entry (200), the location of the maximum area (3200), the exit (5000) and the length (5000) must rise"},
+    {"exit at the stern tip", proWith(4, "5000"), "the exit (5000) is outside 10 to 4990."},
+    {"exit before the maximum", proWith(4, "3100"),
+     "the entry (200), the location of the maximum area (3200), the exit (3100) and the length (5000) must rise"},
     {"a negative deck count", proWith(86, "-1"), "line 86 names -1 deck points; the file does not hold that many."},
     {"one deck point more than the file holds", proWith(86, "7"),
      "line 86 names 7 deck points; the file does not hold that many."},
@@ -120,7 +125,34 @@ const BadFile kBadFiles[] = {
      "line 85 names 8 deck points; the file does not hold that many."},
     {"deck points out of order", proWith(87, "2000"), "the deck points' locations must rise"},
     {"a deck point past the stern", proWith(97, "5100"), "the deck points' locations must rise"},
-    {"a deck point of 100 m", proWith(98, "100000"), "the height of a deck point (100000) is outside -9999 to 9999."},
+    {"a deck point of 100 m", proWith(98, "100000"), "the deck point height (100000) is outside 10 to 999."},
+    // Each value within the range of the control that sets it.
+    {"a negative draft", proWith(41, "-140"), "the draft (-140) is outside 10 to 500."},
+    {"a draft over 50 cm", proWith(41, "501"), "the draft (501) is outside 10 to 500."},
+    {"Classic negative draft, in cm", classicWith(33, "-14"), "the draft (-14) is outside 1 to 50."},
+    {"a bow seam of 70 cm", proWith(32, "700"), "the seam height at the bow (700) is outside 10 to 600."},
+    {"a stern seam at the waterline", proWith(34, "0"), "the seam height at the stern (0) is outside 10 to 600."},
+    {"a lowest seam below 1 cm", proWith(33, "5"), "the lowest seam height (5) is outside 10 to 600."},
+    {"a seam 5 cm wide", proWith(16, "50"), "the maximum seam width (50) is outside 100 to 9900."},
+    {"a waterline 5 cm wide", proWith(22, "50"), "the maximum waterline width (50) is outside 100 to 9900."},
+    {"a keel end 5 cm wide", proWith(53, "25"), "the least keel half width (25) is outside 0 to 20."},
+    {"Classic keel end, a full width", classicWith(43, "50"),
+     "the least keel half width (50) is outside 0 to 40."},
+    {"deepest keel point before the entry", proWith(40, "150"),
+     "the location of the deepest keel point (150) is outside 201 to 4949."},
+    {"widest waterline past the exit", proWith(23, "4960"),
+     "the location of the maximum waterline width (4960) is outside 201 to 4949."},
+    {"a deck point under the waterline", proWith(98, "-20"), "the deck point height (-20) is outside 10 to 999."},
+    {"Classic deck point, in cm", classicWith(91, "120"), "the deck point height (120) is outside 1 to 99.9."},
+    // The message quotes the line as the file holds it.
+    {"1e400 on an integer line", proWith(41, "1e400"), "the draft (1e400) is outside 10 to 500."},
+    {"1e308 on an angle line", proWith(66, "1e308"),
+     "the waterline angle limit (1e308) is outside 1.0385 to 1.5795 rad (60 to 90 degrees)."},
+    {"1e-400 on an angle line", proWith(66, "1e-400"),
+     "the waterline angle limit (1e-400) is outside 1.0385 to 1.5795 rad (60 to 90 degrees)."},
+    {"blanks around the number", proWith(41, "  -140 "), "the draft (-140) is outside 10 to 500."},
+    {"a 400-digit length", proWith(5, std::string(400, '9')),
+     "the length (999999999999999999999999...) is outside 70 to 9999."},
 };
 
 class KayakFileRefusedTest : public FreshDesign {};
@@ -162,8 +194,10 @@ TEST_F(KayakFileRefusedTest, TheLimitsThemselvesAreAccepted) {
     struct Edge {
         size_t line;
         const char* text;
-    } edges[] = {{5, "9999"}, {3, "0"}, {8, "1"}, {45, "500"}, {7, "0"}, {50, "4"}, {61, "1"}, {17, "5000"},
-                 {66, "1.0472"}, {67, "1.5708"}, {4, "4999"}, {3, "3199"}, {97, "5000"}, {98, "-9999"}};
+    } edges[] = {{5, "9999"}, {3, "10"}, {8, "1"}, {45, "500"}, {7, "0"}, {50, "4"}, {61, "1"}, {17, "5000"},
+                 {66, "1.0472"}, {67, "1.5708"}, {4, "4990"}, {3, "2699"}, {97, "5000"}, {98, "999"},
+                 {98, "10"},  {41, "10"},  {41, "500"}, {32, "600"}, {34, "10"}, {33, "10"},
+                 {16, "100"}, {22, "9900"}, {53, "20"}, {40, "201"}, {40, "4949"}, {23, "4949"}};
     for (const Edge& e : edges) {
         std::vector<std::string> lines = pro;
         Line(lines, e.line) = e.text;
@@ -192,6 +226,52 @@ TEST_F(KayakFileRefusedTest, AFileThatCannotBeOpenedOrIsFarTooLarge) {
     ASSERT_EQ(services.messages.size(), 3u);
     EXPECT_EQ(services.messages[2], "This is not a kayak file");
     EXPECT_EQ(Take(K()), before);
+}
+
+// Before: /dev/zero was read for ever, a pipe nobody writes blocked the open,
+// and a file of one huge line was held in memory whole. Each is refused at once
+// with one message and the design stays as it was; a design with a long note
+// within the cap still reads.
+TEST_F(KayakFileRefusedTest, OnlyRegularFilesOfBoundedLinesAreRead) {
+    const auto pipe = Folder() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto longLine = Folder() / "long line.txt";
+    ASSERT_TRUE(K().SaveKayakPro(longLine));
+    std::vector<std::string> pro = ReadLines(longLine);
+    Line(pro, 73) = std::string(100 * 1024, 'n');  // the note
+    WriteBytes(longLine, Join(pro));
+    const auto longNote = Folder() / "long note.txt";
+    Line(pro, 73) = std::string(60 * 1024, 'n');
+    WriteBytes(longNote, Join(pro));
+    struct Case {
+        std::filesystem::path file;
+        const char* said;  // part of the message; empty: the file reads
+    } cases[] = {
+        {pipe, "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {Folder(), "is not a regular file"},
+        {longLine, "has a line longer than 65536 characters"},
+        {longNote, ""},
+    };
+    for (const Case& c : cases) {
+        App::Get().Open();
+        MakeDistinct(K());
+        K().UM->allXS_Up2D = true;
+        const Snapshot before = Take(K());
+        services.messages.clear();
+        auto opened = std::async(std::launch::async, [&] { return K().OpenKayak(c.file); });
+        ASSERT_EQ(opened.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.file << " blocked";
+        const bool read = opened.get();
+        if (*c.said == '\0') {
+            EXPECT_TRUE(read) << c.file;
+            EXPECT_EQ(K().sNote.size(), 60u * 1024u);
+            continue;
+        }
+        EXPECT_FALSE(read) << c.file;
+        ASSERT_EQ(services.messages.size(), 1u) << c.file;
+        EXPECT_NE(services.messages[0].find(c.said), std::string::npos) << services.messages[0];
+        EXPECT_EQ(Take(K()), before) << c.file;
+    }
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST_F(KayakFileTest, ClassicReadsBackRoundedToWholeCentimetres) {
         {"iAmb 57", r.CA->iAmb, 57},            {"iAs 100", r.CA->iAs, 100},
         {"seam width 601", r.BV->iMaxSeamWth, 600}, {"seam maximum at 2389", r.BV->iLocMaxSeamWth, 2390},
         {"waterline 524", r.BV->iMaxWL_Wth, 520}, {"waterline maximum at 2233", r.BV->iLocMaxWL_Wth, 2230},
-        {"iWb 37", r.BV->iWb, 37},              {"keel half 25 as 50", r.BV->iMinKeelHalf, 25},
+        {"iWb 37", r.BV->iWb, 37},              {"keel half 19 as 38", r.BV->iMinKeelHalf, 19},
         {"seam half 12 as 24", r.BV->iMinSeamHalf, 12}, {"bow seam 318", r.SV->iSeamHtBow, 320},
         {"low seam 147", r.SV->iSeamHtLow, 150}, {"stern seam 176", r.SV->iSeamHtStern, 180},
         {"low seam at 2614", r.SV->iLocSeamHtLow, 2610}, {"iSms 210", r.SV->iSms, 210},
@@ -284,11 +284,22 @@ TEST_F(KayakFileTest, NegativeWholeNumbersKeepTheirSign) {
     std::vector<std::string> lines = ReadLines(file);
     EXPECT_EQ(Line(lines, 34), "-25");
     EXPECT_EQ(Line(lines, 98), "-40");
+    // No control gives a seam or deck below the waterline: the reader refuses
+    // both, quoting each with its sign.
     App::Get().Open();
     K().UM->allXS_Up2D = true;  // read only: no sections over such a hull
-    ASSERT_TRUE(K().OpenKayak(file));
-    EXPECT_EQ(K().SV->iSeamHtStern, -25);
-    EXPECT_EQ(K().SV->aiDeckLocHt.get2(5), -40);
+    services.messages.clear();
+    EXPECT_FALSE(K().OpenKayak(file));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].find("the seam height at the stern (-25) is outside 10 to 600."),
+              std::string::npos)
+        << services.messages[0];
+    Line(lines, 34) = "176";
+    WriteBytes(file, Join(lines));
+    EXPECT_FALSE(K().OpenKayak(file));
+    ASSERT_EQ(services.messages.size(), 2u);
+    EXPECT_NE(services.messages[1].find("the deck point height (-40) is outside 10 to 999."), std::string::npos)
+        << services.messages[1];
 }
 
 TEST_F(KayakFileTest, UnorderedDeckPointsAreWrittenInListOrder) {

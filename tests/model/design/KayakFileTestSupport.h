@@ -112,7 +112,7 @@ inline void MakeDistinct(Kayak& k) {
     bv.iWmb = 141;
     bv.iWms = 88;
     bv.iWs = 52;
-    bv.iMinKeelHalf = 25;
+    bv.iMinKeelHalf = 19;
     bv.iMinSeamHalf = 12;
     Sideview& sv = *k.SV;
     sv.iSeamHtBow = 318;

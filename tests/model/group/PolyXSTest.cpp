@@ -130,6 +130,46 @@ TEST_F(SectionPolygon, FlatKeelAddsARowAndNoArea) {
     EXPECT_EQ(f.ai2[2], -145);
 }
 
+// Before: the polygon ran from the keel straight to the first row 5 mm up, so
+// the flat part of a bottom whose corner lies on the keel level was cut off by
+// a chord: the type-13 section below, its corner 680 mm out, lost 3,400 of its
+// 25,600 mm^2. The keel row now runs out to the flat bottom's end, a corner
+// between two rows gets a row of its own, and a bottom that reaches the
+// waterline inboard runs out along it. Each area is worked by hand (half
+// section, doubled); the running area truncates once a row, so a few mm^2.
+TEST_F(SectionPolygon, FlatBottomsAndCornersHoldTheirArea) {
+    struct Case {
+        const char* what;
+        int32_t type;
+        double d, k, w, xFirst, yFirst;
+        double area;  // mm^2 below the waterline, both sides
+    } cases[] = {
+        // 600 x 20 box and the triangle out to 680: 12000 + 800.
+        {"type 13, corner on the keel level past the waterline point", 13, 20, 0, 600, 680, -20, 2 * 12800.0},
+        // 560 x 20 flat, then the triangle up to (600, 0): 11200 + 400.
+        {"type 12, corner on the keel level", 12, 20, 0, 600, 560, -20, 2 * 11600.0},
+        // (0, -20) to (500, -18): 500; then up to (600, 0): 550 x 18 = 9900.
+        {"type 13, corner 2 mm above the keel", 13, 20, 0, 600, 500, -18, 2 * 10400.0},
+        // A keel strip 10 wide and 20 deep, then along the waterline.
+        {"type -1, keel strip only", -1, 20, 10, 50, 0, 0, 2 * 200.0},
+    };
+    for (const Case& c : cases) {
+        CrossSection xs = Section(c.d, c.k, 200.0, c.w + 20, 300.0, c.w);
+        xs.iTypeBottom = c.type;
+        xs.xFirst = c.xFirst;
+        xs.yFirst = c.yFirst;
+        xs.rRadius = -1;
+        xs.rArea = c.area;
+        xs.rActualWatAng = 1.570796326794897;
+        const PolyXS p = Build(xs);
+        const FourIntegerArray& f = *p.iFlat;
+        const int32_t water = RowAt(f, 0);
+        ASSERT_GE(water, 0) << c.what;
+        EXPECT_NEAR(f.ai4[water], c.area, 6.0) << c.what;
+        for (int32_t r = 1; r <= f.uBound(); ++r) EXPECT_GE(f.ai2[r], f.ai2[r - 1]) << c.what << ", row " << r;
+    }
+}
+
 TEST_F(SectionPolygon, HullRowsStartAtTheFirstMultipleOfFiveAboveTheRoundedKeel) {
     struct Case {
         double draft;

@@ -37,6 +37,7 @@ struct Geometry {
 inline CrossSection Build(const Geometry& s, int32_t station = 1230) {
     CrossSection xs(station);
     xs.rWatHalfWth = s.w;
+    xs.rSeamHalfWth = s.w + 1000;  // far outside: no bottom reaches it
     xs.rDraft = s.d;
     xs.rMinHalfKeel = s.k;
     xs.rMaxKeelAng = s.keel;

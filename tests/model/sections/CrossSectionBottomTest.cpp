@@ -117,6 +117,27 @@ TEST(CrossSectionBottom, Type13CornerHoldsTheArea) {
     }
 }
 
+// Before: a corner beyond the waterline point ran out past the seam, for metres
+// where the draft near an end is a fraction of a millimetre. It stops at the
+// seam: 26000 over a half box of 20000 with the seam at 260 gives the corner
+// (260, -100), holding 20000 + 60 x 100 / 2 = 23000, all the box can hold.
+TEST(CrossSectionBottom, Type13CornerStopsAtTheSeam) {
+    struct Case {
+        double seam, xF, held;
+    } cases[] = {{260, 260, 23000}, {400, 320, 26000}, {150, 200, 20000}};
+    for (const Case& c : cases) {
+        CrossSection xs = probe::Build({200, 100, 0, kRight, kRight, 2 * 26000.0});
+        xs.rSeamHalfWth = c.seam;
+        xs.iTypeBottom = 13;
+        xs.Bot13TooBig();
+        SCOPED_TRACE(c.seam);
+        EXPECT_NEAR(xs.xFirst, c.xF, 1e-9);
+        EXPECT_EQ(xs.yFirst, -100);
+        EXPECT_NEAR(xs.rWetSurOneSec, 2 * (c.xF + std::hypot(c.xF - 200, 100.0)), 1e-9);
+        EXPECT_NEAR(probe::EnclosedArea(probe::HalfOutline(xs)), c.held, 1e-9);
+    }
+}
+
 // Tight limits: the corner moves off the box corner with the slope from the
 // intersection point, and the outline still holds the area.
 TEST(CrossSectionBottom, Type13InsideTheBoxWithTightLimits) {

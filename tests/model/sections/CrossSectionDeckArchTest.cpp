@@ -265,4 +265,40 @@ TEST_F(ArchDeck, SettingsFromOutsideTheSliderStayFinite) {
     }
 }
 
+// Before: a deck top a millimetre above the seam (seam 276.2, deck 277.1) gave
+// a main circle of huge radius whose peak touch point was rounded onto its far
+// off centre, and the outline ran past the centreline to x = -283 before
+// snapping back. Such a deck is now the flat deck; a deck that rises stays an arch.
+TEST_F(ArchDeck, ADeckJustAboveTheSeamNeverCrossesTheCentreline) {
+    struct Case {
+        double deckHt;
+        bool flat;
+    } cases[] = {{277.1, true}, {276.3, true}, {330.0, false}};
+    for (const Case& c : cases) {
+        for (int32_t peak = 1; peak <= 29; peak += 7) {
+            SCOPED_TRACE("deck " + std::to_string(c.deckHt) + ", peak " + std::to_string(peak));
+            const CrossSection xs = Section(c.deckHt, 276.2, 283, 100, peak);
+            const std::vector<Point> rows = Rows(xs);
+            for (const Point& p : rows) {
+                EXPECT_GE(p.x, -1e-9);  // the last row, on the centreline, to rounding
+                EXPECT_LE(p.x, 283.0 + 1e-9);
+                EXPECT_GE(p.y, 276.2 - 1e-9);
+                EXPECT_LE(p.y, c.deckHt + 1e-9);
+            }
+            for (double y = 276.25; y < c.deckHt; y += (c.deckHt - 276.2) / 7) {
+                const double x = xs.rArchDeckX_Y(y);
+                EXPECT_GE(x, 0.0) << y;
+                EXPECT_LE(x, 283.0 + 1e-9) << y;
+            }
+            // The flat deck is the straight line from the seam point to the deck
+            // top; an arch bulges above it halfway out.
+            const double chordY = (276.2 + c.deckHt) / 2;
+            if (c.flat)
+                EXPECT_NEAR(xs.rArchDeckY_X(141.5), chordY, 1e-9);
+            else
+                EXPECT_GT(xs.rArchDeckY_X(141.5), chordY + 1.0);
+        }
+    }
+}
+
 }  // namespace

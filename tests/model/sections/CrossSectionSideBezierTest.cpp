@@ -272,4 +272,37 @@ TEST_F(BezierSide, NoNaNForAnySection) {
     }
 }
 
+// Before: with the seam inside the waterline (a file opened without the
+// overlap check) the reach along the hull's angle was negative, the first
+// control point landed tens of metres below the keel and the height search
+// failed with "Could not get out of loop: rBezierSideX_Y". Without a reach the
+// side runs in from the waterline point and stays between it and the seam.
+TEST_F(BezierSide, ASeamInsideTheWaterlineKeepsTheSideInItsBox) {
+    for (double angle : {0.3, 1.0, kHalfPi - 0.01}) {
+        SCOPED_TRACE("angle " + std::to_string(angle));
+        const CrossSection xs = Section(300, 280, 250, angle);
+        TwoRealArray tra;
+        xs.ProvideSideArrayBezier(tra);
+        ASSERT_EQ(tra.uBound(), 20);
+        for (int32_t i = 0; i <= 20; ++i) {
+            EXPECT_GE(tra.get1(i), 280 - 1e-9) << i;
+            EXPECT_LE(tra.get1(i), 300 + 1e-9) << i;
+            EXPECT_GE(tra.get2(i), -1e-9) << i;
+            EXPECT_LE(tra.get2(i), 250 + 1e-9) << i;
+        }
+        for (double y = 5; y < 250; y += 5) {
+            const double x = xs.rBezierSideX_Y(y);
+            EXPECT_GE(x, 280 - 0.01) << y;
+            EXPECT_LE(x, 300 + 0.01) << y;
+        }
+        EXPECT_TRUE(services.messages.empty()) << services.messages.front();
+    }
+    // The seam outside the waterline keeps its reach: the first control point
+    // lies out along the hull's angle.
+    const CrossSection xs = Section(250, 300, 250, 1.0);
+    Point c[4];
+    Controls(250, 300, 250, 1.0, 0, 0.5, 0.5, Reach(250, 300, 250, 1.0), c);
+    ExpectArrayFollows(xs, c);
+}
+
 }  // namespace

@@ -68,3 +68,41 @@ TEST_F(CurveAreaShell, FileOpenEndsInTheWindowShowingTheDesignRead) {
     EXPECT_EQ(App::Get().WM->currentWindow, 1);
     for (const std::string& m : services.messages) ADD_FAILURE() << m;
 }
+
+// Before: opening kept the overlap check's flag, so a file whose waterline is
+// wider than its seam was never narrowed and its sections ran past the seam.
+// Now the check runs on every opened design and the home window's title says
+// what it did; a file that fits keeps its width and the normal title.
+TEST_F(CurveAreaShell, AWaterlineWiderThanTheSeamIsNarrowedOnOpeningAndSaysSoInTheTitle) {
+    struct Case {
+        const char* name;
+        int32_t waterline;  // the generic seam is 580 wide
+        bool narrowed;
+    } cases[] = {{"Wide", 640, true}, {"Fits", 530, false}};
+    for (const Case& c : cases) {
+        App::Get().Open();
+        K().sName = c.name;
+        K().BV->iMaxWL_Wth = c.waterline;
+        const platform::Path file = platform::Files::BesideApplication(std::string(c.name) + ".txt");
+        ASSERT_TRUE(K().SaveKayakPro(file));
+        App::Get().Open();  // the flag as a fresh design has it: set
+        services.openChoices.push_back(file);
+        AppGui::Get().Dispatch("FileOpen");
+        ASSERT_EQ(Open(), std::vector<std::string>{"winCurveArea"});
+        winCurveArea* w = platform::qt::SingleInstance<winCurveArea>::IfOpen();
+        ASSERT_NE(w, nullptr);
+        const std::string title = w->windowTitle().toStdString();
+        if (c.narrowed) {
+            EXPECT_LT(K().BV->iMaxWL_Wth, 580);
+            EXPECT_EQ(title, K().BV->sCorrectionNote);
+            EXPECT_EQ(title.rfind("The maximum waterline width was narrowed from 640 mm to ", 0), 0u) << title;
+            EXPECT_TRUE(K().fDirty) << "the design no longer matches its file";
+        } else {
+            EXPECT_EQ(K().BV->iMaxWL_Wth, 530);
+            EXPECT_EQ(title, "Fits: Curve of Areas");
+            EXPECT_FALSE(K().fDirty);
+        }
+        for (const CrossSection& s : K().XG->axXS) EXPECT_LE(s.rWatHalfWth, s.rSeamHalfWth) << s.iPoint;
+        for (const std::string& m : services.messages) ADD_FAILURE() << m;
+    }
+}
