@@ -593,4 +593,34 @@ TEST(XsecGroupOutlineDesigns, EveryStationsOutlineIsFiniteAndOnTheSectionsOwn) {
     }
 }
 
+TEST(XsecGroupOutline, ArchCornerRadiusFollowsBreadthAndRise) {
+    // Peaked decks: rows 0 to 4 lie on the corner circle about (W - rc, S),
+    // rows 5 to 9 on the crown circle about (0, H - rc). W 299 caps rc at
+    // W / 3 = 99.67; W 300 at 100; a rise of 80 lowers it to 3 / 4 of 80.
+    struct Case {
+        double w, rise, rc;
+    } cases[] = {{299, 400, 299 / 3.0}, {300, 400, 100}, {500, 80, 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        CrossSection xs = Plain(250, 100, 0, 0, -1);
+        xs.rSeamHalfWth = c.w;
+        xs.rSeamHt = 150;
+        xs.rDeckHt = 150 + c.rise;
+        Station st(xs);
+        st.g.iPeak = 30;
+        st.g.ProvideDeckArrayArch_X(1, st.cn, 5000);
+        const std::vector<Pt> rows = Rows(st.cn);
+        ASSERT_EQ(rows.size(), 10u);
+        // Centres held in single precision: within 1e-4 mm.
+        for (int32_t j = 0; j < 5; ++j) EXPECT_NEAR(std::hypot(rows[j].x - (c.w - c.rc), rows[j].y - 150), c.rc, 1e-4);
+        for (int32_t j = 5; j < 10; ++j) EXPECT_NEAR(std::hypot(rows[j].x, rows[j].y - (xs.rDeckHt - c.rc)), c.rc, 1e-4);
+        EXPECT_NEAR(rows[0].x, c.w, 1e-4);
+        EXPECT_NEAR(rows[9].y, xs.rDeckHt, 1e-4);
+        // The straight side between the circles is their common tangent.
+        const double dx = rows[5].x - rows[4].x, dy = rows[5].y - rows[4].y;
+        const double rx = rows[4].x - (c.w - c.rc), ry = rows[4].y - 150;
+        EXPECT_NEAR((dx * rx + dy * ry) / std::hypot(dx, dy), 0, 1e-3);
+    }
+}
+
 }  // namespace
