@@ -9,7 +9,11 @@
 
 #include "model/sections/CrossSection.h"
 
+<<<<<<< HEAD
 class Kayak;
+=======
+class cnIsotropic;
+>>>>>>> wt-h27
 
 class XsecGroup {
 public:
@@ -78,6 +82,44 @@ public:
     // characters).
     static std::string sCleanFileNamePart(const std::string& name);
     static constexpr size_t kFileNamePartMax = 100;
+
+    // ---- station outline builders ----
+    // Each replaces cn.TRA with one piece of station i's half outline (x the
+    // half-breadth, y the height above the waterline, mm), built afresh from the
+    // station's values as its last update left them. The bottom builders also
+    // write the station's rActualWatAng and rWetSurOneSec. Messages go through
+    // platform::ShowMessage, so that a loop over stations collects them in one
+    // batch. A builder that cannot build leaves TRA as it found it.
+
+    // Empties TRA, then runs the bottom builder of the station's type (none for
+    // the keel-strip types -1 and -2).
+    void ProvideHullArray_X(int32_t i, cnIsotropic& cn);
+    // Keel, keel corner, waterline point, seam point, deck top.
+    void ProvideHexArray_X(int32_t i, cnIsotropic& cn);
+    void Bottom00ZeroAreaAtWaterline(int32_t i, cnIsotropic& cn);
+    void Bottom01LessSquare(int32_t i, cnIsotropic& cn);
+    void Bottom02SquareDiagonal(int32_t i, cnIsotropic& cn);
+    void Bottom03SlideDiagonalLess(int32_t i, cnIsotropic& cn);
+    void Bottom04DiagonalLeast(int32_t i, cnIsotropic& cn);
+    void Bottom05DiagonalLess(int32_t i, cnIsotropic& cn);
+    void Bottom06DiagonalExact(int32_t i, cnIsotropic& cn);
+    void Bottom07DiagonalMore(int32_t i, cnIsotropic& cn);
+    void Bottom08DiagonalMost(int32_t i, cnIsotropic& cn);
+    void Bottom09SlideDiagonalMore(int32_t i, cnIsotropic& cn);
+    void Bottom10SquareDiagonal(int32_t i, cnIsotropic& cn);
+    void Bottom11LessSquare(int32_t i, cnIsotropic& cn);
+    void Bottom12Maximum(int32_t i, cnIsotropic& cn);
+    void Bottom13TooBig(int32_t i, cnIsotropic& cn);
+    // Decks from the seam point to the crown. designLen is the design's length
+    // in mm: at station 0 and station designLen / 10 the ellipse and arch
+    // builders draw a 4 mm disc at (0, rSeamHt) instead and leave TRA alone.
+    void ProvideDeckArrayEllipse_X(int32_t i, cnIsotropic& cn, int32_t designLen);
+    void ProvideDeckArrayArch_X(int32_t i, cnIsotropic& cn, int32_t designLen);
+    void ProvideDeckArrayBezier_X(int32_t i, cnIsotropic& cn);
+    // The Bezier side from its lower end to the seam point; seamHtBow and
+    // seamHtStern are the profile's end seam heights.
+    void ProvideSideArrayBezier_X(int32_t i, cnIsotropic& cn, int32_t seamHtBow, int32_t seamHtStern);
+    static constexpr const char* kSideBezierXMessage = "Not supposed to be using this method ProvideSideArrayBezier_X";
 
 private:
     // The end-blend anchors: the first station from the bow (k = 1, 2, ...) whose

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/sections/BottomArcs.h"
 #include "model/sections/CrossSection.h"
 #include "model/sections/CrossSectionConstants.h"
 #include "model/curves/MathMethods.h"
@@ -16,12 +17,13 @@ namespace {
 // Concave quarter circle of radius r in the corner of the keel strip's side and
 // the waterline, then the waterline out to the waterline point.
 void CornerFillet(CrossSection& s, double r) {
-    s.xCenter = s.rMinHalfKeel + r;
-    s.yCenter = -r;
-    s.rRadius = r;
-    s.angStart = kRightAngle;
-    s.angEnd = kPi;
-    s.rActualWatAng = 0.0;
+    const BottomArcs::Arc a = BottomArcs::CornerFillet(s.rMinHalfKeel, r);
+    s.xCenter = a.cx;
+    s.yCenter = a.cy;
+    s.rRadius = a.r;
+    s.angStart = a.angStart;
+    s.angEnd = a.angEnd;
+    s.rActualWatAng = a.waterAngle;
     s.rWetSurOneSec = 2.0 * ((s.rDraft + s.rWatHalfWth) - 2.0 * r + r * kRightAngle);
 }
 
@@ -42,93 +44,31 @@ void CrossSection::Bot03SlideDiagonalLess() {
     const double w = rWatHalfWth;
     const double quadW = w - k;
     const double beyond = rArea / 2.0 - d * k;
-    const double tau = MathMethods::rBiggerOfTwo(0.0001 * beyond, 0.0001);
-    // The chord's free end slides along the quadrant's longer side, from the
-    // type-2 quarter circle (shorter side) to the diagonal (longer side).
-    const bool keelSide = quadW < d;
-    double lo = keelSide ? quadW : d;
-    double hi = keelSide ? d : quadW;
-    double o = lo;
-    bool met = false;
-    for (int32_t attempt = 1; attempt <= 20; ++attempt) {
-        o = (lo + hi) / 2.0;
-        const double area = keelSide ? MathMethods::rAreaRemainingSlideChord(quadW, d, 0.0, o)
-                                     : MathMethods::rAreaRemainingSlideChord(quadW, d, o, 0.0);
-        if (area > beyond)
-            hi = o;
-        else
-            lo = o;
-        if (std::fabs(area - beyond) < tau) {
-            met = true;
-            break;
-        }
-    }
-    if (keelSide) {
-        if (!met) platform::ShowMessage("Problem Bottom 3: type 4");
-        // Arc tangent to the keel strip's side at (k, -o), up to the waterline point.
-        const double chord = std::sqrt(quadW * quadW + o * o);
-        const double t = std::atan(quadW / o);
-        const double r = chord / (2.0 * std::sin(t));
-        double cx = k + r;
-        double cy = -o;
-        int32_t count = 0;
-        MathMethods::IntersectTwoSameCircleLowY(w, 0.0, k, -o, r, cx, cy, count);
-        rRadius = r;
-        xCenter = cx;
-        yCenter = cy;
-        angStart = kPi - 2.0 * t;
-        angEnd = kPi;
-        rWetSurOneSec = 2.0 * ((d - o) + k + 2.0 * t * r);
-        rActualWatAng = kRightAngle - 2.0 * t;
-    } else {
-        if (!met) platform::ShowMessage("Problem Bot 3: type 3");
-        // Arc from the keel corner, tangent to the waterline at (k + o, 0).
-        const double chord = std::sqrt(d * d + o * o);
-        const double t = std::atan(d / o);
-        const double r = chord / (2.0 * std::sin(t));
-        double cx = k + o;
-        double cy = -r;
-        int32_t count = 0;
-        MathMethods::IntersectTwoSameCircleLowY(k, -d, k + o, 0.0, r, cx, cy, count);
-        rRadius = r;
-        xCenter = cx;
-        yCenter = cy;
-        angStart = kRightAngle;
-        angEnd = kRightAngle + 2.0 * t;
-        rWetSurOneSec = 2.0 * ((quadW - o) + k + 2.0 * t * r);
-        rActualWatAng = 0.0;
-    }
+    const BottomArcs::Slide slide = BottomArcs::SlideLessSearch(k, d, w, beyond);
+    const double o = slide.s;
+    const BottomArcs::Arc a = BottomArcs::SlideLessArc(k, d, w, slide);
+    if (!slide.met) platform::ShowMessage(slide.keelSide ? "Problem Bottom 3: type 4" : "Problem Bot 3: type 3");
+    rRadius = a.r;
+    xCenter = a.cx;
+    yCenter = a.cy;
+    angStart = a.angStart;
+    angEnd = a.angEnd;
+    rActualWatAng = a.waterAngle;
+    if (slide.keelSide)
+        rWetSurOneSec = 2.0 * ((d - o) + k + 2.0 * a.halfAngle * a.r);
+    else
+        rWetSurOneSec = 2.0 * ((quadW - o) + k + 2.0 * a.halfAngle * a.r);
 }
 
 void CrossSection::Bot04DiagonalLeast() {
-    const double k = rMinHalfKeel;
-    const double d = rDraft;
-    const double w = rWatHalfWth;
-    const double quadW = w - k;
-    const double diagonal = std::sqrt(d * d + quadW * quadW);
-    double t;
-    double r;
-    if (quadW < d) {
-        // Tangent to the keel strip's side at the keel corner.
-        t = std::atan(quadW / d);
-        r = diagonal / (2.0 * std::sin(t));
-        xCenter = k + r;
-        yCenter = -d;
-        angStart = kPi - 2.0 * t;
-        angEnd = kPi;
-        rActualWatAng = kRightAngle - 2.0 * t;
-    } else {
-        // Tangent to the waterline at the waterline point.
-        t = std::atan(d / quadW);
-        r = diagonal / (2.0 * std::sin(t));
-        xCenter = w;
-        yCenter = -r;
-        angStart = kRightAngle;
-        angEnd = kRightAngle + 2.0 * t;
-        rActualWatAng = 0.0;
-    }
-    rRadius = r;
-    rWetSurOneSec = 2.0 * (k + 2.0 * t * r);
+    const BottomArcs::Arc a = BottomArcs::LeastDiagonalArc(rMinHalfKeel, rDraft, rWatHalfWth);
+    xCenter = a.cx;
+    yCenter = a.cy;
+    angStart = a.angStart;
+    angEnd = a.angEnd;
+    rActualWatAng = a.waterAngle;
+    rRadius = a.r;
+    rWetSurOneSec = 2.0 * (rMinHalfKeel + 2.0 * a.halfAngle * a.r);
 }
 
 // Types 5 and 7 are mirror images: one arc on the quadrant's diagonal holding the
@@ -137,38 +77,22 @@ void CrossSection::Bot04DiagonalLeast() {
 void CrossSection::BuildDiagonalArc(bool bulging, const char* name) {
     const double k = rMinHalfKeel;
     const double d = rDraft;
-    const double w = rWatHalfWth;
-    const double quadW = w - k;
-    const double diagonal = std::sqrt(d * d + quadW * quadW);
+    const double quadW = rWatHalfWth - k;
     const double beyond = rArea / 2.0 - d * k;
     const double triangle = d * quadW / 2.0;
     const double segment = bulging ? beyond - triangle : triangle - beyond;
-    const double t = MathMethods::rChordAngle_1Chord2ChordArea(diagonal, segment);
-    const double r = MathMethods::rRadius_1Chord2ChordAngle(diagonal, t);
-    double cx = 0.0;
-    double cy = 0.0;
-    int32_t count = 0;
-    if (bulging)
-        MathMethods::IntersectTwoSameCircleHighY(k, -d, w, 0.0, r, cx, cy, count);
-    else
-        MathMethods::IntersectTwoSameCircleLowY(k, -d, w, 0.0, r, cx, cy, count);
-    if (count != 2) {
+    const BottomArcs::Arc a = BottomArcs::DiagonalArcByArea(k, d, rWatHalfWth, segment, bulging);
+    if (!a.ok) {
         FallBackAfterFailedBuild(std::string("bug in ") + name);
         return;
     }
-    xCenter = cx;
-    yCenter = cy;
-    rRadius = r;
-    if (bulging) {
-        rActualWatAng = std::atan(d / quadW) + t;
-        angEnd = kTwoPi - (kRightAngle - rActualWatAng);
-        angStart = angEnd - 2.0 * t;
-    } else {
-        rActualWatAng = std::atan(d / quadW) - t;
-        angStart = rActualWatAng + kRightAngle;
-        angEnd = angStart + 2.0 * t;
-    }
-    rWetSurOneSec = 2.0 * (2.0 * t * r + k);
+    xCenter = a.cx;
+    yCenter = a.cy;
+    rRadius = a.r;
+    rActualWatAng = a.waterAngle;
+    angStart = a.angStart;
+    angEnd = a.angEnd;
+    rWetSurOneSec = 2.0 * (2.0 * a.halfAngle * a.r + k);
 }
 
 void CrossSection::Bot05DiagonalLess() { BuildDiagonalArc(false, "Bot05DiagonalLess"); }
@@ -185,36 +109,17 @@ void CrossSection::Bot06ExactDiagonal() {
 void CrossSection::Bot07DiagonalMore() { BuildDiagonalArc(true, "Bot07DiagonalMore"); }
 
 void CrossSection::Bot08DiagonalMost() {
-    const double k = rMinHalfKeel;
-    const double d = rDraft;
-    const double w = rWatHalfWth;
-    const double quadW = w - k;
-    const double diagonal = std::sqrt(d * d + quadW * quadW);
-    double t;
-    double waterAngle;
-    if (iTypeIntersection == 3) {
-        // Tangent to the keel limit line at the keel corner.
-        t = rMaxKeelAng - std::atan(quadW / d);
-        waterAngle = std::atan(d / quadW) + t;
-    } else {
-        // Tangent to the water limit line at the waterline point.
-        t = rMaxWatAng - std::atan(d / quadW);
-        waterAngle = rMaxWatAng;
-    }
-    const double r = MathMethods::rRadius_1Chord2ChordAngle(diagonal, t);
-    double cx = 0.0;
-    double cy = 0.0;
-    int32_t count = 0;
-    MathMethods::IntersectTwoSameCircleHighY(k, -d, w, 0.0, r, cx, cy, count);
-    if (count != 2) {
+    const BottomArcs::Arc a =
+        BottomArcs::MostDiagonalArc(rMinHalfKeel, rDraft, rWatHalfWth, iTypeIntersection, rMaxKeelAng, rMaxWatAng);
+    if (!a.ok) {
         FallBackAfterFailedBuild("bug in Bot08DiagonalMost: circle intersections not two");
         return;
     }
-    rActualWatAng = waterAngle;
-    angEnd = kTwoPi - (kRightAngle - rActualWatAng);
-    angStart = angEnd - 2.0 * t;
-    xCenter = cx;
-    yCenter = cy;
-    rRadius = r;
-    rWetSurOneSec = 2.0 * (2.0 * t * r + k);
+    rActualWatAng = a.waterAngle;
+    angEnd = a.angEnd;
+    angStart = a.angStart;
+    xCenter = a.cx;
+    yCenter = a.cy;
+    rRadius = a.r;
+    rWetSurOneSec = 2.0 * (2.0 * a.halfAngle * a.r + rMinHalfKeel);
 }
