@@ -1,13 +1,5 @@
 #include "export/DXF.h"
 
-<<<<<<< HEAD
-#include <algorithm>
-#include <cmath>
-
-double DXF::SectionAccuracy(int32_t sliderValue) {
-    const double s = std::sqrt(static_cast<double>(std::clamp(sliderValue, 0, 100)));
-    return (10.0 - s) * 3.0 + 0.1;
-=======
 DXF::DXF() {
     AccuracyProfile = 4.4;
     AccuracyXS = 8.7;
@@ -41,5 +33,4 @@ void DXF::FreeXSMemory() {
     XSActDK.Redim(-1);
     XSActSD.Redim(-1);
     XSActUW.Redim(-1);
->>>>>>> wt-h26
 }

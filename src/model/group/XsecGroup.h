@@ -9,11 +9,8 @@
 
 #include "model/sections/CrossSection.h"
 
-<<<<<<< HEAD
 class Kayak;
-=======
 class cnIsotropic;
->>>>>>> wt-h27
 
 class XsecGroup {
 public:

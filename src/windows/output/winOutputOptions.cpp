@@ -15,6 +15,8 @@
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
+#include "export/DXF.h"
+#include "export/DXFExport.h"
 #include "export/OutputChoice.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
@@ -215,8 +217,8 @@ void winOutput::slDXF_Accurate_Open() {
 
 void winOutput::slDXF_Accurate_TellWindowValueChanged() {
     if (!TheDXF) return;
-    const double xs = DXF::SectionAccuracy(slDXF_Accurate->value());
-    TheDXF->SetAccuracyProfileXS(xs / 2, xs);
+    const DXFExport::Accuracies a = DXFExport::FromSlider(slDXF_Accurate->value());
+    TheDXF->SetAccuracyProfileXS(a.profile, a.section);
 }
 
 void winOutput::cbBothSide_Action() {
