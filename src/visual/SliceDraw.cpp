@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "app/Palette.h"
-#include "app/UpToDateManager.h"
+#include "model/design/Palette.h"
+#include "model/design/UpToDateManager.h"
 #include "drawing/CrossXDraw.h"
 #include "drawing/cnIsotropic.h"
 #include "model/arrays/TwoRealArray.h"

@@ -20,7 +20,7 @@ protected:
         FreshDesign::SetUp();
         platform::Clock::SetNowSource([] { return platform::DateTime{2008, 3, 5, 14, 7, 33}; });
         K().XG->iDeckType = 0;
-        K().XG->axXS.assign(static_cast<size_t>(K().iLen / 10 + 1), CrossSection());
+        K().XG->axXS.assign(static_cast<size_t>(K().iLen / 10 + 1), CrossSection(K(), 0));
         for (size_t i = 0; i < K().XG->axXS.size(); ++i) K().XG->axXS[i].iPoint = static_cast<int32_t>(i * 10);
     }
     void TearDown() override {

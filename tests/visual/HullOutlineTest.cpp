@@ -8,7 +8,9 @@
 #include "model/arrays/TwoSingleArray.h"
 #include "model/group/XsecGroup.h"
 #include "model/sections/CrossSection.h"
-#include "app/UpToDateManager.h"
+#include "app/App.h"
+#include "model/design/Kayak.h"
+#include "model/design/UpToDateManager.h"
 #include "support/FreshDesign.h"
 #include "visual/PolarKayak.h"
 
@@ -18,7 +20,7 @@ namespace {
 class OutlineSampling : public FreshDesign {};
 
 CrossSection Section(double draft, double keelHalf, double seamHt, double seamHalf, double deckHt) {
-    CrossSection xs(2500);
+    CrossSection xs(*App::Get().Oskra, 2500);
     xs.rDraft = draft;
     xs.rMinHalfKeel = keelHalf;
     xs.rSeamHt = seamHt;
