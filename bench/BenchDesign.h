@@ -3,6 +3,8 @@
 // tests share. One application state for the
 // whole run: no dialog can block, and the preferences file goes to a scratch
 // folder.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/App.h"
@@ -25,4 +27,11 @@ inline Kayak& BenchDesign(bool longDesign) {
     Kayak& k = *App::Get().Oskra;
     if (longDesign) ShapeNineMetreCanoe(k);
     return k;
+}
+
+// Stops the run when a benchmark's answer is wrong, before anything is timed.
+inline void Require(bool ok, const char* what) {
+    if (ok) return;
+    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
+    std::abort();
 }

@@ -25,12 +25,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 const char* Name(bool longDesign) { return longDesign ? "canoe_9m" : "generic"; }
 
 Kayak& Sections(bool longDesign) {

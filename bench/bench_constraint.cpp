@@ -17,12 +17,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 struct Preview {
     platform::RecordingGraphics graphics{742, 516};
     cnIsotropic canvas{graphics};

@@ -23,12 +23,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 void RangePicture(benchmark::State& state) {
     const bool longDesign = state.range(0) != 0;
     const int32_t style = static_cast<int32_t>(state.range(1));

@@ -21,12 +21,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 Kayak& Design(bool longDesign) {
     Kayak& k = BenchDesign(longDesign);
     k.UM->UpdateIfNecessary("allXS");

@@ -26,12 +26,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 // A fresh design as the current one, every derived result stale.
 Kayak& Design(bool longDesign) {
     Kayak& k = BenchDesign(longDesign);

@@ -21,12 +21,6 @@ namespace {
 
 namespace oc = OutputChoice;
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 struct Canvases {
     platform::RecordingGraphics stripG{590, 101};
     cnIsotropic strip{stripG};

@@ -17,12 +17,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 Kayak& Canoe() {
     Kayak& k = BenchDesign(true);
     k.UM->dimXG_Up2D = false;

@@ -16,12 +16,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 const PlanView::Colours kColours{platform::Color::RGB(0, 0, 0), platform::Color::RGB(255, 0, 255),
                                  platform::Color::RGB(0, 0, 255), platform::Color::RGB(255, 255, 0)};
 const platform::Color kLocation = platform::Color::RGB(223, 180, 0);

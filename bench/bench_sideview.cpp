@@ -17,12 +17,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 const platform::Color kSeam = platform::Color::RGB(0, 0, 255);
 const platform::Color kRocker = platform::Color::RGB(255, 0, 0);
 const platform::Color kDeck = platform::Color::RGB(0, 128, 0);

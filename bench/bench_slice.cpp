@@ -20,12 +20,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 enum Which { kDeck = 0, kHull = 1, kSide = 2 };
 
 void SliceView(benchmark::State& state) {

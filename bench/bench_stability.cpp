@@ -23,12 +23,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 const char* Name(bool longDesign) { return longDesign ? "canoe_9m" : "generic"; }
 
 // The design with its polygons, total volume and waterline table, as the

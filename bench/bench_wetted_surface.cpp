@@ -13,12 +13,6 @@
 
 namespace {
 
-void Require(bool ok, const char* what) {
-    if (ok) return;
-    std::fprintf(stderr, "benchmark answer wrong: %s\n", what);
-    std::abort();
-}
-
 const char* Name(bool longDesign) { return longDesign ? "canoe_9m" : "generic"; }
 
 // The design with every section computed.

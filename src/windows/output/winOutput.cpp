@@ -237,13 +237,9 @@ void winOutput::BuildControls() {
                                                      stPaperSkin_, stGridX_Imp, stGridSkinImp, stPaperSkinImp,
                                                      stProfileLengthImp, prbDXF, cbToLine})
         w->setVisible(false);
-    // Disabled at creation; the file writers are not connected yet, so their
-    // buttons stay disabled.
+    // Disabled at creation; the profile print waits for a ticked end.
     pbLifesize->setEnabled(false);
     pbPrintProfile->setEnabled(false);
-    pbGridFile->setEnabled(false);
-    pbPrintFile->setEnabled(false);
-    pbDXF_File->setEnabled(false);
 
     for (QPushButton* p : {pbEntire, pbLifesize}) p->setFocusPolicy(Qt::TabFocus);
     // The canvases sit above the group-box frame.
@@ -293,6 +289,11 @@ void winOutput::ConnectHandlers() {
     stepper(laInterval, "laInterval_preClick", &winOutput::laInterval_preClick, "laInterval_click",
             &winOutput::laInterval_click);
     connect(pbEntire, &QPushButton::clicked, this, guard("pbEntire_Action", &winOutput::pbEntire_Action));
+    connect(pbGridFile, &QPushButton::clicked, this, guard("pbGridFile_Action", &winOutput::pbGridFile_Action));
+    connect(pbPrintFile, &QPushButton::clicked, this, guard("pbPrintFile_Action", &winOutput::pbPrintFile_Action));
+    connect(pbPrintProfile, &QPushButton::clicked, this,
+            guard("pbPrintProfile_Action", &winOutput::pbPrintProfile_Action));
+    connect(pbDXF_File, &QPushButton::clicked, this, guard("pbDXF_File_Action", &winOutput::pbDXF_File_Action));
     connect(cnSection, &IsotropicCanvas::TellWindowOpen, this,
             guard("cnSection_TellWindowOpen", &winOutput::cnSection_TellWindowOpen));
     cnSection->SetPaintHandler([this](platform::Graphics&) {

@@ -176,6 +176,12 @@ public:
     void laEnd_click();
     void laInterval_click();
     void pbEntire_Action();
+    // The file buttons (winOutputFiles.cpp): each hands the chosen sections and
+    // options to its writer, which tells the person where the file went.
+    void pbGridFile_Action();
+    void pbPrintFile_Action();
+    void pbPrintProfile_Action();
+    void pbDXF_File_Action();
 
     // ---- Handlers: strip ----
     void cnSection_TellWindowOpen();

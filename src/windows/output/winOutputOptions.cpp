@@ -51,9 +51,6 @@ void setEcho(QLabel* label, const std::string& text) {
     label->setText(s);
 }
 
-// Until the writers are connected their buttons stay disabled, whatever the
-// options allow.
-constexpr bool kWritersConnected = false;
 
 }  // namespace
 
@@ -174,7 +171,7 @@ bool winOutput::ProfilePrintAllowed() const {
 }
 
 void winOutput::profileBox(QCheckBox* own) {
-    pbPrintProfile->setEnabled(kWritersConnected && ProfilePrintAllowed());
+    pbPrintProfile->setEnabled(ProfilePrintAllowed());
     if (own->isChecked()) {
         stProfileLengthImp->setVisible(true);
         tiImpVisible->Start();

@@ -574,7 +574,7 @@ TEST(XsecGroupOutlineDesigns, EveryStationsOutlineIsFiniteAndOnTheSectionsOwn) {
             const int32_t t = section.iTypeBottom;
             if (t >= 0 && t <= 13) ++counts.byType[t];
             if (t < 1 || t > 12 || section.fBuildFailed) {
-                if (t < 0) EXPECT_EQ(cn.TRA.uBound(), -1);
+                if (t < 0) { EXPECT_EQ(cn.TRA.uBound(), -1); }
                 continue;
             }
             // Type 1 reads the area in whole square millimetres, the section

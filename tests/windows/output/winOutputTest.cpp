@@ -385,13 +385,14 @@ TEST_F(OutputWindow, ProfileBoxesAllowThePrintAndMarkTheStrip) {
     winOutput& w = OpenWindow();
     w.cbBow->setChecked(true);
     EXPECT_TRUE(w.ProfilePrintAllowed());
-    EXPECT_FALSE(w.pbPrintProfile->isEnabled());  // the writer is not connected yet
+    EXPECT_TRUE(w.pbPrintProfile->isEnabled());
     EXPECT_FALSE(w.stProfileLengthImp->isHidden());
     EXPECT_TRUE(w.tiRedrawSection->IsPending());
     w.tiRedrawSection_Action();
     EXPECT_TRUE(PictureHas(w.cnSection, w.cnProfile->MyColor));
     w.cbBow->setChecked(false);
     EXPECT_FALSE(w.ProfilePrintAllowed());
+    EXPECT_FALSE(w.pbPrintProfile->isEnabled());
     w.tiRedrawSection_Action();
     EXPECT_FALSE(PictureHas(w.cnSection, w.cnProfile->MyColor));
 }
@@ -406,7 +407,31 @@ TEST_F(OutputWindow, DxfControlsSetTheModel) {
     EXPECT_NEAR(w.TheDXF->AccuracyProfile, 0.05, 1e-12);
     w.slDXF_Accurate->setValue(0);
     EXPECT_NEAR(w.TheDXF->AccuracyXS, 30.1, 1e-12);
-    EXPECT_FALSE(w.pbDXF_File->isEnabled());
+    EXPECT_TRUE(w.pbDXF_File->isEnabled());
+}
+
+// Each file button hands the chosen sections to its writer, which names the
+// file it wrote in the per-user folder of its kind.
+TEST_F(OutputWindow, FileButtonsWriteTheirFilesAndSayWhere) {
+    winOutput& w = OpenWindow();
+    const struct {
+        QPushButton* button;
+        const char* folder;
+    } cases[] = {{w.pbGridFile, "StrakeonGrids"}, {w.pbPrintFile, "StrakeonPrint"}, {w.pbDXF_File, "StrakeonDXF"}};
+    for (const auto& c : cases) {
+        const size_t before = services.messages.size();
+        ASSERT_TRUE(c.button->isEnabled()) << c.folder;
+        c.button->click();
+        ASSERT_EQ(services.messages.size(), before + 1) << c.folder;
+        EXPECT_NE(services.messages.back().find(c.folder), std::string::npos) << services.messages.back();
+        EXPECT_TRUE(std::filesystem::exists(folder_ / c.folder)) << c.folder;
+        EXPECT_FALSE(std::filesystem::is_empty(folder_ / c.folder)) << c.folder;
+    }
+    w.cbStern->setChecked(true);
+    w.pbPrintProfile->click();
+    EXPECT_NE(services.messages.back().find("StrakeonPrint"), std::string::npos) << services.messages.back();
+    EXPECT_FALSE(w.cbStern->isChecked());
+    EXPECT_FALSE(w.pbPrintProfile->isEnabled());
 }
 
 TEST_F(OutputWindow, ShortHullCannotPrintAProfile) {
