@@ -210,6 +210,7 @@ void winOutput::BuildControls() {
     stProfileLengthImp = label("stProfileLengthImp", 635, 598, 40, 20, "Imp", 'R', 13, prof);
     cnProfile = swatch("cnProfile", 482, 549, prof);
     tiRedrawSection = timer(750, "tiRedrawSection");
+    tiTitleMessage = timer(30000, "tiTitleMessage");
     stBow = label("stBow", 19, 218, 30, 20, "Bow", 'L', 12, sec);
     stStern = label("stStern", 549, 218, 60, 20, "Stern", 'R', 12, sec);
 
@@ -334,6 +335,7 @@ void winOutput::ConnectHandlers() {
             &winOutput::laProfileLength_click);
     down(cnProfile, "cnProfile_MouseDown", &winOutput::cnProfile_MouseDown);
     timed(tiRedrawSection, "tiRedrawSection_Action", &winOutput::tiRedrawSection_Action);
+    timed(tiTitleMessage, "tiTitleMessage_Action", &winOutput::tiTitleMessage_Action);
 
     connect(slDXF_Accurate, &NoChangeSlider::TellWindowValueChanged, this,
             guard("slDXF_Accurate_TellWindowValueChanged", &winOutput::slDXF_Accurate_TellWindowValueChanged));

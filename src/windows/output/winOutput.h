@@ -130,6 +130,7 @@ public:
     QLabel* stProfileLengthImp = nullptr;
     squColor* cnProfile = nullptr;
     platform::qt::OneShotTimer* tiRedrawSection = nullptr;
+    platform::qt::OneShotTimer* tiTitleMessage = nullptr;
     QLabel* stBow = nullptr;
     QLabel* stStern = nullptr;
     QGroupBox* gbDXF = nullptr;
@@ -197,6 +198,10 @@ public:
     void tiPositionScrollXS_Action();
     void tiTurnOnScrollXS_Action();
     void tiRedrawSection_Action();
+    // A note in the title for some seconds; the title timer then restores the
+    // window's own title. Nothing in the window calls it yet.
+    void TitleMessage(const std::string& text, int32_t seconds);
+    void tiTitleMessage_Action();
     void tiSkinDraw_Action();
     bool cnSkin_MouseDown();
 

@@ -121,6 +121,15 @@ void winOutput::tiPositionScrollXS_Action() {
 
 void winOutput::tiRedrawSection_Action() { ClearLocateSections(); }
 
+void winOutput::TitleMessage(const std::string& text, int32_t seconds) {
+    setWindowTitle(QString::fromStdString(text));
+    tiTitleMessage->SetPeriod(seconds * 1000);
+    tiTitleMessage->Start();
+}
+
+// The note ends on the window's own title, never on an empty one.
+void winOutput::tiTitleMessage_Action() { setWindowTitle(QString::fromStdString(design().sName + ": Output")); }
+
 void winOutput::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
@@ -146,6 +155,6 @@ bool winOutput::eventFilter(QObject* watched, QEvent* event) {
 
 void winOutput::Closing() {
     for (platform::qt::OneShotTimer* t :
-         {tiImpVisible, tiPositionScrollXS, tiSkinDraw, tiTurnOnScrollXS, tiRedrawSection})
+         {tiImpVisible, tiPositionScrollXS, tiSkinDraw, tiTurnOnScrollXS, tiRedrawSection, tiTitleMessage})
         t->Stop();
 }

@@ -410,6 +410,15 @@ TEST_F(OutputWindow, DxfControlsSetTheModel) {
     EXPECT_TRUE(w.pbDXF_File->isEnabled());
 }
 
+TEST_F(OutputWindow, TitleNoteEndsOnTheWindowsOwnTitle) {
+    winOutput& w = OpenWindow();
+    w.TitleMessage("Grid written", 3);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Grid written");
+    EXPECT_TRUE(w.tiTitleMessage->IsPending());
+    w.tiTitleMessage_Action();
+    EXPECT_EQ(w.windowTitle().toStdString(), K().sName + ": Output");
+}
+
 // Each file button hands the chosen sections to its writer, which names the
 // file it wrote in the per-user folder of its kind.
 TEST_F(OutputWindow, FileButtonsWriteTheirFilesAndSayWhere) {
