@@ -174,8 +174,8 @@ public:
     void HeaderSection(platform::TextOutput& out) const;
     void TablesSection(platform::TextOutput& out) const;
     void BlockEmptySection(platform::TextOutput& out) const;
-    void LayerSpecification(platform::TextOutput& out, int32_t layer) const;
-    void ColorSpecification(platform::TextOutput& out, int32_t colour) const;
+    void WriteLayerCode(platform::TextOutput& out, int32_t layer) const;
+    void WriteColourCode(platform::TextOutput& out, int32_t colour) const;
     void QuadrangleFace(platform::TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1,
                         double x2, double y2, double z2, double x3, double y3, double z3, double x4, double y4,
                         double z4) const;

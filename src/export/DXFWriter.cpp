@@ -57,12 +57,12 @@ void DXF::TablesSection(TextOutput& out) const {
 
 void DXF::BlockEmptySection(TextOutput& out) const { Pairs(out, {"0", "SECTION", "2", "BLOCKS", "0", "ENDSEC"}); }
 
-void DXF::LayerSpecification(TextOutput& out, int32_t layer) const {
+void DXF::WriteLayerCode(TextOutput& out, int32_t layer) const {
     out.WriteLine("8");
     out.WriteLine(platform::Str(layer));
 }
 
-void DXF::ColorSpecification(TextOutput& out, int32_t colour) const {
+void DXF::WriteColourCode(TextOutput& out, int32_t colour) const {
     out.WriteLine("62");
     out.WriteLine(platform::Str(colour));
 }
@@ -78,8 +78,8 @@ void DXF::QuadrangleFace(TextOutput& out, int32_t layer, int32_t colour, double 
     for (int32_t copy = 0; copy < (BothSides ? 2 : 1); ++copy) {
         out.WriteLine("0");
         out.WriteLine("3DFACE");
-        LayerSpecification(out, layer);
-        ColorSpecification(out, colour);
+        WriteLayerCode(out, layer);
+        WriteColourCode(out, colour);
         for (int32_t c = 0; c < 4; ++c) {
             out.WriteLine(codes[c][0]);
             // The mirrored copy negates X; 0 stays 0 (never "-0").
@@ -101,8 +101,8 @@ void DXF::Line3D(TextOutput& out, int32_t layer, int32_t colour, double x1, doub
                  double y2, double z2, double, double, double) const {
     out.WriteLine("0");
     out.WriteLine("LINE");
-    LayerSpecification(out, layer);
-    ColorSpecification(out, colour);
+    WriteLayerCode(out, layer);
+    WriteColourCode(out, colour);
     const double v[6] = {x1, y1, z1, x2, y2, z2};
     static const char* const codes[6] = {"10", "20", "30", "11", "21", "31"};
     for (int32_t i = 0; i < 6; ++i) {

@@ -162,10 +162,10 @@ void winSideview::BuildControls() {
         return c;
     };
 
-    // ---- First step: shapes, deck specification, a few single controls ----
+    // ---- First step: shapes, deck points, a few single controls ----
     efSb = memory("efSb", 76, 264, 33, 22);
     efSb->setMaxLength(3);
-    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Specification");
+    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Point");
     lbDeck = place(new Listbox(b), "lbDeck", 238, 502, 125, 151, A::Bottom);
     lbDeck->SetColumns({"Location", "Height"}, {55, 45});
     efDeckLoc = memory("efDeckLoc", 313, 382, 46, 22, gbAdding);

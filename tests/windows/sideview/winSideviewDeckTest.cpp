@@ -44,7 +44,7 @@ TEST_F(SideviewDeck, ChoosingARowFillsTheEditorWithoutMarkingTheDesign) {
     EXPECT_EQ(Text(w.efDeckHt), "26.0");
     EXPECT_EQ(w.laDeckLoc->Value, 235);
     EXPECT_EQ(w.laDeckHt->Value, 260);
-    EXPECT_EQ(w.gbAdding->title().toStdString(), "Edit Existing Deck Specification");
+    EXPECT_EQ(w.gbAdding->title().toStdString(), "Edit Existing Deck Point");
     EXPECT_TRUE(w.pbNewDeckSpec->isVisibleTo(&w));
     EXPECT_TRUE(w.pbDeckDelete->isVisibleTo(&w));
     EXPECT_FALSE(w.pbAddDeckSpec->isVisibleTo(&w));
