@@ -12,6 +12,7 @@
 #include "model/design/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
+#include "platform/TypedArray.h"
 
 PolarKayak::PolarKayak(int32_t stations, int32_t /*width*/, const Kayak& design) {
     uBoundPolar = stations - 1;
@@ -41,7 +42,11 @@ void PolarKayak::FillRawXY(int32_t station, const TwoSingleArray& outline, int32
 }
 
 void PolarKayak::ColorHSD_LR_EF(int32_t station, platform::Color colour, int32_t part, int32_t side, int32_t kind) {
-    PolarShape& s = axPolar.at(static_cast<size_t>(station));
+    // A scheme's range can reach past the stations; it must fail, not write elsewhere.
+    if (station < 0 || station > uBoundPolar || static_cast<size_t>(station) >= axPolar.size())
+        throw platform::OutOfBoundsException("Out of bounds: ColorHSD_LR_EF station " + std::to_string(station) +
+                                             " with upper bound " + std::to_string(uBoundPolar));
+    PolarShape& s = axPolar[static_cast<size_t>(station)];
     const bool right = side != 0;
     const bool fill = kind != 0;
     platform::Color* target = nullptr;

@@ -32,6 +32,9 @@ public:
 
     void DrawPolarKayak(cnIsotropic& canvas, int32_t fitMode);
     void FillRawXY(int32_t station, const TwoSingleArray& outline, int32_t waterRow, int32_t seamRow);
+    // Stores one colour slot: kind 0 edge, else fill; side 0 left, else right;
+    // part 0 hull, 1 side, 2 deck, any other nothing. A station outside
+    // 0..uBoundPolar throws platform::OutOfBoundsException.
     void ColorHSD_LR_EF(int32_t station, platform::Color colour, int32_t part, int32_t side, int32_t kind);
     void SetTilt(int32_t degrees) { kaTilt = degrees; }
     void SetLongitude(int32_t degrees) { kaLongitude = degrees < 0 ? degrees + 360 : degrees; }

@@ -11,6 +11,7 @@
 //   win3DAngles.cpp   the view-angle steppers, labels, canvas drag and dials
 //   win3DRange.cpp    the drawn station range
 //   win3DPanels.cpp   the edge and fill pages, line switches, swatches, schemes
+//   win3DColours.cpp  the colour assignment and the view-dependent sides
 #include <QRect>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "app/gui/Anchoring.h"
 #include "app/gui/ShellWindow.h"
 #include "model/arrays/TwoSingleArray.h"
+#include "visual/ColourSchemes.h"
 #include "visual/ViewGeometry.h"
 
 class QCheckBox;
@@ -146,8 +148,9 @@ public:
     void AssignStartEndInterval_InPolar();
     int32_t TranslatePositionToPolarPosition(int32_t station) const { return lengthCM - station; }
 
-    // ---- Colour schemes (their least forms: the stations keep their colours) ----
+    // ---- Colour schemes: the controls' values handed to visual/ColourAssign ----
     void ColorAssignHullSideDeck();
+    ColourSchemes::SchemeInputs SchemeControls() const;
     bool FarSideChange();
     bool BowSternChange();
     void SetJunctionColor();

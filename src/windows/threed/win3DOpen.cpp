@@ -1,5 +1,5 @@
 // Opening, the outline build, the drawing cycle, title notes, activation and
-// closing of the 3D view window, and the least forms of its colour schemes.
+// closing of the 3D view window.
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -161,43 +161,6 @@ void win3D::AssignStartEndInterval_InPolar() {
     if (!polarKest) return;
     const ViewGeometry::ModelRange m = ViewGeometry::ToModel(range(), lengthCM);
     polarKest->SetStartEndInterval(m.start, m.end, m.step);
-}
-
-// ---- Colour schemes: least forms until the schemes are built ----
-
-void win3D::ColorAssignHullSideDeck() {}
-
-bool win3D::FarSideChange() {
-    const int32_t v = laLongitude_X->Value;
-    const int32_t far = (v == 0 || v == 180 || v == -180) ? 0 : (v > 0 ? 1 : -1);
-    const bool changed = far != FarLeft;
-    FarLeft = far;
-    return changed;
-}
-
-bool win3D::BowSternChange() {
-    const int32_t v = laLongitude_X->Value;
-    const int32_t end = (v >= -90 && v <= 90) ? 1 : -1;
-    const bool changed = end != BowStern;
-    BowStern = end;
-    return changed;
-}
-
-void win3D::SetJunctionColor() {
-    if (polarKest) polarKest->SetSeamJunctionLeftRightColor(cnSeamJunction->MyColor, cnSeamJunction->MyColor);
-}
-
-namespace {
-const char* const kNothingToSee = "One of the Deck, Side or Hull checkboxes has to be checked to have any effect.";
-}
-
-void win3D::EdgeNothingToSee() {
-    if (!edge.cbDeck->isChecked() && !edge.cbSide->isChecked() && !edge.cbHull->isChecked()) TitleNote(kNothingToSee);
-}
-
-void win3D::FillNothingToSee() {
-    if (!fillPanel.cbDeck->isChecked() && !fillPanel.cbSide->isChecked() && !fillPanel.cbHull->isChecked())
-        TitleNote(kNothingToSee);
 }
 
 // ---- Activation, closing ----

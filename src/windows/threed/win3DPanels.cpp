@@ -13,6 +13,7 @@
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
+#include "visual/ColourAssign.h"
 #include "visual/HullOutline.h"
 #include "visual/PolarKayak.h"
 #include "windows/threed/ThreeAxis.h"
@@ -108,17 +109,20 @@ void win3D::ConnectPanel(Panel& p) {
             }));
     connect(p.cbFadeFarSide, &QCheckBox::clicked, this, guarded("Action", [this, &p, nothingToSee] {
                 if (p.cbFadeFarSide->isChecked() && laLongitude_X->Value == 0)
-                    TitleNote("Boat is facing straight on, so there is no far side.");
+                    TitleNote(ColourAssign::kNoFarSide);
                 nothingToSee();
                 FarSideChange();
                 ColorAssignHullSideDeck();
                 if (cbSeamJunction->isChecked()) SetJunctionColor();
                 RedrawRequest();
             }));
+    // The deck box tells first; the side and hull boxes recolour first.
     for (QCheckBox* cb : {p.cbSideFade, p.cbHullFade, p.cbDeckFade}) {
-        connect(cb, &QCheckBox::clicked, this, guarded("Action", [this, nothingToSee] {
-                    nothingToSee();
+        const bool tellFirst = cb == p.cbDeckFade;
+        connect(cb, &QCheckBox::clicked, this, guarded("Action", [this, nothingToSee, tellFirst] {
+                    if (tellFirst) nothingToSee();
                     ColorAssignHullSideDeck();
+                    if (!tellFirst) nothingToSee();
                     RedrawRequest();
                 }));
     }

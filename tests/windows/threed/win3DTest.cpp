@@ -20,7 +20,10 @@
 #include "controls/ClickLabel.h"
 #include "controls/EditField_PosInteger.h"
 #include "controls/IsotropicCanvas.h"
+#include "controls/NoChangePopUp.h"
+#include "controls/squColor.h"
 #include "model/curves/Birdview.h"
+#include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
 #include "platform/Files.h"
@@ -28,6 +31,7 @@
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/SingleInstance.h"
+#include "app/Palette.h"
 #include "visual/PolarKayak.h"
 #include "windows/threed/ThreeAxis.h"
 #include "windows/threed/win3D.h"
@@ -231,6 +235,143 @@ TEST_F(ThreeDWindow, ClosingRemembersTheSizeAndNextOpeningUsesIt) {
     EXPECT_EQ(App::Get().WM->ThreeD_Ht, std::min(800, free.height()));
     win3D& again = OpenWindow();
     EXPECT_EQ(again.Body()->width(), std::max(1020, App::Get().WM->ThreeD_Wth));
+}
+
+// ---- Colour schemes ----
+
+platform::Color EdgeHullLeft(const win3D& w, int32_t i) { return w.polarKest->axPolar[static_cast<size_t>(i)].cHullLeft; }
+platform::Color FillHullLeft(const win3D& w, int32_t i) {
+    return w.polarKest->axPolar[static_cast<size_t>(i)].cHullFillLeft;
+}
+
+TEST_F(ThreeDWindow, OpeningPaintsTheGradientEdgesAndMonochromeFills) {
+    win3D& w = OpenWindow();
+    EXPECT_EQ(w.edge.puColors->currentIndex(), 3);
+    EXPECT_EQ(w.fillPanel.puColors->currentIndex(), 0);
+    EXPECT_EQ(w.FarLeft, 0);
+    EXPECT_EQ(w.BowStern, 0);
+    // laStart 5 (polar 495) red, laStop 499 (polar 1) green; fills everywhere 240 grey.
+    EXPECT_EQ(EdgeHullLeft(w, 495), platform::Color::RGB(225, 0, 0));
+    EXPECT_EQ(EdgeHullLeft(w, 1), platform::Color::RGB(0, 225, 0));
+    EXPECT_EQ(EdgeHullLeft(w, 496), platform::Color::RGB(0, 0, 0));  // outside the range: the model's own
+    EXPECT_EQ(FillHullLeft(w, 1), platform::Color::RGB(240, 240, 240));
+    EXPECT_EQ(FillHullLeft(w, 499), platform::Color::RGB(240, 240, 240));
+    EXPECT_EQ(FillHullLeft(w, 0), platform::Color::RGB(245, 245, 245));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ThreeDWindow, FarSideAndNearerEndChangeAtMostOnce) {
+    win3D& w = OpenWindow();
+    struct Case {
+        int32_t angle, farLeft, bowStern;
+    } cases[] = {{1, 1, 1}, {-1, -1, 1}, {0, 0, 1}, {180, 0, -1}, {-180, 0, -1}, {91, 1, -1}, {90, 1, 1}};
+    for (const Case& c : cases) {
+        const int32_t farBefore = w.FarLeft, endBefore = w.BowStern;
+        w.laLongitude_X->Value = c.angle;
+        EXPECT_EQ(w.FarSideChange(), farBefore != c.farLeft) << c.angle;
+        EXPECT_FALSE(w.FarSideChange()) << c.angle;
+        EXPECT_EQ(w.FarLeft, c.farLeft) << c.angle;
+        EXPECT_EQ(w.BowSternChange(), endBefore != c.bowStern) << c.angle;
+        EXPECT_FALSE(w.BowSternChange()) << c.angle;
+        EXPECT_EQ(w.BowStern, c.bowStern) << c.angle;
+    }
+}
+
+TEST_F(ThreeDWindow, TurningTo180KeepsOneJunctionSideFaded) {
+    win3D& w = OpenWindow();
+    w.laLongitude_X->Value = 179;
+    w.laLongitude_X_click();
+    w.cbSeamJunction->setChecked(true);
+    w.edge.cbFadeFarSide->setChecked(true);
+    w.laLongitude_X->Value = 180;
+    w.laLongitude_X_click();
+    EXPECT_EQ(w.FarLeft, 0);
+    const platform::Color c = w.cnSeamJunction->MyColor;
+    EXPECT_EQ(w.polarKest->cSeamJunctionLeft, GeneralMethods::FadeColor(c));
+    EXPECT_EQ(w.polarKest->cSeamJunctionRight, c);
+}
+
+TEST_F(ThreeDWindow, TurnedWithFarSideFadingTheFarHalfIsPaler) {
+    win3D& w = OpenWindow();
+    w.edge.cbFadeFarSide->click();  // straight on: a note, no far side yet
+    EXPECT_EQ(Title(w), "Boat is facing straight on, so there is no far side.");
+    EXPECT_EQ(w.polarKest->axPolar[300].cHullLeft, w.polarKest->axPolar[300].cHullRight);
+    w.laLongitude_X->Value = 120;
+    w.laLongitude_X_click();
+    EXPECT_EQ(w.FarLeft, 1);
+    EXPECT_EQ(w.BowStern, -1);
+    const PolarShape& s = w.polarKest->axPolar[300];
+    EXPECT_EQ(s.cHullLeft, GeneralMethods::FadeColor(s.cHullRight));
+    EXPECT_EQ(s.cDeckLeft, GeneralMethods::FadeColor(s.cDeckRight));
+}
+
+TEST_F(ThreeDWindow, SchemePopUpsRecolourTheirOwnLayer) {
+    win3D& w = OpenWindow();
+    const platform::Color fillBefore = FillHullLeft(w, 300);
+    w.edge.puColors->setCurrentIndex(4);  // Grayscale: 10 at laStart, 255 at laStop
+    EXPECT_EQ(EdgeHullLeft(w, 495), platform::Color::RGB(10, 10, 10));
+    EXPECT_EQ(EdgeHullLeft(w, 1), platform::Color::RGB(255, 255, 255));
+    EXPECT_EQ(FillHullLeft(w, 300), fillBefore);
+    w.fillPanel.puColors->setCurrentIndex(1);  // Custom Colors: the palette's on every station
+    for (int32_t i : {1, 250, 499}) {
+        EXPECT_EQ(FillHullLeft(w, i), K().PAL->colorPortHullFill) << i;
+        EXPECT_EQ(w.polarKest->axPolar[static_cast<size_t>(i)].cDeckFillRight, K().PAL->colorStarDeckFill) << i;
+    }
+    EXPECT_TRUE(w.fillPanel.cnPortHull->isVisibleTo(w.fillPanel.puColors->parentWidget()));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ThreeDWindow, APickedGradientColourIsPaintedAndCancelKeepsIt) {
+    win3D& w = OpenWindow();
+    services.shift = true;
+    services.pickedColors.push_back(platform::Color::RGB(0, 0, 200));
+    w.SwatchPick(w.edge.cnGradStart, 1000, 0);
+    EXPECT_EQ(EdgeHullLeft(w, 495), platform::Color::RGB(0, 0, 200));
+    EXPECT_EQ(K().PAL->colorGradStart, platform::Color::RGB(0, 0, 200));
+    EXPECT_EQ(w.tiDraw->Period(), 1000);
+    w.SwatchPick(w.edge.cnGradStart, 1000, 0);  // cancelled: the starting colour comes back
+    EXPECT_EQ(EdgeHullLeft(w, 495), platform::Color::RGB(0, 0, 200));
+    services.shift = false;
+    services.pickedColors.push_back(platform::Color::RGB(9, 9, 9));
+    w.SwatchPick(w.edge.cnGradStart, 1000, 0);  // no Shift: no picker
+    EXPECT_EQ(services.pickedColors.size(), 1u);
+}
+
+TEST_F(ThreeDWindow, AStationOutsideTheModelShowsOneMessage) {
+    win3D& w = OpenWindow();
+    const platform::Color fill = FillHullLeft(w, 480);
+    w.fillPanel.puColors->respondToChange = false;
+    w.fillPanel.puColors->setCurrentIndex(4);
+    w.laStart->Value = 0;  // polar 500, one past the model
+    w.ColorAssignHullSideDeck();
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Exception:win3D:ColorAssignHullSideDeck"});
+    EXPECT_EQ(FillHullLeft(w, 480), fill);  // the fill scheme did not run
+    w.laStart->Value = 20;
+    w.ColorAssignHullSideDeck();
+    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(FillHullLeft(w, 480), platform::Color::RGB(255, 255, 255));
+}
+
+TEST_F(ThreeDWindow, AOneStationRangeTakesTheStartColour) {
+    win3D& w = OpenWindow();
+    w.edge.cbFog->click();  // with fog the range change recolours
+    w.laStart->Value = 200;
+    w.laStop->Value = 200;
+    w.laStop_click();
+    ASSERT_EQ(w.laStart->Value, w.laStop->Value);
+    EXPECT_EQ(EdgeHullLeft(w, 300), platform::Color::RGB(225, 0, 0));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ThreeDWindow, EdgeNoteOnlyWhenAColourOptionChanges) {
+    win3D& w = OpenWindow();
+    w.edge.cbDeck->click();
+    w.edge.cbSide->click();
+    w.edge.cbHull->click();
+    EXPECT_EQ(Title(w), "Generic: 3D");
+    w.edge.cbHullFade->click();
+    EXPECT_EQ(Title(w), "One of the Deck, Side or Hull checkboxes has to be checked to have any effect.");
+    EXPECT_TRUE(w.tiTemporaryNote->IsPending());
 }
 
 }  // namespace
