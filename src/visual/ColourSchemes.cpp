@@ -129,23 +129,61 @@ int32_t FogPercent(int32_t offset, int32_t span) {
     return span == 0 ? 0 : platform::RoundToInt32(static_cast<double>(100 * offset) / static_cast<double>(span));
 }
 
+namespace {
+
+// What a run works out once, before its first station.
+struct Prepared {
+    int32_t Pstart, Pstop, span;
+    bool bowNear;
+    Color source[kSlots];
+    FogRamp fog[kSlots];
+    HuePath gradient;
+};
+
+// The station's six colours before the far side, the dimming and the fog.
+void BaseColours(const SchemeRow& row, const Prepared& p, int32_t i, Color work[kSlots]) {
+    switch (row.ramp) {
+        case Ramp::None:
+            for (int k = 0; k < kSlots; ++k) work[k] = p.source[k];
+            break;
+        case Ramp::Fog: {
+            const double R = Fraction(p.bowNear ? p.Pstart - i : i - p.Pstop, p.span);
+            for (int k = 0; k < kSlots; ++k) work[k] = p.fog[k].At(R);
+            break;
+        }
+        case Ramp::Rainbow: {
+            double h = kRainbowScale * Fraction(i - p.Pstop, p.span) + kRainbowOffset;
+            if (h > 1) h -= 1;
+            SetAll(work, Color::HSV(h, 1, 1));
+            break;
+        }
+        case Ramp::Gradient: SetAll(work, p.gradient.At(Fraction(p.Pstart - i, p.span))); break;
+        case Ramp::Grey: {
+            const double q = Fraction(p.Pstart - i, p.span);
+            const int32_t g = platform::RoundToInt32(row.greyFrom + (row.greyTo - row.greyFrom) * q);
+            SetAll(work, Color::RGB(g, g, g));
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 void Run(const SchemeRow& row, PolarKayak& model, const Palette& palette, const SchemeInputs& in) {
     const LayerInputs& L = in.layer[row.layer != 0 ? 1 : 0];
-    const bool bowNear = in.BowStern == 1;
-    const bool everyStation = row.ramp == Ramp::None;
-    const int32_t Pstart = in.lengthCM - in.laStart;
-    const int32_t Pstop = in.lengthCM - in.laStop;
-    const int32_t span = Pstart - Pstop;
-    const int32_t first = everyStation ? 1 : Pstop;
-    const int32_t last = everyStation ? in.lastPointCM : Pstart;
-
-    Color source[kSlots];
-    SourceColours(row.source, row.layer, palette, L, source);
-    FogRamp fog[kSlots];
+    Prepared p{};
+    p.Pstart = in.lengthCM - in.laStart;
+    p.Pstop = in.lengthCM - in.laStop;
+    p.span = p.Pstart - p.Pstop;
+    p.bowNear = in.BowStern == 1;
+    SourceColours(row.source, row.layer, palette, L, p.source);
     if (row.ramp == Ramp::Fog)
-        for (int k = 0; k < kSlots; ++k) fog[k] = FogRamp(source[k], row);
-    const HuePath gradient = row.ramp == Ramp::Gradient ? HuePath(source[0], source[1]) : HuePath();
+        for (int k = 0; k < kSlots; ++k) p.fog[k] = FogRamp(p.source[k], row);
+    if (row.ramp == Ramp::Gradient) p.gradient = HuePath(p.source[0], p.source[1]);
 
+    const bool everyStation = row.ramp == Ramp::None;
+    const int32_t first = everyStation ? 1 : p.Pstop;
+    const int32_t last = everyStation ? in.lastPointCM : p.Pstart;
     const bool boxOn = row.far == Far::Box && L.fadeFarSide;
     const bool farOn = row.far == Far::Always || boxOn;
     const Fade dim = boxOn ? row.dimBoxOn : row.dim;
@@ -155,29 +193,7 @@ void Run(const SchemeRow& row, PolarKayak& model, const Palette& palette, const 
     for (int32_t i = first; i <= last; ++i) {
         // Without a ramp every station gets the same six colours: worked out once.
         if (!everyStation || i == first) {
-            switch (row.ramp) {
-                case Ramp::None:
-                    for (int k = 0; k < kSlots; ++k) work[k] = source[k];
-                    break;
-                case Ramp::Fog: {
-                    const double R = Fraction(bowNear ? Pstart - i : i - Pstop, span);
-                    for (int k = 0; k < kSlots; ++k) work[k] = fog[k].At(R);
-                    break;
-                }
-                case Ramp::Rainbow: {
-                    double h = kRainbowScale * Fraction(i - Pstop, span) + kRainbowOffset;
-                    if (h > 1) h -= 1;
-                    SetAll(work, Color::HSV(h, 1, 1));
-                    break;
-                }
-                case Ramp::Gradient: SetAll(work, gradient.At(Fraction(Pstart - i, span))); break;
-                case Ramp::Grey: {
-                    const double q = Fraction(Pstart - i, span);
-                    const int32_t g = platform::RoundToInt32(row.greyFrom + (row.greyTo - row.greyFrom) * q);
-                    SetAll(work, Color::RGB(g, g, g));
-                    break;
-                }
-            }
+            BaseColours(row, p, i, work);
             if (farOn && (in.FarLeft == 1 || in.FarLeft == -1)) {
                 const int from = in.FarLeft == 1 ? 0 : 3;
                 for (int k = from; k < from + 3; ++k) work[k] = row.farFade(work[k]);
@@ -186,8 +202,8 @@ void Run(const SchemeRow& row, PolarKayak& model, const Palette& palette, const 
             DimPart(kSideSlots, L.sideFade, dim, work);
             DimPart(kHullSlots, L.hullFade, dim, work);
             if (percentFog) {
-                const int32_t p = FogPercent(bowNear ? Pstart - i : i - Pstop, span);
-                for (Color& c : work) c = GeneralMethods::FadePercentColor(c, p);
+                const int32_t f = FogPercent(p.bowNear ? p.Pstart - i : i - p.Pstop, p.span);
+                for (Color& c : work) c = GeneralMethods::FadePercentColor(c, f);
             }
         }
         for (int k = 0; k < kSlots; ++k) model.ColorHSD_LR_EF(i, work[k], k % 3, k / 3, row.layer);
