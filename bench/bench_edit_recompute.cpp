@@ -26,7 +26,8 @@ namespace {
 
 constexpr int32_t kEditedExponent = 30;  // the bow's crosswise exponent after the edit
 
-// The window's recompute after an exponent change, less the drawing.
+// The window's recompute after an exponent change, less the drawing. Kept out of
+// line so that a profiler can count one edit (callgrind --toggle-collect).
 [[gnu::noinline]] void Edit(Kayak& k, int32_t exponent) {
     CurveArea& ca = *k.CA;
     ca.iAb = exponent;
