@@ -24,15 +24,14 @@ double Birdview::rSeamWidthHalfAtPoint(int32_t station) const {
     const double m = iLocMaxSeamWth;
     const double t = station;
     if (station < iLocMaxSeamWth) {
-        const auto s = SQ::Bisect(SQ::End::Bow, t, 0.0, kWidthSearchCap, kWidthTolerance,
-                                  [&](double th) { return m - m * rCosRadianExp(th, iPmb); });
-        return amplitude * rSinRadianExp(s.theta, iPb) + iMinSeamHalf;
+        const SQ::Lengthwise bow{SQ::End::Bow, m, m, iPmb};
+        return amplitude * rSinRadianExp(SQ::Bisect(bow, t, 0.0, kWidthSearchCap, kWidthTolerance).theta, iPb) +
+               iMinSeamHalf;
     }
     if (station == iLocMaxSeamWth) return iMaxSeamWth / 2.0;
-    const double lengthStern = static_cast<double>(iLen) - m;
-    const auto s = SQ::Bisect(SQ::End::Stern, t, 0.0, kWidthSearchCap, kWidthTolerance,
-                              [&](double th) { return m + lengthStern * rCosRadianExp(th, iPms); });
-    return amplitude * rSinRadianExp(s.theta, iPs) + iMinSeamHalf;
+    const SQ::Lengthwise stern{SQ::End::Stern, m, static_cast<double>(iLen) - m, iPms};
+    return amplitude * rSinRadianExp(SQ::Bisect(stern, t, 0.0, kWidthSearchCap, kWidthTolerance).theta, iPs) +
+           iMinSeamHalf;
 }
 
 double Birdview::rWatWthHalfAtPoint(int32_t station) const {
@@ -42,16 +41,14 @@ double Birdview::rWatWthHalfAtPoint(int32_t station) const {
     const double m = iLocMaxWL_Wth;
     const double t = station;
     if (station < iLocMaxWL_Wth) {
-        const double lengthBow = m - iEnter;
-        const auto s = SQ::Bisect(SQ::End::Bow, t, 0.0, kWidthSearchCap, kWidthTolerance,
-                                  [&](double th) { return m - lengthBow * rCosRadianExp(th, iWmb); });
-        return amplitude * rSinRadianExp(s.theta, iWb) + iMinKeelHalf;
+        const SQ::Lengthwise bow{SQ::End::Bow, m, m - iEnter, iWmb};
+        return amplitude * rSinRadianExp(SQ::Bisect(bow, t, 0.0, kWidthSearchCap, kWidthTolerance).theta, iWb) +
+               iMinKeelHalf;
     }
     if (station == iLocMaxWL_Wth) return iMaxWL_Wth / 2.0;
-    const double lengthStern = static_cast<double>(iLeave) - m;
-    const auto s = SQ::Bisect(SQ::End::Stern, t, 0.0, kWidthSearchCap, kWidthTolerance,
-                              [&](double th) { return m + lengthStern * rCosRadianExp(th, iWms); });
-    return amplitude * rSinRadianExp(s.theta, iWs) + iMinKeelHalf;
+    const SQ::Lengthwise stern{SQ::End::Stern, m, static_cast<double>(iLeave) - m, iWms};
+    return amplitude * rSinRadianExp(SQ::Bisect(stern, t, 0.0, kWidthSearchCap, kWidthTolerance).theta, iWs) +
+           iMinKeelHalf;
 }
 
 void Birdview::CalcWaterplane() {

@@ -30,17 +30,11 @@ double CurveArea::rAreaAtPoint(int32_t station) const {
     const double t = station;
     const double m = iLocMaxArea;
     if (station < iLocMaxArea) {
-        const double lengthBow = m - iEnter;
-        const auto s = SQ::Bisect(SQ::End::Bow, t, 0.0, kAreaSearchCap, tolerance, [&](double th) {
-            return m - lengthBow * rCosRadianExp(th, iAmb);
-        });
-        return iMaxArea * rSinRadianExp(s.theta, iAb);
+        const SQ::Lengthwise bow{SQ::End::Bow, m, m - iEnter, iAmb};
+        return iMaxArea * rSinRadianExp(SQ::Bisect(bow, t, 0.0, kAreaSearchCap, tolerance).theta, iAb);
     }
-    const double lengthStern = iLeave - m;
-    const auto s = SQ::Bisect(SQ::End::Stern, t, 0.0, kAreaSearchCap, tolerance, [&](double th) {
-        return m + lengthStern * rCosRadianExp(th, iAms);
-    });
-    return iMaxArea * rSinRadianExp(s.theta, iAs);
+    const SQ::Lengthwise stern{SQ::End::Stern, m, iLeave - m, iAms};
+    return iMaxArea * rSinRadianExp(SQ::Bisect(stern, t, 0.0, kAreaSearchCap, tolerance).theta, iAs);
 }
 
 namespace {

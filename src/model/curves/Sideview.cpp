@@ -10,7 +10,6 @@
 
 namespace {
 namespace SQ = SuperellipseQuadrant;
-using GeneralMethods::rCosRadianExp;
 using GeneralMethods::rSinRadianExp;
 
 constexpr int32_t kSeamSearchCap = 21;
@@ -34,14 +33,13 @@ double Sideview::rSeamHeightAtPoint(int32_t location) const {
     const double m = iLocSeamHtLow;
     const double a = location;
     if (location < iLocSeamHtLow) {
-        const auto s = SQ::Bisect(SQ::End::Bow, a, 0.0, kSeamSearchCap, kSeamTolerance,
-                                  [&](double th) { return m - m * rCosRadianExp(th, iSmb); });
-        return iSeamHtBow - (iSeamHtBow - iSeamHtLow) * rSinRadianExp(s.theta, iSb);
+        const SQ::Lengthwise bow{SQ::End::Bow, m, m, iSmb};
+        const double theta = SQ::Bisect(bow, a, 0.0, kSeamSearchCap, kSeamTolerance).theta;
+        return iSeamHtBow - (iSeamHtBow - iSeamHtLow) * rSinRadianExp(theta, iSb);
     }
-    const double lengthStern = static_cast<double>(iLen) - m;
-    const auto s = SQ::Bisect(SQ::End::Stern, a, 0.0, kSeamSearchCap, kSeamTolerance,
-                              [&](double th) { return m + lengthStern * rCosRadianExp(th, iSms); });
-    return iSeamHtStern - (iSeamHtStern - iSeamHtLow) * rSinRadianExp(s.theta, iSs);
+    const SQ::Lengthwise stern{SQ::End::Stern, m, static_cast<double>(iLen) - m, iSms};
+    const double theta = SQ::Bisect(stern, a, 0.0, kSeamSearchCap, kSeamTolerance).theta;
+    return iSeamHtStern - (iSeamHtStern - iSeamHtLow) * rSinRadianExp(theta, iSs);
 }
 
 void Sideview::CalcLateralPlane() {

@@ -40,11 +40,14 @@ struct RunEnd {
     double angle;   // alpha below the horizontal
 };
 
+double runLength(int32_t step, double quadrantLength, int32_t lengthExp) {
+    return quadrantLength - quadrantLength * rCosRadianExp(step * kStep, lengthExp);
+}
+
 RunEnd runEnd(int32_t step, double quadrantLength, int32_t lengthExp, int32_t depthExp, int32_t draft) {
-    const double t = step * kStep;
     RunEnd r;
-    r.length = quadrantLength - quadrantLength * rCosRadianExp(t, lengthExp);
-    r.depth = draft * rSinRadianExp(t, depthExp);
+    r.length = runLength(step, quadrantLength, lengthExp);
+    r.depth = draft * rSinRadianExp(step * kStep, depthExp);
     r.angle = runAngle(r.depth, r.length);
     return r;
 }
@@ -127,25 +130,34 @@ double Sideview::rDraftAtPoint(int32_t location) {
 
     const double lb = static_cast<double>(iLocLowRk) - iEnter;
     const double ls = static_cast<double>(iLeave) - iLocLowRk;
-    const RunEnd bow = runEnd(iStartBowMultiplyDelta, lb, iRmb, iRb, iDft);
-    const RunEnd stern = runEnd(iStartSternMultiplyDelta, ls, iRms, iRs, iDft);
+    // The runs' lengths pick the piece; their depths and angles are needed only on
+    // the runs and above the water.
+    const double bowRun = runLength(iStartBowMultiplyDelta, lb, iRmb);
+    const double sternRun = runLength(iStartSternMultiplyDelta, ls, iRms);
+    auto bowEnd = [&] { return runEnd(iStartBowMultiplyDelta, lb, iRmb, iRb, iDft); };
+    auto sternEnd = [&] { return runEnd(iStartSternMultiplyDelta, ls, iRms, iRs, iDft); };
     const double a = location;
 
-    if (iEnter < a && a <= iEnter + bow.length) return bow.depth * (a - iEnter) / bow.length;
-    if (iLeave - stern.length <= a && a < iLeave) return stern.depth * (iLeave - a) / stern.length;
-    if (iEnter + bow.length < a && a < iLocLowRk) {
-        const double m = iLocLowRk;
-        const auto s = SQ::Bisect(SQ::End::Bow, a, iStartBowMultiplyDelta * kStep, kRockerSearchCap,
-                                  kRockerTolerance, [&](double th) { return m - lb * rCosRadianExp(th, iRmb); });
+    if (iEnter < a && a <= iEnter + bowRun) {
+        const RunEnd bow = bowEnd();
+        return bow.depth * (a - iEnter) / bow.length;
+    }
+    if (iLeave - sternRun <= a && a < iLeave) {
+        const RunEnd stern = sternEnd();
+        return stern.depth * (iLeave - a) / stern.length;
+    }
+    if (iEnter + bowRun < a && a < iLocLowRk) {
+        const SQ::Lengthwise q{SQ::End::Bow, static_cast<double>(iLocLowRk), lb, iRmb};
+        const auto s = SQ::Bisect(q, a, iStartBowMultiplyDelta * kStep, kRockerSearchCap, kRockerTolerance);
         return iDft * rSinRadianExp(s.theta, iRb);
     }
-    if (iLocLowRk < a && a < iLeave - stern.length) {
-        const double m = iLocLowRk;
-        const auto s = SQ::Bisect(SQ::End::Stern, a, iStartSternMultiplyDelta * kStep, kRockerSearchCap,
-                                  kRockerTolerance, [&](double th) { return m + ls * rCosRadianExp(th, iRms); });
+    if (iLocLowRk < a && a < iLeave - sternRun) {
+        const SQ::Lengthwise q{SQ::End::Stern, static_cast<double>(iLocLowRk), ls, iRms};
+        const auto s = SQ::Bisect(q, a, iStartSternMultiplyDelta * kStep, kRockerSearchCap, kRockerTolerance);
         return iDft * rSinRadianExp(s.theta, iRs);
     }
     if (a < iEnter) {
+        const RunEnd bow = bowEnd();
         const double k = profileArm(iEnter, iSeamHtBow, bow.angle);
         const double y = MathMethods::rBezierY_FromKnownX(0.0, iSeamHtBow, iEnter, 0.0, 0.0, iSeamHtBow - k,
                                                              iEnter - k * std::cos(bow.angle),
@@ -153,6 +165,7 @@ double Sideview::rDraftAtPoint(int32_t location) {
         return -y;
     }
     if (a > iLeave) {
+        const RunEnd stern = sternEnd();
         const double k = profileArm(static_cast<double>(iLen) - iLeave, iSeamHtStern, stern.angle);
         const double y = MathMethods::rBezierY_FromKnownX(iLeave, 0.0, iLen, iSeamHtStern,
                                                              iLeave + k * std::cos(stern.angle),

@@ -4,6 +4,12 @@
 // moment by equal steps of that parameter. Each curve supplies its own station
 // and value functions of the angle; these templates fix the shared search and
 // summation rules so every curve bisects and integrates the same way.
+// Lengthwise and its Bisect find the same angle as the generic search for the
+// station form all curves share, from the closed form of its inverse instead of
+// a cosine and a power at every midpoint. The closed form of the value itself
+// would not do: the shown displacement and every area are the sums of what the
+// search finds within its tolerance, 1.3 cm³ off the exact curve's on the
+// generic design.
 #include <cstdint>
 
 namespace SuperellipseQuadrant {
@@ -69,5 +75,30 @@ inline void Integrate(End end, double outerEnd, Station station, Value value, In
         vPrev = v;
     }
 }
+
+// The station along a quadrant as every curve forms it: the maximum at `max`,
+// the outer end `length` away towards the bow or the stern, the lengthwise
+// exponent in hundredths; station(θ) = max ∓ length · rCosRadianExp(θ, exponent).
+struct Lengthwise {
+    End end = End::Bow;
+    double max = 0.0;
+    double length = 0.0;
+    int32_t exponent = 100;
+
+    double Station(double theta) const;
+    // The angle at which the station passes `x`: beyond it the station lies on the
+    // maximum's side of `x`, before it on the outer end's. Infinite for an `x`
+    // beyond the maximum (every station lies on the outer end's side), 0 for one
+    // at or beyond the outer end; not a number where the closed form gives no
+    // answer (no length, an exponent not above 0, `x` on the maximum itself).
+    double AngleOf(double x) const;
+};
+
+// The same midpoints, the same stop and so the same angle as Bisect with
+// q.Station: the side of each midpoint is read from the two angles at which the
+// station enters and leaves the tolerance band. A midpoint within a rounding
+// error of either angle, and any search the closed form cannot serve, takes the
+// station itself.
+Search Bisect(const Lengthwise& q, double target, double lower, int32_t cap, double tolerance);
 
 }  // namespace SuperellipseQuadrant

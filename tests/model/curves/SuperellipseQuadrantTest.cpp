@@ -1,10 +1,13 @@
 // The shared quadrant search and integration: a search must end within its cap
-// whatever the station function does, and the integral must reproduce closed
-// forms (triangle, quarter ellipse).
+// whatever the station function does, the search from the closed-form inverse
+// must land on the same angle as the one that evaluates every midpoint, and the
+// integral must reproduce closed forms (triangle, quarter ellipse).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SuperellipseQuadrant.h"
@@ -74,6 +77,101 @@ TEST(SuperellipseQuadrantSearch, StopsAtTheFirstMidpointWithinTheTolerance) {
     const auto s = SQ::Bisect(SQ::End::Bow, t, 0.0, 21, 0.01, straightBowStation);
     EXPECT_EQ(s.midpoints, 1);
     EXPECT_DOUBLE_EQ(s.theta, SQ::kRightAngle / 2.0);
+}
+
+// The quadrants the curves use: bow and stern, exponents from a near-flat 1 to
+// a steep 500 (whose station sits on the maximum over the last 1e-5 of the
+// angle), lengths down to 1 mm, every tolerance the curves search with (0.01 mm,
+// and the area curve's length / 10^4 in single precision), with and without
+// the keel's lower start.
+struct QuadrantCase {
+    SQ::End end;
+    double max, length;
+    int32_t exponent;
+    double tolerance;
+    int32_t cap;
+    double lower;
+};
+const QuadrantCase kQuadrants[] = {
+    {SQ::End::Bow, 3200, 3000, 91, static_cast<float>(5000 * 0.0001), 20, 0.0},
+    {SQ::End::Stern, 3200, 1750, 86, static_cast<float>(5000 * 0.0001), 20, 0.0},
+    {SQ::End::Bow, 4500, 4200, 120, static_cast<float>(9000 * 0.0001), 20, 0.0},
+    {SQ::End::Stern, 5000, 5000, 220, 1.0, 20, 0.0},
+    {SQ::End::Bow, 3000, 3000, 170, 0.01, 21, 0.0},
+    {SQ::End::Stern, 2900, 2100, 500, 0.01, 21, 0.0},
+    {SQ::End::Bow, 2700, 2500, 140, 0.01, 20, 7 * 0.01570796326794897},
+    {SQ::End::Stern, 2700, 2250, 60, 0.01, 20, 12 * 0.01570796326794897},
+    {SQ::End::Bow, 800, 600, 1, 0.01, 21, 0.0},
+    {SQ::End::Stern, 800, 1, 250, 0.01, 21, 0.0},
+    {SQ::End::Bow, 10, 7, 35, 0.5, 20, 0.0},
+};
+
+TEST(SuperellipseQuadrantSearch, ClosedFormSearchLandsOnTheSameAngleAsTheStationSearch) {
+    for (const QuadrantCase& c : kQuadrants) {
+        const SQ::Lengthwise q{c.end, c.max, c.length, c.exponent};
+        const double outer = c.end == SQ::End::Bow ? c.max - c.length : c.max + c.length;
+        const double from = std::min(outer, c.max) - 20, to = std::max(outer, c.max) + 20;
+        const double step = std::max(1.0, std::floor(c.length / 700));
+        std::vector<double> targets;
+        for (double t = from; t <= to; t += step) targets.push_back(t);
+        // On the band's edges at the two ends, and between whole millimetres.
+        for (double t : {outer, c.max}) {
+            targets.insert(targets.end(), {t - c.tolerance, t + c.tolerance, t + 0.37, t - 0.37});
+        }
+        for (double t : targets) {
+            const auto expected = SQ::Bisect(c.end, t, c.lower, c.cap, c.tolerance,
+                                              [&](double th) { return q.Station(th); });
+            const auto got = SQ::Bisect(q, t, c.lower, c.cap, c.tolerance);
+            ASSERT_EQ(got.theta, expected.theta) << "exponent " << c.exponent << ", target " << t;
+            ASSERT_EQ(got.midpoints, expected.midpoints) << "exponent " << c.exponent << ", target " << t;
+        }
+    }
+}
+
+TEST(SuperellipseQuadrantSearch, WithoutAClosedFormTheSearchEvaluatesTheStation) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        SQ::Lengthwise q;
+        double target, tolerance;
+    } cases[] = {
+        {"exponent 0", {SQ::End::Bow, 3000, 2000, 0}, 1500, 0.01},
+        {"negative exponent", {SQ::End::Stern, 3000, 2000, -80}, 4000, 0.01},
+        {"no length", {SQ::End::Bow, 3000, 0, 90}, 2999, 0.01},
+        {"no tolerance", {SQ::End::Bow, 3000, 2000, 90}, 1500, 0.0},
+        {"a target that is not a number", {SQ::End::Stern, 3000, 2000, 90}, nan, 0.01},
+    };
+    for (const Case& c : cases) {
+        const auto expected = SQ::Bisect(c.q.end, c.target, 0.0, 21, c.tolerance,
+                                          [&](double th) { return c.q.Station(th); });
+        const auto got = SQ::Bisect(c.q, c.target, 0.0, 21, c.tolerance);
+        EXPECT_EQ(got.theta, expected.theta) << c.what;
+        EXPECT_EQ(got.midpoints, expected.midpoints) << c.what;
+    }
+}
+
+TEST(SuperellipseQuadrantSearch, AngleOfInvertsTheStation) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QuadrantCase& c : kQuadrants) {
+        const SQ::Lengthwise q{c.end, c.max, c.length, c.exponent};
+        const double sign = c.end == SQ::End::Bow ? -1.0 : 1.0;  // from the maximum towards the outer end
+        for (double share : {0.999, 0.75, 0.3, 0.01}) {
+            const double x = c.max + sign * share * c.length;
+            const double angle = q.AngleOf(x);
+            ASSERT_TRUE(angle > 0.0 && angle < SQ::kRightAngle) << x;
+            // Exact where the station is not flat (the steepest exponent is flat
+            // near the maximum: there the angle is where the flat part starts).
+            if (angle < SQ::kRightAngle - 0.00001) {
+                EXPECT_NEAR(q.Station(angle), x, 1e-9 * c.length) << "exponent " << c.exponent;
+            }
+        }
+        EXPECT_EQ(q.AngleOf(c.max - sign), inf) << "beyond the maximum every station is on the outer side";
+        EXPECT_EQ(q.AngleOf(c.max + sign * c.length), 0.0);
+        EXPECT_EQ(q.AngleOf(c.max + sign * (c.length + 5)), 0.0);
+        EXPECT_TRUE(std::isnan(q.AngleOf(c.max))) << "the station meets the maximum only where it is flat";
+    }
+    EXPECT_TRUE(std::isnan(SQ::Lengthwise{SQ::End::Bow, 3000, 2000, 0}.AngleOf(2000)));
+    EXPECT_TRUE(std::isnan(SQ::Lengthwise{SQ::End::Stern, 3000, 0, 90}.AngleOf(3000.5)));
 }
 
 TEST(SuperellipseQuadrantIntegral, StraightQuadrantsGiveTriangleAreaAndCentroid) {
