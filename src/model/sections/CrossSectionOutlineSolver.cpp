@@ -23,15 +23,19 @@ double Slope(double A, double B, double C, double t) { return (3 * A * t + 2 * B
 
 // Whether the cubic A t^3 + B t^2 + C t + D keeps one direction on [0, 1]
 // (rising or falling as asked): its slope keeps that sign at both ends and at
-// a turning point between them.
+// a turning point between them. A curve that arrives along the other axis
+// has no slope at its end, which rounding may leave a hair the wrong side of
+// zero.
 bool Monotone(double A, double B, double C, bool rising) {
+    if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(C)) return false;
     const double sign = rising ? 1.0 : -1.0;
-    if (sign * Slope(A, B, C, 0.0) < 0 || sign * Slope(A, B, C, 1.0) < 0) return false;
+    const double hair = -1e-12 * (std::fabs(A) + std::fabs(B) + std::fabs(C));
+    if (sign * Slope(A, B, C, 0.0) < hair || sign * Slope(A, B, C, 1.0) < hair) return false;
     if (A != 0) {
         const double turn = -B / (3 * A);
-        if (turn > 0 && turn < 1 && sign * Slope(A, B, C, turn) < 0) return false;
+        if (turn > 0 && turn < 1 && sign * Slope(A, B, C, turn) < hair) return false;
     }
-    return std::isfinite(A) && std::isfinite(B) && std::isfinite(C);
+    return true;
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "model/group/PriorStability.h"
 #include "model/group/XsecGroup.h"
 #include "platform/Clock.h"
+#include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
