@@ -101,4 +101,26 @@ void BM_DXFWritingBothSides(benchmark::State& state) {
 }
 BENCHMARK(BM_DXFWritingBothSides)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The whole export at the finest accuracy: the meshing, then the two-sided file.
+void BM_DXFMeshingAndWriting(benchmark::State& state) {
+    const bool longDesign = state.range(0) != 0;
+    Kayak& k = Design(longDesign);
+    DXF m;
+    Mesh(m, k);
+    CheckMesh(m);
+    m.SetBothSides(true);
+    const std::filesystem::path checked = m.MakeDXF_File(k.sName);
+    CheckFile(checked, m);
+    std::filesystem::remove(checked);
+    for (auto _ : state) {
+        Mesh(m, k);
+        const std::filesystem::path file = m.MakeDXF_File(k.sName);
+        state.PauseTiming();
+        std::filesystem::remove(file);
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::string(Name(longDesign)) + " faces " + std::to_string(Faces(m)));
+}
+BENCHMARK(BM_DXFMeshingAndWriting)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

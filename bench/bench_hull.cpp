@@ -96,6 +96,35 @@ void BM_HullPolygonsTotalVolume(benchmark::State& state) {
 }
 BENCHMARK(BM_HullPolygonsTotalVolume)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The polygons built from current sections, their total volume and the
+// waterline table, as the stability window has them before its sweep: the
+// stale total volume builds the polygons once and sums them.
+void BM_HullPolygonsVolumeAndTable(benchmark::State& state) {
+    const bool longDesign = state.range(0) != 0;
+    Kayak& k = Design(longDesign);
+    k.XG->UpdateAllXS();
+    PolyKayak& p = *k.PolyOskra;
+    const auto job = [&] {
+        k.UM->totalVolumeUp2D = false;
+        p.CalcPolyNum();
+        p.CreateThePolys();
+        p.CalcTotalVolume();
+        p.CalcDisplacementAtWaterlines();
+    };
+    job();
+    CheckTable(k);
+    const TwoIntArray& t = p.VolWaterlineCM3;
+    // Just below the highest deck point the table holds nearly all of the hull.
+    Require(t.get2(t.uBound()) <= p.TotalVolumeCM3 + 1 && t.get2(t.uBound()) > 0.9 * p.TotalVolumeCM3,
+            "total volume against the table's top row");
+    for (auto _ : state) {
+        job();
+        benchmark::DoNotOptimize(p.VolWaterlineCM3.aiTwo.Items().data());
+    }
+    state.SetLabel(Name(longDesign));
+}
+BENCHMARK(BM_HullPolygonsVolumeAndTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_HullWaterlineTable(benchmark::State& state) {
     const bool longDesign = state.range(0) != 0;
     Kayak& k = Design(longDesign);

@@ -85,6 +85,19 @@ void CreateTiltPolygon(const FourIntegerArray& flat, const Turn& turn, TwoSingle
 
 namespace {
 
+// Area (cm²) and centroid from the shoelace sums of a closed polygon: twice
+// the area, and the moments; a zero sum gives area 0 and centroid (0, 0).
+Cut CutOfSums(double S, double Mx, double My) {
+    Cut c;
+    if (S != 0) {
+        const double A = S / 2;
+        c.area = A * 0.01;
+        c.cx = Mx / (6 * A);
+        c.cy = My / (6 * A);
+    }
+    return c;
+}
+
 // Shoelace sums over a polygon handed over point by point and closed back to
 // its first point: products, cross and coordinate sums in Single, the running
 // sums in Double.
@@ -115,14 +128,7 @@ struct Shoelace {
     }
     Cut result() {
         if (any) edge(xp, yp, x0, y0);
-        Cut c;
-        if (S != 0) {
-            const double A = S / 2;
-            c.area = A * 0.01;
-            c.cx = Mx / (6 * A);
-            c.cy = My / (6 * A);
-        }
-        return c;
+        return CutOfSums(S, Mx, My);
     }
 };
 
@@ -218,6 +224,150 @@ Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int
         return static_cast<float>(-(xv * c) - yv * s);
     };
     return cutRing(x, Y, last, hi, lo, waterline);
+}
+
+void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
+    const int32_t n = flat.uBound();
+    const size_t L = n >= 1 ? 2 * static_cast<size_t>(n) : 0;
+    sums.S.assign(L + 1, 0.0);
+    sums.Mx.assign(L + 1, 0.0);
+    sums.My.assign(L + 1, 0.0);
+    sums.halfBreadthsNonNegative = true;
+    if (L == 0) return;
+    const int32_t* fx = flat.ai1.Items().data();
+    const int32_t* fy = flat.ai2.Items().data();
+    for (size_t h = 0; h <= static_cast<size_t>(n); ++h) sums.halfBreadthsNonNegative &= fx[h] >= 0;
+    // Vertex k of the ring: stored row k up to N, then the mirror images.
+    const auto X = [&](size_t k) { return k <= static_cast<size_t>(n) ? double(fx[k]) : -double(fx[L - k]); };
+    const auto Y = [&](size_t k) { return k <= static_cast<size_t>(n) ? double(fy[k]) : double(fy[L - k]); };
+    // Whole millimetres: every product and sum here is a whole number well
+    // inside a double's exact range, so the running sums are exact.
+    for (size_t k = 0; k < L; ++k) {
+        const size_t j = k + 1 == L ? 0 : k + 1;
+        const double xa = X(k), ya = Y(k), xb = X(j), yb = Y(j);
+        const double cross = xa * yb - xb * ya;
+        sums.S[k + 1] = sums.S[k] + cross;
+        sums.Mx[k + 1] = sums.Mx[k] + cross * (xa + xb);
+        sums.My[k + 1] = sums.My[k] + cross * (ya + yb);
+    }
+}
+
+Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& turn, int32_t draft, int32_t highestDeck,
+              double waterline, std::vector<float>& heights) {
+    const int32_t n = flat.uBound();
+    const double c = turn.degrees == 0 ? 1.0 : turn.c;
+    const double s = turn.degrees == 0 ? 0.0 : turn.s;
+    // The shortcuts below hold for half-breadths of one sign turned one way.
+    if (n < 1 || sums.S.size() != 2 * static_cast<size_t>(n) + 1 || !sums.halfBreadthsNonNegative || !(s >= 0))
+        return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
+    const int32_t* fx = flat.ai1.Items().data();
+    const int32_t* fy = flat.ai2.Items().data();
+    const size_t N = static_cast<size_t>(n);
+    const int32_t L = 2 * n;
+    heights.resize(2 * N);
+    float* Y = heights.data();
+    const double WL = waterline;
+    // One pass over the stored rows: the heights exactly as CutTurned works
+    // them out, the highest and the lowest and how many stand at or above the
+    // waterline. With x >= 0 turned counter-clockwise a mirror image never
+    // stands above its row and never below it: the highest vertex is a stored
+    // row (the first of a tie, as in ring order), the lowest a mirror image or
+    // an end row.
+    const float high0 = static_cast<float>(-static_cast<double>(draft));
+    const float low0 = static_cast<float>(highestDeck);
+    float high = high0, low = low0;
+    int32_t hi = 0;
+    int32_t above = 0;
+    for (size_t h = 0; h <= N; ++h) {
+        const double x = fx[h], y = fy[h];
+        const double yc = y * c, xs = x * s;
+        const float a = static_cast<float>(yc + xs);
+        Y[h] = a;
+        if (a > high) {
+            high = a;
+            hi = static_cast<int32_t>(h);
+        }
+        above += static_cast<double>(a) >= WL;
+        if (h != 0 && h != N) {
+            const float b = static_cast<float>(yc - xs);
+            Y[2 * N - h] = b;
+            low = b < low ? b : low;
+            above += static_cast<double>(b) >= WL;
+        } else {
+            low = a < low ? a : low;
+        }
+    }
+    // The lowest row as the scan finds it: none below the start, row 0.
+    const float lowest = low < low0 ? low : Y[0];
+    if (!(static_cast<double>(lowest) < WL)) return Cut{};  // dry
+    const auto below = [&](int32_t k) { return static_cast<double>(Y[k]) < WL; };
+    const auto next = [L](int32_t k) { return k == L - 1 ? 0 : k + 1; };
+    const auto prior = [L](int32_t k) { return k == 0 ? L - 1 : k - 1; };
+    // Vertex k turned, in Single as CutTurned has it, and in full.
+    const auto turnedX = [&](int32_t k) {
+        const bool mirrored = k > n;
+        const size_t h = mirrored ? static_cast<size_t>(L - k) : static_cast<size_t>(k);
+        const double xv = fx[h], yv = fy[h];
+        return mirrored ? static_cast<float>(-(xv * c) - yv * s) : static_cast<float>(xv * c - yv * s);
+    };
+    const auto turned = [&](int32_t k, double& px, double& py) {
+        const bool mirrored = k > n;
+        const size_t h = mirrored ? static_cast<size_t>(L - k) : static_cast<size_t>(k);
+        const double x = mirrored ? -double(fx[h]) : double(fx[h]), y = fy[h];
+        px = x * c - y * s;
+        py = y * c + x * s;
+    };
+    double S = 0, Mx = 0, My = 0;  // turned frame
+    // Edges from vertex `from` forward to vertex `to`, through the end of the
+    // ring when they pass it; the moments turned with the ring.
+    const auto along = [&](int32_t from, int32_t to) {
+        double a = sums.S[to] - sums.S[from], mx = sums.Mx[to] - sums.Mx[from], my = sums.My[to] - sums.My[from];
+        if (to < from) {
+            a += sums.S[L];
+            mx += sums.Mx[L];
+            my += sums.My[L];
+        }
+        S += a;
+        Mx += mx * c - my * s;
+        My += mx * s + my * c;
+    };
+    const auto edge = [&](double xa, double ya, double xb, double yb) {
+        const double cross = xa * yb - xb * ya;
+        S += cross;
+        Mx += cross * (xa + xb);
+        My += cross * (ya + yb);
+    };
+    if (static_cast<double>(Y[hi]) > WL) {
+        int32_t d = next(hi);
+        while (!below(d)) d = next(d);
+        int32_t u = prior(hi);
+        while (!below(u)) u = prior(u);
+        // The dry stretch from u to d holds every vertex above water unless
+        // the waterline meets the ring more than twice: then the pressed cut.
+        const int32_t dry = (d - u - 1 + L) % L;
+        if (above > dry) return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
+        const int32_t pd = prior(d), nu = next(u);
+        // The crossings as CutTurned finds them.
+        const float xd = turnedX(d), xu = turnedX(u);
+        const double xDown =
+            xd + static_cast<double>(turnedX(pd) - xd) * (WL - Y[d]) / static_cast<double>(Y[pd] - Y[d]);
+        const double xUp =
+            xu + static_cast<double>(turnedX(nu) - xu) * (WL - Y[u]) / static_cast<double>(Y[nu] - Y[u]);
+        double dx = 0, dy = 0, ux = 0, uy = 0;
+        turned(d, dx, dy);
+        turned(u, ux, uy);
+        edge(xDown, WL, dx, dy);
+        along(d, u);
+        edge(ux, uy, xUp, WL);
+        edge(xUp, WL, xDown, WL);
+        Cut cut = CutOfSums(S, Mx, My);
+        cut.down = static_cast<float>(xDown);
+        cut.up = static_cast<float>(xUp);
+        return cut;
+    }
+    // Wholly under water: the closed ring.
+    along(0, L);
+    return CutOfSums(S, Mx, My);
 }
 
 }  // namespace HeelSection

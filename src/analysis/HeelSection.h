@@ -64,4 +64,25 @@ Cut AreaCentroidTiltPoly(const TwoSingleArray& tiltPoly, int32_t highestVertexIn
 Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int32_t highestDeck, double waterline,
               std::vector<float>& heights);
 
+// A slice's ring prepared once for the cuts of a whole sweep: the shoelace
+// sums of its edges from the first vertex up to each vertex (the cross
+// products, and those times the sum of the edge's x and of its y), upright. A
+// turn leaves the cross products as they are and turns the moments with it,
+// so the part of a cut along the ring comes from two entries.
+struct RingSums {
+    // Entry k sums edges 0 .. k-1 (edge j joins vertex j to the next); entry
+    // 2N holds the closed ring.
+    std::vector<double> S, Mx, My;
+    bool halfBreadthsNonNegative = false;  // every stored row at x >= 0
+};
+void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums);
+
+// The cut of CutTurned from the prepared sums: the same decisions (the same
+// heights, extremes and crossings), the sums along the submerged stretch from
+// the prepared ones, exact rather than in Single. A ring the waterline
+// crosses more than twice is cut as CutTurned cuts it. Vertices within 10^-6
+// mm below the waterline are not pressed to it, as CutTurned presses them.
+Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& turn, int32_t draft, int32_t highestDeck,
+              double waterline, std::vector<float>& heights);
+
 }  // namespace HeelSection

@@ -48,6 +48,7 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
     const PolyKayak& polys = *in.polys;
     const int32_t N = LastSlice(polys);
     if (tkDownUpWL.uBound() < N) SizeSliceTables(N);
+    if (rings_.size() != static_cast<size_t>(std::max(N, 0)) + 1) PrepareRings(polys);
     const HeelSection::Turn turn(theta);
     double sumA = 0, sumAx = 0, sumAy = 0, sumW = 0;
     for (int32_t s = 1; s <= N; ++s) {
@@ -58,11 +59,11 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
             HeelSection::CreateTiltPolygon(*slice.iFlat, turn, tiltPoly, true, in.draft, in.highestDeck,
                                            highestVertexIndex, lowestVertexIndex);
             observer->Slice(s, tiltPoly);
-            cut = HeelSection::AreaCentroidTiltPoly(tiltPoly, highestVertexIndex, lowestVertexIndex, g);
-        } else if (slice.iFlat) {
-            // Nobody draws it: the same cut without storing the ring.
-            cut = HeelSection::CutTurned(*slice.iFlat, turn, in.draft, in.highestDeck, g, heights_);
         }
+        // Drawn or not, the same cut from the prepared sums.
+        if (slice.iFlat)
+            cut = HeelSection::CutSummed(*slice.iFlat, rings_[static_cast<size_t>(s)], turn, in.draft, in.highestDeck, g,
+                                         heights_);
         const size_t row = static_cast<size_t>(s);  // within the tables, sized above
         tkCentroidArea.ar1.Items()[row] = static_cast<float>(cut.cx);
         tkCentroidArea.ar2.Items()[row] = static_cast<float>(cut.cy);
@@ -98,6 +99,20 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
     return true;
 }
 
+void StabilitySweep::PrepareRings(const PolyKayak& polys) {
+    const int32_t N = LastSlice(polys);
+    rings_.resize(static_cast<size_t>(std::max(N, 0)) + 1);
+    for (int32_t s = 1; s <= N; ++s) {
+        const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
+        HeelSection::RingSums& sums = rings_[static_cast<size_t>(s)];
+        if (slice.iFlat) {
+            HeelSection::PrepareRingSums(*slice.iFlat, sums);
+        } else {
+            sums = HeelSection::RingSums{};
+        }
+    }
+}
+
 void StabilitySweep::ReplayDegree(int32_t theta, int32_t entry, double d) {
     const ThreeSingleArray& r = RembrCentXCentYWL.at(static_cast<size_t>(entry));
     const float xCB = r.get1(theta);
@@ -127,6 +142,8 @@ StabilitySweep::Outcome StabilitySweep::Sweep(const SweepInputs& in, SweepObserv
     const int32_t u = static_cast<int32_t>(RembrWt.size()) - 1;
     const int32_t entry = RembrIndex(in.testWt);
     out.replayed = entry >= 0;
+    // The polygons may have been built anew since the last sweep.
+    if (!out.replayed) PrepareRings(*in.polys);
     for (int32_t theta = 1; theta <= kLastDegree; ++theta) {
         if (out.replayed) {
             ReplayDegree(theta, entry, in.d);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/HeelSection.h"
 #include "model/arrays/FourSingleArray.h"
 #include "model/arrays/ThreeSingleArray.h"
 #include "model/arrays/TwoSingleArray.h"
@@ -75,7 +76,8 @@ public:
     // Index of the remembered entry for the weight, -1 when none.
     int32_t RembrIndex(int32_t testWt) const;
 
-    // One computed degree into row theta. False, with the reason, when nothing
+    // One computed degree into row theta, from the rings prepared for these
+    // slices (prepared here when there are none for as many). False, with the reason, when nothing
     // of the hull is under water or no slice is crossed by the waterline: such
     // a degree would divide by zero, and it leaves no row.
     bool ComputeDegree(int32_t theta, const SweepInputs& in, SweepObserver* observer, std::string& failure);
@@ -110,6 +112,11 @@ public:
     static constexpr const char* kNoUprightWaterline =
         "The stability graph needs a waterline for the test weight; none was found.";
 
+    // Prepares the ring sums of slices 1 .. LastSlice for the cuts of the
+    // degrees that follow; a computed sweep does so before its first degree.
+    void PrepareRings(const PolyKayak& polys);
+
 private:
-    std::vector<float> heights_;  // scratch for the cut of an undrawn slice
+    std::vector<float> heights_;  // scratch for the heights of a cut
+    std::vector<HeelSection::RingSums> rings_;  // per slice, from PrepareRings
 };

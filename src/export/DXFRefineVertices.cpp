@@ -3,6 +3,7 @@
 // strays furthest from the polyline through the vertices so far.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "export/DXF.h"
 #include "model/curves/MathMethods.h"
@@ -46,36 +47,36 @@ PartView UnderwaterView(const DXF& m, int32_t i) {
     return {xS, 0, keel, uw.get2(uw.uBound()), (xS - keel) / (m.TotalVertexNum + 1), false};
 }
 
-// The walk shared by the three measures. `bug` names the consistency message
-// of the side and underwater parts (null for the deck); `tol` their tolerance.
+// The sample of one part furthest from the chord of one interval: interval k
+// runs from vertex k - 1 (the part's start for k = 0) to vertex k (its end
+// after the last vertex). Value -1 where no sample qualifies. `bug` names the
+// consistency message of the side and underwater parts (null for the deck);
+// `tol` their tolerance.
+struct Furthest {
+    double value = -1;
+    int32_t sample = -1;
+};
+
 template <class Height>
-void Measure(const DXF& m, const PartView& v, const platform::IntArray& vertices, Height height, int32_t partNumber,
-             const char* bug, double tol, double& largest, int32_t& part, int32_t& sample) {
-    const int32_t n = m.TotalVertexNum;
+Furthest MeasureInterval(const DXF& m, const PartView& v, const platform::IntArray& vertices, int32_t k,
+                         Height height, const char* bug, double tol) {
+    const int32_t count = vertices.Count();
     double xP = v.xS, yP = v.yS, xN = v.xE, yN = v.yE;
-    int32_t nextIndex = 0;
-    int32_t nextVertex = vertices.Count() > 0 ? vertices[0] : -1;
-    if (nextVertex >= 0) {
-        xN = v.X(nextVertex);
-        yN = height(nextVertex);
+    int32_t first = 0;
+    int32_t last = m.TotalVertexNum - 1;
+    if (k > 0) {
+        first = vertices[k - 1] + 1;
+        xP = v.X(vertices[k - 1]);
+        yP = height(vertices[k - 1]);
     }
-    for (int32_t j = 0; j < n; ++j) {
-        if (j == nextVertex) {
-            xP = v.X(j);
-            yP = height(j);
-            ++nextIndex;
-            if (nextIndex < vertices.Count()) {
-                nextVertex = vertices[nextIndex];
-                xN = v.X(nextVertex);
-                yN = height(nextVertex);
-            } else {
-                nextVertex = -1;
-                xN = v.xE;
-                yN = v.yE;
-            }
-            if (bug != nullptr && xP - xN < -tol * 10) platform::ShowMessage(bug);
-            continue;
-        }
+    if (k < count) {
+        last = vertices[k] - 1;
+        xN = v.X(vertices[k]);
+        yN = height(vertices[k]);
+    }
+    if (k > 0 && bug != nullptr && xP - xN < -tol * 10) platform::ShowMessage(bug);
+    Furthest f;
+    for (int32_t j = first; j <= last; ++j) {
         const double xj = v.X(j);
         const double yj = height(j);
         if (bug != nullptr && xP + tol < xj) platform::ShowMessage(bug);
@@ -84,18 +85,28 @@ void Measure(const DXF& m, const PartView& v, const platform::IntArray& vertices
         const double yL = yP - (yP - yN) * t;
         if (bug != nullptr && yL + tol < v.yE) platform::ShowMessage(bug);
         const double d = std::fabs(yj - yL);
-        if (!(d > largest)) continue;
+        if (!(d > f.value)) continue;
         if (!m.CheckPointToLine) {
-            largest = d;
-            part = partNumber;
-            sample = j;
+            f = {d, j};
         } else {
             const double p = MathMethods::rDistancePointLine2D(xj, yj, xP, yP, xN, yN);
-            if (p > largest) {
-                largest = p;
-                part = partNumber;
-                sample = j;
-            }
+            if (p > f.value) f = {p, j};
+        }
+    }
+    return f;
+}
+
+// The walk shared by the three measures: every interval in turn, the first
+// of the furthest winning.
+template <class Height>
+void Measure(const DXF& m, const PartView& v, const platform::IntArray& vertices, Height height, int32_t partNumber,
+             const char* bug, double tol, double& largest, int32_t& part, int32_t& sample) {
+    for (int32_t k = 0; k <= vertices.Count(); ++k) {
+        const Furthest f = MeasureInterval(m, v, vertices, k, height, bug, tol);
+        if (f.value > largest) {
+            largest = f.value;
+            part = partNumber;
+            sample = f.sample;
         }
     }
 }
@@ -162,42 +173,102 @@ void DXF::FillMissingSamples() {
                 [&](int32_t j, double y) { SetActUW_Y(i, j, y); });
 }
 
+namespace {
+
+// One part of every bulkhead during the vertex search: the furthest sample of
+// each interval between its vertices, per bulkhead. A new vertex splits one
+// interval, the same one in every bulkhead, and only that one is measured
+// again.
+struct PartSearch {
+    std::vector<std::vector<Furthest>> intervals;  // per bulkhead; empty where the part is absent
+    std::vector<Furthest> best;                    // per bulkhead, the first of the furthest
+    void Rank(size_t i) {
+        Furthest b;
+        for (const Furthest& f : intervals[i])
+            if (f.value > b.value) b = f;
+        best[i] = b;
+    }
+};
+
+}  // namespace
+
 void DXF::AddEnoughVertices() {
     FillMissingSamples();
     const int32_t last = GetTotBulk() - 1;
-    int32_t deck = 1, side = 2, under = 1;
+    const size_t bulkheads = static_cast<size_t>(std::max(last + 1, 0));
+    platform::IntArray* lists[3] = {&VertexDK, &VertexSD, &VertexUW};
+    // Part p (0 deck, 1 side, 2 underwater) of bulkhead i, interval k.
+    const auto measure = [&](int32_t p, int32_t i, int32_t k) {
+        switch (p) {
+            case 0:
+                return MeasureInterval(*this, DeckView(*this, i), VertexDK, k, [&](int32_t j) { return GetActDK_Y(i, j); },
+                                       nullptr, 0);
+            case 1:
+                // The side check is exact (tolerance 0), the underwater one allows for rounding.
+                return MeasureInterval(*this, SideView(*this, i), VertexSD, k, [&](int32_t j) { return GetActSD_Y(i, j); },
+                                       "BUG BiggestDiscrepancySideXS", 0);
+            default:
+                return MeasureInterval(*this, UnderwaterView(*this, i), VertexUW, k,
+                                       [&](int32_t j) { return GetActUW_Y(i, j); }, "BUG BiggestDiscrepancyUnderWaterXS",
+                                       1e-11);
+        }
+    };
+    const auto has = [&](int32_t p, int32_t i) { return p < 2 || (i > EnterNB && i < LeaveNB); };
+    PartSearch search[3];
+    for (int32_t p = 0; p < 3; ++p) {
+        search[p].intervals.assign(bulkheads, {});
+        search[p].best.assign(bulkheads, Furthest{});
+        for (int32_t i = 0; i <= last; ++i) {
+            if (!has(p, i)) continue;
+            for (int32_t k = 0; k <= lists[p]->Count(); ++k)
+                search[p].intervals[static_cast<size_t>(i)].push_back(measure(p, i, k));
+            search[p].Rank(static_cast<size_t>(i));
+        }
+    }
+    int32_t counts[3] = {1, 2, 1};  // deck, side and underwater vertices with the fixed ones
     int32_t passes = 0;
     while (true) {
         ++passes;
+        // In bulkhead order, deck before side before underwater: the first of
+        // the furthest wins, as one walk over them all finds it.
         double largest = -1;
         int32_t part = 0;
         int32_t sample = -1;
-        for (int32_t i = 0; i <= last; ++i) {
-            BiggestDiscrepancyDeckXS(i, largest, part, sample);
-            BiggestDiscrepancySideXS(i, largest, part, sample);
-            BiggestDiscrepancyUnderWaterXS(i, largest, part, sample);
-        }
-        if (part == 1) {
-            SetNewVertexDK(sample);
-            ++deck;
-        } else if (part == 2) {
-            SetNewVertexSD(sample);
-            ++side;
-        } else if (part == 3) {
-            SetNewVertexUW(sample);
-            ++under;
+        for (int32_t i = 0; i <= last; ++i)
+            for (int32_t p = 0; p < 3; ++p) {
+                const Furthest& f = search[p].best[static_cast<size_t>(i)];
+                if (has(p, i) && f.value > largest) {
+                    largest = f.value;
+                    part = p + 1;
+                    sample = f.sample;
+                }
+            }
+        if (part != 0) {
+            const int32_t p = part - 1;
+            platform::IntArray& list = *lists[p];
+            AddSorted(list, sample);
+            ++counts[p];
+            const std::vector<int32_t>& items = list.Items();
+            const int32_t k = static_cast<int32_t>(std::lower_bound(items.begin(), items.end(), sample) - items.begin());
+            for (int32_t i = 0; i <= last; ++i) {
+                if (!has(p, i)) continue;
+                std::vector<Furthest>& in = search[p].intervals[static_cast<size_t>(i)];
+                in[static_cast<size_t>(k)] = measure(p, i, k);
+                in.insert(in.begin() + k + 1, measure(p, i, k + 1));
+                search[p].Rank(static_cast<size_t>(i));
+            }
         }
         if (ShowMsgBoxes)
             platform::ShowMessage("WINNER!!!   Discrepancy: " + platform::Str(largest) +
                                   "  IndexVertex: " + platform::Str(sample) + "  PART: " + platform::Str(part));
         if (largest < AccuracyXS || passes == TotBulk - 3) break;
     }
-    SetNumDK(deck);
-    SetNumSD(side);
-    SetNumUW(under);
-    if (deck > 1) FillDK();
-    if (side > 2) FillSD();
-    if (under > 1) FillUW();
+    SetNumDK(counts[0]);
+    SetNumSD(counts[1]);
+    SetNumUW(counts[2]);
+    if (counts[0] > 1) FillDK();
+    if (counts[1] > 2) FillSD();
+    if (counts[2] > 1) FillUW();
 }
 
 void DXF::FillDK() {

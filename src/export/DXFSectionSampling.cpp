@@ -12,26 +12,49 @@ namespace {
 
 constexpr double kMissing = -99999;
 
-using Evaluator = double (CrossSection::*)(double) const;
+// The section of the bulkhead at z, or the two sections on either side of it
+// with the weight of the upper one.
+struct Between {
+    const CrossSection* lower = nullptr;
+    const CrossSection* upper = nullptr;  // none: the lower one stands alone
+    double f = 0.0;
+};
 
-// The outline height at half-breadth x of the bulkhead at z: the section of its
-// station, or the two sections on either side weighed by the distance. A point
-// only one of them has takes that one's height.
-double SampleAt(const XsecGroup& group, int32_t z, double x, Evaluator evaluate) {
+Between SectionsAt(const XsecGroup& group, int32_t z) {
     const int32_t k = z / 10;
-    const CrossSection& lower = group.axXS.at(static_cast<size_t>(k));
-    if (z % 10 == 0) return (lower.*evaluate)(x);
+    Between at;
+    at.lower = &group.axXS.at(static_cast<size_t>(k));
+    if (z % 10 == 0) return at;
     // Past the last station (a length that is no whole number of centimetres)
     // there is no upper section: the last one stands alone.
-    if (k + 1 > group.iLenCM || static_cast<size_t>(k + 1) >= group.axXS.size()) return (lower.*evaluate)(x);
-    const CrossSection& upper = group.axXS.at(static_cast<size_t>(k + 1));
-    const double f = static_cast<double>(z - 10 * k) * 0.1;
-    double y1 = (lower.*evaluate)(x);
-    double y2 = (upper.*evaluate)(x);
-    if (y1 == kMissing) y1 = y2;
-    if (y2 == kMissing) y2 = y1;
-    return y1 + (y2 - y1) * f;
+    if (k + 1 > group.iLenCM || static_cast<size_t>(k + 1) >= group.axXS.size()) return at;
+    at.upper = &group.axXS.at(static_cast<size_t>(k + 1));
+    at.f = static_cast<double>(z - 10 * k) * 0.1;
+    return at;
 }
+
+// The outline height at half-breadth x of one bulkhead: the section's, or
+// the two sections' weighed by the distance. A point only one of them has
+// takes that one's height. Each section's outline is built once for all the
+// samples of the bulkhead.
+class BulkheadOutline {
+public:
+    explicit BulkheadOutline(const Between& at)
+        : at_(at), lower_(*at.lower), upper_(at.upper ? *at.upper : *at.lower) {}
+    double Deck(double x) { return Blend(lower_.DeckY_X(x), at_.upper ? upper_.DeckY_X(x) : 0.0); }
+    double Side(double x) { return Blend(lower_.SideY_X(x), at_.upper ? upper_.SideY_X(x) : 0.0); }
+    double Hull(double x) { return Blend(lower_.HullY_X(x), at_.upper ? upper_.HullY_X(x) : 0.0); }
+
+private:
+    double Blend(double y1, double y2) const {
+        if (!at_.upper) return y1;
+        if (y1 == kMissing) y1 = y2;
+        if (y2 == kMissing) y2 = y1;
+        return y1 + (y2 - y1) * at_.f;
+    }
+    Between at_;
+    CrossSection::OutlineSolver lower_, upper_;
+};
 
 }  // namespace
 
@@ -91,23 +114,23 @@ void DXF::FillXS_Arrays(const Kayak& design) {
     const int32_t n = TotalVertexNum;
     const double xk = static_cast<double>(xEnterLeave);
     for (int32_t b = 0; b < TotBulk; ++b) {
+        BulkheadOutline outline(SectionsAt(group, GetBZ(b)));
         const double xs = GetSD_ValueX(b, 0);
         const double s = xs / (n + 1);
-        for (int32_t j = 0; j < n; ++j)
-            SetActDK_Y(b, j, SampleAt(group, GetBZ(b), s * j + s, &CrossSection::rChosenDeckY_X));
+        for (int32_t j = 0; j < n; ++j) SetActDK_Y(b, j, outline.Deck(s * j + s));
     }
     for (int32_t b = 0; b < TotBulk; ++b) {
+        BulkheadOutline outline(SectionsAt(group, GetBZ(b)));
         const double xs = GetSD_ValueX(b, 0);
         const double xe = GetSD_ValueX(b, NumSD - 1);
         const double s = (xs - xe) / (n + 1);
-        for (int32_t j = 0; j < n; ++j)
-            SetActSD_Y(b, j, SampleAt(group, GetBZ(b), xs - (s * j + s), &CrossSection::rChosenSideY_X));
+        for (int32_t j = 0; j < n; ++j) SetActSD_Y(b, j, outline.Side(xs - (s * j + s)));
     }
     for (int32_t b = OffsetUW; b < OffsetUW + TotUW; ++b) {
+        BulkheadOutline outline(SectionsAt(group, GetBZ(b)));
         const double xe = GetSD_ValueX(b, NumSD - 1);
         const double s = (xe - xk) / (n + 1);
-        for (int32_t j = 0; j < n; ++j)
-            SetActUW_Y(b, j, SampleAt(group, GetBZ(b), xe - (s * j + s), &CrossSection::rHullY_X));
+        for (int32_t j = 0; j < n; ++j) SetActUW_Y(b, j, outline.Hull(xe - (s * j + s)));
         const double a = GetActUW_Y(b, 0);
         const double c = GetActUW_Y(b, n - 1);
         // A flat row would give the vertex search no direction; a row that is

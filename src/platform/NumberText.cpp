@@ -185,6 +185,16 @@ std::string ShortestText(double value) {
     if (!std::isfinite(value)) throw NumericError("A coordinate is not a finite number");
     if (value == 0.0) return "0";  // also -0
     char buf[64];
+    // A whole number of at most five digits, whose shortest text as a double
+    // is its digits (from 100000 on, the exponent form can be shorter): the
+    // integer conversion gives the same text, faster.
+    if (std::fabs(value) < 1e5) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) {
+            const auto r = std::to_chars(buf, buf + sizeof buf, whole);
+            return std::string(buf, r.ptr);
+        }
+    }
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, r.ptr);
 }

@@ -40,16 +40,32 @@ TextOutput::~TextOutput() {
     if (!closed_) discard();
 }
 
-void TextOutput::WriteLine(std::string_view line) {
-    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out_.put('\n');
+namespace {
+// Large enough that the stream calls cost nothing beside the text, small
+// enough to stay in the cache.
+constexpr size_t kPendingBytes = 1 << 16;
+}  // namespace
+
+void TextOutput::flushPending() {
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
 }
 
-void TextOutput::Write(std::string_view text) { out_.write(text.data(), static_cast<std::streamsize>(text.size())); }
+void TextOutput::WriteLine(std::string_view line) {
+    pending_.append(line);
+    pending_.push_back('\n');
+    if (pending_.size() >= kPendingBytes) flushPending();
+}
+
+void TextOutput::Write(std::string_view text) {
+    pending_.append(text);
+    if (pending_.size() >= kPendingBytes) flushPending();
+}
 
 void TextOutput::Close() {
     if (closed_) return;
     closed_ = true;
+    flushPending();
     out_.flush();
     const bool written = static_cast<bool>(out_);
     out_.close();

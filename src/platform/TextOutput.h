@@ -30,9 +30,13 @@ public:
 
 private:
     void discard() noexcept;
+    // Hands the collected lines to the stream: one write for many short lines
+    // instead of a stream call for each.
+    void flushPending();
     Path target_;
     Path temp_;
     std::ofstream out_;
+    std::string pending_;
     bool closed_ = false;
 };
 

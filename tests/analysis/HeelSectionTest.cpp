@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/StabilityFixtures.h"
 
@@ -156,6 +158,43 @@ TEST(HeelSectionTest, TheCutWithoutAStoredRingIsTheSameCut) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The sweep cuts from ring sums prepared once per slice: the same decisions
+// and crossings as the cut of the turned ring, sums that differ from its
+// Single products by rounding only; a ring cut four times is cut as before.
+TEST(HeelSectionTest, TheCutFromPreparedSumsIsTheCutOfTheTurnedRing) {
+    const stabtest::Points notched{{0, -40}, {50, -40}, {50, -100}, {200, -100}, {200, 100}, {0, 100}};
+    std::vector<float> heights;
+    int32_t crossed = 0, wholly = 0;
+    for (const auto& outline : {stabtest::Circle(300), stabtest::Box(300, 100, 200), kRect, notched}) {
+        const auto flat = stabtest::Flat(outline);
+        HeelSection::RingSums sums;
+        HeelSection::PrepareRingSums(*flat, sums);
+        for (int32_t heel = 0; heel <= 90; heel += 3) {
+            for (const double wl : {-250.0, -99.5, -60.0, -10.0, 0.0, 33.3, 150.0, 400.0}) {
+                const Cut a = HeelSection::CutTurned(*flat, Turn(heel), 100, 200, wl, heights);
+                const Cut b = HeelSection::CutSummed(*flat, sums, Turn(heel), 100, 200, wl, heights);
+                // Single products of coordinates of some hundred millimetres
+                // carry some 0.005 mm² each, over a few hundred edges.
+                EXPECT_NEAR(b.area, a.area, 2e-6 * std::fabs(a.area) + 2e-4) << heel << " " << wl;
+                // A sliver's centroid carries those roundings over its small area.
+                const double at = 2e-3 * std::max(1.0, 1.0 / std::max(a.area, 1e-3));
+                EXPECT_NEAR(b.cx, a.cx, at) << heel << " " << wl;
+                EXPECT_NEAR(b.cy, a.cy, at) << heel << " " << wl;
+                EXPECT_EQ(b.down, a.down) << heel << " " << wl;
+                EXPECT_EQ(b.up, a.up) << heel << " " << wl;
+                crossed += a.crossed();
+                wholly += !a.crossed() && a.area > 0;
+            }
+        }
+    }
+    EXPECT_GT(crossed, 300);
+    EXPECT_GT(wholly, 20);
 }
 
 }  // namespace

@@ -349,3 +349,65 @@ TEST(DXFVertices, MissingSamplesAreFilledFromTheirNeighboursAndNeverWin) {
 }
 
 }  // namespace
+
+namespace {
+
+// The vertex search measures again only the interval that a new vertex
+// splits; the vertices must be those of a search that walks every part of
+// every bulkhead at every pass, as the public measures do.
+void SearchWalkingEverything(DXF& m) {
+    m.FillMissingSamples();
+    int32_t deck = 1, side = 2, under = 1;
+    for (int32_t passes = 1;; ++passes) {
+        double largest = -1;
+        int32_t part = 0, sample = -1;
+        for (int32_t i = 0; i < m.TotBulk; ++i) {
+            m.BiggestDiscrepancyDeckXS(i, largest, part, sample);
+            m.BiggestDiscrepancySideXS(i, largest, part, sample);
+            m.BiggestDiscrepancyUnderWaterXS(i, largest, part, sample);
+        }
+        if (part == 1) {
+            m.SetNewVertexDK(sample);
+            ++deck;
+        } else if (part == 2) {
+            m.SetNewVertexSD(sample);
+            ++side;
+        } else if (part == 3) {
+            m.SetNewVertexUW(sample);
+            ++under;
+        }
+        if (largest < m.AccuracyXS || passes == m.TotBulk - 3) break;
+    }
+    m.SetNumDK(deck);
+    m.SetNumSD(side);
+    m.SetNumUW(under);
+}
+
+TEST_F(DXFDesignTest, TheVertexSearchFindsTheVerticesOfAFullWalk) {
+    K().UM->UpdateIfNecessary("allXS");
+    for (const bool pointToLine : {false, true}) {
+        for (const double accuracy : {8.7, 0.4, 0.1}) {
+            DXF a, b;
+            for (DXF* m : {&a, &b}) {
+                m->CheckPointToLine = pointToLine;
+                m->SetAccuracyProfileXS(0.5, accuracy);
+                m->FillProfileArrays(K());
+                m->AddEnoughBulkheads();
+                m->FillXS_Arrays(K());
+            }
+            a.AddEnoughVertices();
+            SearchWalkingEverything(b);
+            SCOPED_TRACE(std::to_string(accuracy) + (pointToLine ? " to the line" : " vertically"));
+            EXPECT_EQ(a.VertexDK.Items(), b.VertexDK.Items());
+            EXPECT_EQ(a.VertexSD.Items(), b.VertexSD.Items());
+            EXPECT_EQ(a.VertexUW.Items(), b.VertexUW.Items());
+            EXPECT_EQ(a.NumDK, b.NumDK);
+            EXPECT_EQ(a.NumSD, b.NumSD);
+            EXPECT_EQ(a.NumUW, b.NumUW);
+            EXPECT_GT(a.VertexSD.Count() + a.VertexDK.Count() + a.VertexUW.Count(), 3);
+        }
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+}  // namespace

@@ -38,11 +38,11 @@ int32_t iNextMultipleOf5Above(int32_t y) {
 
 // Where the underwater outline leaves the keel level, found on the outline
 // itself; 0 for a section without a bottom of its own or without draft.
-double rFlatBottomEnd(const CrossSection& s) {
+double rFlatBottomEnd(const CrossSection& s, const CrossSection::OutlineSolver& outline) {
     const double d = s.rDraft;
     if (!(d > 0.0) || s.iTypeBottom <= 0) return 0.0;
     const auto onKeel = [&](double x) {
-        const double y = s.rHullY_X(x);
+        const double y = outline.HullY_X(x);
         return !fMissing(y) && y <= -d + kFlatBottom;
     };
     double lo = std::max(s.rMinHalfKeel, 0.0);
@@ -59,6 +59,18 @@ double rFlatBottomEnd(const CrossSection& s) {
     }
     // A bottom that rises from the keel corner itself has no flat run.
     return lo > keel + kLeastFlatRun ? lo : 0.0;
+}
+
+// Nearest whole number, halves away from zero, as platform::RoundToInt32 rounds,
+// without its library call for the values a section holds; others (beyond the
+// range, not finite) go to it.
+int32_t Round(double v) {
+    if (!(std::fabs(v) < 1.0e9)) return platform::RoundToInt32(v);
+    int32_t i = static_cast<int32_t>(v);
+    const double fraction = v - i;  // exact: v and its whole part are near each other
+    if (fraction >= 0.5) ++i;
+    if (fraction <= -0.5) --i;
+    return i;
 }
 
 void RequireUsable(double v, int32_t station) {
@@ -80,6 +92,8 @@ void PolyXS::CreatePoly(int32_t station) {
         throw std::out_of_range("CreatePoly: there is no section at station " + std::to_string(station));
     }
     const CrossSection& s = sections[static_cast<size_t>(station)];
+    // The side and deck curves built once for all the rows.
+    CrossSection::OutlineSolver outline(s);
     const double d = s.rDraft;
     const double k = s.rMinHalfKeel;
     const double hs = s.rSeamHt;
@@ -108,21 +122,21 @@ void PolyXS::CreatePoly(int32_t station) {
     const auto add = [&](double x, double y) {
         // Twice the trapezoid on one side: the whole section's strip.
         area = platform::ToInt32(area + (y - py) * (x + px));
-        append(platform::RoundToInt32(x), platform::RoundToInt32(y), platform::RoundToInt32(MathMethods::rHypo(x, y)),
+        append(Round(x), Round(y), Round(MathMethods::rHypo(x, y)),
                area);
         px = x;
         py = y;
     };
 
-    append(0, platform::RoundToInt32(-d), platform::RoundToInt32(std::fabs(d)), 0);
+    append(0, Round(-d), Round(std::fabs(d)), 0);
     // The keel row runs out to where the bottom leaves the keel level: the keel
     // strip, and beyond it any flat run of the bottom (a corner of types 12 and
     // 13 on the keel level, the straight run before a bilge arc). Joined by a
     // chord from the keel to the row 5 mm up, a flat run would be cut off.
-    const double keelRun = std::max(k, rFlatBottomEnd(s));
+    const double keelRun = std::max(k, rFlatBottomEnd(s, outline));
     if (keelRun > 0) {
-        append(platform::RoundToInt32(keelRun), platform::RoundToInt32(-d),
-               platform::RoundToInt32(std::sqrt(keelRun * keelRun + d * d)), 0);
+        append(Round(keelRun), Round(-d),
+               Round(std::sqrt(keelRun * keelRun + d * d)), 0);
         px = keelRun;
     }
     // Above the keel level, the corner of a bottom of types 12 and 13 gets a row
@@ -144,14 +158,14 @@ void PolyXS::CreatePoly(int32_t station) {
     // The outline answers -99999 where it has no point; such a height is left out
     // and its neighbours join across it, instead of a point 100 m off the centre
     // line adding some 10^6 mm^2.
-    for (int32_t y = iNextMultipleOf5Above(platform::RoundToInt32(py)); y < hs; y += 5) {
+    for (int32_t y = iNextMultipleOf5Above(Round(py)); y < hs; y += 5) {
         addCornerBelow(y);
         if (waterRunPending && y >= 0) {
             waterRunPending = false;
-            const double x = s.rHullX_Y(-kWaterRun);
+            const double x = outline.HullX_Y(-kWaterRun);
             if (!fMissing(x) && x >= 0.0 && x < s.rWatHalfWth - kFlatBottom) add(x, 0.0);
         }
-        const double x = s.rChosenSideHullX_Y(y);
+        const double x = outline.SideHullX_Y(y);
         if (fMissing(x)) {
             missing = true;
             continue;
@@ -160,8 +174,8 @@ void PolyXS::CreatePoly(int32_t station) {
     }
     add(ws, hs);
     const int32_t seam = static_cast<int32_t>(c1.size()) - 1;
-    for (int32_t y = iNextMultipleOf5Above(platform::RoundToInt32(hs)); y <= hd; y += 5) {
-        const double x = s.rChosenDeckX_Y(y);
+    for (int32_t y = iNextMultipleOf5Above(Round(hs)); y <= hd; y += 5) {
+        const double x = outline.DeckX_Y(y);
         if (fMissing(x)) {
             missing = true;
             continue;
@@ -169,7 +183,7 @@ void PolyXS::CreatePoly(int32_t station) {
         add(x, y);
     }
     area = platform::ToInt32(area + (hd - py) * px);
-    append(0, platform::RoundToInt32(hd), platform::RoundToInt32(hd), area);
+    append(0, Round(hd), Round(hd), area);
     if (missing) platform::ShowMessage(kMissingPointMessage);
 
     auto flat = std::make_unique<FourIntegerArray>();

@@ -226,4 +226,49 @@ private:
     // flat at seam height.
     double rShapeDeckTop() const;
     // ---- end of side and deck shapes ----
+
+public:
+    // The side and deck outline of this section asked at many points in a run,
+    // as a polygon of rows 5 mm apart or a mesh of samples across a section
+    // asks them: the side and deck curves are built once, and a searched curve
+    // is solved by a few Newton steps from the last answer on that curve, to
+    // well within the 0.01 mm that the one-point evaluators allow. Points those
+    // evaluators treat specially (the ends of a curve, the joint of a two-piece
+    // side, a keel above the water, an end station), and curves that are not
+    // monotone along their parameter, are answered by those evaluators
+    // themselves. The section and its design must not change while it is used.
+    class OutlineSolver {
+    public:
+        explicit OutlineSolver(const CrossSection& section);
+        double HullX_Y(double y) const;  // as rHullX_Y
+        double HullY_X(double x) const;  // as rHullY_X
+        double SideHullX_Y(double y);  // as rChosenSideHullX_Y
+        double SideY_X(double x);      // as rChosenSideY_X
+        double DeckX_Y(double y);      // as rChosenDeckX_Y
+        double DeckY_X(double x);      // as rChosenDeckY_X
+
+        // The parameter of a cubic's last answer; monotone tells whether the
+        // cubic may be solved for its coordinate at all.
+        struct Solved {
+            bool monotone = false;
+            double t = -1.0;  // none yet
+        };
+        // What every point of the underwater outline shares: an end station's
+        // single point, and the ends of the bottom between its straight runs.
+        struct Hull {
+            bool bow = false, stern = false;
+            double seamHt = 0.0;
+            double xs = 0.0, ys = 0.0, xe = 0.0, ye = 0.0;
+        };
+        static Hull HullOf(const CrossSection& section);
+
+    private:
+        const CrossSection& s_;
+        Hull hull_;
+        bool bezierSide_ = false, twoPieceSide_ = false, bezierDeck_ = false;
+        ShapeCurve side_[2];  // the Bezier side, or the lower and the upper piece
+        ShapeCurve deck_;
+        double footX_ = 0, footY_ = 0, jointX_ = 0, jointY_ = 0;
+        Solved sideByY_[2], sideByX_[2], deckByY_, deckByX_;
+    };
 };

@@ -1,5 +1,6 @@
 // The underwater half outline as height of half-breadth and half-breadth of
-// height, rebuilt on every call from what the last update stored.
+// height, from what the last update stored: rebuilt on every call of the
+// section's own evaluators, once for all the points asked of an outline solver.
 #include <algorithm>
 #include <cmath>
 
@@ -16,26 +17,7 @@ namespace {
 // range tests; far below a drawing's resolution, far above rounding.
 constexpr double kEps = 0.00001;
 
-struct EndStation {
-    bool bow = false;
-    bool stern = false;
-    double seamHt = 0.0;
-};
-
-// The outline of an end station is the single point on the centreline at that
-// end's seam height.
-EndStation EndStationOf(const Kayak* design, int32_t station) {
-    EndStation end;
-    if (!design) return end;
-    if (station == 0) {
-        end.bow = true;
-        end.seamHt = static_cast<double>(design->SV->iSeamHtBow);
-    } else if (station == design->iLen) {
-        end.stern = true;
-        end.seamHt = static_cast<double>(design->SV->iSeamHtStern);
-    }
-    return end;
-}
+using Hull = CrossSection::OutlineSolver::Hull;
 
 // The inverse trigonometry sees rounding just outside [-1, 1] where an arc ends
 // on its horizontal or vertical diameter; NaN (a zero radius) counts as 0.
@@ -48,44 +30,38 @@ double Snap(double value, double target) { return std::fabs(value - target) < kE
 
 // Ends of the bottom between the straight runs: the arc's ends, or a corner
 // point taken as both ends.
-struct ArcEnds {
-    double xs, ys, xe, ye;
-};
-
-ArcEnds ConcaveEnds(const CrossSection& s) {
+void ConcaveEnds(const CrossSection& s, Hull& e) {
     const double r = s.rRadius;
-    ArcEnds e{};
     e.xs = Snap(s.xCenter - r * std::fabs(std::cos(s.angStart)), s.rWatHalfWth);
     e.ys = Snap(s.yCenter + r * std::fabs(std::sin(s.angStart)), 0.0);
     e.xe = s.rMinHalfKeel;
     e.ye = Snap(s.yCenter + r * std::fabs(std::sin(s.angEnd)), -s.rDraft);
-    return e;
 }
 
-ArcEnds ConvexEnds(const CrossSection& s) {
-    if (s.iTypeBottom == 12 || s.iTypeBottom == 13) return {s.xFirst, s.yFirst, s.xFirst, s.yFirst};
+void ConvexEnds(const CrossSection& s, Hull& e) {
+    if (s.iTypeBottom == 12 || s.iTypeBottom == 13) {
+        e.xs = e.xe = s.xFirst;
+        e.ys = e.ye = s.yFirst;
+        return;
+    }
     const double r = s.rRadius;
-    ArcEnds e{};
     e.xs = Snap(s.xCenter + r * std::fabs(std::cos(s.angStart)), s.rMinHalfKeel);
     e.ys = Snap(s.yCenter - r * std::fabs(std::sin(s.angStart)), -s.rDraft);
     e.xe = Snap(s.xCenter + r * std::fabs(std::cos(s.angEnd)), s.rWatHalfWth);
     e.ye = Snap(s.yCenter - r * std::fabs(std::sin(s.angEnd)), 0.0);
-    return e;
 }
 
 // A type-13 corner outboard of the waterline point: the bottom runs level out
 // to it and the side slopes back in to the waterline point.
 bool Overhangs(const CrossSection& s) { return s.iTypeBottom == 13 && s.xFirst > s.rWatHalfWth; }
 
-}  // namespace
-
-double CrossSection::rHullY_X(double x) const {
+double HullY(const CrossSection& s, const Hull& end, double x) {
     if (std::isnan(x)) return kNoPoint;
-    const double d = rDraft;
-    const double w = rWatHalfWth;
-    const double k = rMinHalfKeel;
-    const int32_t t = iTypeBottom;
-    const EndStation end = EndStationOf(owner_, iPoint);
+    const double d = s.rDraft;
+    const double w = s.rWatHalfWth;
+    const double k = s.rMinHalfKeel;
+    const int32_t t = s.iTypeBottom;
+    const double rRadius = s.rRadius, xCenter = s.xCenter, yCenter = s.yCenter;
     if (end.bow && std::fabs(x) < kEps) return end.seamHt;
     if (end.stern && std::fabs(x) <= kEps) return end.seamHt;
     if (x > w + kEps || x < -kEps) return kNoPoint;
@@ -95,25 +71,24 @@ double CrossSection::rHullY_X(double x) const {
     if (t == 0) return kNoPoint;
     if (x <= k + kEps) return -d;
     if (t == 6) return -d + d * (x - k) / (w - k);
-    if (t == 13 && Overhangs(*this)) return -d;
+    if (t == 13 && Overhangs(s)) return -d;
+    const Hull& e = end;
     if (t < 6) {
-        const ArcEnds e = ConcaveEnds(*this);
         if (x >= e.xs) return std::fabs(w - e.xs) < kEps ? 0.0 : e.ys * (w - x) / (w - e.xs);
         return yCenter + rRadius * std::sin(std::acos(Unit((xCenter - x) / rRadius)));
     }
-    const ArcEnds e = ConvexEnds(*this);
     if (x <= e.xs) return std::fabs(e.xs - k) < kEps ? -d : -d + (e.ys + d) * (x - k) / (e.xs - k);
     if (x >= e.xe) return std::fabs(w - e.xe) < kEps ? 0.0 : e.ye * (w - x) / (w - e.xe);
     return yCenter - rRadius * std::sin(std::acos(Unit((x - xCenter) / rRadius)));
 }
 
-double CrossSection::rHullX_Y(double y) const {
+double HullX(const CrossSection& s, const Hull& end, double y) {
     if (std::isnan(y)) return kNoPoint;
-    const double d = rDraft;
-    const double w = rWatHalfWth;
-    const double k = rMinHalfKeel;
-    const int32_t t = iTypeBottom;
-    const EndStation end = EndStationOf(owner_, iPoint);
+    const double d = s.rDraft;
+    const double w = s.rWatHalfWth;
+    const double k = s.rMinHalfKeel;
+    const int32_t t = s.iTypeBottom;
+    const double rRadius = s.rRadius, xCenter = s.xCenter, yCenter = s.yCenter, xFirst = s.xFirst;
     if (end.bow && std::fabs(end.seamHt - y) < kEps) return 0.0;
     if (end.stern && std::fabs(end.seamHt - y) <= kEps) return 0.0;
     if (end.bow || end.stern) return kNoPoint;
@@ -124,15 +99,44 @@ double CrossSection::rHullX_Y(double y) const {
     if (t == -1) return k;
     if (t == 0) return 0.0;
     if (t == 6) return w - (w - k) * (-y) / d;
-    if (t == 13 && Overhangs(*this)) return w + (xFirst - w) * (-y) / d;
+    if (t == 13 && Overhangs(s)) return w + (xFirst - w) * (-y) / d;
+    const Hull& e = end;
     if (t < 6) {
-        const ArcEnds e = ConcaveEnds(*this);
         if (y > e.ys - kEps) return e.xs;
         if (y < e.ye + kEps) return k;
         return xCenter - rRadius * std::cos(std::asin(Unit((y - yCenter) / rRadius)));
     }
-    const ArcEnds e = ConvexEnds(*this);
     if (y > e.ye - kEps) return std::fabs(e.ye) < kEps ? e.xe : e.xe + (w - e.xe) * (y - e.ye) / (-e.ye);
     if (y < e.ys + kEps) return std::fabs(e.ys + d) < kEps ? e.xs : k + (e.xs - k) * (y + d) / (e.ys + d);
     return xCenter + rRadius * std::cos(std::asin(Unit((yCenter - y) / rRadius)));
 }
+
+}  // namespace
+
+CrossSection::OutlineSolver::Hull CrossSection::OutlineSolver::HullOf(const CrossSection& s) {
+    Hull h;
+    // The outline of an end station is the single point on the centreline at
+    // that end's seam height.
+    if (const Kayak* design = s.owner_) {
+        if (s.iPoint == 0) {
+            h.bow = true;
+            h.seamHt = static_cast<double>(design->SV->iSeamHtBow);
+        } else if (s.iPoint == design->iLen) {
+            h.stern = true;
+            h.seamHt = static_cast<double>(design->SV->iSeamHtStern);
+        }
+    }
+    // The ends as the outline reads them on either side of type 6.
+    const int32_t t = s.iTypeBottom;
+    if (t < 6) ConcaveEnds(s, h);
+    if (t > 6) ConvexEnds(s, h);
+    return h;
+}
+
+double CrossSection::rHullY_X(double x) const { return HullY(*this, OutlineSolver::HullOf(*this), x); }
+
+double CrossSection::rHullX_Y(double y) const { return HullX(*this, OutlineSolver::HullOf(*this), y); }
+
+double CrossSection::OutlineSolver::HullY_X(double x) const { return HullY(s_, hull_, x); }
+
+double CrossSection::OutlineSolver::HullX_Y(double y) const { return HullX(s_, hull_, y); }

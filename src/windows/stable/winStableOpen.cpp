@@ -309,10 +309,15 @@ void winStable::PopulateAndDrawThePolys() {
     PolyKayak& polys = *k.PolyOskra;
     const int32_t n = laInterval->Value;
     cnTilt->Core().DrawWaterRect(k.PAL->colorWater);
-    // One box for the messages of all the stations.
-    platform::MessageBatch batch;
+    // One pass: a stale total volume builds the polygons from the current
+    // sections as it sums them; a current one leaves them to be built here.
+    // Either way they are the hull whose volume and table follow.
+    if (k.UM->totalVolumeUp2D) {
+        polys.PopulateThePolys();
+    } else {
+        polys.CalcTotalVolume();
+    }
     for (int32_t i = 1; i <= StabilitySweep::LastSlice(polys); ++i) {
-        polys.axPoly[static_cast<size_t>(i)].CreatePoly(i);
         // An interval of 0 draws nothing; the remainder is never taken of 0.
         if (n != 0 && i % n == 0) {
             if (const auto& flat = polys.axPoly[static_cast<size_t>(i)].iFlat)
@@ -327,7 +332,6 @@ void winStable::tiPoly_Action() {
     PolyKayak& polys = *k.PolyOskra;
     PopulateAndDrawThePolys();
     RepaintSoon(true);
-    polys.CalcTotalVolume();
     polys.CalcDisplacementAtWaterlines();
     laTestWt->Max = UprightWaterline::TestWeightCap(polys.TotalDisplacementKG);
     stTotalVolume_->setText(q(platform::Str(platform::RoundToInt32(polys.TotalDisplacementKG)) + " kg"));
