@@ -1,6 +1,7 @@
 // The group's outline dispatch, the hex outline and the bottoms made of
 // straight segments only (types 0, 6, 12 and 13).
 #include <cmath>
+#include <limits>
 
 #include "model/group/XsecGroup.h"
 #include "model/group/XsecGroupOutlineSupport.h"
@@ -79,38 +80,22 @@ void XsecGroup::Bottom13TooBig(int32_t i, cnIsotropic& cn) {
     const double w = xs.rWatHalfWth;
     const double k = WholeKeel(xs.rMinHalfKeel);
     const double rem = xs.rArea / 2.0 - d * k;
-    // The half area beyond the keel strip is set against the rectangle beyond
-    // the strip, d by (w - k), so that the polygon holds the section's area
-    // whatever the strip's width.
-    const double box = d * (w - k);
-    if (rem < box) {
-        // A corner point P set in from (w, -d) along a line whose slope comes
-        // from the intersection point (at half-breadth k + X_ip), far enough that the two
-        // triangles it cuts from the rectangle, d ar / 2 against the side and
-        // (w - k) aq / 2 against the bottom, add up to the missing area.
-        const double m = box - rem;
-        const double run = w - (k + xs.X_ip);
-        double ar = 0.0;
-        double aq = 0.0;
-        if (run > 0.0001) {
-            const double s = (d - xs.Y_ip) / run;
-            ar = 2.0 * m / (d + s * (w - k));
-            aq = s * ar;
-        } else {
-            aq = 2.0 * m / (w - k);
-        }
-        const double px = w - ar;
-        const double py = -d + aq;
-        // Keel strip, keel corner to P, P to the waterline point: each once.
-        const double girth = 2.0 * (k + MathMethods::rHypo(px - k, aq) + MathMethods::rHypo(ar, d - aq));
-        const double angle = ar != 0.0 ? std::atan((d - aq) / ar) : kRight;
-        Commit(cn, xs, {{0.0, -d}, {k, -d}, {px, py}, {w, 0.0}}, girth, angle, "Bottom13TooBig");
+    // The section's own corner, which holds the area beyond the keel strip
+    // whatever the strip's width; unlike the section's, it is not held inside
+    // the seam.
+    const BottomArcs::TooBigCorner c =
+        BottomArcs::TooBigCornerOf(k, d, w, rem, xs.X_ip, xs.Y_ip, std::numeric_limits<double>::infinity());
+    if (c.inside) {
+        // Keel strip, keel corner to the corner, the corner to the waterline
+        // point: each once.
+        const double girth =
+            2.0 * (k + MathMethods::rHypo(c.inset, d - c.rise) + MathMethods::rHypo((w - k) - c.inset, c.rise));
+        const double angle = c.inset != 0.0 ? std::atan((d - c.rise) / c.inset) : kRight;
+        Commit(cn, xs, {{0.0, -d}, {k, -d}, {c.x, c.y}, {w, 0.0}}, girth, angle, "Bottom13TooBig");
     } else {
-        // A flat bottom out past the waterline and straight up and in to it,
-        // the overhang's triangle holding what the rectangle lacks; the flat run
-        // already starts on the centreline.
-        const double e = 2.0 * (rem - box) / d;
-        const double girth = 2.0 * ((w + e) + MathMethods::rHypo(e, d));
-        Commit(cn, xs, {{0.0, -d}, {w + e, -d}, {w, 0.0}}, girth, kRight, "Bottom13TooBig");
+        // A flat bottom out past the waterline and straight up and in to it; the
+        // flat run already starts on the centreline.
+        const double girth = 2.0 * (c.x + MathMethods::rHypo(c.overhang, d));
+        Commit(cn, xs, {{0.0, -d}, {c.x, -d}, {w, 0.0}}, girth, kRight, "Bottom13TooBig");
     }
 }

@@ -14,6 +14,7 @@
 #include "model/curves/MathMethods.h"
 #include "model/sections/BottomArcs.h"
 #include "model/sections/CrossSection.h"
+#include "model/sections/SectionShapes.h"
 #include "platform/MessageBatch.h"
 #include "platform/TypedArray.h"
 
@@ -24,10 +25,8 @@ inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kThreeHalfPi = 4.7123889803846915;
 inline constexpr double kTwoPi = 6.283185307179586;
 
-struct Row {
-    double x, y;
-};
-using Rows = std::vector<Row>;
+using Row = SectionShapes::Point;
+using Rows = SectionShapes::Points;
 
 // The keel half-width as the builders use it: truncated to whole millimetres.
 inline double WholeKeel(double k) {

@@ -1,13 +1,24 @@
 #include "model/sections/BottomArcs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/curves/MathMethods.h"
+#include "model/sections/CrossSection.h"
 #include "model/sections/CrossSectionConstants.h"
 
 using namespace CrossSectionConstants;
 
 namespace BottomArcs {
+
+void StoreArc(const Arc& a, CrossSection& s) {
+    s.xCenter = a.cx;
+    s.yCenter = a.cy;
+    s.rRadius = a.r;
+    s.angStart = a.angStart;
+    s.angEnd = a.angEnd;
+    s.rActualWatAng = a.waterAngle;
+}
 
 Arc CornerFillet(double k, double r) {
     Arc a;
@@ -103,23 +114,13 @@ Slide SlideLessSearch(double k, double d, double w, double beyond) {
     // The chord's free end slides along the quadrant's longer side, from the
     // type-2 quarter circle (shorter side) to the diagonal (longer side).
     sl.keelSide = quadW < d;
-    double lo = sl.keelSide ? quadW : d;
-    double hi = sl.keelSide ? d : quadW;
-    sl.s = lo;
-    for (int32_t attempt = 1; attempt <= 20; ++attempt) {
-        sl.passes = attempt;
-        sl.s = (lo + hi) / 2.0;
-        const double area = sl.keelSide ? MathMethods::rAreaRemainingSlideChord(quadW, d, 0.0, sl.s)
-                                        : MathMethods::rAreaRemainingSlideChord(quadW, d, sl.s, 0.0);
-        if (area > beyond)
-            hi = sl.s;
-        else
-            lo = sl.s;
-        if (std::fabs(area - beyond) < tau) {
-            sl.met = true;
-            break;
-        }
-    }
+    const Bisection b = BisectArea(sl.keelSide ? quadW : d, sl.keelSide ? d : quadW, beyond, tau, [&](double s) {
+        return sl.keelSide ? MathMethods::rAreaRemainingSlideChord(quadW, d, 0.0, s)
+                           : MathMethods::rAreaRemainingSlideChord(quadW, d, s, 0.0);
+    });
+    sl.s = b.p;
+    sl.passes = b.passes;
+    sl.met = b.met;
     return sl;
 }
 
@@ -153,6 +154,37 @@ Arc SlideLessArc(double k, double d, double w, const Slide& slide) {
     }
     a.ok = std::isfinite(a.r);
     return a;
+}
+
+TooBigCorner TooBigCornerOf(double k, double d, double w, double beyond, double xIp, double yIp, double outermost) {
+    TooBigCorner c;
+    const double quadW = w - k;
+    const double box = quadW * d;
+    c.inside = beyond < box;
+    if (c.inside) {
+        // The outline cuts (box - beyond) off the quadrant: the corner moves from
+        // the quadrant's outer bottom corner inboard and upward, far enough that
+        // the two triangles it cuts, d inset / 2 and quadW rise / 2, hold it.
+        const double cutTwice = 2.0 * (box - beyond);
+        if (quadW - xIp > 0.0001) {
+            const double slope = (d - yIp) / (quadW - xIp);
+            c.inset = cutTwice / (d + slope * quadW);
+            c.rise = slope * c.inset;
+        } else {
+            c.inset = 0.0;
+            c.rise = cutTwice / quadW;
+        }
+        c.x = w - c.inset;
+        c.y = -d + c.rise;
+    } else {
+        // The triangle beyond w holds the surplus, so its base is twice the
+        // surplus over the draft.
+        const double e = std::max(2.0 * (box - beyond) / d, w - outermost);
+        c.overhang = -e;
+        c.x = w - e;
+        c.y = -d;
+    }
+    return c;
 }
 
 }  // namespace BottomArcs

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/sections/SectionShapes.h"
+
 class Kayak;
 class TwoRealArray;
 
@@ -187,18 +189,9 @@ private:
     // A computed answer that is not finite becomes "no point".
     static double rShapeFinite(double v);
 
-    // One coordinate of a cubic Bezier segment in power form.
-    struct ShapeCubic {
-        double A = 0, B = 0, C = 0, D = 0;
-        double At(double t) const;
-    };
-    struct ShapeCurve {
-        ShapeCubic x, y;
-        // From the start, the end, the control next to the start and the one
-        // next to the end.
-        static ShapeCurve Of(double x0, double y0, double x3, double y3, double x1, double y1, double x2,
-                             double y2);
-    };
+    // One coordinate of a cubic Bezier segment in power form, and a segment.
+    using ShapeCubic = SectionShapes::Cubic;
+    using ShapeCurve = SectionShapes::Curve;
     // Bisects t in [0, 1] until the coordinate lies strictly within 0.01 of the
     // target; only the first 20 evaluations can succeed. `rising` tells which
     // way the coordinate runs with t.
@@ -218,13 +211,15 @@ private:
 
     struct StraightSide;
     StraightSide BuildStraightSide(const class Kayak& design, bool forArray) const;
-    struct ArchDeck;
+    using ArchDeck = SectionShapes::Arch;
     ArchDeck BuildArchDeck(const class Kayak& design, bool straight) const;
     ShapeCurve BuildBezierSide(const class Kayak& design) const;
     ShapeCurve BuildBezierDeck(const class Kayak& design) const;
     // The deck top the deck shapes use: a deck at or below the seam is taken
     // flat at seam height.
     double rShapeDeckTop() const;
+    // Replaces the list with the points of a shape.
+    static void CopyShapePoints(const SectionShapes::Points& pts, TwoRealArray& tra);
     // ---- end of side and deck shapes ----
 
 public:

@@ -17,13 +17,7 @@ namespace {
 // Concave quarter circle of radius r in the corner of the keel strip's side and
 // the waterline, then the waterline out to the waterline point.
 void CornerFillet(CrossSection& s, double r) {
-    const BottomArcs::Arc a = BottomArcs::CornerFillet(s.rMinHalfKeel, r);
-    s.xCenter = a.cx;
-    s.yCenter = a.cy;
-    s.rRadius = a.r;
-    s.angStart = a.angStart;
-    s.angEnd = a.angEnd;
-    s.rActualWatAng = a.waterAngle;
+    BottomArcs::StoreArc(BottomArcs::CornerFillet(s.rMinHalfKeel, r), s);
     s.rWetSurOneSec = 2.0 * ((s.rDraft + s.rWatHalfWth) - 2.0 * r + r * kRightAngle);
 }
 
@@ -48,12 +42,7 @@ void CrossSection::Bot03SlideDiagonalLess() {
     const double o = slide.s;
     const BottomArcs::Arc a = BottomArcs::SlideLessArc(k, d, w, slide);
     if (!slide.met) platform::ShowMessage(slide.keelSide ? "Problem Bottom 3: type 4" : "Problem Bot 3: type 3");
-    rRadius = a.r;
-    xCenter = a.cx;
-    yCenter = a.cy;
-    angStart = a.angStart;
-    angEnd = a.angEnd;
-    rActualWatAng = a.waterAngle;
+    BottomArcs::StoreArc(a, *this);
     if (slide.keelSide)
         rWetSurOneSec = 2.0 * ((d - o) + k + 2.0 * a.halfAngle * a.r);
     else
@@ -62,12 +51,7 @@ void CrossSection::Bot03SlideDiagonalLess() {
 
 void CrossSection::Bot04DiagonalLeast() {
     const BottomArcs::Arc a = BottomArcs::LeastDiagonalArc(rMinHalfKeel, rDraft, rWatHalfWth);
-    xCenter = a.cx;
-    yCenter = a.cy;
-    angStart = a.angStart;
-    angEnd = a.angEnd;
-    rActualWatAng = a.waterAngle;
-    rRadius = a.r;
+    BottomArcs::StoreArc(a, *this);
     rWetSurOneSec = 2.0 * (rMinHalfKeel + 2.0 * a.halfAngle * a.r);
 }
 
@@ -86,12 +70,7 @@ void CrossSection::BuildDiagonalArc(bool bulging, const char* name) {
         FallBackAfterFailedBuild(std::string("bug in ") + name);
         return;
     }
-    xCenter = a.cx;
-    yCenter = a.cy;
-    rRadius = a.r;
-    rActualWatAng = a.waterAngle;
-    angStart = a.angStart;
-    angEnd = a.angEnd;
+    BottomArcs::StoreArc(a, *this);
     rWetSurOneSec = 2.0 * (2.0 * a.halfAngle * a.r + k);
 }
 
@@ -115,11 +94,6 @@ void CrossSection::Bot08DiagonalMost() {
         FallBackAfterFailedBuild("bug in Bot08DiagonalMost: circle intersections not two");
         return;
     }
-    rActualWatAng = a.waterAngle;
-    angEnd = a.angEnd;
-    angStart = a.angStart;
-    xCenter = a.cx;
-    yCenter = a.cy;
-    rRadius = a.r;
+    BottomArcs::StoreArc(a, *this);
     rWetSurOneSec = 2.0 * (2.0 * a.halfAngle * a.r + rMinHalfKeel);
 }

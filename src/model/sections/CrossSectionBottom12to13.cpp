@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/sections/BottomArcs.h"
 #include "model/sections/CrossSection.h"
 #include "model/sections/CrossSectionConstants.h"
 #include "model/curves/MathMethods.h"
@@ -29,7 +30,6 @@ void CrossSection::Bot13TooBig() {
     const double w = rWatHalfWth;
     const double quadW = w - k;
     const double beyond = rArea / 2.0 - d * k;
-    const double box = quadW * d;
     rRadius = -1.0;
 
     if (!(d > 0.0)) {
@@ -43,36 +43,20 @@ void CrossSection::Bot13TooBig() {
         return;
     }
 
-    if (beyond < box) {
-        // The outline cuts (box - beyond) off the quadrant: the corner moves from
-        // the quadrant's outer bottom corner inboard and upward.
-        const double cutTwice = 2.0 * (box - beyond);
-        double m;
-        double o;
-        if (quadW - X_ip > 0.0001) {
-            const double slope = (d - Y_ip) / (quadW - X_ip);
-            m = cutTwice / (d + slope * quadW);
-            o = slope * m;
-        } else {
-            m = 0.0;
-            o = cutTwice / quadW;
-        }
-        xFirst = w - m;
-        yFirst = -d + o;
-        rWetSurOneSec = 2.0 * (k + MathMethods::rHypo(m, d - o) + MathMethods::rHypo(quadW - m, o));
-        rActualWatAng = m != 0.0 ? std::atan((d - o) / m) : kRightAngle;
+    // The corner never goes past the seam: a section cannot hold more than its
+    // own box, and where the draft is a fraction of a millimetre the triangle's
+    // base would run out for metres. Such a section holds less than its area,
+    // as no outline inside it could hold more.
+    const BottomArcs::TooBigCorner c =
+        BottomArcs::TooBigCornerOf(k, d, w, beyond, X_ip, Y_ip, std::max(w, rSeamHalfWth));
+    xFirst = c.x;
+    yFirst = c.y;
+    if (c.inside) {
+        rWetSurOneSec =
+            2.0 * (k + MathMethods::rHypo(c.inset, d - c.rise) + MathMethods::rHypo(quadW - c.inset, c.rise));
+        rActualWatAng = c.inset != 0.0 ? std::atan((d - c.rise) / c.inset) : kRightAngle;
     } else {
-        // More than the whole quadrant: a corner at the keel level outboard of the
-        // waterline point; the triangle beyond w holds the surplus, so its base is
-        // twice the surplus over the draft.
-        // The corner never goes past the seam: a section cannot hold more than
-        // its own box, and where the draft is a fraction of a millimetre the
-        // triangle's base would run out for metres. Such a section holds less
-        // than its area, as no outline inside it could hold more.
-        const double e = std::max(2.0 * (box - beyond) / d, w - std::max(w, rSeamHalfWth));
-        xFirst = w - e;
-        yFirst = -d;
-        rWetSurOneSec = 2.0 * (xFirst + MathMethods::rHypo(e, d));
+        rWetSurOneSec = 2.0 * (xFirst + MathMethods::rHypo(c.overhang, d));
         rActualWatAng = kRightAngle;
     }
 }

@@ -9,11 +9,8 @@
 #include "platform/MessageBatch.h"
 
 CrossSection::ShapeCurve CrossSection::BuildBezierDeck(const Kayak& design) const {
-    const double p = design.XG->iDeckPeakCp / 10.0;
-    const double s = design.XG->iDeckSeamCp / 10.0;
-    const double top = rShapeDeckTop();
-    const double rise = top - rSeamHt;
-    return ShapeCurve::Of(rSeamHalfWth, rSeamHt, 0, top, rSeamHalfWth, rSeamHt + s * rise, p * rSeamHalfWth, top);
+    return SectionShapes::BezierDeck(rSeamHalfWth, rSeamHt, rShapeDeckTop(), design.XG->iDeckSeamCp / 10.0,
+                                     design.XG->iDeckPeakCp / 10.0);
 }
 
 double CrossSection::rBezierDeckX_Y(double y) const {
@@ -48,11 +45,5 @@ double CrossSection::rBezierDeckY_X(double x) const {
 }
 
 void CrossSection::ProvideDeckArrayBezier(TwoRealArray& tra) const {
-    const ShapeCurve c = BuildBezierDeck(ShapeDesign());
-    tra.myRedim(20);
-    for (int32_t i = 0; i <= 20; ++i) {
-        const double t = i / 20.0;
-        tra.set1(i, c.x.At(t));
-        tra.set2(i, c.y.At(t));
-    }
+    CopyShapePoints(SectionShapes::Sample(BuildBezierDeck(ShapeDesign()), 20), tra);
 }

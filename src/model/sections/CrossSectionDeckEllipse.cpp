@@ -34,12 +34,5 @@ void CrossSection::ProvideDeckArrayEllipse(TwoRealArray& tra) const {
         tra.myRedim(-1);
         return;
     }
-    const double top = rShapeDeckTop();
-    tra.myRedim(20);
-    const double step = kShapeHalfPi / 20;
-    for (int32_t i = 0; i <= 20; ++i) {
-        const double t = step * i;
-        tra.set1(i, rSeamHalfWth * std::cos(t));
-        tra.set2(i, rSeamHt + (top - rSeamHt) * std::sin(t));
-    }
+    CopyShapePoints(SectionShapes::EllipseDeck(rSeamHalfWth, rSeamHt, rShapeDeckTop()), tra);
 }

@@ -6,6 +6,7 @@
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
+#include "model/arrays/TwoRealArray.h"
 
 const Kayak& CrossSection::ShapeDesign() const {
     const Kayak* design = owner_;
@@ -23,16 +24,6 @@ int32_t CrossSection::iShapeEndStation(const Kayak& design) const {
 
 double CrossSection::rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
 
-double CrossSection::ShapeCubic::At(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(A, B, C, D, t); }
-
-CrossSection::ShapeCurve CrossSection::ShapeCurve::Of(double x0, double y0, double x3, double y3, double x1,
-                                                      double y1, double x2, double y2) {
-    ShapeCurve c;
-    MathMethods::Bezier(c.x.A, c.x.B, c.x.C, c.x.D, x0, x3, x1, x2);
-    MathMethods::Bezier(c.y.A, c.y.B, c.y.C, c.y.D, y0, y3, y1, y2);
-    return c;
-}
-
 bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t) {
     double lo = 0.0;
     double hi = 1.0;
@@ -49,7 +40,15 @@ bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising,
     return false;
 }
 
-double CrossSection::rShapeDeckTop() const { return rDeckHt > rSeamHt ? rDeckHt : rSeamHt; }
+double CrossSection::rShapeDeckTop() const { return SectionShapes::DeckTop(rDeckHt, rSeamHt); }
+
+void CrossSection::CopyShapePoints(const SectionShapes::Points& pts, TwoRealArray& tra) {
+    tra.myRedim(static_cast<int32_t>(pts.size()) - 1);
+    for (int32_t i = 0; i < static_cast<int32_t>(pts.size()); ++i) {
+        tra.set1(i, pts[static_cast<size_t>(i)].x);
+        tra.set2(i, pts[static_cast<size_t>(i)].y);
+    }
+}
 
 double CrossSection::rChosenSideHullY_X(double x) const {
     if (x < rWatHalfWth) return rHullY_X(x);

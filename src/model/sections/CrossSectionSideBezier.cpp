@@ -17,31 +17,10 @@ constexpr double kSideTolerance = 0.01;
 }
 
 CrossSection::ShapeCurve CrossSection::BuildBezierSide(const Kayak& design) const {
-    double s = design.XG->iSideSeamCp / 10.0;
-    double w = design.XG->iSideWatCp / 10.0;
-    const double h = rDraft > 0 ? 0.0 : -rDraft;
-    const double E = MathMethods::rSmallerOfTwo(design.SV->iSeamHtBow, design.SV->iSeamHtStern);
-    // A raised keel leaves less side to shape: both arms shrink toward 0.1 as the
-    // keel rises from the waterline to the lower end seam height E.
-    const double k = -rDraft;
-    if (k < E && k > 0) {
-        // E > k > 0 here, so the division is safe.
-        if (w > 0.1001) w = (w - 0.1) * (E + rDraft) / E + 0.1;
-        if (s > 0.1001) s = (s - 0.1) * (E + rDraft) / E + 0.1;
-    } else if (k >= E) {
-        w = 0.1;
-        s = 0.1;
-    }
-    const double dx = rSeamHalfWth - rWatHalfWth;
-    const double theta = rActualWatAng;
-    const double a = std::fabs(theta - kShapeHalfPi) < 0.0001 ? dx / 0.0001 : dx / std::cos(theta);
-    const double b = std::fabs(theta) < 0.0001 ? rSeamHt / 0.0001 : rSeamHt / std::sin(theta);
-    // A seam inside the waterline (or a waterline angle past the vertical) makes
-    // the arm negative and throws the first control point far below the keel;
-    // with no arm the side runs straight in from the waterline point instead.
-    const double L = std::max(0.0, MathMethods::rSmallerOfTwo(a, b));
-    return ShapeCurve::Of(rWatHalfWth, h, rSeamHalfWth, rSeamHt, rWatHalfWth + w * L * std::cos(theta),
-                          h + w * L * std::sin(theta), rSeamHalfWth, rSeamHt - s * rSeamHt);
+    return SectionShapes::BezierSide({rWatHalfWth, rSeamHalfWth, rSeamHt, rDraft, rActualWatAng,
+                                      design.XG->iSideWatCp / 10.0, design.XG->iSideSeamCp / 10.0,
+                                      MathMethods::rSmallerOfTwo(design.SV->iSeamHtBow, design.SV->iSeamHtStern),
+                                      true});
 }
 
 double CrossSection::rBezierSideX_Y(double y) const {
@@ -88,11 +67,5 @@ void CrossSection::ProvideSideArrayBezier(TwoRealArray& tra) const {
         tra.myRedim(-1);
         return;
     }
-    const ShapeCurve c = BuildBezierSide(design);
-    tra.myRedim(20);
-    for (int32_t i = 0; i <= 20; ++i) {
-        const double t = i / 20.0;
-        tra.set1(i, c.x.At(t));
-        tra.set2(i, c.y.At(t));
-    }
+    CopyShapePoints(SectionShapes::Sample(BuildBezierSide(design), 20), tra);
 }

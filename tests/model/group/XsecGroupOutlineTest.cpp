@@ -116,12 +116,11 @@ void CheckAgainstSection(const CrossSection& section, Counts& counts) {
     EXPECT_NEAR(fromWater ? last.x : first.x, end.x, landmark);
     EXPECT_NEAR(fromWater ? last.y : first.y, end.y, landmark);
 
-    // Every row on the section's own outline. Types 1 to 8, 10 and 12 are the
-    // same construction; 9 and 11 find their arc by their own steps, which
-    // agree up to the search tolerance of 1e-4 of the area (a shift of the
-    // tangent point of that order relative to the section's size).
+    // Every row on the section's own outline: with a whole keel strip both
+    // families run one construction per type, the slide search of type 9 and
+    // the fillet of type 11 included, so the rows lie on it to rounding.
     const std::vector<Pt> own = probe::HalfOutline(section, 2000);  // sag below 1e-7 R
-    const double onOutline = (type == 9 || type == 11) ? 2e-3 * scale : 1e-6 * scale;
+    const double onOutline = 1e-6 * scale;
     for (const Pt& p : rows) EXPECT_LE(DistanceToOutline(p, own), onOutline) << p.x << ", " << p.y;
 
     // Area: the rows, closed by the centreline (from the keel corner for the
@@ -153,9 +152,8 @@ void CheckAgainstSection(const CrossSection& section, Counts& counts) {
     EXPECT_LE(b.xs().rWetSurOneSec, polyline * (1 + 0.0026));
     // ... and the section's own girth for the same bottom (whole-number area of
     // type 1 aside, which the sweep's whole keel strips make exact up to 0.5 mm^2).
-    const double sameGirth = (type == 9 || type == 11) ? 4e-3 * scale : 1e-3;
-    EXPECT_NEAR(b.xs().rWetSurOneSec, section.rWetSurOneSec, sameGirth);
-    EXPECT_NEAR(b.xs().rActualWatAng, section.rActualWatAng, (type == 9 || type == 11) ? 2e-3 : 1e-6);
+    EXPECT_NEAR(b.xs().rWetSurOneSec, section.rWetSurOneSec, type == 1 ? 1e-3 : 1e-9 * scale);
+    EXPECT_NEAR(b.xs().rActualWatAng, section.rActualWatAng, 1e-9);
 }
 
 TEST(XsecGroupOutline, EveryBottomTypeAgreesWithTheSectionsOwn) {
@@ -549,6 +547,62 @@ TEST(XsecGroupOutline, BezierSideFractionsCloseInAboveTheWater) {
     EXPECT_NEAR(rows[5].y, Bernstein(60, p1y, p2y, 300, t), 1e-9);
 }
 
+// The decks and the side keep inside the station's box where the section's own
+// do: faults of the outline builders before they shared the section's curves.
+// An arch deck a millimetre above the seam ran past the centreline to about
+// x = -W; a negative iPeak from a file moved the arch's centre through the
+// fairing circles; a deck below the seam hung a quarter ellipse or a Bezier
+// curve under it; a seam inside the waterline threw the side's first control
+// point far below the keel.
+TEST(XsecGroupOutline, DecksAndSideStayInTheStationsBox) {
+    enum Builder { kEllipse, kArch, kBezierDeck, kBezierSide };
+    struct Case {
+        const char* what;
+        Builder builder;
+        double seamW, seamHt, deckHt, watW, draft, waterAngle;
+        int32_t peak;
+        double xMin, xMax, yMin, yMax;
+    } cases[] = {
+        {"arch just above the seam, peak 1", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 1, 0, 283, 276.2, 277.1},
+        {"arch just above the seam, peak 15", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 15, 0, 283, 276.2, 277.1},
+        {"arch just above the seam, peak 29", kArch, 283, 276.2, 276.3, 250, 100, 1.0, 29, 0, 283, 276.2, 276.3},
+        {"arch with iPeak -10", kArch, 280, 240, 330, 250, 100, 1.0, -10, 0, 280, 240, 330},
+        {"arch with iPeak -40", kArch, 280, 240, 330, 250, 100, 1.0, -40, 0, 280, 240, 330},
+        {"ellipse below the seam", kEllipse, 280, 240, 200, 250, 100, 1.0, 0, 0, 280, 240, 240},
+        {"Bezier deck below the seam", kBezierDeck, 280, 240, 200, 250, 100, 1.0, 0, 0, 280, 240, 240},
+        {"side, seam inside the waterline, 0.3", kBezierSide, 280, 250, 300, 300, 100, 0.3, 0, 280, 300, 0, 250},
+        {"side, seam inside the waterline, 1.0", kBezierSide, 280, 250, 300, 300, 100, 1.0, 0, 280, 300, 0, 250},
+        {"side, seam inside the waterline, steep", kBezierSide, 280, 250, 300, 300, 100, kRight - 0.01, 0, 280, 300, 0,
+         250},
+    };
+    platform::RecordingServices svc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CrossSection xs = Plain(c.watW, c.draft, 0, 0, -1);
+        xs.rSeamHalfWth = c.seamW;
+        xs.rSeamHt = c.seamHt;
+        xs.rDeckHt = c.deckHt;
+        xs.rActualWatAng = c.waterAngle;
+        Station st(xs);
+        st.g.iPeak = c.peak;
+        switch (c.builder) {
+            case kEllipse: st.g.ProvideDeckArrayEllipse_X(1, st.cn, 5000); break;
+            case kArch: st.g.ProvideDeckArrayArch_X(1, st.cn, 5000); break;
+            case kBezierDeck: st.g.ProvideDeckArrayBezier_X(1, st.cn); break;
+            case kBezierSide: st.g.ProvideSideArrayBezier_X(1, st.cn, 400, 450); break;
+        }
+        const std::vector<Pt> rows = Rows(st.cn);
+        ASSERT_FALSE(rows.empty());
+        for (const Pt& p : rows) {
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+            EXPECT_GE(p.x, c.xMin - 1e-9) << p.y;
+            EXPECT_LE(p.x, c.xMax + 1e-9) << p.y;
+            EXPECT_GE(p.y, c.yMin - 1e-9) << p.x;
+            EXPECT_LE(p.y, c.yMax + 1e-9) << p.x;
+        }
+    }
+}
+
 // ---- Whole designs: every station through the dispatcher ----
 
 TEST(XsecGroupOutlineDesigns, EveryStationsOutlineIsFiniteAndOnTheSectionsOwn) {
@@ -584,8 +638,8 @@ TEST(XsecGroupOutlineDesigns, EveryStationsOutlineIsFiniteAndOnTheSectionsOwn) {
             ASSERT_EQ(static_cast<int32_t>(rows.size()), ExpectedRows(section));
             const std::vector<Pt> own = probe::HalfOutline(section, 2000);  // sag below 1e-7 R
             const double scale = std::max(section.rWatHalfWth, section.rDraft);
-            const double onOutline = (t == 9 || t == 11) ? 2e-3 * scale : 1e-6 * scale;
-            for (const Pt& p : rows) EXPECT_LE(DistanceToOutline(p, own), onOutline);
+            for (const Pt& p : rows) EXPECT_LE(DistanceToOutline(p, own), 1e-6 * scale);
+            EXPECT_NEAR(g.axXS[i].rWetSurOneSec, section.rWetSurOneSec, 1e-9 * scale);
         }
         int32_t kinds = 0;
         for (int32_t t = 0; t <= 13; ++t) kinds += counts.byType[t] > 0;
@@ -615,6 +669,8 @@ TEST(XsecGroupOutline, ArchCornerRadiusFollowsBreadthAndRise) {
         for (int32_t j = 0; j < 5; ++j) EXPECT_NEAR(std::hypot(rows[j].x - (c.w - c.rc), rows[j].y - 150), c.rc, 1e-4);
         for (int32_t j = 5; j < 10; ++j) EXPECT_NEAR(std::hypot(rows[j].x, rows[j].y - (xs.rDeckHt - c.rc)), c.rc, 1e-4);
         EXPECT_NEAR(rows[0].x, c.w, 1e-4);
+        // Row 0 is the corner centre, as held in single precision, plus rc.
+        EXPECT_EQ(rows[0].x, static_cast<double>(static_cast<float>(c.w - c.rc)) + c.rc);
         EXPECT_NEAR(rows[9].y, xs.rDeckHt, 1e-4);
         // The straight side between the circles is their common tangent.
         const double dx = rows[5].x - rows[4].x, dy = rows[5].y - rows[4].y;
