@@ -1,7 +1,11 @@
 #include "model/design/KayakFileValues.h"
 
-#include <cmath>
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
 
+#include "model/curves/GeneralMethods.h"
+#include "model/curves/MathMethods.h"
 #include "model/design/Kayak.h"
 #include "model/design/KayakFileLines.h"
 #include "platform/MessageBatch.h"
@@ -10,17 +14,103 @@
 
 namespace {
 
-struct Limit {
-    const char* what;
-    int32_t value;
-    int32_t low;
-    int32_t high;
+using Field = KayakFileField;
+using Unit = KayakFileField::Classic;
+using Format = KayakFileValues::Format;
+using Slot = KayakFileValues::Slot;
+
+// After the deck points: the Pro file's counts of five reserved lists, each
+// empty, which a reader takes; the Classic file's two closing lines, never read.
+constexpr int32_t kProClosing = 5;
+constexpr int32_t kClassicClosing = 2;
+
+template <class... F>
+struct Overload : F... {
+    using F::operator()...;
 };
 
-// Angle limits the constraints window shows as 60 to 90 whole degrees.
-constexpr double kDegree = 0.017453292519943295;
-constexpr double kLeastAngle = 59.5 * kDegree;
-constexpr double kGreatestAngle = 90.5 * kDegree;
+template <class M>
+struct ClassOf;
+template <class T, class C>
+struct ClassOf<T C::*> {
+    using type = C;
+};
+
+// The part of the design that holds a member of that class.
+template <class M>
+auto& partOf(const Kayak& k) {
+    using Part = typename ClassOf<M>::type;
+    if constexpr (std::is_same_v<Part, CurveArea>)
+        return *k.CA;
+    else if constexpr (std::is_same_v<Part, Birdview>)
+        return *k.BV;
+    else if constexpr (std::is_same_v<Part, Sideview>)
+        return *k.SV;
+    else
+        return *k.XG;
+}
+
+std::string wholeText(int32_t value, Unit unit) {
+    using platform::Str;
+    switch (unit) {
+        case Unit::Centimetres: return Str(platform::RoundToInt32(value / 10.0));
+        case Unit::SquareCentimetres: return Str(platform::RoundToInt32(value / 100.0));
+        case Unit::Fraction: return KayakFileLines::RealText(value / 100.0);
+        case Unit::FullWidth: return Str(int64_t{2} * value);
+        default: return Str(value);
+    }
+}
+
+// A whole number in the line's unit, in the model's.
+bool takeWhole(KayakFileLines& in, const char* what, Unit unit, int32_t& out) {
+    switch (unit) {
+        case Unit::Centimetres: return in.Scaled(what, 10.0, out);
+        case Unit::SquareCentimetres:
+        case Unit::Fraction: return in.Scaled(what, 100.0, out);
+        case Unit::FullWidth: {
+            std::string line = what;
+            if (const size_t half = line.find(" half"); half != std::string::npos) line.erase(half, 5);
+            double width = 0.0;
+            if (!in.Real(line.c_str(), width)) return false;
+            out = platform::ToInt32(width / 2.0);
+            in.Label(what, 0.5);  // quoted and bounded as the half width it became
+            return true;
+        }
+        default: return in.Integer(what, out);
+    }
+}
+
+std::string fieldText(const Field& f, const Kayak& k, Unit unit) {
+    return std::visit(
+        Overload{
+            [&](const Field::Shared& m) { return wholeText((*k.CA).*m.copy, unit); },
+            [&](std::string Kayak::*m) { return k.*m; },
+            [&](bool DesignPreferences::*m) { return platform::Str(MathMethods::iBooleanZeroOne(k.Prefer->*m)); },
+            [&](double XsecGroup::*m) { return KayakFileLines::RealText((*k.XG).*m); },
+            [&](auto m) { return wholeText(partOf<decltype(m)>(k).*m, unit); },
+        },
+        f.member);
+}
+
+// The reserved lines after a value.
+void putGap(std::vector<std::string>& out, const Field& f, const Kayak& k, Format format) {
+    if (format == Format::Pro) {
+        out.insert(out.end(), f.proSkip, "0");
+        return;
+    }
+    std::vector<std::string> gap(f.classicSkip, "0");
+    if (f.classicGap == Field::Gap::DisplayPreferences) {
+        // One digit each: units the bow side, hundreds the imperial echo.
+        int32_t display = GeneralMethods::rjLongStore(0, 1, k.Prefer->BowSternLeftRight);
+        display = GeneralMethods::rjLongStore(display, 2, 0);
+        display = GeneralMethods::rjLongStore(display, 3, k.Prefer->Imperial);
+        gap.at(0) = platform::Str(display);
+    } else if (f.classicGap == Field::Gap::FixedValues) {
+        constexpr double kFixed[] = {0.6, 0.5, 0.8, 0.7, 0.4, 0.8, 0.7};
+        for (size_t i = 0; i < std::size(kFixed); ++i) gap.at(i) = KayakFileLines::RealText(kFixed[i]);
+    }
+    out.insert(out.end(), gap.begin(), gap.end());
+}
 
 // Says what the file holds, not what the reader made of it: a saturated integer
 // or a value in the model's units would name a number the file does not hold.
@@ -37,10 +127,9 @@ public:
         const double factor = lines_ ? lines_->Factor(what) : 1.0;
         return KayakFileLines::RealText(modelLimit / factor);
     }
-    std::string Outside(const char* what, double value, double low, double high, size_t index = 0,
-                        const char* unit = "") const {
+    std::string Outside(const char* what, double value, double low, double high, size_t index = 0) const {
         return std::string("the ") + what + " (" + Value(what, value, index) + ") is outside " + Bound(what, low) +
-               " to " + Bound(what, high) + unit + ".";
+               " to " + Bound(what, high) + ".";
     }
 
 private:
@@ -49,168 +138,136 @@ private:
 
 }  // namespace
 
+size_t KayakFileValues::IndexOf(const KayakFileField::Member& member) {
+    const auto fields = Field::All();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].member == member) return i;
+    throw std::logic_error("not a value of the design files");
+}
+
+bool KayakFileValues::Read(KayakFileLines& in, Format format) {
+    const bool classic = format == Format::Classic;
+    const auto fields = Field::All();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        const Unit unit = classic ? f.classic : Unit::Same;
+        if (unit == Unit::Absent) continue;
+        Slot& s = slots[i];
+        s.taken = true;
+        std::visit(Overload{
+                       [&](std::string Kayak::*) { in.Text(f.label, s.text); },
+                       [&](double XsecGroup::*) { in.Real(f.label, s.real); },
+                       [&](auto) { takeWhole(in, f.label, unit, s.whole); },  // whole numbers and switches
+                   },
+                   f.member);
+        in.Skip(classic ? f.classicSkip : f.proSkip);
+    }
+    const int32_t countLine = in.NextLineNumber();
+    int32_t n = 0;
+    if (!in.Integer("number of deck points", n)) return false;
+    // Two lines a point, and the closing lines that are read, must follow.
+    const int32_t closing = classic ? 0 : kProClosing;
+    if (n < 0 || n > KayakFileLines::kMaxDeckPoints || 2 * n + closing > in.Remaining())
+        return in.Fail("line " + std::to_string(countLine) + " names " + std::to_string(n) +
+                       " deck points; the file does not hold that many.");
+    const Unit unit = classic ? Unit::Centimetres : Unit::Same;
+    deck.myRedim(n - 1);
+    for (int32_t row = 0; row < n; ++row) {
+        int32_t x = 0, y = 0;
+        takeWhole(in, "deck point location", unit, x);
+        takeWhole(in, "deck point height", unit, y);
+        deck.set(row, x, y);
+    }
+    return in.Skip(closing) && !in.Failed();
+}
+
+std::vector<std::string> KayakFileValues::Lines(const Kayak& k, Format format) {
+    const bool classic = format == Format::Classic;
+    std::vector<std::string> out{Tag(format)};
+    for (const Field& f : Field::All()) {
+        const Unit unit = classic ? f.classic : Unit::Same;
+        if (unit == Unit::Absent) continue;
+        out.push_back(fieldText(f, k, unit));
+        putGap(out, f, k, format);
+    }
+    const Unit unit = classic ? Unit::Centimetres : Unit::Same;
+    const TwoIntArray& points = k.SV->aiDeckLocHt;
+    out.push_back(platform::Str(points.size()));
+    for (int32_t row = 0; row < points.size(); ++row) {
+        out.push_back(wholeText(points.get1(row), unit));
+        out.push_back(wholeText(points.get2(row), unit));
+    }
+    out.insert(out.end(), classic ? kClassicClosing : kProClosing, "0");
+    return out;
+}
+
 std::string KayakFileValues::Problem(const KayakFileLines* lines) const {
     const Quoter q(lines);
-    // Every exponent is a hundredth-power of a superellipse quadrant: the
-    // design windows offer 1 to 500.
-    constexpr int32_t kExpLow = 1, kExpHigh = 500;
-    // The ranges of the fields and steppers that set each value.
-    const Limit limits[] = {
-        {"location of the maximum area", iLocMaxArea, 0, kMaxLength},
-        {"maximum sectional area", iMaxArea, 0, 1000000},
-        {"bow area exponent", iAb, kExpLow, kExpHigh},
-        {"mid-bow area exponent", iAmb, kExpLow, kExpHigh},
-        {"mid-stern area exponent", iAms, kExpLow, kExpHigh},
-        {"stern area exponent", iAs, kExpLow, kExpHigh},
-        {"maximum seam width", iMaxSeamWth, 100, 9900},
-        {"location of the maximum seam width", iLocMaxSeamWth, 0, iLen},
-        {"bow seam exponent", iPb, kExpLow, kExpHigh},
-        {"mid-bow seam exponent", iPmb, kExpLow, kExpHigh},
-        {"mid-stern seam exponent", iPms, kExpLow, kExpHigh},
-        {"stern seam exponent", iPs, kExpLow, kExpHigh},
-        {"maximum waterline width", iMaxWL_Wth, 100, 9900},
-        // Between entry and exit, where the curves of the waterline and the keel meet.
-        {"location of the maximum waterline width", iLocMaxWL_Wth, iEnter + 1, iLeave - 1},
-        {"bow waterline exponent", iWb, kExpLow, kExpHigh},
-        {"mid-bow waterline exponent", iWmb, kExpLow, kExpHigh},
-        {"mid-stern waterline exponent", iWms, kExpLow, kExpHigh},
-        {"stern waterline exponent", iWs, kExpLow, kExpHigh},
-        {"least keel half width", iMinKeelHalf, 0, 20},
-        {"least seam half width", iMinSeamHalf, 0, 20},
-        {"seam height at the bow", iSeamHtBow, 10, 600},
-        {"lowest seam height", iSeamHtLow, 10, 600},
-        {"seam height at the stern", iSeamHtStern, 10, 600},
-        {"location of the lowest seam height", iLocSeamHtLow, 0, iLen},
-        {"bow seam height exponent", iSb, kExpLow, kExpHigh},
-        {"mid-bow seam height exponent", iSmb, kExpLow, kExpHigh},
-        {"mid-stern seam height exponent", iSms, kExpLow, kExpHigh},
-        {"stern seam height exponent", iSs, kExpLow, kExpHigh},
-        {"location of the deepest keel point", iLocLowRk, iEnter + 1, iLeave - 1},
-        {"draft", iDft, 10, 500},
-        {"bow rocker exponent", iRb, kExpLow, kExpHigh},
-        {"mid-bow rocker exponent", iRmb, kExpLow, kExpHigh},
-        {"mid-stern rocker exponent", iRms, kExpLow, kExpHigh},
-        {"stern rocker exponent", iRs, kExpLow, kExpHigh},
-        {"deck softness", iDeckSoft, 1, 10},
-        {"side shape", iSideType, 0, 4},
-        {"deck shape", iDeckType, 0, 2},
-        {"arch deck peak", iPeak, 0, 30},
-        {"arch deck fairness", iFairArchDeck, 5, 100},
-        {"straight side fairness", iFairStraightSide, 10, 100},
-        {"side Bezier control at the waterline", iSideWatCp, 1, 9},
-        {"side Bezier control at the seam", iSideSeamCp, 1, 9},
-        {"deck Bezier control at the seam", iDeckSeamCp, 1, 9},
-        {"deck Bezier control at the peak", iDeckPeakCp, 1, 9},
-        {"area too small for a waterline angle", iAreaTooSmallForAng, 0, 9900},
-        {"additional side angle", iAddAngSide, 0, 9},
+    const size_t ends[] = {IndexOf(Field::Shared{&Kayak::iLen, &CurveArea::iLen}),
+                           IndexOf(Field::Shared{&Kayak::iEnter, &CurveArea::iEnter}),
+                           IndexOf(Field::Shared{&Kayak::iLeave, &CurveArea::iLeave})};
+    const int32_t len = slots[ends[0]].whole, enter = slots[ends[1]].whole, leave = slots[ends[2]].whole;
+    auto at = [&](const Field::Bound& b) {
+        switch (b.anchor) {
+            case Field::Anchor::Entry: return enter + b.offset;
+            case Field::Anchor::Exit: return leave + b.offset;
+            case Field::Anchor::Length: return len + b.offset;
+            default: return b.offset;
+        }
+    };
+    const auto fields = Field::All();
+    auto outside = [&](size_t i) -> std::string {
+        const Field& f = fields[i];
+        const Slot& s = slots[i];
+        if (!f.range.checked || !s.taken) return {};
+        const double low = at(f.range.low), high = at(f.range.high);
+        if (!std::holds_alternative<double XsecGroup::*>(f.member))
+            return s.whole < low || s.whole > high ? q.Outside(f.label, s.whole, low, high) : std::string();
+        // The only real values are the two angle limits.
+        if (s.real >= low && s.real <= high) return {};
+        return std::string("the ") + f.label + " (" + q.Value(f.label, s.real) + ") is outside " +
+               platform::Format(low, "0.0000") + " to " + platform::Format(high, "0.0000") +
+               " rad (60 to 90 degrees).";
     };
     // The length, entry and exit first, then their order: the other limits are
     // taken from them.
-    const Limit ends[] = {
-        {"length", iLen, kMinLength, kMaxLength},
-        {"entry", iEnter, 10, kMaxLength},
-        {"exit", iLeave, 10, iLen - 10},
-    };
-    for (const Limit& l : ends)
-        if (l.value < l.low || l.value > l.high) return q.Outside(l.what, l.value, l.low, l.high);
-    if (!(iEnter < iLocMaxArea && iLocMaxArea < iLeave && iLeave < iLen))
-        return "the entry (" + q.Value("entry", iEnter) + "), the location of the maximum area (" +
-               q.Value("location of the maximum area", iLocMaxArea) + "), the exit (" + q.Value("exit", iLeave) +
-               ") and the length (" + q.Value("length", iLen) + ") must rise in that order.";
-    for (const Limit& l : limits)
-        if (l.value < l.low || l.value > l.high) return q.Outside(l.what, l.value, l.low, l.high);
-
-    const struct {
-        const char* what;
-        double value;
-    } angles[] = {{"waterline angle limit", rMaxWatAng}, {"keel angle limit", rMaxKeelAng}};
-    for (const auto& a : angles)
-        if (!(a.value >= kLeastAngle && a.value <= kGreatestAngle))
-            return std::string("the ") + a.what + " (" + q.Value(a.what, a.value) + ") is outside " +
-                   platform::Format(kLeastAngle, "0.0000") + " to " + platform::Format(kGreatestAngle, "0.0000") +
-                   " rad (60 to 90 degrees).";
+    for (size_t i : ends)
+        if (std::string problem = outside(i); !problem.empty()) return problem;
+    const int32_t maxArea = Of(&CurveArea::iLocMaxArea).whole;
+    if (!(enter < maxArea && maxArea < leave && leave < len))
+        return "the entry (" + q.Value("entry", enter) + "), the location of the maximum area (" +
+               q.Value("location of the maximum area", maxArea) + "), the exit (" + q.Value("exit", leave) +
+               ") and the length (" + q.Value("length", len) + ") must rise in that order.";
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (std::string problem = outside(i); !problem.empty()) return problem;
 
     // The deck heights' fields take 1 to 99.9 cm.
     for (int32_t row = 0; row <= deck.uBound(); ++row)
         if (deck.get2(row) < 10 || deck.get2(row) > 999)
             return q.Outside("deck point height", deck.get2(row), 10, 999, static_cast<size_t>(row));
-    if (!Sideview::fDeckPointsUsable(deck, iLen))
+    if (!Sideview::fDeckPointsUsable(deck, len))
         return "the deck points' locations must rise from bow to stern, each once, within the length of the hull.";
     return {};
 }
 
 void KayakFileValues::ApplyTo(Kayak& k) const {
-    k.sName = sName;
-    if (fHasNoteAndSwitches) k.sNote = sNote;
-    k.iEnter = iEnter;
-    k.iLeave = iLeave;
-    k.iLen = iLen;
-
-    CurveArea& ca = *k.CA;
-    ca.iLocMaxArea = iLocMaxArea;
-    ca.iMaxArea = iMaxArea;
-    ca.iAb = iAb;
-    ca.iAmb = iAmb;
-    ca.iAms = iAms;
-    ca.iAs = iAs;
-
-    Birdview& bv = *k.BV;
-    bv.iMaxSeamWth = iMaxSeamWth;
-    bv.iLocMaxSeamWth = iLocMaxSeamWth;
-    bv.iPb = iPb;
-    bv.iPmb = iPmb;
-    bv.iPms = iPms;
-    bv.iPs = iPs;
-    bv.iMaxWL_Wth = iMaxWL_Wth;
-    bv.iLocMaxWL_Wth = iLocMaxWL_Wth;
-    bv.iWb = iWb;
-    bv.iWmb = iWmb;
-    bv.iWms = iWms;
-    bv.iWs = iWs;
-    bv.iMinKeelHalf = iMinKeelHalf;
-    bv.iMinSeamHalf = iMinSeamHalf;
-
-    Sideview& sv = *k.SV;
-    sv.iSeamHtBow = iSeamHtBow;
-    sv.iSeamHtLow = iSeamHtLow;
-    sv.iSeamHtStern = iSeamHtStern;
-    sv.iLocSeamHtLow = iLocSeamHtLow;
-    sv.iSb = iSb;
-    sv.iSmb = iSmb;
-    sv.iSms = iSms;
-    sv.iSs = iSs;
-    sv.iLocLowRk = iLocLowRk;
-    sv.iDft = iDft;
-    sv.iRb = iRb;
-    sv.iRmb = iRmb;
-    sv.iRms = iRms;
-    sv.iRs = iRs;
-    sv.iDeckSoft = iDeckSoft;
-
-    XsecGroup& xg = *k.XG;
-    xg.iSideType = iSideType;
-    xg.iDeckType = iDeckType;
-    xg.iPeak = iPeak;
-    xg.iFairArchDeck = iFairArchDeck;
-    xg.iFairStraightSide = iFairStraightSide;
-    xg.iSideWatCp = iSideWatCp;
-    xg.iSideSeamCp = iSideSeamCp;
-    xg.iDeckSeamCp = iDeckSeamCp;
-    xg.iDeckPeakCp = iDeckPeakCp;
-    xg.rMaxWatAng = rMaxWatAng;
-    xg.rMaxKeelAng = rMaxKeelAng;
-    xg.iAreaTooSmallForAng = iAreaTooSmallForAng;
-    xg.iAddAngSide = iAddAngSide;
-
-    if (fHasNoteAndSwitches) {
-        k.Prefer->DualDeckBezier = DualDeckBezier;
-        k.Prefer->DualSideBezier = DualSideBezier;
+    const auto fields = Field::All();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Slot& s = slots[i];
+        if (!s.taken) continue;
+        std::visit(Overload{
+                       [&](const Field::Shared& m) { k.*m.own = s.whole; },
+                       [&](std::string Kayak::*m) { k.*m = s.text; },
+                       [&](bool DesignPreferences::*m) { k.Prefer->*m = MathMethods::fNumberToBoolean(s.whole); },
+                       [&](double XsecGroup::*m) { (*k.XG).*m = s.real; },
+                       [&](auto m) { partOf<decltype(m)>(k).*m = s.whole; },
+                   },
+                   fields[i].member);
     }
-
     // The deck points are checked against the profile's length, which must be
     // the new one; Problem() has checked them with the same rule.
     k.RedundantUpdate();
-    sv.SetDeckPoints(deck);
+    k.SV->SetDeckPoints(deck);
 }
 
 bool KayakFileValues::ReadInto(Kayak& design, platform::TextInput& stream, Reader read) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/design/Kayak.h"
+#include "model/design/KayakFileValues.h"
 #include "platform/MessageBatch.h"
 #include "platform/TextInput.h"
 
@@ -26,9 +27,9 @@ bool Kayak::OpenKayak(const platform::Path& file) {
         platform::TextInput in(file);
         std::string tag = in.ReadLine();
         tag.erase(std::remove(tag.begin(), tag.end(), '"'), tag.end());
-        if (tag == "Zentoro") {
+        if (tag == KayakFileValues::Tag(KayakFileValues::Format::Classic)) {
             read = OpenKayakClassic(in);
-        } else if (tag == "ZentoroPro") {
+        } else if (tag == KayakFileValues::Tag(KayakFileValues::Format::Pro)) {
             read = OpenKayakPro(in);
         } else {
             platform::ShowMessage(kNotAKayakFile);
