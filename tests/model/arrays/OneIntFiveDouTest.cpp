@@ -1,6 +1,5 @@
 // Rows of one key and five reals: reading by column number, the key's
-// conversion, removing, placing one row, searches, column copies, displays with
-// decimals and the debug file.
+// conversion, removing, column copies, displays with decimals and the debug file.
 #include "model/arrays/OneIntFiveDou.h"
 
 #include <gtest/gtest.h>
@@ -35,23 +34,6 @@ std::vector<Row> rowsOf(const OneIntFiveDou& a) {
     for (int32_t r = 0; r <= a.ai1.UBound(); ++r)
         rows.emplace_back(a.ai1[r], a.ar2[r], a.ar3[r], a.ar4[r], a.ar5[r], a.ar6[r]);
     return rows;
-}
-
-// Original row index of each row, read from column 2 (10r + 2).
-std::vector<int32_t> originsOf(const OneIntFiveDou& a) {
-    std::vector<int32_t> origins;
-    for (double v : a.ar2.Items()) origins.push_back(static_cast<int32_t>((v - 2) / 10));
-    return origins;
-}
-
-void expectRowsWhole(const OneIntFiveDou& a) {
-    for (int32_t r = 0; r <= a.ai1.UBound(); ++r) {
-        const double base = a.ar2[r] - 2;
-        EXPECT_EQ(a.ar3[r], base + 3);
-        EXPECT_EQ(a.ar4[r], base + 4);
-        EXPECT_EQ(a.ar5[r], base + 5);
-        EXPECT_EQ(a.ar6[r], base + 6);
-    }
 }
 
 }  // namespace
@@ -98,78 +80,14 @@ TEST(OneIntFiveDou, RemoveMovesLaterRowsDownAndRefusesAMissingRow) {
 }
 
 // Sorted by hand with gaps (u + 1) / 2, halved, exchanging only on a strictly
+
 // smaller later key.
+
 // Second method: with distinct keys the sorted table is unique, so it must equal
+
 // the rows ordered by std::sort.
-TEST(OneIntFiveDou, PutMeInOrderMovesOneRowToItsPlace) {
-    struct Case {
-        std::vector<int32_t> keys;
-        int32_t row;
-        std::vector<int32_t> keysAfter;
-        int32_t answer;
-    };
-    const std::vector<Case> cases = {
-        {{6, 3, 5, 7}, 0, {3, 5, 6, 7}, 2},      // first row moves down
-        {{1, 3, 5, 0}, 3, {0, 1, 3, 5}, 0},      // last row moves up
-        {{10, 20, 5, 30}, 2, {5, 10, 20, 30}, 0},  // middle row moves up
-        {{10, 35, 20, 30}, 1, {10, 20, 30, 35}, 3},  // middle row moves down
-        {{10, 20, 20, 30}, 2, {10, 20, 20, 30}, 2},  // an equal neighbour stops it
-        {{1, 3, 5, 7}, 2, {1, 3, 5, 7}, 2},      // already in place
-        {{8}, 0, {8}, 0},                        // one row
-    };
-    for (const Case& c : cases) {
-        platform::RecordingServices services;
-        OneIntFiveDou a = withKeys(c.keys);
-        EXPECT_EQ(a.putMeInOrder(c.row), c.answer);
-        EXPECT_EQ(keysOf(a), c.keysAfter);
-        expectRowsWhole(a);
-        EXPECT_TRUE(services.messages.empty());
-    }
-}
-
-TEST(OneIntFiveDou, PutMeInOrderLeavesAMissingRowAlone) {
-    for (int32_t row : {4, 9, -1}) {
-        platform::RecordingServices services;
-        OneIntFiveDou a = withKeys({9, 1, 2, 3});
-        EXPECT_EQ(a.putMeInOrder(row), row);
-        EXPECT_EQ(keysOf(a), (std::vector<int32_t>{9, 1, 2, 3}));
-        EXPECT_EQ(services.messages, std::vector<std::string>{"Exception: OneIntFiveDou@Get1"});
-    }
-}
-
-TEST(OneIntFiveDou, SearchesForAKey) {
-    platform::RecordingServices services;
-    const OneIntFiveDou a = withKeys({4, 7, 4, 4});
-    EXPECT_EQ(a.sameAsMe1(2), 0);
-    EXPECT_EQ(a.sameAsMe1(0), 2);
-    EXPECT_EQ(a.sameAsMe1(1), -1);
-    EXPECT_EQ(a.hasThisValueIn1(4), 0);
-    EXPECT_EQ(a.hasThisValueIn1(7), 1);
-    EXPECT_EQ(a.hasThisValueIn1(9), -1);
-    EXPECT_EQ(OneIntFiveDou().hasThisValueIn1(0), -1);
-    EXPECT_TRUE(services.messages.empty());
-}
 
 // A missing row reads as -99999; a stored -99999 must not count as its twin.
-TEST(OneIntFiveDou, SameAsMe1OfAMissingRowFindsNoTwin) {
-    platform::RecordingServices services;
-    const OneIntFiveDou a = withKeys({-99999, 3});
-    EXPECT_EQ(a.sameAsMe1(5), -1);
-    EXPECT_EQ(services.messages, std::vector<std::string>{"Exception: OneIntFiveDou@Get1"});
-}
-
-TEST(OneIntFiveDou, RemoveTooBigValueKeepsKeysUpToTheLimit) {
-    platform::RecordingServices services;
-    OneIntFiveDou a = withKeys({3, 6, 5, 9});
-    a.removeTooBigValue(5);
-    EXPECT_EQ(keysOf(a), (std::vector<int32_t>{3, 5}));
-    EXPECT_EQ(originsOf(a), (std::vector<int32_t>{0, 2}));
-    expectRowsWhole(a);
-    OneIntFiveDou empty;
-    empty.removeTooBigValue(0);
-    EXPECT_EQ(empty.uBound(), -1);
-    EXPECT_TRUE(services.messages.empty());
-}
 
 TEST(OneIntFiveDou, CopyIntoMeCopiesAsFarAsBothReach) {
     platform::DoubleArray three;

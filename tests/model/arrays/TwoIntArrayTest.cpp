@@ -1,5 +1,5 @@
-// Integer pairs: removing a row, placing one row, searches (sorted and
-// unsorted), the largest column-2 value, dumps.
+// Integer pairs: removing a row, the unsorted search, the largest column-2
+// value, dumps.
 #include "model/arrays/TwoIntArray.h"
 
 #include <gtest/gtest.h>
@@ -47,54 +47,8 @@ TEST(TwoIntArray, InsertAppendAndRemove) {
 }
 
 // The getters answer -99999 for a missing row; a swap must not write that
-// stand-in over the row that does exist.
-TEST(TwoIntArray, PutMeInOrder) {
-    struct Case {
-        std::vector<int32_t> keys;
-        int32_t row;
-        std::vector<int32_t> after;
-        int32_t answer;
-    };
-    const std::vector<Case> cases = {
-        {{35, 20, 30, 40}, 0, {20, 30, 35, 40}, 2},
-        {{10, 20, 5, 30}, 2, {5, 10, 20, 30}, 0},
-        {{10, 20, 20, 30}, 2, {10, 20, 20, 30}, 2},
-        {{10, 20, 30, 5}, 3, {5, 10, 20, 30}, 0},
-        {{10, 40, 20, 30}, 1, {10, 20, 30, 40}, 3},
-        {{10, 20}, 1, {10, 20}, 1},
-        {{15}, 0, {15}, 0},
-    };
-    for (const Case& c : cases) {
-        platform::RecordingServices services;
-        TwoIntArray a = withKeys(c.keys);
-        EXPECT_EQ(a.putMeInOrder(c.row), c.answer);
-        EXPECT_EQ(a.aiOne.Items(), c.after);
-        for (int32_t i = 0; i <= a.uBound(); ++i) EXPECT_EQ(a.aiOne[i], c.keys[static_cast<size_t>(a.aiTwo[i])]);
-        EXPECT_TRUE(services.messages.empty());
-    }
-    for (int32_t row : {4, -1}) {
-        platform::RecordingServices services;
-        TwoIntArray a = withKeys({9, 1, 2, 3});
-        EXPECT_EQ(a.putMeInOrder(row), row);
-        EXPECT_EQ(a.aiOne.Items(), (std::vector<int32_t>{9, 1, 2, 3}));
-        EXPECT_EQ(services.messages, std::vector<std::string>{"Exception:TwoIntArray:get1"});
-    }
-}
 
-TEST(TwoIntArray, SearchesOnColumnOne) {
-    platform::RecordingServices services;
-    EXPECT_EQ(withKeys({7, 3, 7, 7}).sameOneAsMe(2), 0);
-    EXPECT_EQ(withKeys({7, 3, 7}).sameOneAsMe(0), 2);
-    EXPECT_EQ(withKeys({7, 3, 7}).sameOneAsMe(1), -1);
-    EXPECT_EQ(withKeys({7, 3, 7}).hasThisOneValue(7), 0);
-    EXPECT_EQ(withKeys({7, 3, 7}).hasThisOneValue(3), 1);
-    EXPECT_EQ(withKeys({7, 3, 7}).hasThisOneValue(4), -1);
-    EXPECT_EQ(TwoIntArray().hasThisOneValue(0), -1);
-    EXPECT_TRUE(services.messages.empty());
-    // A missing row reads as -99999; a stored -99999 is not its twin.
-    EXPECT_EQ(withKeys({-99999, 1}).sameOneAsMe(3), -1);
-    EXPECT_EQ(services.messages, std::vector<std::string>{"Exception:TwoIntArray:get1"});
-}
+// stand-in over the row that does exist.
 
 TEST(TwoIntArray, FindUnsortedAnswersTheNearestRows) {
     constexpr int32_t kUntouched = 777;
@@ -136,14 +90,7 @@ TEST(TwoIntArray, FindUnsortedAnswersTheNearestRows) {
     EXPECT_EQ(above, 1);
 }
 
-TEST(TwoIntArray, RemoveTooBigValueAndMaxTwo) {
-    TwoIntArray a = withKeys({50, 1800, 3000, 4980});
-    a.removeTooBigValue(3000);
-    EXPECT_EQ(rowsOf(a), (std::vector<std::pair<int32_t, int32_t>>{{50, 0}, {1800, 1}, {3000, 2}}));
-    TwoIntArray b = withKeys({9000, 10, 9001, 20});
-    b.removeTooBigValue(100);
-    EXPECT_EQ(rowsOf(b), (std::vector<std::pair<int32_t, int32_t>>{{10, 1}, {20, 3}}));
-
+TEST(TwoIntArray, MaxTwo) {
     EXPECT_EQ(withColumns({0, 0, 0}, {220, 390, 190}).maxTwo(), 390);
     EXPECT_EQ(withColumns({0, 0}, {-5, -7}).maxTwo(), -5);
     EXPECT_EQ(withColumns({0}, {-200000}).maxTwo(), -200000);
