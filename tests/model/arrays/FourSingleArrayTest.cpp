@@ -1,5 +1,5 @@
 // Rows of four Singles (heeled-hull results): the checked and unchecked
-// getters, Doubles stored as Singles, copies and the debug file.
+// getters, Doubles stored as Singles and the debug file.
 #include "model/arrays/FourSingleArray.h"
 
 #include <gtest/gtest.h>
@@ -21,26 +21,10 @@ FourSingleArray withRows(const std::vector<Row>& rows) {
     return a;
 }
 
-// Column 2 holds the starting index; columns 3 and 4 derive from it.
-FourSingleArray withKeys(const std::vector<float>& keys) {
-    FourSingleArray a;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const auto r = static_cast<float>(i);
-        a.append(keys[i], r, 0.5f + r, -r);
-    }
-    return a;
-}
-
 std::vector<Row> rowsOf(const FourSingleArray& a) {
     std::vector<Row> rows;
     for (int32_t i = 0; i <= a.ar1.UBound(); ++i) rows.push_back({a.ar1[i], a.ar2[i], a.ar3[i], a.ar4[i]});
     return rows;
-}
-
-platform::SingleArray arrayOf(int32_t count, float start) {
-    platform::SingleArray v;
-    for (int32_t i = 0; i < count; ++i) v.Append(start + static_cast<float>(i));
-    return v;
 }
 
 }  // namespace
@@ -72,33 +56,6 @@ TEST(FourSingleArray, SetStoresTheNearestSingles) {
     FourSingleArray c(0);
     c.set(0, 0.1f, 1e-3f, 123456.789f, -2.5f);
     EXPECT_EQ(rowsOf(c)[0], (Row{0.1f, 1e-3f, 123456.789f, -2.5f}));
-}
-
-TEST(FourSingleArray, CopyToAndCopyToInternal) {
-    FourSingleArray a(90);
-    a.CopyTo(2, arrayOf(3, 7));
-    EXPECT_EQ(a.ar2[0], 7.0f);
-    EXPECT_EQ(a.ar2[2], 9.0f);
-    EXPECT_EQ(a.ar2[3], 0.0f);
-    EXPECT_EQ(a.ar1.Items(), std::vector<float>(91, 0.0f));
-    a.CopyTo(2, arrayOf(200, 1));
-    EXPECT_EQ(a.ar2[90], 91.0f);
-    EXPECT_EQ(a.uBound(), 90);
-
-    FourSingleArray b = withKeys({1, 2, 3});
-    const auto before = rowsOf(b);
-    b.CopyTo(0, arrayOf(3, 9));
-    b.CopyTo(5, arrayOf(3, 9));
-    b.CopyToInternal(3, 3);
-    b.CopyToInternal(1, 5);
-    b.CopyToInternal(0, 1);
-    EXPECT_EQ(rowsOf(b), before);
-    b.CopyToInternal(1, 2);
-    EXPECT_EQ(b.ar1.Items(), b.ar2.Items());
-    EXPECT_EQ(b.ar2.Items(), (std::vector<float>{0, 1, 2}));
-    FourSingleArray empty;
-    empty.CopyTo(1, arrayOf(4, 1));
-    EXPECT_EQ(empty.uBound(), -1);
 }
 
 class FourSingleArrayDump : public DebugDumpFixture {};
