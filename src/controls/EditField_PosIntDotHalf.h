@@ -3,40 +3,16 @@
 // whole millimetres (value = typed × 5, an odd full millimetre rounding up) and
 // shown as the full width again, without the decimal when it is whole.
 // value -1 is blank.
-#include <QLineEdit>
-#include <cstdint>
+#include "controls/NumericField.h"
 
-#include "controls/FocusLoss.h"
-
-class EditField_PosIntDotHalf : public QLineEdit {
+class EditField_PosIntDotHalf : public NumericField {
     Q_OBJECT
 
 public:
     explicit EditField_PosIntDotHalf(QWidget* parent = nullptr);
 
-    int32_t MaxAllow = 0;
-    int32_t MinAllow = 0;
-    int32_t value = 0;
-    int32_t LastValue = 0;
-
-    // Clamps value into MinAllow..MaxAllow (the upper limit first).
-    void MaxMin();
-    void Value2Text();
-    // Blank: value -1, empty text; LastValue stays.
-    void BlankOut();
-    void OK_Promulgate();
-    void Text2Value();
-
-signals:
-    void TellWindowLostFocus();
+    int32_t& value = Value;  // this field's own name for the held number
 
 protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    void LostFocus();
-
-    FocusLoss loss_;
+    void LostFocus() override;
 };

@@ -7,13 +7,12 @@
 // A value that is no whole number of display units (5187 mm shows "518") is
 // kept as it is when the field is left without an edit: only a text that
 // differs from the one the field last wrote is read back.
-#include <QLineEdit>
-#include <QString>
 #include <cstdint>
+#include <string>
 
-#include "controls/FocusLoss.h"
+#include "controls/NumericField.h"
 
-class UnitScaledField : public QLineEdit {
+class UnitScaledField : public NumericField {
     Q_OBJECT
 
 public:
@@ -24,35 +23,13 @@ public:
     // down by one each time it is worked out again.
     UnitScaledField(int32_t factor, bool rewriteOnLostFocus, QWidget* parent, bool showsNearest = false);
 
-    int32_t MaxAllow = 0;
-    int32_t MinAllow = 0;
-    int32_t Value = 0;  // -1 is blank
-    int32_t LastValue = 0;
-
-    // Clamps Value into MinAllow..MaxAllow (the upper limit first).
-    virtual void MaxMin();
-    void Value2Text();
-    void BlankOut();
-    // Reads the text into Value in the kept unit; an empty text is blank.
-    void Text2Value();
-    // The commit: LastValue takes Value (not clamped), and the text shows it.
-    void OK_Promulgate();
-
-signals:
-    void TellWindowLostFocus();
-
 protected:
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void LostFocus() override;
 
 private:
-    void LostFocus();
-    void writeText(const QString& text);
+    std::string shownText(int32_t value) const;
 
     const int32_t factor_;
     const bool rewriteOnLostFocus_;
     const bool showsNearest_;
-    FocusLoss loss_;
-    QString written_;  // the text as the field last wrote it
 };

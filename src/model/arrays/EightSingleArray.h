@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class EightSingleArray {
+class EightSingleArray : public ColumnArray<EightSingleArray> {
 public:
     EightSingleArray() = default;
     explicit EightSingleArray(int32_t n);
@@ -30,7 +32,9 @@ public:
     void DeleteAnArrayAndFillGap(int32_t column);
 
 private:
-    // Columns 1..8 by number; nullptr for any other number.
-    platform::SingleArray* column(int32_t number);
-    std::array<platform::SingleArray*, 8> columns();
+    friend class ColumnArray<EightSingleArray>;
+    static constexpr float kBadRow = 0.0f;
+    // The columns, key first.
+    auto columns() { return std::tie(ar1, ar2, ar3, ar4, ar5, ar6, ar7, ar8); }
+    auto columns() const { return std::tie(ar1, ar2, ar3, ar4, ar5, ar6, ar7, ar8); }
 };

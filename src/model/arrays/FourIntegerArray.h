@@ -6,10 +6,12 @@
 // then answers -99999.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class FourIntegerArray {
+class FourIntegerArray : public ColumnArray<FourIntegerArray> {
 public:
     FourIntegerArray() = default;
     explicit FourIntegerArray(int32_t n);
@@ -43,7 +45,9 @@ public:
     int32_t uBound() const;
 
 private:
-    bool hasRow(int32_t row) const { return row >= 0 && row <= ai1.UBound(); }
-    std::string rowText(int32_t row) const;
-    void showRange(int64_t first, int64_t last) const;
+    friend class ColumnArray<FourIntegerArray>;
+    static constexpr int32_t kBadRow = -99999;
+    // The columns, key first.
+    auto columns() { return std::tie(ai1, ai2, ai3, ai4); }
+    auto columns() const { return std::tie(ai1, ai2, ai3, ai4); }
 };

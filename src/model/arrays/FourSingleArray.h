@@ -5,10 +5,12 @@
 // get2..get4 and get leave a bad row to the column's out-of-bounds error.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class FourSingleArray {
+class FourSingleArray : public ColumnArray<FourSingleArray> {
 public:
     FourSingleArray() = default;
     explicit FourSingleArray(int32_t n);
@@ -51,8 +53,9 @@ public:
     float get(int32_t column, int32_t row) const;
 
 private:
-    platform::SingleArray* column(int32_t number);
-    const platform::SingleArray* column(int32_t number) const;
-    std::string rowText(int32_t row) const;
-    void showRange(int64_t first, int64_t last) const;
+    friend class ColumnArray<FourSingleArray>;
+    static constexpr float kBadRow = 0.0f;
+    // The columns, key first.
+    auto columns() { return std::tie(ar1, ar2, ar3, ar4); }
+    auto columns() const { return std::tie(ar1, ar2, ar3, ar4); }
 };

@@ -5,10 +5,12 @@
 // getter then answers -99999.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class OneIntFiveDou {
+class OneIntFiveDou : public ColumnArray<OneIntFiveDou> {
 public:
     OneIntFiveDou() = default;
     explicit OneIntFiveDou(int32_t n);
@@ -57,11 +59,11 @@ public:
     int32_t hasThisValueIn1(int32_t key) const;
 
 private:
-    // Columns 2 to 6 by number; nullptr for any other number.
+    friend class ColumnArray<OneIntFiveDou>;
+    static constexpr int32_t kBadRow = -99999;
+    // The columns, key first.
+    auto columns() { return std::tie(ai1, ar2, ar3, ar4, ar5, ar6); }
+    auto columns() const { return std::tie(ai1, ar2, ar3, ar4, ar5, ar6); }
     platform::DoubleArray* realColumn(int32_t col);
     const platform::DoubleArray* realColumn(int32_t col) const;
-    void exchangeRows(int32_t a, int32_t b);
-    std::string rowText(int32_t row, const char* realPicture) const;
-    // One box with rows first..last (an empty box when the range holds no row).
-    void showRange(int64_t first, int64_t last) const;
 };

@@ -5,10 +5,12 @@
 // with their own message box; a getter then answers 0.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class ThreeSingleArray {
+class ThreeSingleArray : public ColumnArray<ThreeSingleArray> {
 public:
     ThreeSingleArray() = default;
     explicit ThreeSingleArray(int32_t n);
@@ -43,7 +45,9 @@ public:
     int32_t numElement() const;
 
 private:
-    bool hasRow(int32_t row) const { return row >= 0 && row <= ar1.UBound(); }
-    std::string rowText(int32_t row) const;
-    void showRange(int64_t first, int64_t last) const;
+    friend class ColumnArray<ThreeSingleArray>;
+    static constexpr float kBadRow = 0.0f;
+    // The columns, key first.
+    auto columns() { return std::tie(ar1, ar2, ar3); }
+    auto columns() const { return std::tie(ar1, ar2, ar3); }
 };

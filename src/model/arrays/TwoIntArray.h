@@ -5,10 +5,12 @@
 // with their own message box; a getter then answers -99999.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class TwoIntArray {
+class TwoIntArray : public ColumnArray<TwoIntArray> {
 public:
     TwoIntArray() = default;
     explicit TwoIntArray(int32_t n);
@@ -52,6 +54,9 @@ public:
     void removeTooBigValue(int32_t limit);
 
 private:
-    bool hasRow(int32_t row) const { return row >= 0 && row <= aiOne.UBound(); }
-    std::string rowText(int32_t row) const;
+    friend class ColumnArray<TwoIntArray>;
+    static constexpr int32_t kBadRow = -99999;
+    // The columns, key first.
+    auto columns() { return std::tie(aiOne, aiTwo); }
+    auto columns() const { return std::tie(aiOne, aiTwo); }
 };

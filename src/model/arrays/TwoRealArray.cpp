@@ -1,160 +1,53 @@
 #include "model/arrays/TwoRealArray.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
-
-#include "model/design/DebugDump.h"
-#include "platform/MessageBatch.h"
-#include "platform/NumberText.h"
-
-namespace {
-constexpr double kBadRow = -99999;
-}
 
 TwoRealArray::TwoRealArray(int32_t n) { myRedim(n); }
 
 void TwoRealArray::append(double x, double y) {
-    try {
-        arOne.Append(x);
-        arTwo.Append(y);
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:append");
-    }
+    reported("Exception:TwoRealArray:append", [&] { appendRow(x, y); });
 }
 
-double TwoRealArray::get1(int32_t row) const {
-    try {
-        return arOne[row];
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:get1");
-        return kBadRow;
-    }
-}
-
-double TwoRealArray::get2(int32_t row) const {
-    try {
-        return arTwo[row];
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:get2");
-        return kBadRow;
-    }
-}
+double TwoRealArray::get1(int32_t row) const { return cell<0>(row, "Exception:TwoRealArray:get1"); }
+double TwoRealArray::get2(int32_t row) const { return cell<1>(row, "Exception:TwoRealArray:get2"); }
 
 void TwoRealArray::set(int32_t row, double x, double y) {
-    try {
-        arOne[row] = x;
-        arTwo[row] = y;
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:set");
-    }
+    reported("Exception:TwoRealArray:set", [&] { setRow(row, x, y); });
 }
 
-void TwoRealArray::set1(int32_t row, double x) {
-    try {
-        arOne[row] = x;
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:set1");
-    }
-}
+void TwoRealArray::set1(int32_t row, double x) { setCell<0>(row, x, "Exception:TwoRealArray:set1"); }
+void TwoRealArray::set2(int32_t row, double y) { setCell<1>(row, y, "Exception:TwoRealArray:set2"); }
 
-void TwoRealArray::set2(int32_t row, double y) {
-    try {
-        arTwo[row] = y;
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:set2");
-    }
-}
-
-void TwoRealArray::insert(int32_t row, double x, double y) {
-    arOne.Insert(row, x);
-    arTwo.Insert(row, y);
-}
-
-void TwoRealArray::myRedim(int32_t n) {
-    arOne.Redim(n);
-    arTwo.Redim(n);
-}
-
-int32_t TwoRealArray::uBound() const { return arOne.UBound(); }
-
+void TwoRealArray::insert(int32_t row, double x, double y) { insertRow(row, x, y); }
+void TwoRealArray::myRedim(int32_t n) { redimAll(n); }
+int32_t TwoRealArray::uBound() const { return upper(); }
 int32_t TwoRealArray::numElement() const { return uBound() + 1; }
 
 int32_t TwoRealArray::hasThisOneValue(double value) const {
-    const int32_t u = uBound();
-    for (int32_t i = 0; i <= u; ++i)
-        if (std::fabs(value - get1(i)) < 0.000001) return i;
-    return -1;
+    return firstRow([&](int32_t r) { return std::fabs(value - get1(r)) < 0.000001; });
 }
 
 void TwoRealArray::swap(int32_t rowA, int32_t rowB) {
-    const double ax = get1(rowA), ay = get2(rowA);
-    const double bx = get1(rowB), by = get2(rowB);
-    // A getter answers -99999 for a missing row; writing that into the other,
-    // existing row would corrupt a point, so only two existing rows are exchanged.
-    if (!hasRow(rowA) || !hasRow(rowB)) return;
-    set1(rowA, bx);
-    set1(rowB, ax);
-    set2(rowA, by);
-    set2(rowB, ay);
+    swapReported(rowA, rowB, &TwoRealArray::get1, &TwoRealArray::get2);
 }
 
-void TwoRealArray::reverse() {
-    const int32_t u = uBound();
-    if (u < 0) return;
-    for (int32_t i = 0; i <= u / 2; ++i) swap(i, u - i);
-}
-
-void TwoRealArray::sort() {
-    const int32_t u = uBound();
-    for (int32_t gap = (u + 1) / 2; gap > 0; gap /= 2) {
-        for (int32_t i = gap; i <= u; ++i) {
-            for (int32_t j = i, k = i - gap; k >= 0 && arOne[j] < arOne[k]; j = k, k -= gap) {
-                std::swap(arOne[j], arOne[k]);
-                std::swap(arTwo[j], arTwo[k]);
-            }
-        }
-    }
-}
-
-std::string TwoRealArray::rowText(int32_t row) const {
-    return platform::Format(get1(row), "-#") + "  " + platform::Format(get2(row), "-#");
-}
-
-void TwoRealArray::showRange(int64_t first, int64_t last) const {
-    std::vector<std::string> lines;
-    for (int64_t r = std::max<int64_t>(first, 0); r <= last && r <= uBound(); ++r)
-        lines.push_back(rowText(static_cast<int32_t>(r)));
-    platform::ShowMessage(DebugDump::BoxText(lines));
-}
+void TwoRealArray::reverse() { reverseRows(); }
+void TwoRealArray::sort() { sortOnKey(); }
 
 void TwoRealArray::display() const {
-    try {
-        const int32_t u = uBound();
-        for (int32_t i = 0; i <= u; ++i) platform::ShowMessage(rowText(i));
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:display");
-    }
+    reported("Exception:TwoRealArray:display", [&] { showEachRow(); });
 }
 
 void TwoRealArray::displayAll() const {
-    try {
-        showRange(0, uBound());
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:displayAll");
-    }
+    reported("Exception:TwoRealArray:displayAll", [&] { showRange(0, uBound()); });
 }
 
-void TwoRealArray::displayFirst(int32_t n) const { showRange(0, std::min<int64_t>(uBound(), int64_t{n} - 1)); }
-
-void TwoRealArray::displayLast(int32_t n) const {
-    const int32_t u = uBound();
-    showRange(std::max<int64_t>(0, int64_t{u} - n), u);
-}
+void TwoRealArray::displayFirst(int32_t n) const { showFirst(n); }
+void TwoRealArray::displayLast(int32_t n) const { showLast(n); }
 
 void TwoRealArray::diskAllDebug() const {
-    try {
+    reported("Exception:TwoRealArray:diskAllDebug", [&] {
         const platform::Path folder = DebugDump::Folder();
         const platform::Path file = folder / DebugDump::FileName("_2RealAry_", sNameForDebug);
         // A name already taken (two dumps within one second) keeps the earlier file.
@@ -162,13 +55,6 @@ void TwoRealArray::diskAllDebug() const {
             platform::SystemBeep();
             return;
         }
-        std::vector<std::string> lines{"TwoRealArray", sNameForDebug, "index\tReal1\tReal2"};
-        const int32_t u = uBound();
-        for (int32_t r = 0; r <= u; ++r)
-            lines.push_back(platform::Format(r, "-#") + "\t" + platform::Format(get1(r), "-#") + "\t" +
-                            platform::Format(get2(r), "-#"));
-        DebugDump::WriteNewFile(file, lines);
-    } catch (...) {
-        platform::ShowMessage("Exception:TwoRealArray:diskAllDebug");
-    }
+        DebugDump::WriteNewFile(file, dumpLines("TwoRealArray", sNameForDebug, "index\tReal1\tReal2"));
+    });
 }

@@ -5,10 +5,12 @@
 // -99999.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class TwoRealArray {
+class TwoRealArray : public ColumnArray<TwoRealArray> {
 public:
     TwoRealArray() = default;
     explicit TwoRealArray(int32_t n);
@@ -43,7 +45,9 @@ public:
     void diskAllDebug() const;
 
 private:
-    bool hasRow(int32_t row) const { return row >= 0 && row <= arOne.UBound(); }
-    std::string rowText(int32_t row) const;
-    void showRange(int64_t first, int64_t last) const;
+    friend class ColumnArray<TwoRealArray>;
+    static constexpr double kBadRow = -99999.0;
+    // The columns, key first.
+    auto columns() { return std::tie(arOne, arTwo); }
+    auto columns() const { return std::tie(arOne, arTwo); }
 };

@@ -6,10 +6,12 @@
 // then answers 0.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "model/arrays/ColumnArray.h"
 #include "platform/TypedArray.h"
 
-class TwoSingleArray {
+class TwoSingleArray : public ColumnArray<TwoSingleArray> {
 public:
     TwoSingleArray() = default;
     explicit TwoSingleArray(int32_t n);
@@ -43,7 +45,9 @@ public:
     int32_t numElement() const;
 
 private:
-    bool hasRow(int32_t row) const { return row >= 0 && row <= ar1.UBound(); }
-    std::string rowText(int32_t row) const;
-    void showRange(int64_t first, int64_t last) const;
+    friend class ColumnArray<TwoSingleArray>;
+    static constexpr float kBadRow = 0.0f;
+    // The columns, key first.
+    auto columns() { return std::tie(ar1, ar2); }
+    auto columns() const { return std::tie(ar1, ar2); }
 };

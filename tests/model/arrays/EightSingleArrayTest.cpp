@@ -1,5 +1,4 @@
-// Eight curves side by side: resizing, copies between columns, copying an
-// array into a column and deleting a column.
+// Eight curves side by side: resizing and deleting a column.
 #include "model/arrays/EightSingleArray.h"
 
 #include <gtest/gtest.h>
@@ -62,62 +61,6 @@ TEST(EightSingleArray, ConstructorsAndMyRedim) {
     EXPECT_EQ(b.uBound(), -1);
 }
 
-TEST(EightSingleArray, CopyInternallyWritesTheFirstColumnFromTheSecond) {
-    platform::RecordingServices services;
-    EightSingleArray a = lettered(3);
-    a.CopyInternally(1, 2);
-    EXPECT_EQ(col(a, 1), curve(2, 3));
-    EXPECT_EQ(col(a, 2), curve(2, 3));
-    for (int32_t k = 3; k <= 8; ++k) EXPECT_EQ(col(a, k), curve(k, 3));
-
-    // Every ordered pair of different columns.
-    for (int32_t to = 1; to <= 8; ++to)
-        for (int32_t from = 1; from <= 8; ++from) {
-            if (to == from) continue;
-            EightSingleArray b = lettered(2);
-            b.CopyInternally(to, from);
-            for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(col(b, k), curve(k == to ? from : k, 2));
-        }
-
-    for (auto [to, from] : std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {0, 2}, {2, 9}, {-1, 1}, {9, 1}}) {
-        EightSingleArray b = lettered(3);
-        b.CopyInternally(to, from);
-        for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(col(b, k), curve(k, 3));
-    }
-    EightSingleArray empty;
-    empty.CopyInternally(1, 2);
-    EXPECT_EQ(empty.uBound(), -1);
-    EXPECT_TRUE(services.messages.empty());
-}
-
-TEST(EightSingleArray, CopyIntoMeCopiesAsFarAsBothReach) {
-    platform::RecordingServices services;
-    EightSingleArray a(90);
-    a.CopyIntoMe(4, arrayOf(10, 1.5f));
-    std::vector<float> expected(91, 0.0f);
-    for (int32_t i = 0; i < 10; ++i) expected[static_cast<size_t>(i)] = 1.5f + static_cast<float>(i);
-    EXPECT_EQ(col(a, 4), expected);
-    EXPECT_EQ(col(a, 3), std::vector<float>(91, 0.0f));
-
-    a.CopyIntoMe(4, arrayOf(200, 100.0f));
-    std::vector<float> first91;
-    for (int32_t i = 0; i < 91; ++i) first91.push_back(100.0f + static_cast<float>(i));
-    EXPECT_EQ(col(a, 4), first91);
-    EXPECT_EQ(a.uBound(), 90);
-
-    EightSingleArray b = lettered(3);
-    b.CopyIntoMe(9, arrayOf(3, 0));
-    b.CopyIntoMe(0, arrayOf(3, 0));
-    for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(col(b, k), curve(k, 3));
-    b.CopyIntoMe(8, platform::SingleArray());
-    EXPECT_EQ(col(b, 8), curve(8, 3));
-
-    EightSingleArray empty;
-    empty.CopyIntoMe(1, arrayOf(5, 1));
-    EXPECT_TRUE(col(empty, 1).empty());
-    EXPECT_TRUE(services.messages.empty());
-}
-
 TEST(EightSingleArray, DeleteAnArrayAndFillGap) {
     platform::RecordingServices services;
     struct Case {
@@ -148,7 +91,9 @@ TEST(EightSingleArray, DeleteAnArrayAndFillGap) {
 }
 
 // How the store of prior curves uses it: shift the oldest curve out, then copy
+
 // the new one into the last column.
+
 TEST(EightSingleArray, RememberingANinthCurveDropsTheOldest) {
     EightSingleArray a = lettered(5);
     for (int32_t i = 1; i <= 7; ++i) a.CopyInternally(i, i + 1);

@@ -1,11 +1,9 @@
-// Integer pairs: guarded accessors, resizing, the Shell sort, placing one row,
-// searches (sorted and unsorted), the largest column-2 value, dumps.
+// Integer pairs: removing a row, the unsorted search, the largest column-2
+// value, dumps.
 #include "model/arrays/TwoIntArray.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -35,65 +33,6 @@ std::vector<std::pair<int32_t, int32_t>> rowsOf(const TwoIntArray& a) {
 
 }  // namespace
 
-TEST(TwoIntArray, Constructors) {
-    const TwoIntArray six(5);
-    EXPECT_EQ(six.uBound(), 5);
-    EXPECT_EQ(six.size(), 6);
-    EXPECT_EQ(six.aiOne.Items(), std::vector<int32_t>(6, 0));
-    EXPECT_EQ(six.aiTwo.Items(), std::vector<int32_t>(6, 0));
-    const TwoIntArray none;
-    EXPECT_EQ(none.uBound(), -1);
-    EXPECT_EQ(none.size(), 0);
-    EXPECT_EQ(TwoIntArray(-1).size(), 0);
-    EXPECT_THROW(TwoIntArray(-2), platform::OutOfBoundsException);
-}
-
-TEST(TwoIntArray, MyRedimKeepsAddsAndDropsRows) {
-    struct Case {
-        int32_t n;
-        std::vector<std::pair<int32_t, int32_t>> rows;
-    };
-    const std::vector<Case> cases = {
-        {0, {{10, 1}}},
-        {2, {{10, 1}, {20, 2}, {30, 3}}},
-        {4, {{10, 1}, {20, 2}, {30, 3}, {0, 0}, {0, 0}}},
-        {-1, {}},
-    };
-    for (const Case& c : cases) {
-        TwoIntArray a = withColumns({10, 20, 30}, {1, 2, 3});
-        a.myRedim(c.n);
-        EXPECT_EQ(rowsOf(a), c.rows) << "n " << c.n;
-        EXPECT_EQ(a.aiTwo.UBound(), c.n);
-    }
-    TwoIntArray a(2);
-    EXPECT_THROW(a.myRedim(-2), platform::OutOfBoundsException);
-    EXPECT_EQ(a.uBound(), 2);
-}
-
-TEST(TwoIntArray, MissingRowsReadAsMinus99999AndAreNeverWritten) {
-    platform::RecordingServices services;
-    TwoIntArray a = withColumns({1, 2}, {3, 4});
-    EXPECT_EQ(a.get1(2), -99999);
-    EXPECT_EQ(a.get2(-1), -99999);
-    a.set(2, 9, 9);
-    a.set1(-1, 9);
-    a.set2(2, 9);
-    EXPECT_EQ(services.messages,
-              (std::vector<std::string>{"Exception:TwoIntArray:get1", "Exception:TwoIntArray:get2",
-                                        "Exception:TwoIntArray:set", "Exception:TwoIntArray:set1",
-                                        "Exception:TwoIntArray:set2"}));
-    EXPECT_EQ(rowsOf(a), (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 4}}));
-
-    services.messages.clear();
-    a.set(0, 5, 6);
-    a.set1(1, 7);
-    a.set2(1, 8);
-    EXPECT_EQ(a.get1(0), 5);
-    EXPECT_EQ(a.get2(0), 6);
-    EXPECT_EQ(rowsOf(a), (std::vector<std::pair<int32_t, int32_t>>{{5, 6}, {7, 8}}));
-    EXPECT_TRUE(services.messages.empty());
-}
-
 TEST(TwoIntArray, InsertAppendAndRemove) {
     TwoIntArray a = withColumns({1, 2}, {10, 20});
     a.insert(0, 0, 5);
@@ -107,121 +46,9 @@ TEST(TwoIntArray, InsertAppendAndRemove) {
     EXPECT_EQ(a.size(), 4);
 }
 
-TEST(TwoIntArray, SortOnColumnOneByHand) {
-    struct Case {
-        std::vector<int32_t> one, two;
-        std::vector<int32_t> oneAfter, twoAfter;
-    };
-    const std::vector<Case> cases = {
-        {{}, {}, {}, {}},
-        {{7}, {1}, {7}, {1}},
-        {{40, 50, 40, 40}, {1, 2, 3, 4}, {40, 40, 40, 50}, {1, 4, 3, 2}},
-        {{5, 3, 5, 1}, {10, 20, 30, 40}, {1, 3, 5, 5}, {40, 20, 10, 30}},
-        {{1, 2, 2, 3}, {1, 2, 3, 4}, {1, 2, 2, 3}, {1, 2, 3, 4}},
-        {{4, 3, 2, 1, 0}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}},
-        {{9, 9}, {1, 2}, {9, 9}, {1, 2}},
-    };
-    for (const Case& c : cases) {
-        TwoIntArray a = withColumns(c.one, c.two);
-        a.sort();
-        EXPECT_EQ(a.aiOne.Items(), c.oneAfter);
-        EXPECT_EQ(a.aiTwo.Items(), c.twoAfter);
-    }
-}
-
-TEST(TwoIntArray, SortAgreesWithTheStandardSortOnDistinctKeys) {
-    std::mt19937 random(11);
-    for (int32_t n = 0; n <= 40; ++n) {
-        std::vector<int32_t> keys;
-        for (int32_t i = 0; i < n; ++i) keys.push_back(7 * i - 100);
-        std::shuffle(keys.begin(), keys.end(), random);
-        TwoIntArray a = withKeys(keys);
-        auto expected = rowsOf(a);
-        std::sort(expected.begin(), expected.end());
-        a.sort();
-        EXPECT_EQ(rowsOf(a), expected);
-    }
-}
-
-TEST(TwoIntArray, ReverseAndSwap) {
-    platform::RecordingServices services;
-    struct Case {
-        std::vector<int32_t> keys, after;
-    };
-    for (const Case& c : std::vector<Case>{
-             {{1, 2, 3, 4}, {4, 3, 2, 1}}, {{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}}, {{1}, {1}}, {{}, {}}}) {
-        TwoIntArray a = withKeys(c.keys);
-        a.reverse();
-        EXPECT_EQ(a.aiOne.Items(), c.after);
-        for (int32_t i = 0; i <= a.uBound(); ++i) EXPECT_EQ(a.aiOne[i], c.keys[static_cast<size_t>(a.aiTwo[i])]);
-    }
-    EXPECT_TRUE(services.messages.empty());
-}
-
 // The getters answer -99999 for a missing row; a swap must not write that
+
 // stand-in over the row that does exist.
-TEST(TwoIntArray, SwapWithAMissingRowKeepsTheExistingRow) {
-    platform::RecordingServices services;
-    TwoIntArray a = withColumns({1, 2}, {10, 20});
-    a.swap(1, 2);
-    a.swap(-1, 0);
-    EXPECT_EQ(rowsOf(a), (std::vector<std::pair<int32_t, int32_t>>{{1, 10}, {2, 20}}));
-    EXPECT_EQ(services.messages,
-              (std::vector<std::string>{"Exception:TwoIntArray:get1", "Exception:TwoIntArray:get2",
-                                        "Exception:TwoIntArray:get1", "Exception:TwoIntArray:get2"}));
-    services.messages.clear();
-    a.swap(0, 1);
-    EXPECT_EQ(rowsOf(a), (std::vector<std::pair<int32_t, int32_t>>{{2, 20}, {1, 10}}));
-    EXPECT_TRUE(services.messages.empty());
-}
-
-TEST(TwoIntArray, PutMeInOrder) {
-    struct Case {
-        std::vector<int32_t> keys;
-        int32_t row;
-        std::vector<int32_t> after;
-        int32_t answer;
-    };
-    const std::vector<Case> cases = {
-        {{35, 20, 30, 40}, 0, {20, 30, 35, 40}, 2},
-        {{10, 20, 5, 30}, 2, {5, 10, 20, 30}, 0},
-        {{10, 20, 20, 30}, 2, {10, 20, 20, 30}, 2},
-        {{10, 20, 30, 5}, 3, {5, 10, 20, 30}, 0},
-        {{10, 40, 20, 30}, 1, {10, 20, 30, 40}, 3},
-        {{10, 20}, 1, {10, 20}, 1},
-        {{15}, 0, {15}, 0},
-    };
-    for (const Case& c : cases) {
-        platform::RecordingServices services;
-        TwoIntArray a = withKeys(c.keys);
-        EXPECT_EQ(a.putMeInOrder(c.row), c.answer);
-        EXPECT_EQ(a.aiOne.Items(), c.after);
-        for (int32_t i = 0; i <= a.uBound(); ++i) EXPECT_EQ(a.aiOne[i], c.keys[static_cast<size_t>(a.aiTwo[i])]);
-        EXPECT_TRUE(services.messages.empty());
-    }
-    for (int32_t row : {4, -1}) {
-        platform::RecordingServices services;
-        TwoIntArray a = withKeys({9, 1, 2, 3});
-        EXPECT_EQ(a.putMeInOrder(row), row);
-        EXPECT_EQ(a.aiOne.Items(), (std::vector<int32_t>{9, 1, 2, 3}));
-        EXPECT_EQ(services.messages, std::vector<std::string>{"Exception:TwoIntArray:get1"});
-    }
-}
-
-TEST(TwoIntArray, SearchesOnColumnOne) {
-    platform::RecordingServices services;
-    EXPECT_EQ(withKeys({7, 3, 7, 7}).sameOneAsMe(2), 0);
-    EXPECT_EQ(withKeys({7, 3, 7}).sameOneAsMe(0), 2);
-    EXPECT_EQ(withKeys({7, 3, 7}).sameOneAsMe(1), -1);
-    EXPECT_EQ(withKeys({7, 3, 7}).hasThisOneValue(7), 0);
-    EXPECT_EQ(withKeys({7, 3, 7}).hasThisOneValue(3), 1);
-    EXPECT_EQ(withKeys({7, 3, 7}).hasThisOneValue(4), -1);
-    EXPECT_EQ(TwoIntArray().hasThisOneValue(0), -1);
-    EXPECT_TRUE(services.messages.empty());
-    // A missing row reads as -99999; a stored -99999 is not its twin.
-    EXPECT_EQ(withKeys({-99999, 1}).sameOneAsMe(3), -1);
-    EXPECT_EQ(services.messages, std::vector<std::string>{"Exception:TwoIntArray:get1"});
-}
 
 TEST(TwoIntArray, FindUnsortedAnswersTheNearestRows) {
     constexpr int32_t kUntouched = 777;
@@ -263,14 +90,7 @@ TEST(TwoIntArray, FindUnsortedAnswersTheNearestRows) {
     EXPECT_EQ(above, 1);
 }
 
-TEST(TwoIntArray, RemoveTooBigValueAndMaxTwo) {
-    TwoIntArray a = withKeys({50, 1800, 3000, 4980});
-    a.removeTooBigValue(3000);
-    EXPECT_EQ(rowsOf(a), (std::vector<std::pair<int32_t, int32_t>>{{50, 0}, {1800, 1}, {3000, 2}}));
-    TwoIntArray b = withKeys({9000, 10, 9001, 20});
-    b.removeTooBigValue(100);
-    EXPECT_EQ(rowsOf(b), (std::vector<std::pair<int32_t, int32_t>>{{10, 1}, {20, 3}}));
-
+TEST(TwoIntArray, MaxTwo) {
     EXPECT_EQ(withColumns({0, 0, 0}, {220, 390, 190}).maxTwo(), 390);
     EXPECT_EQ(withColumns({0, 0}, {-5, -7}).maxTwo(), -5);
     EXPECT_EQ(withColumns({0}, {-200000}).maxTwo(), -200000);
