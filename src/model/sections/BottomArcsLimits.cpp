@@ -13,14 +13,24 @@ using namespace CrossSectionConstants;
 
 namespace BottomArcs {
 
+namespace {
+
+// The station's values both limit-line constructions start from; beyond is the
+// half area outside the keel strip.
+struct Quadrant {
+    double d, w, quadW, keelLimit, waterLimit, beyond;
+};
+
+Quadrant QuadrantOf(const CrossSection& s, double k) {
+    return {s.rDraft, s.rWatHalfWth, s.rWatHalfWth - k, s.rMaxKeelAng, s.rMaxWatAng,
+            s.rArea / 2.0 - s.rDraft * k};
+}
+
+}  // namespace
+
 SlideMore SlideMoreSearch(const CrossSection& s, double k) {
     SlideMore sm;
-    const double d = s.rDraft;
-    const double w = s.rWatHalfWth;
-    const double quadW = w - k;
-    const double keelLimit = s.rMaxKeelAng;
-    const double waterLimit = s.rMaxWatAng;
-    const double beyond = s.rArea / 2.0 - d * k;
+    const auto [d, w, quadW, keelLimit, waterLimit, beyond] = QuadrantOf(s, k);
     const double tau = MathMethods::rBiggerOfTwo(0.0001 * beyond, 0.0001);
     sm.keelLine = s.iTypeIntersection == 3;
     const bool bottomLonger = sm.keelLine;
@@ -103,12 +113,7 @@ Arc IsoArc(const CrossSection& s, double k) {
 
 LimitFillet LimitFilletArc(const CrossSection& s, double k, bool snapKeelSideFromCorner) {
     LimitFillet f;
-    const double d = s.rDraft;
-    const double w = s.rWatHalfWth;
-    const double quadW = w - k;
-    const double keelLimit = s.rMaxKeelAng;
-    const double waterLimit = s.rMaxWatAng;
-    const double beyond = s.rArea / 2.0 - d * k;
+    const auto [d, w, quadW, keelLimit, waterLimit, beyond] = QuadrantOf(s, k);
 
     // The straight-sided figure up to the base of the corner triangle; the
     // rounded corner holds the rest.
