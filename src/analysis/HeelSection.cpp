@@ -312,13 +312,15 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     // The highest vertex as the scan in ring order with strict tests from
     // -draft finds it (the first of a tie). The top of the block reaching
     // highest bounds it from below; a block that cannot reach that bound
-    // holds no vertex at the top and cannot change the scan's answer.
+    // holds no vertex at the top and cannot change the scan's answer. With
+    // x >= 0 turned counter-clockwise a mirror image never stands above its
+    // row, which comes first: only the blocks from row 0 to row N can hold it.
     const float high0 = static_cast<float>(-static_cast<double>(draft));
     float top = high0;
     {
         int32_t best = 0;
         double bestHi = topOf(0);
-        for (int32_t k = B; k < L; k += B) {
+        for (int32_t k = B; k <= n; k += B) {
             const double h = topOf(k);
             if (h > bestHi) {
                 bestHi = h;
@@ -329,7 +331,7 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     }
     float high = high0;
     int32_t hi = 0;
-    for (int32_t k0 = 0; k0 < L; k0 += B) {
+    for (int32_t k0 = 0; k0 <= n; k0 += B) {
         if (topOf(k0) < static_cast<double>(top)) continue;
         for (int32_t k = k0; k <= blockEnd(k0); ++k) {
             const float a = height(k);
