@@ -270,7 +270,7 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
 }
 
 Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& turn, int32_t draft, int32_t highestDeck,
-              double waterline, std::vector<float>& heights) {
+              double waterline, std::vector<float>& heights, int32_t* highest) {
     const int32_t n = flat.uBound();
     const double c = turn.degrees == 0 ? 1.0 : turn.c;
     const double s = turn.degrees == 0 ? 0.0 : turn.s;
@@ -317,7 +317,9 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     // row, which comes first: only the blocks from row 0 to row N can hold it.
     const float high0 = static_cast<float>(-static_cast<double>(draft));
     float top = high0;
-    {
+    if (highest && *highest >= 0 && *highest < L) {
+        top = std::max(top, height(*highest));
+    } else {
         int32_t best = 0;
         double bestHi = topOf(0);
         for (int32_t k = B; k <= n; k += B) {
@@ -341,6 +343,7 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
             }
         }
     }
+    if (highest) *highest = hi;
     // Dry as the scan decides it: its lowest, from highestDeck down, is below
     // the waterline; with none below highestDeck it takes row 0.
     const double low0 = static_cast<double>(static_cast<float>(highestDeck));

@@ -92,7 +92,9 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums);
 // crosses more than twice is cut as CutTurned cuts it. Vertices within 10^-6
 // mm below the waterline are not pressed to it, as CutTurned presses them.
 // Heights are worked out only where the prepared bounds leave the answer open.
+// `highest`, when given, names a vertex near the top (the highest of the slice
+// at the degree before, say; any row or -1 will do) and receives this cut's.
 Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& turn, int32_t draft, int32_t highestDeck,
-              double waterline, std::vector<float>& heights);
+              double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 
 }  // namespace HeelSection

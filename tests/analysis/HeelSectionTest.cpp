@@ -205,7 +205,8 @@ namespace {
 // open: on a long outline whose side swells in and out, cut at every degree
 // and at waterlines through the blocks' edges and through vertices, it keeps
 // the turned ring's decisions, crossings and (to rounding) sums, four-times
-// cut rings and the upright and quarter-turned ones among them.
+// cut rings and the upright and quarter-turned ones among them; a hint of the
+// top vertex changes nothing and is handed back as the ring's highest.
 TEST(HeelSectionTest, TheCutFromPreparedBoundsKeepsEveryDecision) {
     stabtest::Points wavy{{0, -160}};
     for (int32_t y = -160; y <= 160; y += 5)
@@ -234,6 +235,20 @@ TEST(HeelSectionTest, TheCutFromPreparedBoundsKeepsEveryDecision) {
                 const double at = 2e-3 * std::max(1.0, 1.0 / std::max(a.area, 1e-3));
                 EXPECT_NEAR(b.cx, a.cx, at) << heel << " " << wl;
                 EXPECT_NEAR(b.cy, a.cy, at) << heel << " " << wl;
+                // A hint of the top, however poor, changes nothing.
+                const int32_t L = static_cast<int32_t>(ring.ar2.Items().size());
+                for (const int32_t hint : {-1, 0, L / 3, L - 1, hi, L + 5}) {
+                    int32_t h = hint;
+                    const Cut e = HeelSection::CutSummed(*flat, sums, Turn(heel), 100, 200, wl, heights, &h);
+                    EXPECT_EQ(e.area, b.area) << heel << " " << wl << " " << hint;
+                    EXPECT_EQ(e.cx, b.cx);
+                    EXPECT_EQ(e.cy, b.cy);
+                    EXPECT_EQ(e.down, b.down);
+                    EXPECT_EQ(e.up, b.up);
+                    if (heel > 0) {
+                        EXPECT_EQ(h, hi) << heel << " " << wl << " " << hint;
+                    }
+                }
                 crossed += a.crossed();
                 dry += a.area == 0;
                 // More than two sign changes of height - waterline round the ring.
