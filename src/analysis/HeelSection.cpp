@@ -250,10 +250,27 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
         sums.Mx[k + 1] = sums.Mx[k] + cross * (xa + xb);
         sums.My[k + 1] = sums.My[k] + cross * (ya + yb);
     }
+    const size_t B = static_cast<size_t>(RingSums::kBlock);
+    sums.blocks.assign((L + B - 1) / B, RingSums::Block{});
+    for (size_t b = 0; b < sums.blocks.size(); ++b) {
+        RingSums::Block& q = sums.blocks[b];
+        q.xLo = q.xHi = X(b * B);
+        q.yLo = q.yHi = Y(b * B);
+        for (size_t k = b * B + 1; k < std::min(L, b * B + B); ++k) {
+            q.xLo = std::min(q.xLo, X(k));
+            q.xHi = std::max(q.xHi, X(k));
+            q.yLo = std::min(q.yLo, Y(k));
+            q.yHi = std::max(q.yHi, Y(k));
+        }
+        // A turned height is within |x| + |y| of zero and rounds (two
+        // products and a sum in Double, then to Single) by far less than
+        // 10^-6 of that.
+        q.slack = 1e-6 * (1 + std::max(std::fabs(q.xLo), std::fabs(q.xHi)) + std::max(std::fabs(q.yLo), std::fabs(q.yHi)));
+    }
 }
 
 Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& turn, int32_t draft, int32_t highestDeck,
-              double waterline, std::vector<float>& heights) {
+              double waterline, std::vector<float>& heights, int32_t* highest) {
     const int32_t n = flat.uBound();
     const double c = turn.degrees == 0 ? 1.0 : turn.c;
     const double s = turn.degrees == 0 ? 0.0 : turn.s;
@@ -262,47 +279,84 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
-    const size_t N = static_cast<size_t>(n);
     const int32_t L = 2 * n;
-    heights.resize(2 * N);
-    float* Y = heights.data();
+    const int32_t B = RingSums::kBlock;
+    if (sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
+        return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
     const double WL = waterline;
-    // One pass over the stored rows: the heights exactly as CutTurned works
-    // them out, the highest and the lowest and how many stand at or above the
-    // waterline. With x >= 0 turned counter-clockwise a mirror image never
-    // stands above its row and never below it: the highest vertex is a stored
-    // row (the first of a tie, as in ring order), the lowest a mirror image or
-    // an end row.
-    const float high0 = static_cast<float>(-static_cast<double>(draft));
-    const float low0 = static_cast<float>(highestDeck);
-    float high = high0, low = low0;
-    int32_t hi = 0;
-    int32_t above = 0;
-    for (size_t h = 0; h <= N; ++h) {
-        const double x = fx[h], y = fy[h];
-        const double yc = y * c, xs = x * s;
-        const float a = static_cast<float>(yc + xs);
-        Y[h] = a;
-        if (a > high) {
-            high = a;
-            hi = static_cast<int32_t>(h);
-        }
-        above += static_cast<double>(a) >= WL;
-        if (h != 0 && h != N) {
-            const float b = static_cast<float>(yc - xs);
-            Y[2 * N - h] = b;
-            low = b < low ? b : low;
-            above += static_cast<double>(b) >= WL;
-        } else {
-            low = a < low ? a : low;
-        }
-    }
-    // The lowest row as the scan finds it: none below the start, row 0.
-    const float lowest = low < low0 ? low : Y[0];
-    if (!(static_cast<double>(lowest) < WL)) return Cut{};  // dry
-    const auto below = [&](int32_t k) { return static_cast<double>(Y[k]) < WL; };
+    // Vertex k's height exactly as CutTurned works it out.
+    const auto height = [&](int32_t k) {
+        const bool mirrored = k > n;
+        const size_t h = mirrored ? static_cast<size_t>(L - k) : static_cast<size_t>(k);
+        const double yc = fy[h] * c, xs = fx[h] * s;
+        return static_cast<float>(mirrored ? yc - xs : yc + xs);
+    };
+    const auto below = [&](int32_t k) { return static_cast<double>(height(k)) < WL; };
     const auto next = [L](int32_t k) { return k == L - 1 ? 0 : k + 1; };
     const auto prior = [L](int32_t k) { return k == 0 ? L - 1 : k - 1; };
+    // The heights a block's vertices may take, widened by its slack: with
+    // s >= 0 the largest x gives the most, and c < 0 (at 90 degrees, by the
+    // rounding of the factor) turns the heights of y over.
+    const RingSums::Block* blocks = sums.blocks.data();
+    const bool cUp = c >= 0;
+    const auto topOf = [&](int32_t k) {
+        const RingSums::Block& q = blocks[k / B];
+        return (cUp ? q.yHi : q.yLo) * c + q.xHi * s + q.slack;
+    };
+    const auto bottomOf = [&](int32_t k) {
+        const RingSums::Block& q = blocks[k / B];
+        return (cUp ? q.yLo : q.yHi) * c + q.xLo * s - q.slack;
+    };
+    const auto blockEnd = [&](int32_t k) { return std::min(L - 1, k / B * B + B - 1); };
+
+    // The highest vertex as the scan in ring order with strict tests from
+    // -draft finds it (the first of a tie). The top of the block reaching
+    // highest bounds it from below; a block that cannot reach that bound
+    // holds no vertex at the top and cannot change the scan's answer. With
+    // x >= 0 turned counter-clockwise a mirror image never stands above its
+    // row, which comes first: only the blocks from row 0 to row N can hold it.
+    const float high0 = static_cast<float>(-static_cast<double>(draft));
+    float top = high0;
+    if (highest && *highest >= 0 && *highest < L) {
+        top = std::max(top, height(*highest));
+    } else {
+        int32_t best = 0;
+        double bestHi = topOf(0);
+        for (int32_t k = B; k <= n; k += B) {
+            const double h = topOf(k);
+            if (h > bestHi) {
+                bestHi = h;
+                best = k;
+            }
+        }
+        for (int32_t k = best; k <= blockEnd(best); ++k) top = std::max(top, height(k));
+    }
+    float high = high0;
+    int32_t hi = 0;
+    for (int32_t k0 = 0; k0 <= n; k0 += B) {
+        if (topOf(k0) < static_cast<double>(top)) continue;
+        for (int32_t k = k0; k <= blockEnd(k0); ++k) {
+            const float a = height(k);
+            if (a > high) {
+                high = a;
+                hi = k;
+            }
+        }
+    }
+    if (highest) *highest = hi;
+    // Dry as the scan decides it: its lowest, from highestDeck down, is below
+    // the waterline; with none below highestDeck it takes row 0.
+    const double low0 = static_cast<double>(static_cast<float>(highestDeck));
+    const auto anyBelow = [&](double t) {
+        for (int32_t k0 = 0; k0 < L; k0 += B) {
+            if (bottomOf(k0) >= t) continue;
+            for (int32_t k = k0; k <= blockEnd(k0); ++k)
+                if (static_cast<double>(height(k)) < t) return true;
+        }
+        return false;
+    };
+    const bool wet = anyBelow(std::min(WL, low0)) || (WL > low0 && below(0));
+    if (!wet) return Cut{};
     // Vertex k turned, in Single as CutTurned has it, and in full.
     const auto turnedX = [&](int32_t k) {
         const bool mirrored = k > n;
@@ -337,22 +391,47 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
         Mx += cross * (xa + xb);
         My += cross * (ya + yb);
     };
-    if (static_cast<double>(Y[hi]) > WL) {
+    if (static_cast<double>(height(hi)) > WL) {
+        // Out from the highest vertex both ways to the first vertex under
+        // water, past whole blocks at or above the waterline.
         int32_t d = next(hi);
-        while (!below(d)) d = next(d);
+        for (;;) {
+            const int32_t e = blockEnd(d);
+            if (bottomOf(d) < WL) {
+                while (d != e && !below(d)) ++d;
+                if (below(d)) break;
+            }
+            d = next(e);
+        }
         int32_t u = prior(hi);
-        while (!below(u)) u = prior(u);
-        // The dry stretch from u to d holds every vertex above water unless
-        // the waterline meets the ring more than twice: then the pressed cut.
-        const int32_t dry = (d - u - 1 + L) % L;
-        if (above > dry) return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
+        for (;;) {
+            const int32_t b0 = u / B * B;
+            if (bottomOf(u) < WL) {
+                while (u != b0 && !below(u)) --u;
+                if (below(u)) break;
+            }
+            u = prior(b0);
+        }
+        // Every vertex above water lies between u and d unless the waterline
+        // meets the ring more than twice: then the pressed cut.
+        for (int32_t k = d;;) {
+            const int32_t e = blockEnd(k);
+            const bool last = u >= k && u <= e;
+            const int32_t stop = last ? u : e;
+            if (topOf(k) >= WL)
+                for (int32_t j = k; j <= stop; ++j)
+                    if (!below(j)) return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
+            if (last) break;
+            k = next(e);
+        }
         const int32_t pd = prior(d), nu = next(u);
         // The crossings as CutTurned finds them.
         const float xd = turnedX(d), xu = turnedX(u);
+        const float yd = height(d), yu = height(u);
         const double xDown =
-            xd + static_cast<double>(turnedX(pd) - xd) * (WL - Y[d]) / static_cast<double>(Y[pd] - Y[d]);
+            xd + static_cast<double>(turnedX(pd) - xd) * (WL - yd) / static_cast<double>(height(pd) - yd);
         const double xUp =
-            xu + static_cast<double>(turnedX(nu) - xu) * (WL - Y[u]) / static_cast<double>(Y[nu] - Y[u]);
+            xu + static_cast<double>(turnedX(nu) - xu) * (WL - yu) / static_cast<double>(height(nu) - yu);
         double dx = 0, dy = 0, ux = 0, uy = 0;
         turned(d, dx, dy);
         turned(u, ux, uy);

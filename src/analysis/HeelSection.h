@@ -74,6 +74,15 @@ struct RingSums {
     // 2N holds the closed ring.
     std::vector<double> S, Mx, My;
     bool halfBreadthsNonNegative = false;  // every stored row at x >= 0
+    // The bounds of kBlock consecutive ring vertices at a time (the last block
+    // may be shorter), with a slack that covers the rounding of a turned
+    // height: a cut works out exact heights only in the blocks that may hold
+    // the top or reach the waterline.
+    static constexpr int32_t kBlock = 8;
+    struct Block {
+        double xLo = 0, xHi = 0, yLo = 0, yHi = 0, slack = 0;
+    };
+    std::vector<Block> blocks;
 };
 void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums);
 
@@ -82,7 +91,10 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums);
 // the prepared ones, exact rather than in Single. A ring the waterline
 // crosses more than twice is cut as CutTurned cuts it. Vertices within 10^-6
 // mm below the waterline are not pressed to it, as CutTurned presses them.
+// Heights are worked out only where the prepared bounds leave the answer open.
+// `highest`, when given, names a vertex near the top (the highest of the slice
+// at the degree before, say; any row or -1 will do) and receives this cut's.
 Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& turn, int32_t draft, int32_t highestDeck,
-              double waterline, std::vector<float>& heights);
+              double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 
 }  // namespace HeelSection

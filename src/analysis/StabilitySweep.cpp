@@ -63,7 +63,7 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
         // Drawn or not, the same cut from the prepared sums.
         if (slice.iFlat)
             cut = HeelSection::CutSummed(*slice.iFlat, rings_[static_cast<size_t>(s)], turn, in.draft, in.highestDeck, g,
-                                         heights_);
+                                         heights_, &highest_[static_cast<size_t>(s)]);
         const size_t row = static_cast<size_t>(s);  // within the tables, sized above
         tkCentroidArea.ar1.Items()[row] = static_cast<float>(cut.cx);
         tkCentroidArea.ar2.Items()[row] = static_cast<float>(cut.cy);
@@ -102,6 +102,7 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
 void StabilitySweep::PrepareRings(const PolyKayak& polys) {
     const int32_t N = LastSlice(polys);
     rings_.resize(static_cast<size_t>(std::max(N, 0)) + 1);
+    highest_.assign(rings_.size(), -1);
     for (int32_t s = 1; s <= N; ++s) {
         const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
         HeelSection::RingSums& sums = rings_[static_cast<size_t>(s)];

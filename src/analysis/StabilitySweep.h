@@ -119,4 +119,5 @@ public:
 private:
     std::vector<float> heights_;  // scratch for the heights of a cut
     std::vector<HeelSection::RingSums> rings_;  // per slice, from PrepareRings
+    std::vector<int32_t> highest_;               // per slice, its highest vertex at the last degree cut
 };

@@ -198,3 +198,71 @@ TEST(HeelSectionTest, TheCutFromPreparedSumsIsTheCutOfTheTurnedRing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The prepared cut reads exact heights only where its bounds leave the answer
+// open: on a long outline whose side swells in and out, cut at every degree
+// and at waterlines through the blocks' edges and through vertices, it keeps
+// the turned ring's decisions, crossings and (to rounding) sums, four-times
+// cut rings and the upright and quarter-turned ones among them; a hint of the
+// top vertex changes nothing and is handed back as the ring's highest.
+TEST(HeelSectionTest, TheCutFromPreparedBoundsKeepsEveryDecision) {
+    stabtest::Points wavy{{0, -160}};
+    for (int32_t y = -160; y <= 160; y += 5)
+        wavy.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
+    wavy.push_back({0, 160});
+    std::vector<float> heights;
+    int32_t crossed = 0, fourTimes = 0, dry = 0;
+    for (const auto& outline : {wavy, stabtest::Circle(300)}) {
+        const auto flat = stabtest::Flat(outline);
+        HeelSection::RingSums sums;
+        HeelSection::PrepareRingSums(*flat, sums);
+        for (int32_t heel = 0; heel <= 90; ++heel) {
+            std::vector<double> wls{-320.0, 0.0, 155.0, 160.0, 161.0, 330.0};
+            for (double wl = -240.0; wl <= 240.0; wl += 13.7) wls.push_back(wl);
+            TwoSingleArray ring;
+            int32_t hi = 0, lo = 0;
+            CreateTiltPolygon(*flat, Turn(heel), ring, true, 100, 200, hi, lo);
+            for (int32_t k = 0; k < static_cast<int32_t>(ring.ar2.Items().size()); k += 17)
+                wls.push_back(ring.ar2.Items()[static_cast<size_t>(k)]);
+            for (const double wl : wls) {
+                const Cut a = HeelSection::CutTurned(*flat, Turn(heel), 100, 200, wl, heights);
+                const Cut b = HeelSection::CutSummed(*flat, sums, Turn(heel), 100, 200, wl, heights);
+                ASSERT_EQ(b.down, a.down) << heel << " " << wl;
+                ASSERT_EQ(b.up, a.up) << heel << " " << wl;
+                EXPECT_NEAR(b.area, a.area, 2e-6 * std::fabs(a.area) + 2e-4) << heel << " " << wl;
+                const double at = 2e-3 * std::max(1.0, 1.0 / std::max(a.area, 1e-3));
+                EXPECT_NEAR(b.cx, a.cx, at) << heel << " " << wl;
+                EXPECT_NEAR(b.cy, a.cy, at) << heel << " " << wl;
+                // A hint of the top, however poor, changes nothing.
+                const int32_t L = static_cast<int32_t>(ring.ar2.Items().size());
+                for (const int32_t hint : {-1, 0, L / 3, L - 1, hi, L + 5}) {
+                    int32_t h = hint;
+                    const Cut e = HeelSection::CutSummed(*flat, sums, Turn(heel), 100, 200, wl, heights, &h);
+                    EXPECT_EQ(e.area, b.area) << heel << " " << wl << " " << hint;
+                    EXPECT_EQ(e.cx, b.cx);
+                    EXPECT_EQ(e.cy, b.cy);
+                    EXPECT_EQ(e.down, b.down);
+                    EXPECT_EQ(e.up, b.up);
+                    if (heel > 0) {
+                        EXPECT_EQ(h, hi) << heel << " " << wl << " " << hint;
+                    }
+                }
+                crossed += a.crossed();
+                dry += a.area == 0;
+                // More than two sign changes of height - waterline round the ring.
+                int32_t changes = 0;
+                const auto& Y = ring.ar2.Items();
+                for (size_t k = 0; k < Y.size(); ++k)
+                    changes += (Y[k] < wl) != (Y[(k + 1) % Y.size()] < wl);
+                fourTimes += a.crossed() && changes > 2;
+            }
+        }
+    }
+    EXPECT_GT(crossed, 3000);
+    EXPECT_GT(fourTimes, 100);
+    EXPECT_GT(dry, 100);
+}
+
+}  // namespace
