@@ -22,19 +22,31 @@ CurveArea::CurveArea() : CurveArea(0) {}
 
 CurveArea::CurveArea(int32_t dispOrMaxArea) : iDispOrMaxArea(dispOrMaxArea) { DisplacementFromMaxArea(); }
 
-double CurveArea::rAreaAtPoint(int32_t station) const {
-    if (station <= iEnter || station >= iLeave) return 0.0;
-    if (station == iLocMaxArea) return iMaxArea;
+namespace {
+
+// The area at a station, its search sharing band angles with the searches of
+// the quadrant's previous station.
+double areaAt(const CurveArea& ca, int32_t station, SQ::BandAngles& bowBand, SQ::BandAngles& sternBand) {
+    if (station <= ca.iEnter || station >= ca.iLeave) return 0.0;
+    if (station == ca.iLocMaxArea) return ca.iMaxArea;
     // The tolerance has always been a single-precision value: 0.5 mm for 5 m.
-    const double tolerance = static_cast<float>(iLen * 0.0001);
+    const double tolerance = static_cast<float>(ca.iLen * 0.0001);
     const double t = station;
-    const double m = iLocMaxArea;
-    if (station < iLocMaxArea) {
-        const SQ::Lengthwise bow{SQ::End::Bow, m, m - iEnter, iAmb};
-        return iMaxArea * rSinRadianExp(SQ::Bisect(bow, t, 0.0, kAreaSearchCap, tolerance).theta, iAb);
+    const double m = ca.iLocMaxArea;
+    if (station < ca.iLocMaxArea) {
+        const SQ::Lengthwise bow{SQ::End::Bow, m, m - ca.iEnter, ca.iAmb};
+        return ca.iMaxArea * rSinRadianExp(SQ::Bisect(bow, t, 0.0, kAreaSearchCap, tolerance, bowBand).theta, ca.iAb);
     }
-    const SQ::Lengthwise stern{SQ::End::Stern, m, iLeave - m, iAms};
-    return iMaxArea * rSinRadianExp(SQ::Bisect(stern, t, 0.0, kAreaSearchCap, tolerance).theta, iAs);
+    const SQ::Lengthwise stern{SQ::End::Stern, m, ca.iLeave - m, ca.iAms};
+    return ca.iMaxArea *
+           rSinRadianExp(SQ::Bisect(stern, t, 0.0, kAreaSearchCap, tolerance, sternBand).theta, ca.iAs);
+}
+
+}  // namespace
+
+double CurveArea::rAreaAtPoint(int32_t station) const {
+    SQ::BandAngles bow, stern;
+    return areaAt(*this, station, bow, stern);
 }
 
 namespace {
@@ -45,8 +57,9 @@ namespace {
 double displacementOf(const CurveArea& ca) {
     double sum = 0.0;
     float previous = 0.0f;
+    SQ::BandAngles bow, stern;
     for (int32_t i = ca.iEnter + 1; i <= ca.iLeave; ++i) {
-        const float area = static_cast<float>(ca.rAreaAtPoint(i) * 0.01);
+        const float area = static_cast<float>(areaAt(ca, i, bow, stern) * 0.01);
         const float pair = previous + area;
         const float strip = static_cast<float>(pair * 0.05);
         sum += strip;
