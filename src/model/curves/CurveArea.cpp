@@ -22,31 +22,72 @@ CurveArea::CurveArea() : CurveArea(0) {}
 
 CurveArea::CurveArea(int32_t dispOrMaxArea) : iDispOrMaxArea(dispOrMaxArea) { DisplacementFromMaxArea(); }
 
+namespace {
+
+// The search angle at a station strictly inside the waterline other than the
+// maximum's, its search sharing band angles with the quadrant's previous one.
+double angleAt(const CurveArea& ca, int32_t station, SQ::BandAngles& bowBand, SQ::BandAngles& sternBand) {
+    // The tolerance has always been a single-precision value: 0.5 mm for 5 m.
+    const double tolerance = static_cast<float>(ca.iLen * 0.0001);
+    const double t = station;
+    const double m = ca.iLocMaxArea;
+    if (station < ca.iLocMaxArea) {
+        const SQ::Lengthwise bow{SQ::End::Bow, m, m - ca.iEnter, ca.iAmb};
+        return SQ::Bisect(bow, t, 0.0, kAreaSearchCap, tolerance, bowBand).theta;
+    }
+    const SQ::Lengthwise stern{SQ::End::Stern, m, ca.iLeave - m, ca.iAms};
+    return SQ::Bisect(stern, t, 0.0, kAreaSearchCap, tolerance, sternBand).theta;
+}
+
+double areaOf(const CurveArea& ca, int32_t maxArea, int32_t station, double theta) {
+    return maxArea * rSinRadianExp(theta, station < ca.iLocMaxArea ? ca.iAb : ca.iAs);
+}
+
+// Beyond this many millimetres of waterline (100 m) the angles are not kept: a
+// damaged length must not ask for gigabytes.
+constexpr int64_t kMostKeptAngles = 100000;
+
+}  // namespace
+
+bool CurveArea::StationAngles::Fit(const CurveArea& ca) const {
+    return !theta.empty() && enter == ca.iEnter && leave == ca.iLeave && locMax == ca.iLocMaxArea && len == ca.iLen &&
+           bowExp == ca.iAmb && sternExp == ca.iAms;
+}
+
 double CurveArea::rAreaAtPoint(int32_t station) const {
     if (station <= iEnter || station >= iLeave) return 0.0;
     if (station == iLocMaxArea) return iMaxArea;
-    // The tolerance has always been a single-precision value: 0.5 mm for 5 m.
-    const double tolerance = static_cast<float>(iLen * 0.0001);
-    const double t = station;
-    const double m = iLocMaxArea;
-    if (station < iLocMaxArea) {
-        const SQ::Lengthwise bow{SQ::End::Bow, m, m - iEnter, iAmb};
-        return iMaxArea * rSinRadianExp(SQ::Bisect(bow, t, 0.0, kAreaSearchCap, tolerance).theta, iAb);
+    if (angles_.Fit(*this)) {
+        return areaOf(*this, iMaxArea, station, angles_.theta[static_cast<size_t>(station - iEnter - 1)]);
     }
-    const SQ::Lengthwise stern{SQ::End::Stern, m, iLeave - m, iAms};
-    return iMaxArea * rSinRadianExp(SQ::Bisect(stern, t, 0.0, kAreaSearchCap, tolerance).theta, iAs);
+    SQ::BandAngles bow, stern;
+    return areaOf(*this, iMaxArea, station, angleAt(*this, station, bow, stern));
 }
 
-namespace {
-
-// The displacement of the curve in cm³ by 1 mm trapezoids, in single-precision
-// steps as it has always been summed, so the shown value stays the same to the
-// last digit.
-double displacementOf(const CurveArea& ca) {
+// The displacement in cm³ by 1 mm trapezoids, in single-precision steps as it
+// has always been summed, so the shown value stays the same to the last digit.
+double CurveArea::displacementFor(int32_t maxArea) {
+    const int64_t inside = static_cast<int64_t>(iLeave) - iEnter - 1;
+    if (!angles_.Fit(*this) && inside > 0 && inside <= kMostKeptAngles) {
+        angles_ = StationAngles{iEnter, iLeave, iLocMaxArea, iLen, iAmb, iAms, {}};
+        angles_.theta.resize(static_cast<size_t>(inside));
+        SQ::BandAngles bow, stern;
+        for (int32_t i = iEnter + 1; i < iLeave; ++i)
+            if (i != iLocMaxArea) angles_.theta[static_cast<size_t>(i - iEnter - 1)] = angleAt(*this, i, bow, stern);
+    }
+    const bool kept = angles_.Fit(*this);
+    SQ::BandAngles bow, stern;
     double sum = 0.0;
     float previous = 0.0f;
-    for (int32_t i = ca.iEnter + 1; i <= ca.iLeave; ++i) {
-        const float area = static_cast<float>(ca.rAreaAtPoint(i) * 0.01);
+    for (int32_t i = iEnter + 1; i <= iLeave; ++i) {
+        double a = 0.0;  // the exit station has no area, even if it is the maximum's
+        if (i < iLeave && i == iLocMaxArea) {
+            a = maxArea;
+        } else if (i < iLeave) {
+            const double theta = kept ? angles_.theta[static_cast<size_t>(i - iEnter - 1)] : angleAt(*this, i, bow, stern);
+            a = areaOf(*this, maxArea, i, theta);
+        }
+        const float area = static_cast<float>(a * 0.01);
         const float pair = previous + area;
         const float strip = static_cast<float>(pair * 0.05);
         sum += strip;
@@ -55,24 +96,21 @@ double displacementOf(const CurveArea& ca) {
     return sum;
 }
 
-}  // namespace
-
-void CurveArea::DisplacementFromMaxArea() { rDisplacement = displacementOf(*this); }
+void CurveArea::DisplacementFromMaxArea() { rDisplacement = displacementFor(iMaxArea); }
 
 void CurveArea::MaxAreaFromDisplacement() {
     // The inverse of DisplacementFromMaxArea, not of another integration: opening a
     // design computes its displacement that way, and deriving the area back by a
     // different one moved the stored area by a few mm² at every open and save.
     if (!std::isfinite(rDisplacement)) return;
-    CurveArea probe = *this;
-    if (probe.iMaxArea <= 0) probe.iMaxArea = kProbeArea;
-    const double reference = displacementOf(probe);
+    const int32_t probeArea = iMaxArea > 0 ? iMaxArea : kProbeArea;
+    const double reference = displacementFor(probeArea);
     if (!(reference > 0.0)) return;  // no waterline, no area that could give it
     // The window keeps the displacement in whole cm³: an area that already gives
     // that whole number is the area, and stays.
     if (iMaxArea > 0 && std::floor(reference) == std::floor(rDisplacement)) return;
     // The area is proportional to the displacement: the stations do not depend on it.
-    const double area = probe.iMaxArea * (rDisplacement / reference);
+    const double area = probeArea * (rDisplacement / reference);
     iMaxArea = area > 0.0 ? platform::RoundToInt32(area) : 0;
 }
 

@@ -3,6 +3,7 @@
 // maximum area, with the displacement, prismatic coefficients and centre of
 // buoyancy derived from it.
 #include <cstdint>
+#include <vector>
 
 // ---- Drawing: forward declaration for the draw methods below ----
 namespace platform {
@@ -64,5 +65,17 @@ public:
     // ---- end of drawing ----
 
 private:
+    // The search angle of every millimetre inside the waterline, with the inputs
+    // that fix it (the crosswise exponents and the area do not): a later
+    // integration or station with the same inputs reads it instead of searching.
+    struct StationAngles {
+        int32_t enter = 0, leave = 0, locMax = 0, len = 0, bowExp = 0, sternExp = 0;
+        std::vector<double> theta;  // station - enter - 1; empty: none kept
+        bool Fit(const CurveArea& ca) const;
+    };
+    // rDisplacement's integration for a maximum area; keeps the angles it finds.
+    double displacementFor(int32_t maxArea);
+
+    StationAngles angles_;
     Kayak* owner_ = nullptr;
 };

@@ -74,10 +74,15 @@ Search Replay(const Lengthwise& q, double target, double lower, int32_t cap, dou
 }  // namespace
 
 Search Bisect(const Lengthwise& q, double target, double lower, int32_t cap, double tolerance) {
+    BandAngles band;
+    return Bisect(q, target, lower, cap, tolerance, band);
+}
+
+Search Bisect(const Lengthwise& q, double target, double lower, int32_t cap, double tolerance, BandAngles& band) {
     if (!(tolerance > 0.0) || !std::isfinite(target) || !std::isfinite(tolerance))
         return Bisect(q.end, target, lower, cap, tolerance, [&q](double theta) { return q.Station(theta); });
-    const double enter = q.AngleOf(target - tolerance);
-    const double leave = q.AngleOf(target + tolerance);
+    const double enter = band.Of(q, target - tolerance);
+    const double leave = band.Of(q, target + tolerance);
     if (cap < 1) cap = 1;
     return q.end == End::Bow ? Replay<true>(q, target, lower, cap, tolerance, enter, leave)
                              : Replay<false>(q, target, lower, cap, tolerance, enter, leave);

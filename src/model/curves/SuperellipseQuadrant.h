@@ -11,6 +11,7 @@
 // search finds within its tolerance, 1.3 cm³ off the exact curve's on the
 // generic design.
 #include <cstdint>
+#include <limits>
 
 namespace SuperellipseQuadrant {
 
@@ -94,11 +95,31 @@ struct Lengthwise {
     double AngleOf(double x) const;
 };
 
+// The band angles of one quadrant's searches for stations in increasing order:
+// where one station's band ends exactly where the next one's begins (a whole
+// station step of twice the tolerance), that angle is worked out once. Keep one
+// per quadrant.
+class BandAngles {
+public:
+    double Of(const Lengthwise& q, double x) {
+        if (x != x_) {
+            x_ = x;
+            angle_ = q.AngleOf(x);
+        }
+        return angle_;
+    }
+
+private:
+    double x_ = std::numeric_limits<double>::quiet_NaN();  // never equal: nothing held yet
+    double angle_ = 0.0;
+};
+
 // The same midpoints, the same stop and so the same angle as Bisect with
 // q.Station: the side of each midpoint is read from the two angles at which the
 // station enters and leaves the tolerance band. A midpoint within a rounding
 // error of either angle, and any search the closed form cannot serve, takes the
 // station itself.
 Search Bisect(const Lengthwise& q, double target, double lower, int32_t cap, double tolerance);
+Search Bisect(const Lengthwise& q, double target, double lower, int32_t cap, double tolerance, BandAngles& band);
 
 }  // namespace SuperellipseQuadrant

@@ -107,3 +107,43 @@ TEST_F(CurveAreaTest, ConstructorTakesThePreferenceAndComputesTheDisplacement) {
 }
 
 }  // namespace
+
+namespace {
+
+struct InputEdit {
+    const char* name;
+    int32_t CurveArea::*field;
+    int32_t value;
+};
+
+// Every input the areas depend on, the ones fixing the stations' search angles
+// first; the generic value of each differs from the edited one.
+const InputEdit kInputEdits[] = {
+    {"entry", &CurveArea::iEnter, 350},          {"exit", &CurveArea::iLeave, 4700},
+    {"maximum's station", &CurveArea::iLocMaxArea, 2600}, {"length", &CurveArea::iLen, 9000},
+    {"bow lengthwise", &CurveArea::iAmb, 140},   {"stern lengthwise", &CurveArea::iAms, 55},
+    {"bow crosswise", &CurveArea::iAb, 70},      {"stern crosswise", &CurveArea::iAs, 90},
+    {"maximum area", &CurveArea::iMaxArea, 40000},
+};
+
+// An integration with one input changed, then that input put back: every area
+// and the displacement must be the generic curve's again, to the last bit, not
+// what the angles found for the changed input would give.
+TEST(CurveAreaInputs, AreasFollowAnInputPutBackAfterAnIntegration) {
+    const CurveArea generic;
+    for (const InputEdit& e : kInputEdits) {
+        CurveArea ca;
+        ca.*e.field = e.value;
+        ca.DisplacementFromMaxArea();
+        EXPECT_NE(ca.rDisplacement, generic.rDisplacement) << e.name;
+        ca.*e.field = generic.*e.field;
+        for (int32_t t = 0; t <= generic.iLen; t += 7)
+            ASSERT_EQ(ca.rAreaAtPoint(t), generic.rAreaAtPoint(t)) << e.name << ", station " << t;
+        ca.DisplacementFromMaxArea();
+        EXPECT_EQ(ca.rDisplacement, generic.rDisplacement) << e.name;
+        for (int32_t t = 0; t <= generic.iLen; t += 7)
+            ASSERT_EQ(ca.rAreaAtPoint(t), generic.rAreaAtPoint(t)) << e.name << ", station " << t;
+    }
+}
+
+}  // namespace

@@ -118,12 +118,18 @@ TEST(SuperellipseQuadrantSearch, ClosedFormSearchLandsOnTheSameAngleAsTheStation
         for (double t : {outer, c.max}) {
             targets.insert(targets.end(), {t - c.tolerance, t + c.tolerance, t + 0.37, t - 0.37});
         }
+        // One set of band angles over the whole run, as the 1 mm integration keeps
+        // one: with a tolerance of 0.5 neighbouring stations share an angle.
+        SQ::BandAngles band;
         for (double t : targets) {
             const auto expected = SQ::Bisect(c.end, t, c.lower, c.cap, c.tolerance,
                                               [&](double th) { return q.Station(th); });
             const auto got = SQ::Bisect(q, t, c.lower, c.cap, c.tolerance);
             ASSERT_EQ(got.theta, expected.theta) << "exponent " << c.exponent << ", target " << t;
             ASSERT_EQ(got.midpoints, expected.midpoints) << "exponent " << c.exponent << ", target " << t;
+            const auto shared = SQ::Bisect(q, t, c.lower, c.cap, c.tolerance, band);
+            ASSERT_EQ(shared.theta, expected.theta) << "exponent " << c.exponent << ", target " << t;
+            ASSERT_EQ(shared.midpoints, expected.midpoints) << "exponent " << c.exponent << ", target " << t;
         }
     }
 }
