@@ -52,6 +52,18 @@ ShellWindow::ShellWindow(const std::string& className, QWidget* parent) : QWidge
 
 void ShellWindow::SetBodySize(int width, int height) { body_->setFixedSize(width, height); }
 
+void ShellWindow::SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum, bool fitBody) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    layout()->setSizeConstraint(fitBody ? QLayout::SetMinAndMaxSize : QLayout::SetDefaultConstraint);
+    setWindowTitle(title);
+    setFocusPolicy(Qt::StrongFocus);
+    body_->setMinimumSize(bodySize);
+    body_->setMaximumSize(bodyMaximum);
+    body_->resize(bodySize);
+    body_->installEventFilter(this);
+}
+
 QFont ShellWindow::LayoutFont(int points, bool bold) {
     QFont font = QApplication::font();
     font.setPixelSize(points);

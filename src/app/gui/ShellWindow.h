@@ -48,6 +48,12 @@ public:
     // text at its width; 0 when it fits.
     static int ExtraHeightFor(const QLabel* label);
 
+    // A design window's frame: resizable between its body's limits, with
+    // minimise and zoom buttons and no close box; key presses with no control
+    // focused come to the window itself; the window sees its body's events.
+    // fitBody makes the window's own limits follow the body's, menu bar above.
+    void SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum, bool fitBody);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "app/gui/LayoutColours.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntDotHalf.h"
 #include "controls/EditField_PosIntegerMemory.h"
@@ -26,31 +27,15 @@
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kRed = 2;
-
-QColor textColour(int colour) {
-    switch (colour) {
-        case kGrey: return QColor(127, 127, 127);
-        case kRed: return QColor(127, 0, 0);
-        default: return QColor(0, 0, 0);
-    }
-}
+using LayoutColours::kBlack;
+using LayoutColours::kGrey;
+using LayoutColours::kRed;
+using LayoutColours::textColour;
 
 }  // namespace
 
 winBirdview::winBirdview() : ShellWindow("winBirdview") {
-    // Resizable between its limits, with minimise and zoom buttons and no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    setWindowTitle(QStringLiteral("Birdview"));
-    setFocusPolicy(Qt::StrongFocus);
-    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
-    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
-    Body()->resize(kDesignWidth, kDesignHeight);
-    Body()->installEventFilter(this);
+    SetUpResizableFrame(QStringLiteral("Birdview"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
 
     BuildControls();
     ConnectHandlers();

@@ -24,16 +24,7 @@
 #include "windows/constraint/winConstraint.h"
 
 winConstraint::winConstraint() : ShellWindow("winConstraint") {
-    // Resizable between its limits, with minimise and zoom buttons and no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    setWindowTitle(QStringLiteral("Constraints"));
-    setFocusPolicy(Qt::StrongFocus);
-    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
-    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
-    Body()->resize(kDesignWidth, kDesignHeight);
-    Body()->installEventFilter(this);
+    SetUpResizableFrame(QStringLiteral("Constraints"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
 
     BuildControls();
     ConnectHandlers();

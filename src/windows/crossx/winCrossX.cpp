@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "app/gui/LayoutColours.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosInteger.h"
 #include "controls/Ef_PosIntCmMm.h"
@@ -30,32 +31,15 @@ namespace {
 
 QFont layoutFont(int points) { return ShellWindow::LayoutFont(points); }
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kRed = 2;
-
-QColor textColour(int colour) {
-    switch (colour) {
-        case kGrey: return QColor(127, 127, 127);
-        case kRed: return QColor(127, 0, 0);
-        default: return QColor(0, 0, 0);
-    }
-}
+using LayoutColours::kBlack;
+using LayoutColours::kGrey;
+using LayoutColours::kRed;
+using LayoutColours::textColour;
 
 }  // namespace
 
 winCrossX::winCrossX() : ShellWindow("winCrossX") {
-    // Resizable between its limits, with minimise and zoom buttons and no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    // The window's own limits follow the body's, with the menu bar above it.
-    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    setWindowTitle(QStringLiteral(" Xsection"));
-    setFocusPolicy(Qt::StrongFocus);
-    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
-    Body()->setMaximumSize(kMaxWidth, kMaxHeight);
-    Body()->resize(kDesignWidth, kDesignHeight);
-    Body()->installEventFilter(this);
+    SetUpResizableFrame(QStringLiteral(" Xsection"), QSize(kDesignWidth, kDesignHeight), QSize(kMaxWidth, kMaxHeight), true);
 
     BuildControls();
     ConnectHandlers();

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QLayout>
 
+#include "app/gui/LayoutColours.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
 #include "controls/Ef_PosDotOneCmMm.h"
@@ -29,32 +30,15 @@ namespace {
 
 QFont layoutFont(int points, bool bold = false) { return ShellWindow::LayoutFont(points, bold); }
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kRed = 2;
-
-QColor textColour(int colour) {
-    switch (colour) {
-        case kGrey: return QColor(127, 127, 127);
-        case kRed: return QColor(127, 0, 0);
-        default: return QColor(0, 0, 0);
-    }
-}
+using LayoutColours::kBlack;
+using LayoutColours::kGrey;
+using LayoutColours::kRed;
+using LayoutColours::textColour;
 
 }  // namespace
 
 winCurveArea::winCurveArea() : ShellWindow("winCurveArea") {
-    // Resizable between its limits, with minimise and zoom buttons and no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    setWindowTitle(QStringLiteral("Curve of Areas"));
-    // With no control focused, key presses come to the window itself.
-    setFocusPolicy(Qt::StrongFocus);
-    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
-    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
-    Body()->resize(kDesignWidth, kDesignHeight);
-    Body()->installEventFilter(this);
+    SetUpResizableFrame(QStringLiteral("Curve of Areas"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
 
     BuildControls();
     ConnectHandlers();

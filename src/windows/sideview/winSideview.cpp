@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <type_traits>
 
+#include "app/gui/LayoutColours.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerDot.h"
 #include "controls/EditField_PosIntegerMemory.h"
@@ -29,31 +30,15 @@
 
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kRed = 2;
-
-QColor textColour(int colour) {
-    switch (colour) {
-        case kGrey: return QColor(127, 127, 127);
-        case kRed: return QColor(127, 0, 0);
-        default: return QColor(0, 0, 0);
-    }
-}
+using LayoutColours::kBlack;
+using LayoutColours::kGrey;
+using LayoutColours::kRed;
+using LayoutColours::textColour;
 
 }  // namespace
 
 winSideview::winSideview() : ShellWindow("winSideview") {
-    // Resizable between its limits, with minimise and zoom buttons and no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    setWindowTitle(QStringLiteral("Sideview"));
-    setFocusPolicy(Qt::StrongFocus);
-    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
-    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
-    Body()->resize(kDesignWidth, kDesignHeight);
-    Body()->installEventFilter(this);
+    SetUpResizableFrame(QStringLiteral("Sideview"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
 
     BuildControls();
     ConnectHandlers();

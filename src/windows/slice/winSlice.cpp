@@ -38,16 +38,7 @@ void winSlice::Register() {
 Kayak& winSlice::design() { return *App::Get().Oskra; }
 
 winSlice::winSlice() : ShellWindow("winSlice") {
-    // Resizable between its limits, with minimise and zoom buttons and no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    setWindowTitle(QStringLiteral("Slice"));
-    setFocusPolicy(Qt::StrongFocus);
-    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
-    Body()->setMaximumSize(kMaxWidth, kMaxHeight);
-    Body()->resize(kDesignWidth, kDesignHeight);
-    Body()->installEventFilter(this);
+    SetUpResizableFrame(QStringLiteral("Slice"), QSize(kDesignWidth, kDesignHeight), QSize(kMaxWidth, kMaxHeight), true);
 
     BuildControls();
     ConnectHandlers();

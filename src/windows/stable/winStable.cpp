@@ -36,16 +36,7 @@ void winStable::BecomeAvailable() {
 }
 
 winStable::winStable() : ShellWindow("winStable") {
-    // Resizable between its limits, with minimise and zoom buttons and no close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    setWindowTitle(QStringLiteral("Stable"));
-    setFocusPolicy(Qt::StrongFocus);
-    Body()->setMinimumSize(kDesignWidth, kDesignHeight);
-    Body()->setMaximumSize(2 * kDesignWidth, 2 * kDesignHeight);
-    Body()->resize(kDesignWidth, kDesignHeight);
-    Body()->installEventFilter(this);
+    SetUpResizableFrame(QStringLiteral("Stable"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
     BuildControls();
     ConnectHandlers();
     platform::qt::GuardedCall(this, "Open", [this] {
