@@ -1,7 +1,9 @@
 // What one shape-exponent edit in the curve-of-areas window recomputes before the
 // next frame: the curve's own results by its 1 mm integration, then every
-// section. Each iteration is one edit, the bow exponent stepping between two
-// values, on the generic design and on the 9 m canoe.
+// section. Each iteration is one edit, a bow exponent stepping between two
+// values, on the generic design and on the 9 m canoe: the crosswise one, which
+// leaves every millimetre's lengthwise search as it was, and the lengthwise
+// one, which moves every millimetre of the bow quadrant.
 //
 // The answer is checked before timing against figures stored from a run of the
 // straightforward code: the areas held by the built bottoms (integrated from
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "BenchDesign.h"
 #include "model/curves/CurveArea.h"
@@ -24,13 +27,18 @@
 
 namespace {
 
-constexpr int32_t kEditedExponent = 30;  // the bow's crosswise exponent after the edit
+// The exponent an edit changes and its value after the edit.
+struct ExponentEdit {
+    int32_t CurveArea::*exponent;
+    int32_t edited;
+};
+constexpr ExponentEdit kEdits[] = {{&CurveArea::iAb, 30}, {&CurveArea::iAmb, 80}};
 
 // The window's recompute after an exponent change, less the drawing. Kept out of
 // line so that a profiler can count one edit (callgrind --toggle-collect).
-[[gnu::noinline]] void Edit(Kayak& k, int32_t exponent) {
+[[gnu::noinline]] void Edit(Kayak& k, int32_t CurveArea::*exponent, int32_t value) {
     CurveArea& ca = *k.CA;
-    ca.iAb = exponent;
+    ca.*exponent = value;
     ca.CalcDispPrisCOB();
     if (ca.iDispOrMaxArea == 0)
         ca.MaxAreaFromDisplacement();
@@ -72,23 +80,43 @@ struct Reference {
     HullFigures hull;
 };
 
-// Stored from the straightforward code after the edit to kEditedExponent.
-const Reference kGeneric = {
+// Stored from a run after each edit, [design][edit]: the crosswise figures from
+// the straightforward code, the lengthwise ones from searches checked equal to it.
+const Reference kReference[2][2] = {{
+    {
     {{25, 57.88858836, 57.50896456, 1.535889742},
      {40, 1397.32005, 97.3511392, 1.568614665},
      {150, 23717.37796, 478.0848651, 0.4658810068},
      {320, 49325.435, 608.7999829, 0.9372346637},
      {470, 7233.939356, 220.6038375, 1.570796327}},
     {130061.2508, 205335.9324, 492.268178, 49332},
-};
-const Reference kCanoe = {
+},
+{
+    {{25, 50.18873755, 19.28323862, 1.005363297},
+     {40, 691.8033556, 77.36920767, 0.7065091929},
+     {150, 19763.12557, 483.7953484, 0.2607110765},
+     {320, 53323.8029, 622.0461719, 1.06846989},
+     {470, 7817.849588, 228.8912317, 1.570796327}},
+    {130078.493, 207907.1079, 436.8430391, 53328},
+},
+}, {
+{
     {{35, 38.1110604, 115.8530816, 1.546658795},
      {60, 2583.211721, 242.7574308, 1.570796327},
      {300, 88546.62876, 856.8267026, 0.8281866514},
      {600, 91462.76521, 815.2641442, 1.120982017},
      {860, 1715.507625, 136.530373, 1.570796327}},
     {549093.8569, 554277.9309, 1059.114978, 116917},
-};
+},
+{
+    {{35, 38.1110604, 28.18134076, 1.434011587},
+     {60, 1829.865685, 108.5676503, 1.284001222},
+     {300, 82377.57273, 846.3739558, 0.7269439194},
+     {600, 97173.23506, 835.7158985, 1.271257803},
+     {860, 1822.399957, 139.2145445, 1.570796327}},
+    {549468.8278, 551735.7116, 1011.477411, 124228},
+},
+}};
 
 // Relative, with an absolute floor for the near-empty end sections.
 bool Near(double got, double want, double floor) {
@@ -124,20 +152,22 @@ void Check(const Kayak& k, const Reference& ref) {
 
 void BM_EditRecompute(benchmark::State& state) {
     const bool longDesign = state.range(0) != 0;
+    const bool lengthwise = state.range(1) != 0;
+    const ExponentEdit& edit = kEdits[lengthwise ? 1 : 0];
     Kayak& k = BenchDesign(longDesign);
     k.SV->CalcHighestDeck();
     k.CA->DisplacementFromMaxArea();
-    const int32_t original = k.CA->iAb;
-    Edit(k, kEditedExponent);
-    Check(k, longDesign ? kCanoe : kGeneric);
+    const int32_t original = (*k.CA).*edit.exponent;
+    Edit(k, edit.exponent, edit.edited);
+    Check(k, kReference[longDesign ? 1 : 0][lengthwise ? 1 : 0]);
     int32_t next = original;
     for (auto _ : state) {
-        Edit(k, next);
-        next = next == original ? kEditedExponent : original;
+        Edit(k, edit.exponent, next);
+        next = next == original ? edit.edited : original;
         benchmark::DoNotOptimize(k.XG->axXS.data());
     }
-    state.SetLabel(longDesign ? "canoe_9m" : "generic");
+    state.SetLabel(std::string(longDesign ? "canoe_9m" : "generic") + (lengthwise ? " lengthwise" : " crosswise"));
 }
-BENCHMARK(BM_EditRecompute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditRecompute)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
