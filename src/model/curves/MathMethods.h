@@ -4,6 +4,7 @@
 // (the callers use millimetres), angles in radians unless a name says degrees.
 //
 // A request a routine refuses shows a message naming the routine and answers 0.
+#include <cmath>
 #include <cstdint>
 
 #include "platform/TypedArray.h"
@@ -27,6 +28,10 @@ double rBezierY_FromKnownX(double E1x, double E1y, double E2x, double E2y, doubl
                            double C2y, double x);
 
 // ---- Circles, chords and circular segments ----
+// sqrt(1 - u^2) for u in [-1, 1]: the cosine of asin(u) and the sine of
+// acos(u), a point's other coordinate on a unit circle, without the two
+// transcendental calls; as exact at the ends as the product form allows.
+inline double rRootOneLessSquare(double u) { return std::sqrt((1.0 - u) * (1.0 + u)); }
 // The chord angle is the angle between chord and arc at the chord's end, half
 // the arc's central angle.
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/design/Kayak.h"
-#include "model/curves/MathMethods.h"
 #include "model/group/XsecGroup.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
@@ -105,25 +104,32 @@ void PolyXS::CreatePoly(int32_t station) {
     // stations the loop's batch collects them.
     platform::MessageBatch batch;
     // The rows go into columns sized once for the heights 5 mm apart from the
-    // keel to the deck top, then into the table.
+    // keel to the deck top, grown only if a section holds more, then cut to the
+    // rows written and moved into the table.
     std::vector<int32_t> c1, c2, c3, c4;
-    const size_t expected = static_cast<size_t>(std::fabs(std::max(hs, hd) + d) / 5.0) + 8;
-    for (std::vector<int32_t>* c : {&c1, &c2, &c3, &c4}) c->reserve(expected);
-    const auto append = [&](int32_t v1, int32_t v2, int32_t v3, int32_t v4) {
-        c1.push_back(v1);
-        c2.push_back(v2);
-        c3.push_back(v3);
-        c4.push_back(v4);
+    size_t rows = 0;
+    const auto size = [&](size_t n) {
+        for (std::vector<int32_t>* c : {&c1, &c2, &c3, &c4}) c->resize(n);
+    };
+    size(static_cast<size_t>(std::fabs(std::max(hs, hd) + d) / 5.0) + 8);
+    const auto append = [&](int32_t v1, int32_t v2, int32_t v3, int32_t v4) __attribute__((always_inline)) {
+        if (rows == c1.size()) size(2 * rows);
+        c1[rows] = v1;
+        c2[rows] = v2;
+        c3[rows] = v3;
+        c4[rows] = v4;
+        ++rows;
     };
     int32_t area = 0;  // mm^2, both sides; the unrounded points give it
     double px = 0.0;
     double py = -d;
     bool missing = false;
-    const auto add = [&](double x, double y) {
-        // Twice the trapezoid on one side: the whole section's strip.
-        area = platform::ToInt32(area + (y - py) * (x + px));
-        append(Round(x), Round(y), Round(MathMethods::rHypo(x, y)),
-               area);
+    const auto add = [&](double x, double y) __attribute__((always_inline)) {
+        // Twice the trapezoid on one side: the whole section's strip, cut to a
+        // whole number as platform::ToInt32 cuts it (which also refuses NaN).
+        const double strip = area + (y - py) * (x + px);
+        area = std::fabs(strip) < 2.0e9 ? static_cast<int32_t>(strip) : platform::ToInt32(strip);
+        append(Round(x), Round(y), Round(std::sqrt(x * x + y * y)), area);
         px = x;
         py = y;
     };
@@ -173,7 +179,7 @@ void PolyXS::CreatePoly(int32_t station) {
         add(x, y);
     }
     add(ws, hs);
-    const int32_t seam = static_cast<int32_t>(c1.size()) - 1;
+    const int32_t seam = static_cast<int32_t>(rows) - 1;
     for (int32_t y = iNextMultipleOf5Above(Round(hs)); y <= hd; y += 5) {
         const double x = outline.DeckX_Y(y);
         if (fMissing(x)) {
@@ -186,6 +192,7 @@ void PolyXS::CreatePoly(int32_t station) {
     append(0, Round(hd), Round(hd), area);
     if (missing) platform::ShowMessage(kMissingPointMessage);
 
+    size(rows);
     auto flat = std::make_unique<FourIntegerArray>();
     flat->ai1.Items() = std::move(c1);
     flat->ai2.Items() = std::move(c2);

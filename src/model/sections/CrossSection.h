@@ -242,11 +242,13 @@ public:
         double DeckX_Y(double y);      // as rChosenDeckX_Y
         double DeckY_X(double x);      // as rChosenDeckY_X
 
-        // The parameter of a cubic's last answer; monotone tells whether the
-        // cubic may be solved for its coordinate at all.
+        // The parameter of a cubic's last answer and the coordinate it was asked
+        // for; monotone tells whether the cubic may be solved for its coordinate
+        // at all.
         struct Solved {
             bool monotone = false;
             double t = -1.0;  // none yet
+            double target = 0.0;
         };
         // What every point of the underwater outline shares: an end station's
         // single point, and the ends of the bottom between its straight runs.

@@ -6,6 +6,7 @@
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
 #include "model/arrays/TwoRealArray.h"
+#include "model/curves/MathMethods.h"
 
 double CrossSection::rEllipseDeckY_X(double x) const {
     if (std::isnan(x)) return kShapeNoPoint;
@@ -14,8 +15,8 @@ double CrossSection::rEllipseDeckY_X(double x) const {
     // Exact tests, in this order, so that a deck without breadth answers its top.
     if (x == 0) return top;
     if (x == rSeamHalfWth) return rSeamHt;
-    const double t = std::acos(std::clamp(x / rSeamHalfWth, -1.0, 1.0));
-    return rShapeFinite(rSeamHt + (top - rSeamHt) * std::sin(t));
+    const double u = std::clamp(x / rSeamHalfWth, -1.0, 1.0);
+    return rShapeFinite(rSeamHt + (top - rSeamHt) * MathMethods::rRootOneLessSquare(u));
 }
 
 double CrossSection::rEllipseDeckX_Y(double y) const {
@@ -25,8 +26,8 @@ double CrossSection::rEllipseDeckX_Y(double y) const {
     // The seam first: a flat deck answers its seam half-breadth.
     if (y == rSeamHt) return rSeamHalfWth;
     if (y == top) return 0.0;
-    const double t = std::asin(std::clamp((y - rSeamHt) / (top - rSeamHt), -1.0, 1.0));
-    return rShapeFinite(rSeamHalfWth * std::cos(t));
+    const double u = std::clamp((y - rSeamHt) / (top - rSeamHt), -1.0, 1.0);
+    return rShapeFinite(rSeamHalfWth * MathMethods::rRootOneLessSquare(u));
 }
 
 void CrossSection::ProvideDeckArrayEllipse(TwoRealArray& tra) const {

@@ -8,6 +8,7 @@
 #include "model/sections/CrossSectionConstants.h"
 #include "model/design/Kayak.h"
 #include "model/curves/Sideview.h"
+#include "model/curves/MathMethods.h"
 
 using namespace CrossSectionConstants;
 
@@ -75,11 +76,11 @@ double HullY(const CrossSection& s, const Hull& end, double x) {
     const Hull& e = end;
     if (t < 6) {
         if (x >= e.xs) return std::fabs(w - e.xs) < kEps ? 0.0 : e.ys * (w - x) / (w - e.xs);
-        return yCenter + rRadius * std::sin(std::acos(Unit((xCenter - x) / rRadius)));
+        return yCenter + rRadius * MathMethods::rRootOneLessSquare(Unit((xCenter - x) / rRadius));
     }
     if (x <= e.xs) return std::fabs(e.xs - k) < kEps ? -d : -d + (e.ys + d) * (x - k) / (e.xs - k);
     if (x >= e.xe) return std::fabs(w - e.xe) < kEps ? 0.0 : e.ye * (w - x) / (w - e.xe);
-    return yCenter - rRadius * std::sin(std::acos(Unit((x - xCenter) / rRadius)));
+    return yCenter - rRadius * MathMethods::rRootOneLessSquare(Unit((x - xCenter) / rRadius));
 }
 
 double HullX(const CrossSection& s, const Hull& end, double y) {
@@ -104,11 +105,11 @@ double HullX(const CrossSection& s, const Hull& end, double y) {
     if (t < 6) {
         if (y > e.ys - kEps) return e.xs;
         if (y < e.ye + kEps) return k;
-        return xCenter - rRadius * std::cos(std::asin(Unit((y - yCenter) / rRadius)));
+        return xCenter - rRadius * MathMethods::rRootOneLessSquare(Unit((y - yCenter) / rRadius));
     }
     if (y > e.ye - kEps) return std::fabs(e.ye) < kEps ? e.xe : e.xe + (w - e.xe) * (y - e.ye) / (-e.ye);
     if (y < e.ys + kEps) return std::fabs(e.ys + d) < kEps ? e.xs : k + (e.xs - k) * (y + d) / (e.ys + d);
-    return xCenter + rRadius * std::cos(std::asin(Unit((yCenter - y) / rRadius)));
+    return xCenter + rRadius * MathMethods::rRootOneLessSquare(Unit((yCenter - y) / rRadius));
 }
 
 }  // namespace

@@ -41,11 +41,13 @@ bool Monotone(double A, double B, double C, bool rising) {
 }  // namespace
 
 // The parameter at which the cubic reaches the target, for a cubic monotone on
-// [0, 1]: Newton steps from the last answer (or the straight-line guess), each
-// kept inside the bracket, where a step that would leave it bisects instead.
-// False for a target beyond the cubic's ends, which the one-point search
-// reports in its own way.
-static bool SolveCubic(double A, double B, double C, double D, double target, CrossSection::OutlineSolver::Solved& s,
+// [0, 1]: Newton steps from a guess, each kept inside the bracket, where a step
+// that would leave it bisects instead. The guess steps from the last answer by
+// the inverse of the cubic's first two derivatives there, so the rows a few
+// millimetres apart start a step or two from their answer; without a last
+// answer it is the straight line between the ends. False for a target beyond
+// the cubic's ends, which the one-point search reports in its own way.
+__attribute__((always_inline)) static inline bool SolveCubic(double A, double B, double C, double D, double target, CrossSection::OutlineSolver::Solved& s,
                        double& t) {
     const double end = Value(A, B, C, D, 1.0);
     const bool rising = end > D;
@@ -53,6 +55,11 @@ static bool SolveCubic(double A, double B, double C, double D, double target, Cr
     double lo = 0.0;
     double hi = 1.0;
     t = s.t;
+    if (t >= 0 && t <= 1) {
+        const double d1 = Slope(A, B, C, t);
+        const double step = (target - s.target) / d1;
+        t += step - (3 * A * t + B) * step * step / d1;  // (6At + 2B)/2: half the second derivative
+    }
     if (!(t >= 0 && t <= 1)) t = (target - D) / (end - D);  // end != D: the target lies between them
     if (!(t >= 0 && t <= 1)) t = 0.5;
     for (int32_t n = 0; n < kMostSteps; ++n) {
@@ -66,6 +73,7 @@ static bool SolveCubic(double A, double B, double C, double D, double target, Cr
         t = next;
     }
     s.t = t;
+    s.target = target;
     return true;
 }
 
@@ -111,7 +119,7 @@ namespace {
 // The other coordinate where the cubic `by` reaches the target, through the
 // parameter; false where the one-point evaluator must answer.
 template <class Cubic>
-bool SolveOn(const Cubic& by, const Cubic& other, double target, CrossSection::OutlineSolver::Solved& s, double& v) {
+__attribute__((always_inline)) inline bool SolveOn(const Cubic& by, const Cubic& other, double target, CrossSection::OutlineSolver::Solved& s, double& v) {
     double t = 0;
     if (!s.monotone || !SolveCubic(by.A, by.B, by.C, by.D, target, s, t)) return false;
     v = Value(other.A, other.B, other.C, other.D, t);
