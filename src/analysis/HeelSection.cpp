@@ -280,7 +280,7 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
     const int32_t L = 2 * n;
-    const int32_t B = RingSums::kBlock;
+    constexpr int32_t B = RingSums::kBlock;
     if (sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
     const double WL = waterline;
@@ -299,15 +299,27 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     // rounding of the factor) turns the heights of y over.
     const RingSums::Block* blocks = sums.blocks.data();
     const bool cUp = c >= 0;
-    const auto topOf = [&](int32_t k) {
-        const RingSums::Block& q = blocks[k / B];
-        return (cUp ? q.yHi : q.yLo) * c + q.xHi * s + q.slack;
-    };
-    const auto bottomOf = [&](int32_t k) {
-        const RingSums::Block& q = blocks[k / B];
+    const auto blockTop = [&](const RingSums::Block& q) { return (cUp ? q.yHi : q.yLo) * c + q.xHi * s + q.slack; };
+    const auto blockBottom = [&](const RingSums::Block& q) {
         return (cUp ? q.yLo : q.yHi) * c + q.xLo * s - q.slack;
     };
-    const auto blockEnd = [&](int32_t k) { return std::min(L - 1, k / B * B + B - 1); };
+    // The walks below meet most blocks at least once: a ring of ordinary size
+    // has its blocks' bounds worked out together, a larger one as they are met.
+    constexpr int32_t kHeldBlocks = 128;
+    const int32_t blockCount = static_cast<int32_t>(sums.blocks.size());
+    const bool held = blockCount <= kHeldBlocks;
+    double tops[kHeldBlocks], bottoms[kHeldBlocks];
+    if (held) {
+        for (int32_t b = 0; b < blockCount; ++b) {
+            tops[b] = blockTop(blocks[b]);
+            bottoms[b] = blockBottom(blocks[b]);
+        }
+    }
+    static_assert((B & (B - 1)) == 0, "the block arithmetic takes a power of two");
+    const auto blockOf = [](int32_t k) { return static_cast<uint32_t>(k) / static_cast<uint32_t>(B); };
+    const auto topOf = [&](int32_t k) { return held ? tops[blockOf(k)] : blockTop(blocks[blockOf(k)]); };
+    const auto bottomOf = [&](int32_t k) { return held ? bottoms[blockOf(k)] : blockBottom(blocks[blockOf(k)]); };
+    const auto blockEnd = [&](int32_t k) { return std::min(L - 1, k | (B - 1)); };
 
     // The highest vertex as the scan in ring order with strict tests from
     // -draft finds it (the first of a tie). The top of the block reaching
@@ -405,7 +417,7 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
         }
         int32_t u = prior(hi);
         for (;;) {
-            const int32_t b0 = u / B * B;
+            const int32_t b0 = u & ~(B - 1);
             if (bottomOf(u) < WL) {
                 while (u != b0 && !below(u)) --u;
                 if (below(u)) break;

@@ -78,7 +78,7 @@ struct RingSums {
     // may be shorter), with a slack that covers the rounding of a turned
     // height: a cut works out exact heights only in the blocks that may hold
     // the top or reach the waterline.
-    static constexpr int32_t kBlock = 8;
+    static constexpr int32_t kBlock = 16;
     struct Block {
         double xLo = 0, xHi = 0, yLo = 0, yHi = 0, slack = 0;
     };

@@ -212,9 +212,19 @@ TEST(HeelSectionTest, TheCutFromPreparedBoundsKeepsEveryDecision) {
     for (int32_t y = -160; y <= 160; y += 5)
         wavy.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
     wavy.push_back({0, 160});
+    // A ring too long for its blocks' bounds to be held: they are worked out as
+    // the walks meet them.
+    stabtest::Points tall{{0, -2600}};
+    for (int32_t y = -2600; y <= 2600; y += 5)
+        tall.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
+    tall.push_back({0, 2600});
     std::vector<float> heights;
     int32_t crossed = 0, fourTimes = 0, dry = 0;
-    for (const auto& outline : {wavy, stabtest::Circle(300)}) {
+    for (const auto& outline : {wavy, stabtest::Circle(300), tall}) {
+        // The turned ring's Single products of coordinates of metres over
+        // thousands of edges leave its sums a tenth of a millimetre off: the
+        // tall ring is held to the same decisions and crossings only.
+        const bool sumsComparable = outline.size() < 1000;
         const auto flat = stabtest::Flat(outline);
         HeelSection::RingSums sums;
         HeelSection::PrepareRingSums(*flat, sums);
@@ -231,10 +241,12 @@ TEST(HeelSectionTest, TheCutFromPreparedBoundsKeepsEveryDecision) {
                 const Cut b = HeelSection::CutSummed(*flat, sums, Turn(heel), 100, 200, wl, heights);
                 ASSERT_EQ(b.down, a.down) << heel << " " << wl;
                 ASSERT_EQ(b.up, a.up) << heel << " " << wl;
-                EXPECT_NEAR(b.area, a.area, 2e-6 * std::fabs(a.area) + 2e-4) << heel << " " << wl;
-                const double at = 2e-3 * std::max(1.0, 1.0 / std::max(a.area, 1e-3));
-                EXPECT_NEAR(b.cx, a.cx, at) << heel << " " << wl;
-                EXPECT_NEAR(b.cy, a.cy, at) << heel << " " << wl;
+                if (sumsComparable) {
+                    EXPECT_NEAR(b.area, a.area, 2e-6 * std::fabs(a.area) + 2e-4) << heel << " " << wl;
+                    const double at = 2e-3 * std::max(1.0, 1.0 / std::max(a.area, 1e-3));
+                    EXPECT_NEAR(b.cx, a.cx, at) << heel << " " << wl;
+                    EXPECT_NEAR(b.cy, a.cy, at) << heel << " " << wl;
+                }
                 // A hint of the top, however poor, changes nothing.
                 const int32_t L = static_cast<int32_t>(ring.ar2.Items().size());
                 for (const int32_t hint : {-1, 0, L / 3, L - 1, hi, L + 5}) {
