@@ -229,9 +229,8 @@ Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int
 void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     const int32_t n = flat.uBound();
     const size_t L = n >= 1 ? 2 * static_cast<size_t>(n) : 0;
-    sums.S.assign(L + 1, 0.0);
-    sums.Mx.assign(L + 1, 0.0);
-    sums.My.assign(L + 1, 0.0);
+    sums.sum.assign(L + 1, RingSums::Entry{});
+    sums.blocks.clear();
     sums.halfBreadthsNonNegative = true;
     if (L == 0) return;
     const int32_t* fx = flat.ai1.Items().data();
@@ -246,26 +245,30 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
         const size_t j = k + 1 == L ? 0 : k + 1;
         const double xa = X(k), ya = Y(k), xb = X(j), yb = Y(j);
         const double cross = xa * yb - xb * ya;
-        sums.S[k + 1] = sums.S[k] + cross;
-        sums.Mx[k + 1] = sums.Mx[k] + cross * (xa + xb);
-        sums.My[k + 1] = sums.My[k] + cross * (ya + yb);
+        const RingSums::Entry& e = sums.sum[k];
+        sums.sum[k + 1] = {e.S + cross, e.Mx + cross * (xa + xb), e.My + cross * (ya + yb)};
     }
+    // A mirror image of a negative half-breadth may leave the whole numbers.
+    if (!sums.halfBreadthsNonNegative) return;
     const size_t B = static_cast<size_t>(RingSums::kBlock);
     sums.blocks.assign((L + B - 1) / B, RingSums::Block{});
     for (size_t b = 0; b < sums.blocks.size(); ++b) {
         RingSums::Block& q = sums.blocks[b];
-        q.xLo = q.xHi = X(b * B);
-        q.yLo = q.yHi = Y(b * B);
+        double xLo = X(b * B), xHi = xLo, yLo = Y(b * B), yHi = yLo;
         for (size_t k = b * B + 1; k < std::min(L, b * B + B); ++k) {
-            q.xLo = std::min(q.xLo, X(k));
-            q.xHi = std::max(q.xHi, X(k));
-            q.yLo = std::min(q.yLo, Y(k));
-            q.yHi = std::max(q.yHi, Y(k));
+            xLo = std::min(xLo, X(k));
+            xHi = std::max(xHi, X(k));
+            yLo = std::min(yLo, Y(k));
+            yHi = std::max(yHi, Y(k));
         }
+        q.xLo = static_cast<int32_t>(xLo);
+        q.xHi = static_cast<int32_t>(xHi);
+        q.yLo = static_cast<int32_t>(yLo);
+        q.yHi = static_cast<int32_t>(yHi);
         // A turned height is within |x| + |y| of zero and rounds (two
         // products and a sum in Double, then to Single) by far less than
         // 10^-6 of that.
-        q.slack = 1e-6 * (1 + std::max(std::fabs(q.xLo), std::fabs(q.xHi)) + std::max(std::fabs(q.yLo), std::fabs(q.yHi)));
+        q.slack = 1e-6 * (1 + std::max(std::fabs(xLo), std::fabs(xHi)) + std::max(std::fabs(yLo), std::fabs(yHi)));
     }
 }
 
@@ -275,7 +278,7 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     const double c = turn.degrees == 0 ? 1.0 : turn.c;
     const double s = turn.degrees == 0 ? 0.0 : turn.s;
     // The shortcuts below hold for half-breadths of one sign turned one way.
-    if (n < 1 || sums.S.size() != 2 * static_cast<size_t>(n) + 1 || !sums.halfBreadthsNonNegative || !(s >= 0))
+    if (n < 1 || sums.sum.size() != 2 * static_cast<size_t>(n) + 1 || !sums.halfBreadthsNonNegative || !(s >= 0))
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
@@ -299,9 +302,11 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     // rounding of the factor) turns the heights of y over.
     const RingSums::Block* blocks = sums.blocks.data();
     const bool cUp = c >= 0;
-    const auto blockTop = [&](const RingSums::Block& q) { return (cUp ? q.yHi : q.yLo) * c + q.xHi * s + q.slack; };
+    const auto blockTop = [&](const RingSums::Block& q) {
+        return static_cast<double>(cUp ? q.yHi : q.yLo) * c + static_cast<double>(q.xHi) * s + q.slack;
+    };
     const auto blockBottom = [&](const RingSums::Block& q) {
-        return (cUp ? q.yLo : q.yHi) * c + q.xLo * s - q.slack;
+        return static_cast<double>(cUp ? q.yLo : q.yHi) * c + static_cast<double>(q.xLo) * s - q.slack;
     };
     // The walks below meet most blocks at least once: a ring of ordinary size
     // has its blocks' bounds worked out together, a larger one as they are met.
@@ -387,11 +392,14 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     // Edges from vertex `from` forward to vertex `to`, through the end of the
     // ring when they pass it; the moments turned with the ring.
     const auto along = [&](int32_t from, int32_t to) {
-        double a = sums.S[to] - sums.S[from], mx = sums.Mx[to] - sums.Mx[from], my = sums.My[to] - sums.My[from];
+        const RingSums::Entry& t = sums.sum[static_cast<size_t>(to)];
+        const RingSums::Entry& f = sums.sum[static_cast<size_t>(from)];
+        double a = t.S - f.S, mx = t.Mx - f.Mx, my = t.My - f.My;
         if (to < from) {
-            a += sums.S[L];
-            mx += sums.Mx[L];
-            my += sums.My[L];
+            const RingSums::Entry& whole = sums.sum[static_cast<size_t>(L)];
+            a += whole.S;
+            mx += whole.Mx;
+            my += whole.My;
         }
         S += a;
         Mx += mx * c - my * s;

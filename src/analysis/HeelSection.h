@@ -71,16 +71,22 @@ Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int
 // so the part of a cut along the ring comes from two entries.
 struct RingSums {
     // Entry k sums edges 0 .. k-1 (edge j joins vertex j to the next); entry
-    // 2N holds the closed ring.
-    std::vector<double> S, Mx, My;
+    // 2N holds the closed ring. The three of an entry lie together: a cut
+    // reads a few entries of every slice.
+    struct Entry {
+        double S = 0, Mx = 0, My = 0;
+    };
+    std::vector<Entry> sum;
     bool halfBreadthsNonNegative = false;  // every stored row at x >= 0
     // The bounds of kBlock consecutive ring vertices at a time (the last block
-    // may be shorter), with a slack that covers the rounding of a turned
-    // height: a cut works out exact heights only in the blocks that may hold
-    // the top or reach the waterline.
+    // may be shorter), in whole millimetres, with a slack that covers the
+    // rounding of a turned height: a cut works out exact heights only in the
+    // blocks that may hold the top or reach the waterline. Only a ring with
+    // every half-breadth at 0 or beyond has them.
     static constexpr int32_t kBlock = 16;
     struct Block {
-        double xLo = 0, xHi = 0, yLo = 0, yHi = 0, slack = 0;
+        int32_t xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+        double slack = 0;
     };
     std::vector<Block> blocks;
 };
