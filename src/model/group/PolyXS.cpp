@@ -62,14 +62,12 @@ double rFlatBottomEnd(const CrossSection& s, const CrossSection::OutlineSolver& 
 
 // Nearest whole number, halves away from zero, as platform::RoundToInt32 rounds,
 // without its library call for the values a section holds; others (beyond the
-// range, not finite) go to it.
+// range, not finite) go to it. Adding the largest double below one half, with
+// v's sign, carries a half (and only a half or more) over to the next whole
+// number, which the cut towards zero then keeps.
 int32_t Round(double v) {
     if (!(std::fabs(v) < 1.0e9)) return platform::RoundToInt32(v);
-    int32_t i = static_cast<int32_t>(v);
-    const double fraction = v - i;  // exact: v and its whole part are near each other
-    if (fraction >= 0.5) ++i;
-    if (fraction <= -0.5) --i;
-    return i;
+    return static_cast<int32_t>(v + std::copysign(0.49999999999999994, v));
 }
 
 void RequireUsable(double v, int32_t station) {
