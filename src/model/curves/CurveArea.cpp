@@ -1,5 +1,6 @@
 #include "model/curves/CurveArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/design/UpToDateManager.h"
@@ -43,23 +44,48 @@ double areaOf(const CurveArea& ca, int32_t maxArea, int32_t station, double thet
     return maxArea * rSinRadianExp(theta, station < ca.iLocMaxArea ? ca.iAb : ca.iAs);
 }
 
-// Beyond this many millimetres of waterline (100 m) the angles are not kept: a
+// Beyond this many millimetres of a quadrant (100 m) the angles are not kept: a
 // damaged length must not ask for gigabytes.
 constexpr int64_t kMostKeptAngles = 100000;
 
 }  // namespace
 
-bool CurveArea::StationAngles::Fit(const CurveArea& ca) const {
-    return !theta.empty() && enter == ca.iEnter && leave == ca.iLeave && locMax == ca.iLocMaxArea && len == ca.iLen &&
-           bowExp == ca.iAmb && sternExp == ca.iAms;
+int64_t CurveArea::bowCount() const {
+    return std::max<int64_t>(0, static_cast<int64_t>(std::min(iLocMaxArea, iLeave)) - iEnter - 1);
+}
+
+int64_t CurveArea::sternCount() const {
+    return std::max<int64_t>(0, static_cast<int64_t>(iLeave) - 1 - std::max(iLocMaxArea, iEnter));
+}
+
+void CurveArea::keepAngles() {
+    // Each quadrant's stations in increasing order, as the integration meets them,
+    // so that its band angles carry over from one station to the next.
+    const int64_t bow = bowCount();
+    if (bow > 0 && bow <= kMostKeptAngles && !bowAngles_.Fit(bowInputs(), bow)) {
+        bowAngles_.inputs = bowInputs();
+        bowAngles_.theta.resize(static_cast<size_t>(bow));
+        SQ::BandAngles band, none;
+        for (int64_t k = 0; k < bow; ++k)
+            bowAngles_.theta[static_cast<size_t>(k)] = angleAt(*this, static_cast<int32_t>(iEnter + 1 + k), band, none);
+    }
+    const int64_t stern = sternCount();
+    if (stern > 0 && stern <= kMostKeptAngles && !sternAngles_.Fit(sternInputs(), stern)) {
+        sternAngles_.inputs = sternInputs();
+        sternAngles_.theta.resize(static_cast<size_t>(stern));
+        SQ::BandAngles none, band;
+        for (int64_t k = stern - 1; k >= 0; --k)
+            sternAngles_.theta[static_cast<size_t>(k)] = angleAt(*this, static_cast<int32_t>(iLeave - 1 - k), none, band);
+    }
 }
 
 double CurveArea::rAreaAtPoint(int32_t station) const {
     if (station <= iEnter || station >= iLeave) return 0.0;
     if (station == iLocMaxArea) return iMaxArea;
-    if (angles_.Fit(*this)) {
-        return areaOf(*this, iMaxArea, station, angles_.theta[static_cast<size_t>(station - iEnter - 1)]);
-    }
+    if (station < iLocMaxArea && bowAngles_.Fit(bowInputs(), bowCount()))
+        return areaOf(*this, iMaxArea, station, bowAngles_.theta[static_cast<size_t>(station - iEnter - 1)]);
+    if (station > iLocMaxArea && sternAngles_.Fit(sternInputs(), sternCount()))
+        return areaOf(*this, iMaxArea, station, sternAngles_.theta[static_cast<size_t>(iLeave - 1 - station)]);
     SQ::BandAngles bow, stern;
     return areaOf(*this, iMaxArea, station, angleAt(*this, station, bow, stern));
 }
@@ -67,15 +93,9 @@ double CurveArea::rAreaAtPoint(int32_t station) const {
 // The displacement in cm³ by 1 mm trapezoids, in single-precision steps as it
 // has always been summed, so the shown value stays the same to the last digit.
 double CurveArea::displacementFor(int32_t maxArea) {
-    const int64_t inside = static_cast<int64_t>(iLeave) - iEnter - 1;
-    if (!angles_.Fit(*this) && inside > 0 && inside <= kMostKeptAngles) {
-        angles_ = StationAngles{iEnter, iLeave, iLocMaxArea, iLen, iAmb, iAms, {}};
-        angles_.theta.resize(static_cast<size_t>(inside));
-        SQ::BandAngles bow, stern;
-        for (int32_t i = iEnter + 1; i < iLeave; ++i)
-            if (i != iLocMaxArea) angles_.theta[static_cast<size_t>(i - iEnter - 1)] = angleAt(*this, i, bow, stern);
-    }
-    const bool kept = angles_.Fit(*this);
+    keepAngles();
+    const bool bowKept = bowAngles_.Fit(bowInputs(), bowCount());
+    const bool sternKept = sternAngles_.Fit(sternInputs(), sternCount());
     SQ::BandAngles bow, stern;
     double sum = 0.0;
     float previous = 0.0f;
@@ -84,7 +104,13 @@ double CurveArea::displacementFor(int32_t maxArea) {
         if (i < iLeave && i == iLocMaxArea) {
             a = maxArea;
         } else if (i < iLeave) {
-            const double theta = kept ? angles_.theta[static_cast<size_t>(i - iEnter - 1)] : angleAt(*this, i, bow, stern);
+            double theta;
+            if (i < iLocMaxArea && bowKept)
+                theta = bowAngles_.theta[static_cast<size_t>(i - iEnter - 1)];
+            else if (i > iLocMaxArea && sternKept)
+                theta = sternAngles_.theta[static_cast<size_t>(iLeave - 1 - i)];
+            else
+                theta = angleAt(*this, i, bow, stern);
             a = areaOf(*this, maxArea, i, theta);
         }
         const float area = static_cast<float>(a * 0.01);
