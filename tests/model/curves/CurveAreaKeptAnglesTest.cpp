@@ -58,17 +58,19 @@ TEST_F(CurveAreaKeptAnglesTest, EveryEditGivesTheAreasAndDisplacementOfANewCurve
             const std::vector<double> before = Areas(answered);
             const double beforeDisplacement = answered.rDisplacement;
             answered.*s.first = s.second;
-            answered.DisplacementFromMaxArea();
             done.push_back(s);
+            const size_t step = done.size() - kStart.size();
 
             CurveArea fresh;
             for (const Step& d : done) fresh.*d.first = d.second;
             const std::vector<double> searched = Areas(fresh);  // before it keeps any of these angles
+            // A window may draw the curve before it recomputes the displacement.
+            EXPECT_EQ(Areas(answered), searched) << c.what << ", step " << step << ", before the displacement";
+            answered.DisplacementFromMaxArea();
             fresh.DisplacementFromMaxArea();
             const std::vector<double> got = Areas(answered);
             EXPECT_TRUE(got != before || answered.rDisplacement != beforeDisplacement)
                 << c.what << ": the step changes nothing, so it tests nothing";
-            const size_t step = done.size() - kStart.size();
             EXPECT_EQ(got, searched) << c.what << ", step " << step;
             EXPECT_EQ(Areas(fresh), searched) << c.what << ", step " << step;
             EXPECT_EQ(answered.rDisplacement, fresh.rDisplacement) << c.what << ", step " << step;
