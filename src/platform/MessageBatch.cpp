@@ -9,6 +9,7 @@ namespace {
 
 int32_t depth = 0;
 int32_t beeps = 0;
+uint64_t raised = 0;
 std::vector<std::pair<std::string, int32_t>> pending;
 
 void flush() {
@@ -48,6 +49,7 @@ bool MessageBatch::Active() { return depth > 0; }
 const std::vector<std::pair<std::string, int32_t>>& MessageBatch::Pending() { return pending; }
 
 void ShowMessage(const std::string& text) {
+    ++raised;
     if (depth == 0) {
         Svc().MessageBox(text);
         return;
@@ -60,10 +62,13 @@ void ShowMessage(const std::string& text) {
 }
 
 void SystemBeep() {
+    ++raised;
     if (depth == 0)
         Svc().Beep();
     else
         ++beeps;
 }
+
+uint64_t MessagesRaised() { return raised; }
 
 }  // namespace platform

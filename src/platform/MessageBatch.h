@@ -27,5 +27,8 @@ public:
 
 void ShowMessage(const std::string& text);
 void SystemBeep();
+// How many messages and beeps have been raised so far, shown or collected: a
+// caller that keeps answers can tell one whose working reported something.
+uint64_t MessagesRaised();
 
 }  // namespace platform

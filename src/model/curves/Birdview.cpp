@@ -19,6 +19,16 @@ constexpr double kDegreesPerRadian = 57.29577951;
 }  // namespace
 
 double Birdview::rSeamWidthHalfAtPoint(int32_t station) const {
+    return seamHalves_.At({iLen, iMinSeamHalf, iMaxSeamWth, iLocMaxSeamWth, iPb, iPmb, iPms, iPs}, station,
+                          [&] { return seamWidthHalf(station); });
+}
+
+double Birdview::rWatWthHalfAtPoint(int32_t station) const {
+    return waterHalves_.At({iEnter, iLeave, iMinKeelHalf, iMaxWL_Wth, iLocMaxWL_Wth, iWb, iWmb, iWms, iWs}, station,
+                           [&] { return watWthHalf(station); });
+}
+
+double Birdview::seamWidthHalf(int32_t station) const {
     if (station == 0 || station == iLen) return iMinSeamHalf;
     const double amplitude = iMaxSeamWth / 2.0 - iMinSeamHalf;
     const double m = iLocMaxSeamWth;
@@ -34,7 +44,7 @@ double Birdview::rSeamWidthHalfAtPoint(int32_t station) const {
            iMinSeamHalf;
 }
 
-double Birdview::rWatWthHalfAtPoint(int32_t station) const {
+double Birdview::watWthHalf(int32_t station) const {
     if (station < iEnter || station > iLeave) return 0.0;
     if (station == iEnter || station == iLeave) return iMinKeelHalf;
     const double amplitude = iMaxWL_Wth / 2.0 - iMinKeelHalf;

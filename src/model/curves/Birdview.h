@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/curves/StationMemo.h"
+
 // ---- Drawing: forward declarations for the draw methods below ----
 namespace platform {
 class Graphics;
@@ -79,5 +81,12 @@ public:
     // ---- end of drawing ----
 
 private:
+    // The half-widths as worked out, kept per station by the members they read:
+    // every section asks again after edits that leave the plan view alone.
+    double seamWidthHalf(int32_t station) const;
+    double watWthHalf(int32_t station) const;
+    mutable StationMemo<8> seamHalves_;
+    mutable StationMemo<9> waterHalves_;
+
     Kayak* owner_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "model/curves/CurveArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/design/UpToDateManager.h"
@@ -43,22 +44,65 @@ double areaOf(const CurveArea& ca, int32_t maxArea, int32_t station, double thet
     return maxArea * rSinRadianExp(theta, station < ca.iLocMaxArea ? ca.iAb : ca.iAs);
 }
 
-// Beyond this many millimetres of waterline (100 m) the angles are not kept: a
+// Beyond this many millimetres of a quadrant (100 m) the angles are not kept: a
 // damaged length must not ask for gigabytes.
 constexpr int64_t kMostKeptAngles = 100000;
 
 }  // namespace
 
-bool CurveArea::StationAngles::Fit(const CurveArea& ca) const {
-    return !theta.empty() && enter == ca.iEnter && leave == ca.iLeave && locMax == ca.iLocMaxArea && len == ca.iLen &&
-           bowExp == ca.iAmb && sternExp == ca.iAms;
+int64_t CurveArea::bowCount() const {
+    return std::max<int64_t>(0, static_cast<int64_t>(std::min(iLocMaxArea, iLeave)) - iEnter - 1);
+}
+
+int64_t CurveArea::sternCount() const {
+    return std::max<int64_t>(0, static_cast<int64_t>(iLeave) - 1 - std::max(iLocMaxArea, iEnter));
+}
+
+void CurveArea::QuadrantAngles::KeepShares(int32_t exponent) {
+    if (SharesFor(exponent)) return;
+    share.resize(theta.size());
+    for (size_t k = 0; k < theta.size(); ++k) share[k] = rSinRadianExp(theta[k], exponent);
+    shareExponent = exponent;
+}
+
+void CurveArea::keepAngles() {
+    // Each quadrant's stations in increasing order, as the integration meets them,
+    // so that its band angles carry over from one station to the next.
+    const int64_t bow = bowCount();
+    if (bow > 0 && bow <= kMostKeptAngles && !bowAngles_.Fit(bowInputs(), bow)) {
+        bowAngles_.inputs = bowInputs();
+        bowAngles_.theta.resize(static_cast<size_t>(bow));
+        bowAngles_.share.clear();
+        SQ::BandAngles band, none;
+        for (int64_t k = 0; k < bow; ++k)
+            bowAngles_.theta[static_cast<size_t>(k)] = angleAt(*this, static_cast<int32_t>(iEnter + 1 + k), band, none);
+    }
+    if (bowAngles_.Fit(bowInputs(), bow)) bowAngles_.KeepShares(iAb);
+    const int64_t stern = sternCount();
+    if (stern > 0 && stern <= kMostKeptAngles && !sternAngles_.Fit(sternInputs(), stern)) {
+        sternAngles_.inputs = sternInputs();
+        sternAngles_.theta.resize(static_cast<size_t>(stern));
+        sternAngles_.share.clear();
+        SQ::BandAngles none, band;
+        for (int64_t k = stern - 1; k >= 0; --k)
+            sternAngles_.theta[static_cast<size_t>(k)] = angleAt(*this, static_cast<int32_t>(iLeave - 1 - k), none, band);
+    }
+    if (sternAngles_.Fit(sternInputs(), stern)) sternAngles_.KeepShares(iAs);
 }
 
 double CurveArea::rAreaAtPoint(int32_t station) const {
     if (station <= iEnter || station >= iLeave) return 0.0;
     if (station == iLocMaxArea) return iMaxArea;
-    if (angles_.Fit(*this)) {
-        return areaOf(*this, iMaxArea, station, angles_.theta[static_cast<size_t>(station - iEnter - 1)]);
+    if (station < iLocMaxArea) {
+        const size_t k = static_cast<size_t>(station - iEnter - 1);
+        if (bowAngles_.Fit(bowInputs(), bowCount()))
+            return bowAngles_.SharesFor(iAb) ? iMaxArea * bowAngles_.share[k]
+                                             : areaOf(*this, iMaxArea, station, bowAngles_.theta[k]);
+    } else {
+        const size_t k = static_cast<size_t>(iLeave - 1 - station);
+        if (sternAngles_.Fit(sternInputs(), sternCount()))
+            return sternAngles_.SharesFor(iAs) ? iMaxArea * sternAngles_.share[k]
+                                               : areaOf(*this, iMaxArea, station, sternAngles_.theta[k]);
     }
     SQ::BandAngles bow, stern;
     return areaOf(*this, iMaxArea, station, angleAt(*this, station, bow, stern));
@@ -67,26 +111,22 @@ double CurveArea::rAreaAtPoint(int32_t station) const {
 // The displacement in cm³ by 1 mm trapezoids, in single-precision steps as it
 // has always been summed, so the shown value stays the same to the last digit.
 double CurveArea::displacementFor(int32_t maxArea) {
-    const int64_t inside = static_cast<int64_t>(iLeave) - iEnter - 1;
-    if (!angles_.Fit(*this) && inside > 0 && inside <= kMostKeptAngles) {
-        angles_ = StationAngles{iEnter, iLeave, iLocMaxArea, iLen, iAmb, iAms, {}};
-        angles_.theta.resize(static_cast<size_t>(inside));
-        SQ::BandAngles bow, stern;
-        for (int32_t i = iEnter + 1; i < iLeave; ++i)
-            if (i != iLocMaxArea) angles_.theta[static_cast<size_t>(i - iEnter - 1)] = angleAt(*this, i, bow, stern);
-    }
-    const bool kept = angles_.Fit(*this);
+    keepAngles();
+    const bool bowKept = bowAngles_.Fit(bowInputs(), bowCount()) && bowAngles_.SharesFor(iAb);
+    const bool sternKept = sternAngles_.Fit(sternInputs(), sternCount()) && sternAngles_.SharesFor(iAs);
     SQ::BandAngles bow, stern;
     double sum = 0.0;
     float previous = 0.0f;
     for (int32_t i = iEnter + 1; i <= iLeave; ++i) {
         double a = 0.0;  // the exit station has no area, even if it is the maximum's
-        if (i < iLeave && i == iLocMaxArea) {
+        if (i < iLeave && i == iLocMaxArea)
             a = maxArea;
-        } else if (i < iLeave) {
-            const double theta = kept ? angles_.theta[static_cast<size_t>(i - iEnter - 1)] : angleAt(*this, i, bow, stern);
-            a = areaOf(*this, maxArea, i, theta);
-        }
+        else if (i < iLocMaxArea && i < iLeave && bowKept)
+            a = maxArea * bowAngles_.share[static_cast<size_t>(i - iEnter - 1)];
+        else if (i > iLocMaxArea && i < iLeave && sternKept)
+            a = maxArea * sternAngles_.share[static_cast<size_t>(iLeave - 1 - i)];
+        else if (i < iLeave)
+            a = areaOf(*this, maxArea, i, angleAt(*this, i, bow, stern));
         const float area = static_cast<float>(a * 0.01);
         const float pair = previous + area;
         const float strip = static_cast<float>(pair * 0.05);

@@ -2,6 +2,8 @@
 // The curve of sectional areas: two superellipse quadrants meeting at the
 // maximum area, with the displacement, prismatic coefficients and centre of
 // buoyancy derived from it.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -65,17 +67,36 @@ public:
     // ---- end of drawing ----
 
 private:
-    // The search angle of every millimetre inside the waterline, with the inputs
-    // that fix it (the crosswise exponents and the area do not): a later
-    // integration or station with the same inputs reads it instead of searching.
-    struct StationAngles {
-        int32_t enter = 0, leave = 0, locMax = 0, len = 0, bowExp = 0, sternExp = 0;
-        std::vector<double> theta;  // station - enter - 1; empty: none kept
-        bool Fit(const CurveArea& ca) const;
+    // The search angles of one quadrant's millimetres inside the waterline, with
+    // the inputs its search reads (its outer end, the maximum's location, the
+    // length for the tolerance and its lengthwise exponent): an edit of the other
+    // quadrant, of a crosswise exponent or of the area leaves them as they are.
+    // With each angle its area as a share of the maximum for the crosswise
+    // exponent `shareExponent`: the other quadrant's edit leaves those as well.
+    struct QuadrantAngles {
+        std::array<int32_t, 4> inputs{};
+        std::vector<double> theta;  // from the outer end inwards; empty: none kept
+        std::vector<double> share;  // as theta; shorter: none kept
+        int32_t shareExponent = 0;
+        bool Fit(const std::array<int32_t, 4>& of, int64_t count) const {
+            return count > 0 && inputs == of && theta.size() >= static_cast<size_t>(count);
+        }
+        // Of angles that fit: whether the shares are those of the exponent.
+        bool SharesFor(int32_t exponent) const { return share.size() == theta.size() && shareExponent == exponent; }
+        void KeepShares(int32_t exponent);
     };
+    std::array<int32_t, 4> bowInputs() const { return {iEnter, iLocMaxArea, iLen, iAmb}; }
+    std::array<int32_t, 4> sternInputs() const { return {iLeave, iLocMaxArea, iLen, iAms}; }
+    // Stations strictly inside the waterline before the maximum, and after it.
+    int64_t bowCount() const;
+    int64_t sternCount() const;
+    // Searches the quadrants whose inputs changed since their angles were kept, and
+    // works out the shares where those or the crosswise exponent changed.
+    void keepAngles();
     // rDisplacement's integration for a maximum area; keeps the angles it finds.
     double displacementFor(int32_t maxArea);
 
-    StationAngles angles_;
+    QuadrantAngles bowAngles_;    // station - iEnter - 1
+    QuadrantAngles sternAngles_;  // iLeave - 1 - station
     Kayak* owner_ = nullptr;
 };

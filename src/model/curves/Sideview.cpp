@@ -27,6 +27,11 @@ Sideview::Sideview() : aiDeckLocHt(5) {
 }
 
 double Sideview::rSeamHeightAtPoint(int32_t location) const {
+    return seamHeights_.At({iLen, iSeamHtBow, iSeamHtLow, iSeamHtStern, iLocSeamHtLow, iSb, iSmb, iSms, iSs}, location,
+                           [&] { return seamHeight(location); });
+}
+
+double Sideview::seamHeight(int32_t location) const {
     if (location == 0) return iSeamHtBow;
     if (location == iLocSeamHtLow) return iSeamHtLow;
     if (location == iLen) return iSeamHtStern;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/arrays/TwoIntArray.h"
+#include "model/curves/StationMemo.h"
 
 // ---- Drawing: forward declarations for the draw methods below ----
 namespace platform {
@@ -125,6 +126,18 @@ private:
     mutable int32_t checkedLen_ = 0;
     mutable bool checkedUsable_ = true;
     mutable bool checked_ = false;
+
+    // The seam height, deck height and draft as worked out, kept per station by
+    // the members they read: every section asks again after edits that leave the
+    // profile alone. The draft's are keyed after the straight runs are known.
+    double seamHeight(int32_t location) const;
+    double deckHeight(int32_t station) const;
+    double draft(int32_t location) const;
+    mutable StationMemo<9> seamHeights_;
+    mutable StationMemo<4> deckHeights_;
+    mutable std::vector<int32_t> deckHeightsLoc_;  // the deck points deckHeights_ holds answers for
+    mutable std::vector<int32_t> deckHeightsHt_;
+    StationMemo<13> drafts_;
 
 private:
     Kayak* owner_ = nullptr;

@@ -67,6 +67,19 @@ const TwoIntArray& Sideview::deckPointsInUse() const {
 }
 
 double Sideview::rDeckHeightAtPoint(int32_t a) const {
+    // The deck points are compared as stored: deckPointsInUse() follows from
+    // them and the length.
+    const std::vector<int32_t>& loc = aiDeckLocHt.aiOne.Items();
+    const std::vector<int32_t>& ht = aiDeckLocHt.aiTwo.Items();
+    if (deckHeightsLoc_ != loc || deckHeightsHt_ != ht) {
+        deckHeightsLoc_ = loc;
+        deckHeightsHt_ = ht;
+        deckHeights_.Forget();
+    }
+    return deckHeights_.At({iLen, iSeamHtBow, iSeamHtStern, iDeckSoft}, a, [&] { return deckHeight(a); });
+}
+
+double Sideview::deckHeight(int32_t a) const {
     if (a == 0) return iSeamHtBow;
     if (a == iLen) return iSeamHtStern;
     const int32_t bh = iSeamHtBow + 10;

@@ -127,7 +127,13 @@ double Sideview::rDraftAtPoint(int32_t location) {
     if (location == iLeave) return 0.0;
     if (location == iLen) return -iSeamHtStern;
     if (iStartBowMultiplyDelta == -1 || iStartSternMultiplyDelta == -1) DetermineStartEndAngleRocker();
+    return drafts_.At({iLen, iEnter, iLeave, iLocLowRk, iDft, iSeamHtBow, iSeamHtStern, iRb, iRmb, iRms, iRs,
+                       iStartBowMultiplyDelta, iStartSternMultiplyDelta},
+                      location, [&] { return draft(location); });
+}
 
+// The draft between the exact points, once the straight runs are known.
+double Sideview::draft(int32_t location) const {
     const double lb = static_cast<double>(iLocLowRk) - iEnter;
     const double ls = static_cast<double>(iLeave) - iLocLowRk;
     // The runs' lengths pick the piece; their depths and angles are needed only on

@@ -45,7 +45,9 @@ void CrossSection::BuildBottom() {
 void CrossSection::UpdateHexPoints() {
     Kayak* design = owner_;
     if (design == nullptr) throw std::logic_error("CrossSection: the section belongs to no design");
-    // In this order: the curve evaluators may adjust their own state on the way.
+    // In this order: the curve evaluators may adjust their own state on the way
+    // (the deck its check of the points, the draft its straight runs and with them
+    // a steep end's exponent, each evaluator the answers it keeps).
     rDeckHt = design->SV->rDeckHeightAtPoint(iPoint);
     rSeamHt = design->SV->rSeamHeightAtPoint(iPoint);
     rSeamHalfWth = design->BV->rSeamWidthHalfAtPoint(iPoint);
