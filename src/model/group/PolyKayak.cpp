@@ -110,9 +110,10 @@ void PolyKayak::CalcPolyNum() {
 
 void PolyKayak::CreateThePolys() {
     if (PolyNum < 1) CalcPolyNum();
-    axPoly.clear();
+    // Emptied in place rather than made anew: each keeps its rows' storage for
+    // the build that follows.
     axPoly.resize(static_cast<size_t>(std::max(0, PolyNum + 1)));
-    for (PolyXS& poly : axPoly) poly.SetOwner(owner_);
+    for (PolyXS& poly : axPoly) poly.Empty(owner_);
 }
 
 void PolyKayak::PopulateThePolys() {

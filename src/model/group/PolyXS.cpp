@@ -103,8 +103,12 @@ void PolyXS::CreatePoly(int32_t station) {
     platform::MessageBatch batch;
     // The rows go into columns sized once for the heights 5 mm apart from the
     // keel to the deck top, grown only if a section holds more, then cut to the
-    // rows written and moved into the table.
-    std::vector<int32_t> c1, c2, c3, c4;
+    // rows written and moved into the table: the spare table's columns when
+    // there is one.
+    std::unique_ptr<FourIntegerArray> flat = spare_ ? std::move(spare_) : std::make_unique<FourIntegerArray>();
+    flat->sNameForDebug.clear();
+    std::vector<int32_t> c1 = std::move(flat->ai1.Items()), c2 = std::move(flat->ai2.Items()),
+                         c3 = std::move(flat->ai3.Items()), c4 = std::move(flat->ai4.Items());
     size_t rows = 0;
     const auto size = [&](size_t n) {
         for (std::vector<int32_t>* c : {&c1, &c2, &c3, &c4}) c->resize(n);
@@ -191,11 +195,11 @@ void PolyXS::CreatePoly(int32_t station) {
     if (missing) platform::ShowMessage(kMissingPointMessage);
 
     size(rows);
-    auto flat = std::make_unique<FourIntegerArray>();
     flat->ai1.Items() = std::move(c1);
     flat->ai2.Items() = std::move(c2);
     flat->ai3.Items() = std::move(c3);
     flat->ai4.Items() = std::move(c4);
+    spare_ = std::move(iFlat);
     iFlat = std::move(flat);
     seamElement = seam;
     Area = area * 0.01;
@@ -231,6 +235,14 @@ void PolyXS::CalcArea_() {
         sum += static_cast<double>(iFlat->ai2[k] - iFlat->ai2[k - 1]) * (iFlat->ai1[k] + xPrevious);
     }
     Area = sum * 0.01;
+}
+
+void PolyXS::Empty(Kayak* design) {
+    if (iFlat) spare_ = std::move(iFlat);
+    iPolyZ = 0;
+    seamElement = 0;
+    Area = 0.0;
+    owner_ = design;
 }
 
 void PolyXS::Disk_iFlat() {

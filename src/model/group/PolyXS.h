@@ -38,10 +38,16 @@ public:
     void CreatePoly(int32_t station);
     // The rows into the debug folder under "The flat polygon kayak".
     void Disk_iFlat();
+    // An empty polygon again (no rows, station, seam row or area), belonging to
+    // the design; the storage of its rows is kept for its next build.
+    void Empty(Kayak* design);
 
     static constexpr const char* kMissingPointMessage =
         "A section polygon has heights at which the hull outline has no point; those points were left out.";
 
 private:
     Kayak* owner_ = nullptr;
+    // Rows no longer shown, whose columns the next build writes into: the hull's
+    // polygons are built anew after every change, a thousand tables at a time.
+    std::unique_ptr<FourIntegerArray> spare_;
 };

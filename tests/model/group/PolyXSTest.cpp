@@ -294,6 +294,55 @@ TEST_F(SectionPolygon, HeightWithoutAnOutlinePointIsLeftOutAndReportedOnce) {
               services.messages[0].rfind(PolyXS::kMissingPointMessage));
 }
 
+// A polygon emptied or rebuilt writes its rows into the storage of its earlier
+// ones: whatever came before, taller or shorter, the rows are those of a polygon
+// built fresh, with nothing of the earlier table left over.
+TEST_F(SectionPolygon, RebuildingOverEarlierRowsGivesTheFreshRows) {
+    const CrossSection tall = Section(150, 0, 200.0, 280, 300.0);
+    const CrossSection low = Section(100, 0, 120.0, 260, 160.0);
+    const auto expectSame = [](const PolyXS& got, const PolyXS& fresh, const char* what) {
+        ASSERT_TRUE(got.iFlat && fresh.iFlat) << what;
+        const FourIntegerArray& g = *got.iFlat;
+        const FourIntegerArray& f = *fresh.iFlat;
+        ASSERT_EQ(g.uBound(), f.uBound()) << what;
+        for (int32_t r = 0; r <= f.uBound(); ++r) {
+            EXPECT_EQ(g.ai1[r], f.ai1[r]) << what << " row " << r;
+            EXPECT_EQ(g.ai2[r], f.ai2[r]) << what << " row " << r;
+            EXPECT_EQ(g.ai3[r], f.ai3[r]) << what << " row " << r;
+            EXPECT_EQ(g.ai4[r], f.ai4[r]) << what << " row " << r;
+        }
+        EXPECT_EQ(g.sNameForDebug, f.sNameForDebug) << what;
+        EXPECT_EQ(got.seamElement, fresh.seamElement) << what;
+        EXPECT_EQ(got.Area, fresh.Area) << what;
+        EXPECT_EQ(got.iPolyZ, fresh.iPolyZ) << what;
+    };
+    const PolyXS freshTall = Build(tall);
+    const PolyXS freshLow = Build(low);
+    ASSERT_GT(freshTall.iFlat->uBound(), freshLow.iFlat->uBound() + 10);
+
+    PolyXS p = Build(tall);
+    p.iFlat->sNameForDebug = "The flat polygon kayak";  // as a dump leaves it
+    p.Empty(&K());
+    EXPECT_FALSE(p.iFlat);
+    EXPECT_EQ(p.Area, 0.0);
+    EXPECT_EQ(p.iPolyZ, 0);
+    K().XG->axXS.at(kStation) = low;
+    p.CreatePoly(kStation);
+    expectSame(p, freshLow, "emptied tall, built low");
+    p.Empty(&K());
+    K().XG->axXS.at(kStation) = tall;
+    p.CreatePoly(kStation);
+    expectSame(p, freshTall, "emptied low, built tall");
+    // Built again without emptying: the earlier rows stay until the new ones
+    // are done, then make room for the next build.
+    K().XG->axXS.at(kStation) = low;
+    p.CreatePoly(kStation);
+    expectSame(p, freshLow, "built low over tall");
+    K().XG->axXS.at(kStation) = tall;
+    p.CreatePoly(kStation);
+    expectSame(p, freshTall, "built tall over low");
+}
+
 TEST_F(SectionPolygon, DoNothingOperationChangesNothing) {
     PolyXS p = Build(Section(150, 0, 200.0, 280, 300.0));
     const double area = p.Area;
