@@ -65,29 +65,27 @@ void CurveArea::QuadrantAngles::KeepShares(int32_t exponent) {
     shareExponent = exponent;
 }
 
-void CurveArea::keepAngles() {
-    // Each quadrant's stations in increasing order, as the integration meets them,
-    // so that its band angles carry over from one station to the next.
-    const int64_t bow = bowCount();
-    if (bow > 0 && bow <= kMostKeptAngles && !bowAngles_.Fit(bowInputs(), bow)) {
-        bowAngles_.inputs = bowInputs();
-        bowAngles_.theta.resize(static_cast<size_t>(bow));
-        bowAngles_.share.clear();
+void CurveArea::keepQuadrant(QuadrantAngles& q, const std::array<int32_t, 4>& inputs, int64_t count, bool bow) {
+    if (count > 0 && count <= kMostKeptAngles && !q.Fit(inputs, count)) {
+        q.inputs = inputs;
+        q.theta.resize(static_cast<size_t>(count));
+        q.share.clear();
+        // The stations in increasing order, as the integration meets them, so
+        // that the quadrant's band angles carry over from one to the next.
         SQ::BandAngles band, none;
-        for (int64_t k = 0; k < bow; ++k)
-            bowAngles_.theta[static_cast<size_t>(k)] = angleAt(*this, static_cast<int32_t>(iEnter + 1 + k), band, none);
+        for (int64_t i = 0; i < count; ++i) {
+            const int64_t k = bow ? i : count - 1 - i;
+            const int32_t station = static_cast<int32_t>(bow ? iEnter + 1 + k : iLeave - 1 - k);
+            q.theta[static_cast<size_t>(k)] =
+                bow ? angleAt(*this, station, band, none) : angleAt(*this, station, none, band);
+        }
     }
-    if (bowAngles_.Fit(bowInputs(), bow)) bowAngles_.KeepShares(iAb);
-    const int64_t stern = sternCount();
-    if (stern > 0 && stern <= kMostKeptAngles && !sternAngles_.Fit(sternInputs(), stern)) {
-        sternAngles_.inputs = sternInputs();
-        sternAngles_.theta.resize(static_cast<size_t>(stern));
-        sternAngles_.share.clear();
-        SQ::BandAngles none, band;
-        for (int64_t k = stern - 1; k >= 0; --k)
-            sternAngles_.theta[static_cast<size_t>(k)] = angleAt(*this, static_cast<int32_t>(iLeave - 1 - k), none, band);
-    }
-    if (sternAngles_.Fit(sternInputs(), stern)) sternAngles_.KeepShares(iAs);
+    if (q.Fit(inputs, count)) q.KeepShares(bow ? iAb : iAs);
+}
+
+void CurveArea::keepAngles() {
+    keepQuadrant(bowAngles_, bowInputs(), bowCount(), true);
+    keepQuadrant(sternAngles_, sternInputs(), sternCount(), false);
 }
 
 double CurveArea::rAreaAtPoint(int32_t station) const {

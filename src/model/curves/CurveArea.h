@@ -93,6 +93,9 @@ private:
     // Searches the quadrants whose inputs changed since their angles were kept, and
     // works out the shares where those or the crosswise exponent changed.
     void keepAngles();
+    // One quadrant of keepAngles: the bow's stations follow the entry, the
+    // stern's lead up to the exit.
+    void keepQuadrant(QuadrantAngles& q, const std::array<int32_t, 4>& inputs, int64_t count, bool bow);
     // rDisplacement's integration for a maximum area; keeps the angles it finds.
     double displacementFor(int32_t maxArea);
 
