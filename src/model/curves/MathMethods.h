@@ -66,7 +66,8 @@ void IntersectTwoSameCircleLowY(double x1, double y1, double x2, double y2, doub
 double rPerfectAngle(double r, double b, double c);
 
 // ---- Points, lines and small numeric helpers ----
-double rHypo(double a, double b);
+// Inline: the polygon builder takes one for every row of every section.
+inline double rHypo(double a, double b) { return std::sqrt(a * a + b * b); }
 double rDistance2Points(double x1, double y1, double x2, double y2);
 // The other leg of a right triangle with hypotenuse h and leg s.
 double rSide_HypoOtherSide(double h, double s);

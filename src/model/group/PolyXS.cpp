@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/design/Kayak.h"
+#include "model/curves/MathMethods.h"
 #include "model/group/XsecGroup.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
@@ -131,7 +132,7 @@ void PolyXS::CreatePoly(int32_t station) {
         // whole number as platform::ToInt32 cuts it (which also refuses NaN).
         const double strip = area + (y - py) * (x + px);
         area = std::fabs(strip) < 2.0e9 ? static_cast<int32_t>(strip) : platform::ToInt32(strip);
-        append(Round(x), Round(y), Round(std::sqrt(x * x + y * y)), area);
+        append(Round(x), Round(y), Round(MathMethods::rHypo(x, y)), area);
         px = x;
         py = y;
     };
