@@ -308,22 +308,10 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     const auto blockBottom = [&](const RingSums::Block& q) {
         return static_cast<double>(cUp ? q.yLo : q.yHi) * c + static_cast<double>(q.xLo) * s - q.slack;
     };
-    // The walks below meet most blocks at least once: a ring of ordinary size
-    // has its blocks' bounds worked out together, a larger one as they are met.
-    constexpr int32_t kHeldBlocks = 128;
-    const int32_t blockCount = static_cast<int32_t>(sums.blocks.size());
-    const bool held = blockCount <= kHeldBlocks;
-    double tops[kHeldBlocks], bottoms[kHeldBlocks];
-    if (held) {
-        for (int32_t b = 0; b < blockCount; ++b) {
-            tops[b] = blockTop(blocks[b]);
-            bottoms[b] = blockBottom(blocks[b]);
-        }
-    }
     static_assert((B & (B - 1)) == 0, "the block arithmetic takes a power of two");
     const auto blockOf = [](int32_t k) { return static_cast<uint32_t>(k) / static_cast<uint32_t>(B); };
-    const auto topOf = [&](int32_t k) { return held ? tops[blockOf(k)] : blockTop(blocks[blockOf(k)]); };
-    const auto bottomOf = [&](int32_t k) { return held ? bottoms[blockOf(k)] : blockBottom(blocks[blockOf(k)]); };
+    const auto topOf = [&](int32_t k) { return blockTop(blocks[blockOf(k)]); };
+    const auto bottomOf = [&](int32_t k) { return blockBottom(blocks[blockOf(k)]); };
     const auto blockEnd = [&](int32_t k) { return std::min(L - 1, k | (B - 1)); };
 
     // The highest vertex as the scan in ring order with strict tests from

@@ -212,8 +212,7 @@ TEST(HeelSectionTest, TheCutFromPreparedBoundsKeepsEveryDecision) {
     for (int32_t y = -160; y <= 160; y += 5)
         wavy.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
     wavy.push_back({0, 160});
-    // A ring too long for its blocks' bounds to be held: they are worked out as
-    // the walks meet them.
+    // A ring of a few thousand vertices: over two hundred blocks to walk past.
     stabtest::Points tall{{0, -2600}};
     for (int32_t y = -2600; y <= 2600; y += 5)
         tall.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
