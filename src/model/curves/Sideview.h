@@ -126,6 +126,7 @@ private:
     mutable int32_t checkedLen_ = 0;
     mutable bool checkedUsable_ = true;
     mutable bool checked_ = false;
+    mutable int32_t checks_ = 0;  // distinct lists checked so far: the kept deck heights' key
 
     // The seam height, deck height and draft as worked out, kept per station by
     // the members they read: every section asks again after edits that leave the
@@ -134,9 +135,7 @@ private:
     double deckHeight(int32_t station) const;
     double draft(int32_t location) const;
     mutable StationMemo<9> seamHeights_;
-    mutable StationMemo<4> deckHeights_;
-    mutable std::vector<int32_t> deckHeightsLoc_;  // the deck points deckHeights_ holds answers for
-    mutable std::vector<int32_t> deckHeightsHt_;
+    mutable StationMemo<5> deckHeights_;
     StationMemo<13> drafts_;
 
 private:

@@ -46,6 +46,7 @@ const TwoIntArray& Sideview::deckPointsInUse() const {
     if (checked_ && checkedLen_ == iLen && checkedLoc_ == loc && checkedHt_ == ht)
         return checkedUsable_ ? aiDeckLocHt : cleaned_;
     checked_ = true;
+    ++checks_;
     checkedLen_ = iLen;
     checkedLoc_ = loc;
     checkedHt_ = ht;
@@ -67,16 +68,11 @@ const TwoIntArray& Sideview::deckPointsInUse() const {
 }
 
 double Sideview::rDeckHeightAtPoint(int32_t a) const {
-    // The deck points are compared as stored: deckPointsInUse() follows from
-    // them and the length.
-    const std::vector<int32_t>& loc = aiDeckLocHt.aiOne.Items();
-    const std::vector<int32_t>& ht = aiDeckLocHt.aiTwo.Items();
-    if (deckHeightsLoc_ != loc || deckHeightsHt_ != ht) {
-        deckHeightsLoc_ = loc;
-        deckHeightsHt_ = ht;
-        deckHeights_.Forget();
-    }
-    return deckHeights_.At({iLen, iSeamHtBow, iSeamHtStern, iDeckSoft}, a, [&] { return deckHeight(a); });
+    // The points in use follow from the stored ones and the length, compared
+    // there against the list last checked: checked first, a new list moves the
+    // count the kept heights are keyed on.
+    deckPointsInUse();
+    return deckHeights_.At({iLen, iSeamHtBow, iSeamHtStern, iDeckSoft, checks_}, a, [&] { return deckHeight(a); });
 }
 
 double Sideview::deckHeight(int32_t a) const {
