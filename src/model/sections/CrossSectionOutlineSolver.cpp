@@ -47,8 +47,8 @@ bool Monotone(double A, double B, double C, bool rising) {
 // millimetres apart start a step or two from their answer; without a last
 // answer it is the straight line between the ends. False for a target beyond
 // the cubic's ends, which the one-point search reports in its own way.
-__attribute__((always_inline)) static inline bool SolveCubic(double A, double B, double C, double D, double target, CrossSection::OutlineSolver::Solved& s,
-                       double& t) {
+__attribute__((always_inline)) static inline bool SolveCubic(double A, double B, double C, double D, double target,
+                                                             CrossSection::OutlineSolver::Solved& s, double& t) {
     const double end = Value(A, B, C, D, 1.0);
     const bool rising = end > D;
     if (!(rising ? target >= D && target <= end : target <= D && target >= end)) return false;
@@ -119,7 +119,8 @@ namespace {
 // The other coordinate where the cubic `by` reaches the target, through the
 // parameter; false where the one-point evaluator must answer.
 template <class Cubic>
-__attribute__((always_inline)) inline bool SolveOn(const Cubic& by, const Cubic& other, double target, CrossSection::OutlineSolver::Solved& s, double& v) {
+__attribute__((always_inline)) inline bool SolveOn(const Cubic& by, const Cubic& other, double target,
+                                                   CrossSection::OutlineSolver::Solved& s, double& v) {
     double t = 0;
     if (!s.monotone || !SolveCubic(by.A, by.B, by.C, by.D, target, s, t)) return false;
     v = Value(other.A, other.B, other.C, other.D, t);
