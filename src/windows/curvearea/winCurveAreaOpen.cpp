@@ -132,6 +132,8 @@ void winCurveArea::Activate() {
     if (!FocusChosenSinceDeactivation()) SetFocus();
     UpdateOnlyShowingXS_Values();
     DrawLocationCrossSection();
+    // Another window may have changed the sections.
+    ShowAreaShortfall();
 }
 
 void winCurveArea::EnableMenuItems() {
