@@ -168,6 +168,11 @@ void AppGui::EnableMenuItems() {
         platform::qt::GuardedCall(front, "EnableMenuItems", [front] { front->EnableMenuItems(); });
     Menu& menu = Menu::Get();
     menu.BeginEnablingPass();
+    // Under an open question no command acts, Quit included: the question's own
+    // menu bar shows every item greyed until the next pass after it closes.
+    const bool underQuestion = platform::qt::ModalGuard::Active();
+    if (QAction* quit = menu.Item("FileQuit")) quit->setEnabled(!underQuestion);
+    if (underQuestion) return;
     const App& a = app();
     if (!a.WM || a.WM->currentWindow == windowManager::kNoWindow) return;
     for (const char* name : kEnableOrder) {
