@@ -82,6 +82,10 @@ public:
     // Speech: starts speaking and returns at once; SpeechBusy tells whether it goes on.
     virtual void Speak(const std::string& text) = 0;
     virtual bool SpeechBusy() = 0;
+    // Lets the interface handle what is pending for a short moment, the person's
+    // input excepted (nothing they do acts in between); what a wait for the
+    // speech's end polls with.
+    virtual void YieldToEvents() = 0;
 };
 
 // What the question windows show and answer: the last question's text, default

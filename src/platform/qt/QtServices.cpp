@@ -243,6 +243,15 @@ void QtServices::Speak(const std::string& text) {
     MessageBox(text);
 }
 
+void QtServices::YieldToEvents() {
+    // A short nested loop rather than a bare processEvents, which returns at
+    // once when nothing is pending and would make the wait spin. Input is kept
+    // for later so no command runs inside the caller.
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool QtServices::SpeechBusy() {
 #if STRAKEON_HAVE_SPEECH
     if (auto* engine = qobject_cast<QTextToSpeech*>(speech_.data()))
