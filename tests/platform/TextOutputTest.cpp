@@ -177,16 +177,19 @@ TEST(TextOutput, APlantedLinkIsNeverWrittenThrough) {
         EXPECT_EQ(saved, c.saved) << c.why;
         EXPECT_EQ(ReadBytes(target), c.saved ? "new design\n" : "old design\n") << c.why;
         EXPECT_FALSE(std::filesystem::is_symlink(target)) << c.why;
-        if (c.outsideExists)
+        if (c.outsideExists) {
             EXPECT_EQ(ReadBytes(victim), "outside\n") << c.why;
-        else
+        } else {
             EXPECT_FALSE(std::filesystem::exists(victim)) << c.why;
+        }
         EXPECT_EQ(outside.Entries().size(), c.outsideExists ? 1u : 0u) << c.why;
         // The planted links stay as they were; no temporary file of ours is left.
         for (int i = 0; i < c.linkedNames; ++i)
             EXPECT_TRUE(std::filesystem::is_symlink(names[static_cast<size_t>(i)])) << c.why;
         EXPECT_EQ(temp.Entries().size(), 1u + static_cast<size_t>(c.linkedNames)) << c.why;
-        if (!c.saved) EXPECT_NE(failure.find(target.string()), std::string::npos) << c.why << ": " << failure;
+        if (!c.saved) {
+            EXPECT_NE(failure.find(target.string()), std::string::npos) << c.why << ": " << failure;
+        }
     }
 }
 
