@@ -18,6 +18,7 @@
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
+#include "platform/MessageBatch.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
@@ -309,9 +310,15 @@ bool AppGui::_FileOpen_Action() {
     // the design it showed.
     if (QWidget* front = WindowList::Instance().At(0)) front->close();
     // A refused file leaves the design and its unsaved-changes mark as they were;
-    // either way the home window shows the design as it now stands.
-    const bool read = app().OpenDesignFile(*file);
-    QWidget* home = ShowHomeWindow();
+    // either way the home window shows the design as it now stands. What the read
+    // and the home window's first sections raise is shown once, in one box.
+    bool read = false;
+    QWidget* home = nullptr;
+    {
+        platform::MessageBatch batch;
+        read = app().OpenDesignFile(*file);
+        home = ShowHomeWindow();
+    }
     // An automatic correction of the file's values is noted in the title for a
     // few seconds, as after an edit; only a failure is a message box.
     if (auto* curveArea = dynamic_cast<winCurveArea*>(home); read && curveArea) {
