@@ -85,19 +85,10 @@ void winConstraint::Open() {
     LocalChange = false;
 }
 
-void winConstraint::SetFocus() {
-    // The focused field commits through its own lost-focus handling first; then
-    // the window itself holds the focus.
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winConstraint::Activate() {
     DrawLocationXS(slLocation->value());
     drawStrip();
-    // A field the person has just clicked into keeps the focus: the click may
-    // come before the window manager's activation.
-    if (!FocusChosenSinceDeactivation()) SetFocus();
+    FocusUnlessChosen();
 }
 
 void winConstraint::EnableMenuItems() {
@@ -106,36 +97,12 @@ void winConstraint::EnableMenuItems() {
 }
 
 void winConstraint::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->ConstraintWth = width;
-        wm->ConstraintHt = height;
+        const QSize size = RememberedSize();
+        wm->ConstraintWth = size.width();
+        wm->ConstraintHt = size.height();
     }
 }
 
 void winConstraint::seMenu_Open() { seMenu->setVisible(false); }
 
-void winConstraint::changeEvent(QEvent* event) {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winConstraint::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as
-    // the first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winConstraint::Closing() {
-    Close();
-    tiAngle->Stop();
-    tiMarkLocation->Stop();
-}

@@ -126,11 +126,11 @@ void winDragSpreadsheet::Register() {
                                     [] { return &platform::qt::SingleInstance<winDragSpreadsheet>::Get(); });
 }
 
-winDragSpreadsheet::winDragSpreadsheet() : ShellWindow("winDragSpreadsheet") {
+winDragSpreadsheet::winDragSpreadsheet() : DesignWindow("winDragSpreadsheet", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Vandrel Drag Spreadsheet"));
     SetBodySize(1020, 722);
     BuildControls();
-    platform::qt::GuardedCall(this, "Open", [this] { Open(); });
+    RunOpening([this] { Open(); });
 }
 
 winDragSpreadsheet::~winDragSpreadsheet() = default;

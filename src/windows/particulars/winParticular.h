@@ -12,18 +12,9 @@
 #include <map>
 #include <string>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 
-class QLabel;
-class QPushButton;
-class QFrame;
-class Ef_NoCommaNoReturn;
-class Kayak;
-namespace platform::qt {
-class OneShotTimer;
-}
-
-class winParticular : public ShellWindow {
+class winParticular : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -51,9 +42,6 @@ public:
     void efNote_Open();
     void tiVolume_Action();
     void pbSaveToFile_Action();
-
-protected:
-    void Closing() override;
 
 private:
     void BuildControls();

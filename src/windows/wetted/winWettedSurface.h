@@ -13,23 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "platform/Color.h"
 
-class QFrame;
-class QLabel;
-class QRadioButton;
-class ArrowLimited;
-class GraphCanvas;
-class IsotropicCanvas;
-class Kayak;
-class NoChangeSlider;
-class squColor;
-namespace platform::qt {
-class OneShotTimer;
-}
-
-class winWettedSurface : public ShellWindow {
+class winWettedSurface : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -128,7 +115,6 @@ public:
     bool cnSideDeck_MouseDown();
 
 protected:
-    void Closing() override;
     void PaletteRestored() override;
 
 private:
@@ -136,7 +122,6 @@ private:
     void ConnectHandlers();
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int r, int g, int b);
-    void SetFocus();
     // The location moves to v: the old lines covered in ghost white, the new ones
     // drawn, the full redraw left to the timer, the panel and the section anew.
     void MoveLocationTo(int32_t v);
