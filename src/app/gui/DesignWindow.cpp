@@ -17,6 +17,8 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "app/App.h"
+#include "app/gui/AppGui.h"
 #include "app/gui/LayoutColours.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
@@ -52,6 +54,17 @@ private:
 DesignWindow::DesignWindow(const std::string& className, QSize designSize)
     : ShellWindow(className), anchors_(designSize) {
     new FocusWatcher(this);
+}
+
+Kayak& DesignWindow::design() { return *App::Get().Oskra; }
+
+void DesignWindow::SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor) {
+    AppGui::Get().SetWindowAccessor(itemName, accessor);
+}
+
+void DesignWindow::OpenFrame(int32_t width, int32_t height) {
+    SetContentSize(width, height);
+    move(1, 44);
 }
 
 QRect DesignWindow::AvailableArea() {

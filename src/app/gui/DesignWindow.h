@@ -20,6 +20,7 @@
 #include "app/gui/ShellWindow.h"
 #include "app/gui/WindowControls.h"
 #include "platform/qt/GuardedCall.h"
+#include "platform/qt/SingleInstance.h"
 
 class QLabel;
 
@@ -68,6 +69,15 @@ public:
     // the person's next keys.
     void SetFocus();
 
+    // The current design, which every design window edits or shows.
+    static Kayak& design();
+
+    // Makes the menu item open the window of class W, made on first use.
+    template <class W>
+    static void OpenedBy(const char* itemName) {
+        SetAccessor(itemName, [] { return static_cast<QWidget*>(&platform::qt::SingleInstance<W>::Get()); });
+    }
+
     // Whether the opening has run: events before it are not the window's yet.
     bool Opened() const { return opened_; }
 
@@ -75,6 +85,10 @@ public:
     static QRect AvailableArea();
 
 protected:
+    // The content size the window opens at (the remembered one, within the
+    // limits), at the layouts' place on the screen.
+    void OpenFrame(int32_t width, int32_t height);
+
     // The resizable frame of a design window of the layouts' size.
     void SetUpDesignFrame(const QString& title, bool fitBody);
     // The window made in the layouts' order: its controls, what the window builds
@@ -159,6 +173,7 @@ protected:
     void Closing() override;
 
 private:
+    static void SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor);
     // After the opening: group boxes that outline controls lie beneath them, so
     // they take none of their clicks; a button's caption wider than its button in
     // this system font is drawn a little smaller rather than cut off.

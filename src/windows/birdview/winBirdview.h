@@ -357,5 +357,4 @@ private:
     LocationPanelController panel_;
     void syncFromCode();
 
-    static Kayak& design();
 };

@@ -25,10 +25,9 @@
 #include "windows/birdview/winBirdview.h"
 
 void winBirdview::Register() {
-    AppGui::Get().SetWindowAccessor("DesignBirdview", [] { return &platform::qt::SingleInstance<winBirdview>::Get(); });
+    OpenedBy<winBirdview>("DesignBirdview");
 }
 
-Kayak& winBirdview::design() { return *App::Get().Oskra; }
 
 void winBirdview::OpenControls() {
     // In the order the controls were made; the canvases open before anything
@@ -90,8 +89,7 @@ void winBirdview::OpenControls() {
 void winBirdview::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->BirdWth : kDesignWidth, wm ? wm->BirdHt : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->BirdWth : kDesignWidth, wm ? wm->BirdHt : kDesignHeight);
     SetNormalTitle();
     cnBirdSeam->Showing = true;
     cnBirdWater->Showing = true;

@@ -160,7 +160,6 @@ private:
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int points, QWidget* parent = nullptr);
     void OpenControls() override;
-    static Kayak& design();
 
     // Values (winConstraintValues.cpp).
     void angleOpen(EditField_PosIntegerMemory* field, double radians);

@@ -25,11 +25,9 @@
 #include <QFrame>
 
 void winConstraint::Register() {
-    AppGui::Get().SetWindowAccessor("ToolConstrainCrossSection",
-                                    [] { return &platform::qt::SingleInstance<winConstraint>::Get(); });
+    OpenedBy<winConstraint>("ToolConstrainCrossSection");
 }
 
-Kayak& winConstraint::design() { return *App::Get().Oskra; }
 
 void winConstraint::OpenControls() {
     // In the order the controls were made.
@@ -58,8 +56,7 @@ void winConstraint::OpenControls() {
 void winConstraint::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->ConstraintWth : kDesignWidth, wm ? wm->ConstraintHt : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->ConstraintWth : kDesignWidth, wm ? wm->ConstraintHt : kDesignHeight);
     setWindowTitle(QString::fromStdString(k.sName + ": Cross-Section Constraints"));
     if (wm) wm->NewWindowIs(kWindowCode);
     RedimLocVw();

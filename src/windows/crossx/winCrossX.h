@@ -368,7 +368,6 @@ private:
     void showRange();
 
     CrossXDraw::Painter painter();
-    static Kayak& design();
 
     std::vector<QObject*> controls_;
 };

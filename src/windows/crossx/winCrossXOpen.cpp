@@ -32,14 +32,13 @@
 #include "windows/curvearea/winCurveArea.h"
 
 void winCrossX::Register() {
-    AppGui::Get().SetWindowAccessor("DesignCrossX", [] { return &platform::qt::SingleInstance<winCrossX>::Get(); });
+    OpenedBy<winCrossX>("DesignCrossX");
 }
 
 void winCrossX::EndProgram() {
     winCurveArea::QuitAtOnce();
 }
 
-Kayak& winCrossX::design() { return *App::Get().Oskra; }
 
 void winCrossX::OpenControls() {
     // In the order the controls were made; the guarded controls turn their
@@ -87,9 +86,8 @@ void winCrossX::OpenControls() {
 }
 
 void winCrossX::Open() {
-    SetContentSize(App::Get().WM ? App::Get().WM->CrossX_Wth : kDesignWidth,
+    OpenFrame(App::Get().WM ? App::Get().WM->CrossX_Wth : kDesignWidth,
                    App::Get().WM ? App::Get().WM->CrossX_Ht : kDesignHeight);
-    move(1, 44);
     SetNormalTitle();
     slLocation->respondToChange = true;
     slArchFairCircle->respondToChange = true;

@@ -374,7 +374,6 @@ private:
     // Swatches (winCurveAreaSwatches.cpp): the click on one, with the element it draws.
     bool swatchClicked(squColor* swatch);
 
-    static Kayak& design();
 
     // The curve's nine values as they stood at the opening or the last save.
 };

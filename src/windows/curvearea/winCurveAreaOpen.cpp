@@ -28,11 +28,9 @@
 std::function<void()> winCurveArea::EndProgram = [] { QCoreApplication::exit(0); };
 
 void winCurveArea::BecomeHomeWindow() {
-    AppGui::Get().SetWindowAccessor("DesignCurveOfAreas",
-                                    [] { return &platform::qt::SingleInstance<winCurveArea>::Get(); });
+    OpenedBy<winCurveArea>("DesignCurveOfAreas");
 }
 
-Kayak& winCurveArea::design() { return *App::Get().Oskra; }
 
 void winCurveArea::OpenControls() {
     // In the order the controls were made.
@@ -83,9 +81,8 @@ void winCurveArea::OpenControls() {
 
 void winCurveArea::Open() {
     Kayak& k = design();
-    SetContentSize(App::Get().WM ? App::Get().WM->CurveWth : kDesignWidth,
+    OpenFrame(App::Get().WM ? App::Get().WM->CurveWth : kDesignWidth,
                    App::Get().WM ? App::Get().WM->CurveHt : kDesignHeight);
-    move(1, 44);
     windowDisplacementCM = k.CA->rDisplacement;
     windowMaxAreaMM = static_cast<double>(k.CA->iMaxArea);
     Imperial(efDisplacement);

@@ -122,8 +122,7 @@ QString fixedPitch(const QString& text) {
 }  // namespace
 
 void winDragSpreadsheet::Register() {
-    AppGui::Get().SetWindowAccessor("ToolDragSpreadsheet",
-                                    [] { return &platform::qt::SingleInstance<winDragSpreadsheet>::Get(); });
+    OpenedBy<winDragSpreadsheet>("ToolDragSpreadsheet");
 }
 
 winDragSpreadsheet::winDragSpreadsheet() : DesignWindow("winDragSpreadsheet", QSize(1020, 722)) {

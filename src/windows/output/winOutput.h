@@ -234,7 +234,6 @@ private:
     }
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int points, QWidget* parent = nullptr);
-    static Kayak& design();
 
     void commitTail();
     void redisplay(EditField_PosIntegerMemory* field);

@@ -23,10 +23,9 @@
 #include "windows/output/winOutput.h"
 
 void winOutput::Register() {
-    AppGui::Get().SetWindowAccessor("FileOutput", [] { return &platform::qt::SingleInstance<winOutput>::Get(); });
+    OpenedBy<winOutput>("FileOutput");
 }
 
-Kayak& winOutput::design() { return *App::Get().Oskra; }
 
 void winOutput::OpenControls() {
     // In the order the controls were made.

@@ -137,11 +137,9 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void winParticular::Register() {
-    AppGui::Get().SetWindowAccessor("ToolParticular",
-                                    [] { return &platform::qt::SingleInstance<winParticular>::Get(); });
+    OpenedBy<winParticular>("ToolParticular");
 }
 
-Kayak& winParticular::design() { return *App::Get().Oskra; }
 
 winParticular::winParticular() : DesignWindow("winParticular", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Particulars"));

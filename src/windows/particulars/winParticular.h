@@ -48,7 +48,6 @@ private:
     void setTexts(const std::map<std::string, std::string>& texts);
     void setVolumeShown(bool shown);
     void setTitle(const char* ending);
-    static Kayak& design();
 
     std::map<std::string, QLabel*> labels_;
 };

@@ -425,7 +425,6 @@ private:
     void setReadouts();
     void drawLocationLine(platform::Color colour);
 
-    static Kayak& design();
 
     LocationPanelController panel_;  // the location panel's readouts and echoes
 };

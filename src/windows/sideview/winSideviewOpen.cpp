@@ -21,11 +21,9 @@
 #include "windows/sideview/winSideview.h"
 
 void winSideview::Register() {
-    AppGui::Get().SetWindowAccessor("DesignSideview",
-                                    [] { return &platform::qt::SingleInstance<winSideview>::Get(); });
+    OpenedBy<winSideview>("DesignSideview");
 }
 
-Kayak& winSideview::design() { return *App::Get().Oskra; }
 
 void winSideview::OpenControls() {
     // In the order the controls were made; the canvases open when first shown.
@@ -79,8 +77,7 @@ void winSideview::OpenControls() {
 void winSideview::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->SideWth : kDesignWidth, wm ? wm->SideHt : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->SideWth : kDesignWidth, wm ? wm->SideHt : kDesignHeight);
     SetNormalTitle();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam}) s->Showing = true;
     if (wm) wm->NewWindowIs(kWindowCode);

@@ -32,10 +32,9 @@
 #include "platform/qt/SingleInstance.h"
 
 void winSlice::Register() {
-    AppGui::Get().SetWindowAccessor("VisualizeSlice", [] { return &platform::qt::SingleInstance<winSlice>::Get(); });
+    OpenedBy<winSlice>("VisualizeSlice");
 }
 
-Kayak& winSlice::design() { return *App::Get().Oskra; }
 
 winSlice::winSlice() : DesignWindow("winSlice", QSize(kDesignWidth, kDesignHeight)) {
     SetUpDesignFrame(QStringLiteral("Slice"), true);
@@ -229,12 +228,9 @@ void winSlice::OpenControls() {
 }
 
 void winSlice::Open() {
-    if (windowManager* wm = App::Get().WM)
-        SetContentSize(wm->SliceWth, wm->SliceHt);
-    else
-        SetContentSize(kDesignWidth, kDesignHeight);
-    move(1, 44);
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+    windowManager* wm = App::Get().WM;
+    OpenFrame(wm ? wm->SliceWth : kDesignWidth, wm ? wm->SliceHt : kDesignHeight);
+    if (wm) wm->NewWindowIs(kWindowCode);
     for (NoChangeSlider* sl : {slSlabDeckThick, slSlabHullThick, slSlabSagThick}) sl->respondToChange = true;
     whichDeckColor = whichHullColor = whichSagColor = 0;
     setWindowTitle(QString::fromStdString(design().sName + ": Slice"));

@@ -141,7 +141,6 @@ private:
     platform::qt::OneShotTimer* timer(const char* name, int periodMs);
     void schemeChosen(int32_t view, NoChangePopUp* menu, int32_t& memory);
 
-    static Kayak& design();
 
     std::vector<QObject*> controls_;
 };

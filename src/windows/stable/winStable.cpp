@@ -32,7 +32,7 @@
 #include "windows/stable/winStable.h"
 
 void winStable::BecomeAvailable() {
-    AppGui::Get().SetWindowAccessor("VisualizeStable", [] { return &platform::qt::SingleInstance<winStable>::Get(); });
+    OpenedBy<winStable>("VisualizeStable");
 }
 
 winStable::winStable() : DesignWindow("winStable", QSize(kDesignWidth, kDesignHeight)) {

@@ -194,7 +194,6 @@ private:
     // The section at the centre of buoyancy; null when that station has no polygon.
     const FourIntegerArray* cbSection() const;
 
-    static Kayak& design();
 
     bool activatedOnce_ = false;
     bool dialogTookFocus_ = false;  // deactivated by our own message box or picker

@@ -54,7 +54,6 @@ void openSwatch(squColor* swatch, squColor::PaletteColor colour) {
 
 }  // namespace
 
-Kayak& winStable::design() { return *App::Get().Oskra; }
 
 void winStable::OpenControls() {
     Kayak& k = design();
@@ -151,8 +150,7 @@ void winStable::OpenControls() {
 void winStable::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->StableWth : kDesignWidth, wm ? wm->StableHt : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->StableWth : kDesignWidth, wm ? wm->StableHt : kDesignHeight);
     if (wm) wm->NewWindowIs(kWindowCode);
     setWindowTitle(q(k.sName + ": Stability"));
     VisibleInvisible(false);

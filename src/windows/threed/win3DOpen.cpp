@@ -31,7 +31,7 @@
 #include "windows/threed/win3D.h"
 
 void win3D::Register() {
-    AppGui::Get().SetWindowAccessor("VisualizeThreeD", [] { return &platform::qt::SingleInstance<win3D>::Get(); });
+    OpenedBy<win3D>("VisualizeThreeD");
 }
 
 Kayak& win3D::design() const { return *App::Get().Oskra; }
@@ -92,8 +92,7 @@ void win3D::ConnectHandlers() {
 void win3D::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->ThreeD_Wth : kDesignWidth, wm ? wm->ThreeD_Ht : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->ThreeD_Wth : kDesignWidth, wm ? wm->ThreeD_Ht : kDesignHeight);
     lengthCM = HullOutline::LengthCM(k);
     lastPointCM = lengthCM - 1;
     if (wm) wm->NewWindowIs(kWindowCode);

@@ -45,11 +45,9 @@ QFrame* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) 
 }  // namespace
 
 void winWettedSurface::Register() {
-    AppGui::Get().SetWindowAccessor("ToolWettedSurface",
-                                    [] { return &platform::qt::SingleInstance<winWettedSurface>::Get(); });
+    OpenedBy<winWettedSurface>("ToolWettedSurface");
 }
 
-Kayak& winWettedSurface::design() { return *App::Get().Oskra; }
 
 winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kWidth, kHeight)) {
     setWindowTitle(QStringLiteral("Wetted Surface"));

@@ -127,5 +127,4 @@ private:
     void MoveLocationTo(int32_t v);
     bool curveSwatchClicked(squColor* swatch, bool planSwatch);
     int32_t station(int32_t location) const;
-    static Kayak& design();
 };
