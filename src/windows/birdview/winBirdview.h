@@ -187,8 +187,6 @@ public:
     void Close() override;
     // One redraw half a second after the last resize, not in the resize itself.
     void Resized() override;
-    // After Restore Default Colors: the plan again, in the swatches' colours.
-    void PaletteRestored() override;
 
     // ---- The window's operations ----
     void DrawElement(squColor* swatch);

@@ -227,4 +227,3 @@ void winBirdview::seMenu_Open() { seMenu->setVisible(false); }
 
 void winBirdview::tiRefresh_Action() { refresh(false); }
 
-void winBirdview::PaletteRestored() { refresh(false); }

@@ -178,7 +178,6 @@ public:
     bool KeyDown() override;
     void Close() override;
     void Resized() override;
-    void PaletteRestored() override;
 
     // ---- Drawing and readout methods ----
     void DrawElement(squColor* swatch);

@@ -168,8 +168,3 @@ void winCrossX::RefreshClick(bool takeFocus) {
     RefreshDimensionLocation();
     DrawGraphicThatShowsLocation(takeFocus);
 }
-
-void winCrossX::PaletteRestored() {
-    // The swatches follow the palette again; the picture is redrawn in them.
-    RefreshClick(false);
-}

@@ -14,6 +14,7 @@
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "controls/IsotropicCanvas.h"
+#include "controls/squColor.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
@@ -158,4 +159,11 @@ void winCurveArea::tiTitleMessage_Action() { SetNormalTitle(); }
 
 void winCurveArea::seMenu_Open() { seMenu->setVisible(false); }
 
-void winCurveArea::PaletteRestored() { DrawElement(nullptr); }
+void winCurveArea::PaletteRestored() {
+    // Each goes back to the colour it opened with; the palette's defaults show
+    // at the next opening.
+    for (squColor* s : {cnOrig, cnLocMaxArea, cnCB, cnStraightLine, cnFaintBirdSeam, cnFaintBirdWaterline,
+                        cnFaintRocker, cnFaintSideSeam, cnFaintDeck, cnLimit, cnLocation})
+        s->RestoreDefaultColor();
+    DrawElement(nullptr);
+}

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <type_traits>
@@ -113,9 +114,11 @@ void winSideview::BuildControls() {
     // ---- First step: shapes, deck points, a few single controls ----
     efSb = memory("efSb", 76, 264, 33, 22);
     efSb->setMaxLength(3);
-    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Point");
+    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Specification");
     lbDeck = Place(new Listbox(b), "lbDeck", 238, 502, 125, 151, A::Bottom);
     lbDeck->SetColumns({"Location", "Height"}, {55, 45});
+    cnPreventColumnSort = Place(new QWidget(b), "cnPreventColumnSort", 238, 502, 125, 17, A::Bottom);
+    cnPreventColumnSort->installEventFilter(this);
     efDeckLoc = memory("efDeckLoc", 313, 382, 46, 22, gbAdding);
     efDeckLoc->setText(QStringLiteral("DeckLoc"));
     efDeckHt = new EditField_PosIntegerDot(gbAdding);
@@ -413,3 +416,13 @@ void winSideview::ConnectHandlers() {
     timer(tiRefresh, "tiRefresh_Action", &winSideview::tiRefresh_Action);
 }
 
+bool winSideview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cnPreventColumnSort &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        return platform::qt::GuardedAnswer(this, "cnPreventColumnSort_MouseDown", true, [&] {
+            return cnPreventColumnSort_MouseDown(static_cast<int32_t>(at.x()), static_cast<int32_t>(at.y()));
+        });
+    }
+    return DesignWindow::eventFilter(watched, event);
+}

@@ -108,6 +108,9 @@ public:
     QPushButton* pbClearDeckSpec = nullptr;
     QPushButton* pbDeckDelete = nullptr;
     Listbox* lbDeck = nullptr;
+    // Laid over the list's heading row, painting nothing: a press there never
+    // reaches the list, so its rows keep the deck points' order.
+    QWidget* cnPreventColumnSort = nullptr;
     NoChangeSlider* sbDeckSoft = nullptr;
     QLabel* stDeckSoft = nullptr;
     QLabel* stSoft = nullptr;
@@ -364,6 +367,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The seventeen profile values: their change since the last save is unsaved.
     std::vector<int32_t> TrackedValues() const override;
 

@@ -185,4 +185,8 @@ void winSideview::keyPressEvent(QKeyEvent* event) {
     DesignWindow::keyPressEvent(event);
 }
 
-void winSideview::PaletteRestored() { DrawElement(nullptr); }
+void winSideview::PaletteRestored() {
+    // The water swatch alone goes back to the colour it opened with.
+    cnWater->RestoreDefaultColor();
+    DrawElement(nullptr);
+}

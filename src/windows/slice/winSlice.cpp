@@ -250,7 +250,6 @@ void winSlice::Close() {
     }
 }
 
-void winSlice::PaletteRestored() { RefreshClick(); }
 
 // ---- Drawing ----
 

@@ -87,7 +87,6 @@ public:
     void Activate() override;
     void Close() override;
     void Resized() override;
-    void PaletteRestored() override;
 
     // ---- Slice operations ----
     void RefreshDimensionDeck();

@@ -264,13 +264,6 @@ int32_t winWettedSurface::station(int32_t location) const {
     return WettedSurface::StationOf(location, static_cast<int32_t>(design().XG->axXS.size()));
 }
 
-void winWettedSurface::PaletteRestored() {
-    DrawGraphicThatShowsLocation();
-    DrawWettedSurfaceGraphs();
-    DrawLocationLineWSG(station(design().iLocation), cnLocation->MyColor);
-    DrawXS();
-}
-
 // ---- Graphs ----
 
 void winWettedSurface::cnWettedSurface_TellWindowOpen() {

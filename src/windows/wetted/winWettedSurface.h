@@ -115,7 +115,6 @@ public:
     bool cnSideDeck_MouseDown();
 
 protected:
-    void PaletteRestored() override;
 
 private:
     void BuildControls();
