@@ -129,7 +129,9 @@ void AppGui::StartUp() {
 bool AppGui::eventFilter(QObject* watched, QEvent* event) {
     // A shortcut is matched against the actions' enabled states right after
     // this event, so bringing them up to date here lets a shortcut act on the
-    // state of this moment. The event passes each widget up the parent chain,
+    // state of this moment. Only a key that is a command's shortcut runs the
+    // pass, which commits the field being typed in: Control alone and a field's
+    // own editing keys (select all, copy, paste, cut) reach the field. The event passes each widget up the parent chain,
     // and one pass per key is enough; but the toolkit builds every key's event
     // at the same address, so the same event is recognised by its receivers
     // climbing the chain, never by its address alone.
@@ -141,7 +143,8 @@ bool AppGui::eventFilter(QObject* watched, QEvent* event) {
         lastShortcutEvent_ = event;
         lastShortcutReceiver_ = watched;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (!sameKey && (key->modifiers() & Qt::ControlModifier)) EnableMenuItems();
+        if (!sameKey && (key->modifiers() & Qt::ControlModifier) && handlers_.count(Menu::Get().ItemForKey(*key)))
+            EnableMenuItems();
     }
     return QObject::eventFilter(watched, event);
 }
