@@ -214,6 +214,12 @@ private:
     using ArchDeck = SectionShapes::Arch;
     ArchDeck BuildArchDeck(const class Kayak& design, bool straight) const;
     ShapeCurve BuildBezierSide(const class Kayak& design) const;
+    // The last Bezier side built and the values it was built from: the slice
+    // planes ask a section for its side at every level, so it is built again
+    // only when one of those values has changed.
+    mutable SectionShapes::SideValues sideBuiltFrom_{};
+    mutable ShapeCurve sideBuilt_{};
+    mutable bool sideKept_ = false;
     ShapeCurve BuildBezierDeck(const class Kayak& design) const;
     // The deck top the deck shapes use: a deck at or below the seam is taken
     // flat at seam height.
