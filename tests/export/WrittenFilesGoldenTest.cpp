@@ -1,6 +1,7 @@
 // Every file the output window and the DXF export write, byte for byte, on the
 // generic design, the 9 m canoe and three random designs, against the files as
-// they were first written: a faster number text, a reused outline or a
+// they were first written (the skin grid files of random designs 7 and 11 with
+// the missing-point marker where a skin row read -9998.90 before): a faster number text, a reused outline or a
 // narrower mesh refinement must not move a single character. The files are
 // kept as their sizes and 64-bit FNV-1a hashes; one small file is kept whole,
 // so that a fault shows the first line it changes.
@@ -95,8 +96,8 @@ const Golden kGolden[] = {
     {"random 7", "pairs", 436395u, 0x6722f41c0981ed96ull},
     {"random 7", "columns", 227462u, 0x4c338f2a56171c59ull},
     {"random 7", "xyz", 500477u, 0xb35a106cd41535a6ull},
-    {"random 7", "pairs skin", 573471u, 0x6fe887f188117578ull},
-    {"random 7", "columns skin", 304522u, 0xaf496496207cd82cull},
+    {"random 7", "pairs skin", 573471u, 0xf01455911775d12full},
+    {"random 7", "columns skin", 304522u, 0xacfc59163401f105ull},
     {"random 7", "xyz comma", 705823u, 0x66b7c85779174c36ull},
     {"random 7", "print skin", 2531068u, 0xd58e972208d21c5cull},
     {"random 7", "print older", 2507890u, 0x97dfef331418585eull},
@@ -111,8 +112,8 @@ const Golden kGolden[] = {
     {"random 11", "pairs", 294806u, 0xe8e553d9056fb415ull},
     {"random 11", "columns", 151476u, 0x53cfceeaccf76a50ull},
     {"random 11", "xyz", 313316u, 0xdbaab824fc02c3aeull},
-    {"random 11", "pairs skin", 365678u, 0x6bc1529e5e5db56bull},
-    {"random 11", "columns skin", 194437u, 0x19205b947c71f23ull},
+    {"random 11", "pairs skin", 365678u, 0xd8371c64f3a465d5ull},
+    {"random 11", "columns skin", 194437u, 0x7864eff9ba81331full},
     {"random 11", "xyz comma", 437854u, 0xef065a74566b9651ull},
     {"random 11", "print skin", 2242363u, 0x53ee9a1e0264fe80ull},
     {"random 11", "print older", 2216578u, 0xa6cb48a616f9e34bull},
