@@ -62,7 +62,7 @@ CoordinateTexts& Texts() {
 void AppendInt(std::string& record, int32_t value) {
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    record.append(buf, r.ptr);
+    record.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 // One coordinate: its group code line and its text line.

@@ -173,7 +173,7 @@ void AppendFixed(std::string& text, double value, int32_t decimals, bool leading
                 } while (integer > 0);
             }
             if (value < 0 && n != 0) *--p = '-';
-            text.append(p, end);
+            text.append(p, static_cast<size_t>(end - p));
             return;
         }
     }
@@ -245,12 +245,12 @@ void AppendShortest(std::string& text, double value) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
             const auto r = std::to_chars(buf, buf + sizeof buf, whole);
-            text.append(buf, r.ptr);
+            text.append(buf, static_cast<size_t>(r.ptr - buf));
             return;
         }
     }
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    text.append(buf, r.ptr);
+    text.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 std::string ShortestText(double value) {
