@@ -5,6 +5,7 @@
 
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
+#include "model/group/AreaShortfall.h"
 #include "platform/NumberText.h"
 
 namespace WettedSurface {
@@ -29,6 +30,15 @@ double rHemisphereCircumference(double area) {
     return kPi * std::sqrt(2.0 * area / kPi);
 }
 
+double rComparedArea(const Kayak& design, int32_t locationMm) {
+    const double area = design.CA->rAreaAtPoint(locationMm);
+    const int32_t count = sectionCountOf(design);
+    if (count <= 0) return area;
+    const CrossSection& xs = design.XG->axXS[static_cast<size_t>(StationOf(locationMm, count))];
+    const double held = AreaShortfall::rHeldArea(xs);
+    return held < xs.rArea ? std::min(area, held) : area;
+}
+
 StationRange Stations(int32_t length, int32_t enter, int32_t leave, int32_t sectionCount) {
     StationRange r;
     r.n = std::max(platform::ToInt32(length * 0.1), 0);
@@ -51,7 +61,7 @@ Series ComputeSeries(const Kayak& design) {
     for (int32_t j = 0; j <= s.range.n; ++j) s.girth[static_cast<size_t>(j)] = girthAt(design, j);
     for (int32_t j = s.range.first; j <= s.range.last; ++j) {
         const size_t i = static_cast<size_t>(j);
-        s.hemi[i] = rHemisphereCircumference(design.CA->rAreaAtPoint(10 * j));
+        s.hemi[i] = rHemisphereCircumference(rComparedArea(design, 10 * j));
         s.difference[i] = s.girth[i] - s.hemi[i];
         if (s.difference[i] > s.maxDifference) s.maxDifference = s.difference[i];
     }

@@ -16,6 +16,12 @@ namespace WettedSurface {
 // 0 for an area of 0 or below.
 double rHemisphereCircumference(double area);
 
+// The underwater area a location's girth is compared with: the curve of areas'
+// area there, or the area the station's section holds where its outline cannot
+// hold that (its girth measures the outline it has, so the curve's area would
+// put the half circle of a larger section beside it).
+double rComparedArea(const Kayak& design, int32_t locationMm);
+
 // The stations the graphs run over: n from the length, the first from the entry
 // rounded down and the last from the exit rounded up, held so that station
 // first - 1 and last both exist (0 .. n and within the sections there are).

@@ -95,7 +95,7 @@ void DrawSection(cnIsotropic& section, const Kayak& design, int32_t location, pl
     GeneralMethods::ClearCanvas(g);
     section.WhiteBackground();
     section.DrawWaterRect(design.PAL->colorWater);
-    const double area = design.CA->rAreaAtPoint(location);
+    const double area = WettedSurface::rComparedArea(design, location);
     const double r = area > 0.0 ? std::sqrt(2.0 * area / kPi) : 0.0;
     g.SetColor(design.PAL->colorPaleRed);
     section.DrawFillDownHemiCircleCenterRadius(0, 0, r);

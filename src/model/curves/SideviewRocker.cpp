@@ -1,6 +1,7 @@
 // Keel rocker and draft: straight runs from the waterline at entry and exit into
 // two superellipse quadrants meeting at the deepest point, with Bezier end
 // profiles above the water up to the seam at the tips.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -127,9 +128,15 @@ double Sideview::rDraftAtPoint(int32_t location) {
     if (location == iLeave) return 0.0;
     if (location == iLen) return -iSeamHtStern;
     if (iStartBowMultiplyDelta == -1 || iStartSternMultiplyDelta == -1) DetermineStartEndAngleRocker();
-    return drafts_.At({iLen, iEnter, iLeave, iLocLowRk, iDft, iSeamHtBow, iSeamHtStern, iRb, iRmb, iRms, iRs,
-                       iStartBowMultiplyDelta, iStartSternMultiplyDelta},
-                      location, [&] { return draft(location); });
+    const double depth = drafts_.At({iLen, iEnter, iLeave, iLocLowRk, iDft, iSeamHtBow, iSeamHtStern, iRb, iRmb, iRms,
+                                     iRs, iStartBowMultiplyDelta, iStartSternMultiplyDelta},
+                                    location, [&] { return draft(location); });
+    // An end profile leaves the tip straight down, and a seam whose end quadrant
+    // dives about as steeply can fall faster there: the keel stays at or below
+    // the seam, as the deck stays above it and the waterline inside it. Outside
+    // the memo, whose key holds no seam shape.
+    if (location < iEnter || location > iLeave) return std::max(depth, -rSeamHeightAtPoint(location));
+    return depth;
 }
 
 // The draft between the exact points, once the straight runs are known.

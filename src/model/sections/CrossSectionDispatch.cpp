@@ -51,7 +51,9 @@ void CrossSection::CopyShapePoints(const SectionShapes::Points& pts, TwoRealArra
 }
 
 double CrossSection::rChosenSideHullY_X(double x) const {
-    if (x < rWatHalfWth) return rHullY_X(x);
+    // An overhanging type-13 bottom reaches past the waterline point to its corner.
+    const bool overhang = iTypeBottom == 13 && xFirst > rWatHalfWth;
+    if (x < rWatHalfWth || (overhang && x < xFirst)) return rHullY_X(x);
     return rChosenSideY_X(x);
 }
 

@@ -65,6 +65,11 @@ double HullY(const CrossSection& s, const Hull& end, double x) {
     const double rRadius = s.rRadius, xCenter = s.xCenter, yCenter = s.yCenter;
     if (end.bow && std::fabs(x) < kEps) return end.seamHt;
     if (end.stern && std::fabs(x) <= kEps) return end.seamHt;
+    // Out to an overhanging type-13 corner the lowest point at each half-breadth
+    // is the level bottom, under the side that slopes back in to the waterline
+    // point: the half-breadths of height answer that side, so the bottom must
+    // reach the corner here too (as the polygons' rows take it).
+    if (t == 13 && Overhangs(s) && x > -kEps && x < s.xFirst + kEps) return -d;
     if (x > w + kEps || x < -kEps) return kNoPoint;
     if (std::fabs(x - w) < kEps) return d > 0.0 ? 0.0 : -d;
     if (x < kEps) return -d;
@@ -72,7 +77,6 @@ double HullY(const CrossSection& s, const Hull& end, double x) {
     if (t == 0) return kNoPoint;
     if (x <= k + kEps) return -d;
     if (t == 6) return -d + d * (x - k) / (w - k);
-    if (t == 13 && Overhangs(s)) return -d;
     const Hull& e = end;
     if (t < 6) {
         if (x >= e.xs) return std::fabs(w - e.xs) < kEps ? 0.0 : e.ys * (w - x) / (w - e.xs);

@@ -38,6 +38,12 @@ struct CrossSection::StraightSide {
     double cx = 0, cy = 0;  // waterline circle centre
     double e = 0, t = 0;    // touch-point angles of cases B and C
     double t1x = 0, t1y = 0, t2x = 0, t2y = 0;
+    bool waterArc = true;  // false: the segment runs from W itself to T2
+    void SkipWaterArc() {
+        waterArc = false;
+        t1x = xw;
+        t1y = yw;
+    }
 };
 
 CrossSection::StraightSide CrossSection::BuildStraightSide(const Kayak& design, bool forArray) const {
@@ -86,6 +92,11 @@ CrossSection::StraightSide CrossSection::BuildStraightSide(const Kayak& design, 
         s.t2x = s.xc + s.Rs * std::cos(s.e);
         s.t2y = s.ys - s.Rs * std::sin(s.e);
         s.kind = StraightSide::kCaseB;
+        // This circle turns the side flatter than the hull at W. A tangent
+        // steeper than the hull (e below pi/2 - P: a seam the tangent angle
+        // search could not place, such as one inboard of W) would run the arc
+        // from W back down below the waterline: the segment starts at W instead.
+        if (s.e < kShapeHalfPi - s.P) s.SkipWaterArc();
         return s;
     }
     s.cx = s.xw - s.Rw * std::sin(s.P);
@@ -104,6 +115,11 @@ CrossSection::StraightSide CrossSection::BuildStraightSide(const Kayak& design, 
     s.t2x = s.xc + s.Rs * std::cos(s.t);
     s.t2y = s.ys - s.Rs * std::sin(s.t);
     s.kind = StraightSide::kCaseC;
+    // This circle turns the side steeper than the hull at W. A tangent flatter
+    // than the hull (t above pi/2 - P, where the searched tangent angle lies
+    // just above the hull's) would run the arc from W back down below the
+    // waterline: the segment starts at W instead.
+    if (s.t > kShapeHalfPi - s.P) s.SkipWaterArc();
     return s;
 }
 
@@ -208,7 +224,8 @@ void CrossSection::ProvideSideArrayStraight(TwoRealArray& tra) const {
             return;
         case StraightSide::kCaseB:
             tra.myRedim(19);
-            MathMethods::PointOnArc(10, kShapePi - s.e, kShapePi - (kShapeHalfPi - s.P), s.cx, s.cy, s.Rw, xs, ys);
+            MathMethods::PointOnArc(10, s.waterArc ? kShapePi - s.e : kShapeHalfPi + s.P, kShapePi - (kShapeHalfPi - s.P),
+                                    s.cx, s.cy, s.Rw, xs, ys);
             CopyPoints(tra, 0, xs, ys);
             MathMethods::PointOnArc(10, kShapeTwoPi - s.e, kShapeTwoPi, s.xc, s.ys, s.Rs, xs, ys);
             CopyPoints(tra, 10, xs, ys);
@@ -227,8 +244,9 @@ void CrossSection::ProvideSideArrayStraight(TwoRealArray& tra) const {
             return;
         case StraightSide::kCaseC:
             tra.myRedim(19);
-            MathMethods::PointOnArc(10, kShapeTwoPi - (kShapeHalfPi - s.P), kShapeTwoPi - s.t, s.cx, s.cy, s.Rw, xs,
-                                    ys);
+            MathMethods::PointOnArc(10, kShapeTwoPi - (kShapeHalfPi - s.P),
+                                    s.waterArc ? kShapeTwoPi - s.t : kShapeTwoPi - (kShapeHalfPi - s.P), s.cx, s.cy,
+                                    s.Rw, xs, ys);
             CopyPoints(tra, 0, xs, ys);
             MathMethods::PointOnArc(10, kShapeTwoPi - s.t, kShapeTwoPi, s.xc, s.ys, s.Rs, xs, ys);
             CopyPoints(tra, 10, xs, ys);

@@ -24,6 +24,23 @@ std::optional<std::string> WeightEcho(double cm3, int32_t imperial) {
     }
 }
 
+std::string ShortfallNote(const std::vector<int32_t>& stations, double volumeCm3, int32_t imperial) {
+    if (stations.empty()) return std::string();
+    std::string runs;
+    for (size_t i = 0; i < stations.size();) {
+        size_t j = i;
+        while (j + 1 < stations.size() && stations[j + 1] == stations[j] + 1) ++j;
+        if (!runs.empty()) runs += ", ";
+        runs += std::to_string(stations[i]);
+        if (j > i) runs += "-" + std::to_string(stations[j]);
+        i = j + 1;
+    }
+    std::string lacks = platform::Format(volumeCm3 * 0.001, "###,##0.0") + " kg";
+    if (imperial == 1 || imperial == 2) lacks += " (" + GeneralMethods::sLbsFromCM_Cube(volumeCm3) + ")";
+    return (stations.size() == 1 ? "The section at " : "The sections at ") + runs +
+           " cm cannot hold the area of the curve: the hull lacks " + lacks + " of the displacement shown.";
+}
+
 std::string WaterlineLength(int32_t lwlMm) {
     return platform::Format(lwlMm * 0.1, lwlMm % 10 == 0 ? "###,###,##0" : "###,###,##0.0");
 }

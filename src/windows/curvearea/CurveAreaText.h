@@ -18,6 +18,11 @@ std::string Ratio(double num, double den, const char* picture);
 // and area echoes are the location panel's (LocationPanel).
 std::optional<std::string> WeightEcho(double cm3, int32_t imperial);
 
+// The note shown while some sections cannot hold the curve's area: the
+// stations (cm) as runs, and the volume the hull lacks in kg, with pounds
+// under both imperial units. Empty when every section holds its area.
+std::string ShortfallNote(const std::vector<int32_t>& stations, double volumeCm3, int32_t imperial);
+
 // The waterline length in cm, whole when it is a whole number of centimetres.
 std::string WaterlineLength(int32_t lwlMm);
 

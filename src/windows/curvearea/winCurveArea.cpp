@@ -252,6 +252,10 @@ void winCurveArea::BuildControls() {
     stWetSurImp = label("stWetSurImp", 600, 666, 55, 20, "WetSurImp", 'L', kGrey, 12, false, A::Bottom);  // 101
     seMenu = place(new QFrame(b), "seMenu", -1, 0, 1091, 1, A::LeftRight);                                // 102
     seMenu->setFrameShape(QFrame::HLine);
+    // Below the results, empty while every section holds its area.
+    stAreaShortfall = label("stAreaShortfall", 272, 556, 160, 150, "", 'L', kRed, 12, false, A::Bottom);
+    stAreaShortfall->setWordWrap(true);
+    stAreaShortfall->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The two frames that only outline controls lie beneath them, so that they
     // take none of their clicks.

@@ -186,6 +186,7 @@ public:
     QLabel* stWetSur = nullptr;
     QLabel* stWetSur_ = nullptr;
     QLabel* stWetSurImp = nullptr;
+    QLabel* stAreaShortfall = nullptr;  // which sections cannot hold their area
     IsotropicCanvas* cnCA_XS = nullptr;
 
     platform::qt::OneShotTimer* tiTitleMessage = nullptr;
@@ -217,6 +218,9 @@ public:
 
     // ---- The window's operations ----
     void RefreshAfterCalc();
+    // The note of the sections that cannot hold their area, from the sections
+    // when they are up to date; otherwise it stays until they are recomputed.
+    void ShowAreaShortfall();
     void PrefChange();
     void RefreshAll_Imperial();
     void MaxAreaVersusDisplacement();

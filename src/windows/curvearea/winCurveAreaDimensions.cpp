@@ -223,4 +223,7 @@ void winCurveArea::pbRefresh_Action() {
     redrawSectionCanvas();
 }
 
-void winCurveArea::tiXS_Action() { design().XG->UpdateAllXS(); }
+void winCurveArea::tiXS_Action() {
+    design().XG->UpdateAllXS();
+    ShowAreaShortfall();
+}

@@ -10,6 +10,8 @@
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "model/design/Kayak.h"
+#include "model/design/UpToDateManager.h"
+#include "model/group/AreaShortfall.h"
 #include "platform/NumberText.h"
 #include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaText.h"
@@ -53,6 +55,14 @@ void winCurveArea::RefreshAfterCalc() {
     showText(stDispLenRatio_, CurveAreaText::Ratio(D, lwl * 0.1, "#,##0"));
     showText(stWatLenImp, LocationPanel::LengthEcho(lwl, imperial()));
     showText(stCB_Imp, LocationPanel::LengthEcho(ca.iCenterBuoy, imperial()));
+    ShowAreaShortfall();
+}
+
+void winCurveArea::ShowAreaShortfall() {
+    const Kayak& k = design();
+    if (!k.UM->allXS_Up2D) return;
+    const AreaShortfall::Shortfall shortfall = AreaShortfall::Of(*k.XG);
+    showText(stAreaShortfall, CurveAreaText::ShortfallNote(shortfall.stations, shortfall.volumeCm3, imperial()));
 }
 
 void winCurveArea::RefreshAll_Imperial() {
@@ -66,6 +76,7 @@ void winCurveArea::RefreshAll_Imperial() {
     showText(stLeaveImp, LocationPanel::LengthEcho(ca.iLeave, unit));
     showText(stLocMaxAreaImp, LocationPanel::LengthEcho(ca.iLocMaxArea, unit));
     showText(stLengthImp, LocationPanel::LengthEcho(ca.iLen, unit));
+    ShowAreaShortfall();
 }
 
 void winCurveArea::Imperial(const QWidget* field) {

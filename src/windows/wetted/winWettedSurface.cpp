@@ -282,13 +282,6 @@ void winWettedSurface::Closing() {
     tiInitiallyDrawXS->Stop();
 }
 
-void winWettedSurface::PaletteRestored() {
-    DrawGraphicThatShowsLocation();
-    DrawWettedSurfaceGraphs();
-    DrawLocationLineWSG(station(design().iLocation), cnLocation->MyColor);
-    DrawXS();
-}
-
 // ---- Graphs ----
 
 void winWettedSurface::cnWettedSurface_TellWindowOpen() {
@@ -372,7 +365,7 @@ void winWettedSurface::LocationSync() {
     New_slLocationValue(l);
     k.LOC->iLocation = l;
     k.LocationValues();
-    const double area = k.CA->rAreaAtPoint(l);
+    const double area = WettedSurface::rComparedArea(k, l);
     const double girth = k.XG->axXS.empty() ? 0.0 : k.XG->axXS[static_cast<size_t>(station(l))].rWetSurOneSec;
     const double h = WettedSurface::rHemisphereCircumference(area);
     stUnderwaterArea_->setText(text(k.LOC->sUW_Area));
