@@ -6,6 +6,7 @@
 #include "model/design/Kayak.h"
 #include "model/group/PolyKayak.h"
 #include "model/group/PriorStability.h"
+#include "platform/MessageBatch.h"
 
 App& App::Get() {
     static App app;
@@ -37,6 +38,10 @@ void App::RenewWindowManager() {
 }
 
 bool App::OpenDesignFile(const std::filesystem::path& file) {
+    // Reading computes every section, and each narrowing of the waterline below
+    // computes them again: a warning they raise is shown once, in one box, when
+    // the open ends, not once per sweep.
+    platform::MessageBatch batch;
     Kayak& design = *Oskra;
     if (!design.OpenKayak(file)) return false;
     UpToDateManager& um = *design.UM;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 
 #include "platform/Files.h"
 #include "platform/MessageBatch.h"
@@ -15,7 +16,12 @@ constexpr const char* kUnreadable =
     "Something unexpected happened to your StrakeonPreference file. This is not very serious.";
 constexpr std::uintmax_t kMaxLineBytes = 1024;
 constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
-constexpr const char* kUnwritable = "Some other program has StrakeonPreference open.";
+constexpr const char* kHeld = "Some other program has StrakeonPreference open.";
+
+// Any other failure names its cause and the file, as the other writers do.
+std::string unwritable(const std::string& cause) {
+    return "The preferences could not be saved: " + cause + ". Any earlier StrakeonPreference file is unchanged.";
+}
 
 // The leading number of a line as a whole number (fraction dropped), stored only
 // when it lies in 0 .. largest.
@@ -58,16 +64,22 @@ void Pref::SavePref() {
         platform::ShowMessage(problem);
         return;
     }
+    // Another program holding the file, or something that is no file (a folder,
+    // a pipe, a device), stops the save before the old content is touched.
+    bool held = false;
+    if (const std::string problem = platform::TextOutput::ReplaceProblem(file, &held); !problem.empty()) {
+        platform::ShowMessage(held ? kHeld : unwritable(problem));
+        return;
+    }
     try {
-        // Another program holding the file stops the save before the old content is touched.
-        if (platform::Files::Exists(file) && !platform::Files::CanOpenForWriting(file))
-            throw platform::FileError("held by another program");
         platform::TextOutput out(file);
         out.WriteLine(platform::Str(Imperial));
         out.WriteLine(platform::Str(Disp_MaxArea));
         out.WriteLine(platform::Str(BowSternLeftRight));
         out.Close();
+    } catch (const std::exception& e) {
+        platform::ShowMessage(unwritable(e.what()));
     } catch (...) {
-        platform::ShowMessage(kUnwritable);
+        platform::ShowMessage(unwritable("the file " + file.string() + " could not be written"));
     }
 }

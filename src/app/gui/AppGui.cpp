@@ -18,6 +18,7 @@
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
+#include "platform/MessageBatch.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
@@ -128,7 +129,9 @@ void AppGui::StartUp() {
 bool AppGui::eventFilter(QObject* watched, QEvent* event) {
     // A shortcut is matched against the actions' enabled states right after
     // this event, so bringing them up to date here lets a shortcut act on the
-    // state of this moment. The event passes each widget up the parent chain,
+    // state of this moment. Only a key that is a command's shortcut runs the
+    // pass, which commits the field being typed in: Control alone and a field's
+    // own editing keys (select all, copy, paste, cut) reach the field. The event passes each widget up the parent chain,
     // and one pass per key is enough; but the toolkit builds every key's event
     // at the same address, so the same event is recognised by its receivers
     // climbing the chain, never by its address alone.
@@ -140,7 +143,8 @@ bool AppGui::eventFilter(QObject* watched, QEvent* event) {
         lastShortcutEvent_ = event;
         lastShortcutReceiver_ = watched;
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (!sameKey && (key->modifiers() & Qt::ControlModifier)) EnableMenuItems();
+        if (!sameKey && (key->modifiers() & Qt::ControlModifier) && handlers_.count(Menu::Get().ItemForKey(*key)))
+            EnableMenuItems();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -309,9 +313,15 @@ bool AppGui::_FileOpen_Action() {
     // the design it showed.
     if (QWidget* front = WindowList::Instance().At(0)) front->close();
     // A refused file leaves the design and its unsaved-changes mark as they were;
-    // either way the home window shows the design as it now stands.
-    const bool read = app().OpenDesignFile(*file);
-    QWidget* home = ShowHomeWindow();
+    // either way the home window shows the design as it now stands. What the read
+    // and the home window's first sections raise is shown once, in one box.
+    bool read = false;
+    QWidget* home = nullptr;
+    {
+        platform::MessageBatch batch;
+        read = app().OpenDesignFile(*file);
+        home = ShowHomeWindow();
+    }
     // An automatic correction of the file's values is noted in the title for a
     // few seconds, as after an edit; only a failure is a message box.
     if (auto* curveArea = dynamic_cast<winCurveArea*>(home); read && curveArea) {

@@ -1,6 +1,7 @@
 #include "app/gui/Menu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +100,13 @@ const Menu::Entry* Menu::Find(const std::string& name) const {
 QAction* Menu::Item(const std::string& name) const {
     const Entry* e = Find(name);
     return e ? e->action : nullptr;
+}
+
+std::string Menu::ItemForKey(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (const Entry& e : entries_)
+        if (e.action && !e.action->shortcut().isEmpty() && e.action->shortcut() == pressed) return e.name;
+    return {};
 }
 
 QMenuBar* Menu::NewBarFor(QWidget* window) {

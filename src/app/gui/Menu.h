@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QWidget;
 
@@ -44,6 +45,10 @@ public:
     // The start of an enabling pass: every entry whose automatic enabling is
     // off stands disabled.
     void BeginEnablingPass();
+
+    // The item whose shortcut the key pressed is; empty for none (Control alone,
+    // an editing key of a field).
+    std::string ItemForKey(const QKeyEvent& key) const;
 
     // "Cmd+O" as the key sequence of this platform (Ctrl+O).
     static QString PlatformShortcut(const QString& shortcut);

@@ -4,9 +4,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <algorithm>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/gui/Menu.h"
@@ -77,6 +81,27 @@ void ShellWindow::changeEvent(QEvent* event) {
         focusAtDeactivation_ = focusWidget();
         pressedSinceDeactivation_ = nullptr;
     }
+}
+
+void ShellWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    KeepOnScreen();
+    // Under a window manager the frame's size is known only once it has framed
+    // the window, after the show.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) KeepOnScreen();
+    });
+}
+
+void ShellWindow::KeepOnScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen || isMaximized() || isFullScreen()) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place = frame.topLeft();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
+    if (place != frame.topLeft()) move(place);
 }
 
 bool ShellWindow::FocusChosenSinceDeactivation() const {

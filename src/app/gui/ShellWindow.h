@@ -55,9 +55,15 @@ public:
     // fitBody makes the window's own limits follow the body's, menu bar above.
     void SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum, bool fitBody);
 
+    // Moves the window, frame included, wholly onto the screen's available
+    // area; a window larger than the area keeps its top-left corner on it.
+    void KeepOnScreen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Every showing keeps the window on the screen.
+    void showEvent(QShowEvent* event) override;
     // The window's Close event: it is closing and will be deleted.
     virtual void Closing() {}
 

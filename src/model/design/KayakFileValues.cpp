@@ -168,7 +168,8 @@ bool KayakFileValues::Read(KayakFileLines& in, Format format) {
     // Two lines a point, and the closing lines that are read, must follow.
     const int32_t closing = classic ? 0 : kProClosing;
     if (n < 0 || n > KayakFileLines::kMaxDeckPoints || 2 * n + closing > in.Remaining())
-        return in.Fail("line " + std::to_string(countLine) + " names " + std::to_string(n) +
+        // The file's own text: a count past 32 bits reads as the saturated 2147483647.
+        return in.Fail("line " + std::to_string(countLine) + " names " + in.Quote("number of deck points") +
                        " deck points; the file does not hold that many.");
     const Unit unit = classic ? Unit::Centimetres : Unit::Same;
     deck.myRedim(n - 1);

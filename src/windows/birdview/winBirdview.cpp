@@ -34,78 +34,44 @@ using LayoutColours::textColour;
 
 }  // namespace
 
-winBirdview::winBirdview() : ShellWindow("winBirdview") {
-    SetUpResizableFrame(QStringLiteral("Birdview"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
-
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
-    opened_ = true;
+winBirdview::winBirdview() : DesignWindow("winBirdview", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral("Birdview"), false);
+    MakeWindow();
 }
 
 winBirdview::~winBirdview() = default;
 
-template <class W>
-W* winBirdview::place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    widget->setFont(ShellWindow::LayoutFont(12));
-    placed_.push_back({widget, QRect(left, top, width, height), anchor});
-    return widget;
-}
-
-QLabel* winBirdview::label(const char* name, int left, int top, int width, int height, const char* text, char align,
-                           int colour, int points, Anchor anchor) {
-    auto* st = place(new QLabel(QString::fromUtf8(text), Body()), name, left, top, width, height, anchor);
-    // A caption wider than its box in this system font is drawn a little smaller
-    // rather than cut off.
-    QFont font = ShellWindow::LayoutFont(points);
-    for (int size = points; colour == kBlack && size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width;
-         --size)
-        font = ShellWindow::LayoutFont(size - 1);
-    st->setFont(font);
-    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    st->setAlignment(horizontal | Qt::AlignVCenter);
-    QPalette palette = st->palette();
-    palette.setColor(QPalette::WindowText, textColour(colour));
-    st->setPalette(palette);
-    return st;
-}
-
 void winBirdview::BuildControls() {
     using A = Anchor;
     QWidget* b = Body();
-    auto arrows = [&](const char* name, int l, int t) { return place(new ArrowLimited(b), name, l, t, 13, 23, A::Bottom); };
-    auto swatch = [&](const char* name, int l, int t) { return place(new squColor(b), name, l, t, 15, 15, A::Bottom); };
+    auto arrows = [&](const char* name, int l, int t) { return Place(new ArrowLimited(b), name, l, t, 13, 23, A::Bottom); };
+    auto swatch = [&](const char* name, int l, int t) { return Place(new squColor(b), name, l, t, 15, 15, A::Bottom); };
     auto shapeField = [&](const char* name, int l, int t, int maxLength) {
-        auto* f = place(new EditField_PosIntegerMemory(b), name, l, t, 33, 22, A::Bottom);
+        auto* f = Place(new EditField_PosIntegerMemory(b), name, l, t, 33, 22, A::Bottom);
         if (maxLength > 0) f->setMaxLength(maxLength);
         return f;
     };
     auto cmField = [&](const char* name, int l, int t) {
-        return place(new Ef_PosIntCmMm(b), name, l, t, 46, 22, A::Bottom);
+        return Place(new Ef_PosIntCmMm(b), name, l, t, 46, 22, A::Bottom);
     };
     auto button = [&](const char* name, int l, int t, int w, int h, const char* text, A anchor) {
-        auto* p = place(new QPushButton(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
+        auto* p = Place(new QPushButton(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
         p->setFont(ShellWindow::LayoutFont(13));
         p->setAutoDefault(false);
         p->setFocusPolicy(Qt::TabFocus);
         return p;
     };
     auto group = [&](const char* name, int l, int t, int w, int h, const char* text) {
-        return place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
+        return Place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
     };
     auto caption = [&](const char* name, int l, int t, int w, int h, const char* text) {
-        return label(name, l, t, w, h, text, 'R', kBlack, 12, A::Bottom);
+        return LayoutLabel(name, l, t, w, h, text, 'R', kBlack, 12, A::Bottom);
     };
     auto echo = [&](const char* name, int l, int t, int w, const char* text) {
-        return label(name, l, t, w, 20, text, 'L', kGrey, 12, A::Bottom);
+        return LayoutLabel(name, l, t, w, 20, text, 'L', kGrey, 12, A::Bottom);
     };
     auto readout = [&](const char* name, int l, int t, int w, const char* text) {
-        return label(name, l, t, w, 20, text, 'L', kRed, 13, A::Bottom);
+        return LayoutLabel(name, l, t, w, 20, text, 'L', kRed, 13, A::Bottom);
     };
 
     // The shape groups, superimposition, Refresh, length and the dimension rows.
@@ -162,8 +128,8 @@ void winBirdview::BuildControls() {
     stMaxWL_WthImp = echo("stMaxWL_WthImp", 773, 294, 50, "stMaxWL_WthImp");
 
     // The canvases, the minimum and maximum widths, results, the location panel and the timers.
-    efMinSeamWth = place(new EditField_PosIntDotHalf(b), "efMinSeamWth", 398, 337, 29, 22, A::Bottom);
-    efMinKeelWth = place(new EditField_PosIntDotHalf(b), "efMinKeelWth", 398, 371, 29, 22, A::Bottom);
+    efMinSeamWth = Place(new EditField_PosIntDotHalf(b), "efMinSeamWth", 398, 337, 29, 22, A::Bottom);
+    efMinKeelWth = Place(new EditField_PosIntDotHalf(b), "efMinKeelWth", 398, 371, 29, 22, A::Bottom);
     stMinSeamWth = caption("stMinSeamWth", 264, 338, 130, 21, "Minimum Seam Width");
     stMinKeelWth = caption("stMinKeelWth", 264, 370, 130, 20, "Minimum Keel Width");
     cnMinSeam = swatch("cnMinSeam", 246, 339);
@@ -180,16 +146,16 @@ void winBirdview::BuildControls() {
     stHalfAngExit_ = readout("stHalfAngExit_", 323, 535, 100, "HalfAngExit");
     cnHalfAngBow = swatch("cnHalfAngBow", 173, 512);
     cnHalfAngStern = swatch("cnHalfAngStern", 181, 537);
-    cnMainBirdIso = place(new IsotropicCanvas(b), "cnMainBirdIso", 2, 23, 1016, 229, A::All);
+    cnMainBirdIso = Place(new IsotropicCanvas(b), "cnMainBirdIso", 2, 23, 1016, 229, A::All);
     stCB = caption("stCB", 161, 454, 154, 21, "Center of Buoyancy (cm)");
     cnCB = swatch("cnCB", 141, 455);
     stCB_ = readout("stCB_", 322, 455, 46, "CenterBuoy");
     stCB_Imp = echo("stCB_Imp", 372, 455, 46, "CenterBuoy");
     tiTitleMessage = new platform::qt::OneShotTimer(this, 30000, QStringLiteral("tiTitleMessage"));
-    efMaxWL_Wth = place(new Ef_PosDotOneCmMm(b), "efMaxWL_Wth", 704, 292, 46, 22, A::Bottom);
-    efMaxSeamWth = place(new Ef_PosDotOneCmMm(b), "efMaxSeamWth", 704, 260, 46, 22, A::Bottom);
-    stLeft = label("stLeft", 6, 4, 36, 20, "Bow", 'L', kBlack, 13, A::None);
-    stRight = label("stRight", 976, 4, 38, 20, "Stern", 'R', kBlack, 13, A::Right);
+    efMaxWL_Wth = Place(new Ef_PosDotOneCmMm(b), "efMaxWL_Wth", 704, 292, 46, 22, A::Bottom);
+    efMaxSeamWth = Place(new Ef_PosDotOneCmMm(b), "efMaxSeamWth", 704, 260, 46, 22, A::Bottom);
+    stLeft = LayoutLabel("stLeft", 6, 4, 36, 20, "Bow", 'L', kBlack, 13, A::None);
+    stRight = LayoutLabel("stRight", 976, 4, 38, 20, "Stern", 'R', kBlack, 13, A::Right);
     laMaxSeamWth = arrows("laMaxSeamWth", 753, 260);
     gbSuperimpose = group("gbSuperimpose", 826, 282, 190, 65, "Superimpose");
     efEnter = cmField("efEnter", 86, 647);
@@ -201,7 +167,7 @@ void winBirdview::BuildControls() {
     laMaxWL_Wth = arrows("laMaxWL_Wth", 753, 292);
     stWatWth = caption("stWatWth", 440, 606, 100, 20, "Waterline Width");
     stUnderwaterArea = caption("stUnderwaterArea", 425, 646, 115, 20, "Underwater Area");
-    slLocation = place(new NoChangeSlider(b), "slLocation", 435, 520, 200, 29, A::Bottom);
+    slLocation = Place(new NoChangeSlider(b), "slLocation", 435, 520, 200, 29, A::Bottom);
     slLocation->setRange(0, 100);
     slLocation->setValue(50);
     slLocation->setSingleStep(1);
@@ -227,19 +193,19 @@ void winBirdview::BuildControls() {
     stDraftImp = echo("stDraftImp", 600, 626, 46, "DraftImp");
     stUnderwaterArea_ = readout("stUnderwaterArea_", 552, 646, 46, "UnderwaterArea");
     stUnderwaterAreaImp = echo("stUnderwaterAreaImp", 600, 646, 55, "UW_AreaImp");
-    cbShowLocation = place(new QCheckBox(QStringLiteral("Show Location Line"), b), "cbShowLocation", 464, 456, 150,
+    cbShowLocation = Place(new QCheckBox(QStringLiteral("Show Location Line"), b), "cbShowLocation", 464, 456, 150,
                            25, A::Bottom);
     cbShowLocation->setFont(ShellWindow::LayoutFont(13));
     stWetSur = caption("stWetSur", 440, 666, 100, 20, "Wetted Surface");
     stWetSur->setToolTip(QStringLiteral("Length of the wetted surface of this particular section"));
     stWetSur_ = readout("stWetSur_", 552, 666, 46, "WetSur");
     stWetSurImp = echo("stWetSurImp", 600, 666, 55, "WetSurImp");
-    cnBirdXS = place(new IsotropicCanvas(b), "cnBirdXS", 670, 450, 340, 250, A::LeftRightBottom);
+    cnBirdXS = Place(new IsotropicCanvas(b), "cnBirdXS", 670, 450, 340, 250, A::LeftRightBottom);
     tiCleanUp = new platform::qt::OneShotTimer(this, 6000, QStringLiteral("tiCleanUp"));
     tiTurnOnLocation = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiTurnOnLocation"));
     tiDrawXS = new platform::qt::OneShotTimer(this, 300, QStringLiteral("tiDrawXS"));
     tiDrawXS->Start();  // the section's first drawing, once, after the controls are built
-    seMenu = place(new QFrame(b), "seMenu", -1, 0, 1166, 1, A::LeftRight);
+    seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1166, 1, A::LeftRight);
     seMenu->setFrameShape(QFrame::HLine);
     tiRefresh = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiRefresh"));
 
@@ -253,14 +219,8 @@ void winBirdview::BuildControls() {
 void winBirdview::ConnectHandlers() {
     // Each control's events to the window's handler of the same name, guarded so
     // that no exception reaches Qt's event loop.
-    auto guard = [this](const char* name, void (winBirdview::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
-    auto swatchDown = [this](squColor* s, const char* name, bool (winBirdview::*handler)()) {
-        s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
-            return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
-        });
-    };
+    auto guard = [this](const char* name, void (winBirdview::*handler)()) { return Guard(name, handler); };
+    auto swatchDown = [this](squColor* s, const char* name, bool (winBirdview::*handler)()) { OnSwatchDown(s, name, handler); };
     auto field = [&](auto* f, const char* name, void (winBirdview::*handler)()) {
         using F = std::remove_pointer_t<decltype(f)>;
         connect(f, &F::TellWindowLostFocus, this, guard(name, handler));
@@ -341,40 +301,3 @@ void winBirdview::ConnectHandlers() {
     timer(tiRefresh, "tiRefresh_Action", &winBirdview::tiRefresh_Action);
 }
 
-bool winBirdview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Body() && event->type() == QEvent::Resize) followSize();
-    return QWidget::eventFilter(watched, event);
-}
-
-void winBirdview::followSize() {
-    // Every control keeps its distances to the edges its anchor names.
-    const int d = Body()->height() - kDesignHeight;
-    const int e = Body()->width() - kDesignWidth;
-    for (const Placed& p : placed_) {
-        QRect r = p.designRect;
-        switch (p.anchor) {
-            case Anchor::Bottom: r.translate(0, d); break;
-            case Anchor::RightBottom: r.translate(e, d); break;
-            case Anchor::Right: r.translate(e, 0); break;
-            case Anchor::LeftRight: r.setWidth(r.width() + e); break;
-            case Anchor::LeftRightBottom:
-                r.translate(0, d);
-                r.setWidth(r.width() + e);
-                break;
-            case Anchor::All:
-                r.setWidth(r.width() + e);
-                r.setHeight(r.height() + d);
-                break;
-            case Anchor::None: break;
-        }
-        if (p.widget->geometry() != r) p.widget->setGeometry(r);
-    }
-}
-
-void winBirdview::SetContentSize(int32_t width, int32_t height) {
-    QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
-    resize(wanted.width(), wanted.height() + barHeight);
-}

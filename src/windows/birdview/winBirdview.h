@@ -23,34 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
+#include "windows/location/LocationPanelController.h"
 #include "platform/Color.h"
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class ArrowLimited;
-class EditField_PosIntDotHalf;
-class EditField_PosIntegerMemory;
-class Ef_PosDotOneCmMm;
-class Ef_PosIntCmMm;
-class IsotropicCanvas;
-class Kayak;
-class NoChangeSlider;
-class cnIsotropic;
-class squColor;
-struct LocationLabels;
-namespace platform {
-class Graphics;
-}
-namespace platform::qt {
-class OneShotTimer;
-}
 
-class winBirdview : public ShellWindow {
+class winBirdview : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -58,8 +36,6 @@ public:
     ~winBirdview() override;
 
     static constexpr int32_t kWindowCode = 2;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
 
     // Makes Design > Birdview open this window.
     static void Register();
@@ -204,11 +180,13 @@ public:
     platform::qt::OneShotTimer* tiRefresh = nullptr;
 
     // ---- Window events ----
-    void Open();
-    void Activate();
+    void Open() override;
+    void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown();
-    void Close();
+    bool KeyDown() override;
+    void Close() override;
+    // One redraw half a second after the last resize, not in the resize itself.
+    void Resized() override;
 
     // ---- The window's operations ----
     void DrawElement(squColor* swatch);
@@ -231,7 +209,7 @@ public:
     void RedimensionMainBird();
     void CalcAndShowNewLocationValues();
     void RefreshButtonClick();
-    void Dirty();
+    void Dirty() override;
 
     // ---- Handlers ----
     bool cnBirdSeam_MouseDown();
@@ -329,34 +307,17 @@ public:
     void tiRefresh_Action();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The seventeen plan values: their change since the last save is unsaved.
+    std::vector<int32_t> TrackedValues() const override;
 
 private:
-    enum class Anchor { None, Bottom, RightBottom, Right, LeftRight, LeftRightBottom, All };
-    struct Placed {
-        QWidget* widget;
-        QRect designRect;
-        Anchor anchor;
-    };
 
     // Layout (winBirdview.cpp).
-    void BuildControls();
-    void ConnectHandlers();
-    template <class W>
-    W* place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor);
-    QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
-                  int colour, int points, Anchor anchor);
-    void followSize();
-    void SetContentSize(int32_t width, int32_t height);
+    void BuildControls() override;
+    void ConnectHandlers() override;
 
     // Opening (winBirdviewOpen.cpp).
-    void OpenControls();
-    void SetFocus();
+    void OpenControls() override;
     void SetNormalTitle();
     // After the design's order rules and the overlap check: the fields, arrows,
     // echoes and the location panel show what they left, and the limits follow.
@@ -389,11 +350,9 @@ private:
     void pickOnShift(squColor* swatch);
 
     // Location (winBirdviewLocation.cpp).
-    LocationLabels locationLabels() const;
+    // The location panel over its controls.
+    void ControlsBuilt() override;
+    LocationPanelController panel_;
     void syncFromCode();
 
-    static Kayak& design();
-
-    std::vector<Placed> placed_;
-    bool opened_ = false;
 };

@@ -18,7 +18,7 @@
 #include "platform/Graphics.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/birdview/winBirdview.h"
-#include "windows/location/LocationLabels.h"
+#include "windows/location/LocationPanelController.h"
 
 cnIsotropic& winBirdview::section() {
     cnBirdXS->Graphics();  // the picture takes the canvas's size first
@@ -45,10 +45,7 @@ void winBirdview::slLocation_TellWindowValueChanged() {
     ClearAndDrawXS();
 }
 
-void winBirdview::cnLocation_Open() {
-    cnLocation->SetPaletteColor(&Palette::colorLocation);
-    cnLocation->OpenFromPalette();
-}
+void winBirdview::cnLocation_Open() { panel_.OpenSwatch(); }
 
 bool winBirdview::cnLocation_MouseDown() {
     cnLocation->PickOnShift("Pick Color");
@@ -59,13 +56,7 @@ bool winBirdview::cnLocation_MouseDown() {
     return false;
 }
 
-void winBirdview::efLocation_Open() {
-    Kayak& k = design();
-    efLocation->MaxAllow = k.CA->iLen;
-    efLocation->MinAllow = 10;
-    efLocation->Value = k.iLocation;
-    efLocation->OK_Promulgate();
-}
+void winBirdview::efLocation_Open() { panel_.OpenField(design()); }
 
 void winBirdview::efLocation_TellWindowLostFocus() {
     EraseCurrentLocationLine();
@@ -75,15 +66,7 @@ void winBirdview::efLocation_TellWindowLostFocus() {
     ClearAndDrawXS();
 }
 
-void winBirdview::laLocation_Open() {
-    Kayak& k = design();
-    laLocation->Max = k.CA->iLen;
-    laLocation->Min = 0;
-    laLocation->Jump = 10;
-    laLocation->ShiftJump = 100;
-    laLocation->ShiftControlJump = 200;
-    laLocation->Value = k.iLocation;
-}
+void winBirdview::laLocation_Open() { panel_.OpenArrows(design()); }
 
 void winBirdview::laLocation_preClick() { SetFocus(); }
 
@@ -134,8 +117,9 @@ void winBirdview::tiDrawXS_Action() {
     LocationPanel::ClampLocation(k);
     UpdateOnlyShowingXS_Values();
     DrawLocationCrossSection();
-    k.LocationValues();
-    stWetSur_->setText(QString::fromStdString(k.LOC->sWetSur));
+    // Every readout and echo follows the edit that started the timer: the
+    // wetted surface alone left the widths and the echoes behind.
+    panel_.ShowValues(k);
 }
 
 void winBirdview::EraseCurrentLocationLine() {
@@ -163,26 +147,11 @@ void winBirdview::LocationSync() {
     DrawCurrentLocationLine();
 }
 
-void winBirdview::UpdateOnlyShowingXS_Values() {
-    Kayak& k = design();
-    if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
-    CrossSection& s = k.XG->axXS[static_cast<size_t>(LocationPanel::LocationStation(k))];
-    s.rActualWatAng = -1;
-    s.rWetSurOneSec = -1;
-    s.UpdateProperties();
-}
+void winBirdview::UpdateOnlyShowingXS_Values() { panel_.UpdateShowingSection(design()); }
 
-void winBirdview::CalcAndShowNewLocationValues() {
-    Kayak& k = design();
-    LocationPanel::ClampLocation(k);
-    k.LocationValues();
-    locationLabels().ShowReadouts(*k.LOC);
-    ImperialLocation();
-}
+void winBirdview::CalcAndShowNewLocationValues() { panel_.ShowValues(design()); }
 
-void winBirdview::ImperialLocation() {
-    locationLabels().ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
-}
+void winBirdview::ImperialLocation() { panel_.ShowEchoes(design()); }
 
 void winBirdview::RedimensionBirdXS() { LocationPanel::DimensionSectionCanvas(design(), section(), 1); }
 
@@ -198,22 +167,8 @@ void winBirdview::DrawLocationCrossSection() {
     LocationPanel::DrawLocationCrossSection(design(), section(), cnLocation->MyColor);
 }
 
-LocationLabels winBirdview::locationLabels() const {
-    LocationLabels labels;
-    labels.stDeckHt_ = stDeckHt_;
-    labels.stDraft_ = stDraft_;
-    labels.stWatWth_ = stWatWth_;
-    labels.stSeamWth_ = stSeamWth_;
-    labels.stSeamHt_ = stSeamHt_;
-    labels.stUnderwaterArea_ = stUnderwaterArea_;
-    labels.stWetSur_ = stWetSur_;
-    labels.stLocationImp = stLocationImp;
-    labels.stDeckHtImp = stDeckHtImp;
-    labels.stSeamHtImp = stSeamHtImp;
-    labels.stSeamWthImp = stSeamWthImp;
-    labels.stWatWthImp = stWatWthImp;
-    labels.stDraftImp = stDraftImp;
-    labels.stUnderwaterAreaImp = stUnderwaterAreaImp;
-    labels.stWetSurImp = stWetSurImp;
-    return labels;
+void winBirdview::ControlsBuilt() {
+    panel_ = LocationPanelController(efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
+                                     {.maximum = [](const Kayak& k) { return k.CA->iLen; },
+                                      .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
 }

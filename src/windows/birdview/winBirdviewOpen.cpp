@@ -25,10 +25,9 @@
 #include "windows/birdview/winBirdview.h"
 
 void winBirdview::Register() {
-    AppGui::Get().SetWindowAccessor("DesignBirdview", [] { return &platform::qt::SingleInstance<winBirdview>::Get(); });
+    OpenedBy<winBirdview>("DesignBirdview");
 }
 
-Kayak& winBirdview::design() { return *App::Get().Oskra; }
 
 void winBirdview::OpenControls() {
     // In the order the controls were made; the canvases open before anything
@@ -90,8 +89,7 @@ void winBirdview::OpenControls() {
 void winBirdview::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->BirdWth : kDesignWidth, wm ? wm->BirdHt : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->BirdWth : kDesignWidth, wm ? wm->BirdHt : kDesignHeight);
     SetNormalTitle();
     cnBirdSeam->Showing = true;
     cnBirdWater->Showing = true;
@@ -124,17 +122,8 @@ void winBirdview::Open() {
 
 void winBirdview::SetNormalTitle() { setWindowTitle(QString::fromStdString(design().sName + ": Birdview")); }
 
-void winBirdview::SetFocus() {
-    // The focused field commits through its own lost-focus handling first; then
-    // the window itself holds the focus.
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winBirdview::Activate() {
-    // A field the person has just clicked into keeps the focus: the click may
-    // come before the window manager's activation.
-    if (!FocusChosenSinceDeactivation()) SetFocus();
+    FocusUnlessChosen();
     ClearAndDrawXS();
     DrawCurrentLocationLine();
 }
@@ -196,16 +185,10 @@ void winBirdview::Close() {
     Kayak& k = design();
     k.XG->iMinKeelHalf = k.BV->iMinKeelHalf;
     k.XG->iMinSeamHalf = k.BV->iMinSeamHalf;
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->BirdWth = width;
-        wm->BirdHt = height;
+        const QSize size = RememberedSize();
+        wm->BirdWth = size.width();
+        wm->BirdHt = size.height();
     }
 }
 
@@ -221,15 +204,22 @@ void winBirdview::Dirty() {
                          orig_iMaxSeamWth != bv.iMaxSeamWth || orig_iMaxWL_Wth != bv.iMaxWL_Wth ||
                          orig_iMinSeamHalf != bv.iMinSeamHalf || orig_iMinKeelHalf != bv.iMinKeelHalf;
     if (!changed) return;
-    k.fDirty = true;
     LocalChange = true;
+    // Unsaved only against the plan as last saved: after a save the design is
+    // not marked changed again for edits made before it.
+    if (ChangedSinceSave()) k.fDirty = true;
 }
 
-void winBirdview::TitleMessage(const std::string& text, int32_t seconds) {
-    setWindowTitle(QString::fromStdString(text));
-    tiTitleMessage->SetPeriod(seconds > 0 ? (seconds > 2000000 ? 2000000000 : seconds * 1000) : 0);
-    tiTitleMessage->Start();
+std::vector<int32_t> winBirdview::TrackedValues() const {
+    const Birdview& bv = *design().BV;
+    return {bv.iPb,           bv.iPmb,           bv.iPms,        bv.iPs,          bv.iWb,          bv.iWmb,
+            bv.iWms,          bv.iWs,            bv.iLen,        bv.iEnter,       bv.iLeave,       bv.iLocMaxSeamWth,
+            bv.iLocMaxWL_Wth, bv.iMaxSeamWth,    bv.iMaxWL_Wth,  bv.iMinSeamHalf, bv.iMinKeelHalf};
 }
+
+void winBirdview::Resized() { tiRefresh->Start(); }
+
+void winBirdview::TitleMessage(const std::string& text, int32_t seconds) { ShowTitleNote(tiTitleMessage, text, seconds); }
 
 void winBirdview::tiTitleMessage_Action() { SetNormalTitle(); }
 
@@ -237,32 +227,3 @@ void winBirdview::seMenu_Open() { seMenu->setVisible(false); }
 
 void winBirdview::tiRefresh_Action() { refresh(false); }
 
-void winBirdview::changeEvent(QEvent* event) {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winBirdview::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as the
-    // first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winBirdview::keyPressEvent(QKeyEvent* event) {
-    platform::qt::GuardedAnswer(this, "KeyDown", false, [this] { return KeyDown(); });
-    QWidget::keyPressEvent(event);
-}
-
-void winBirdview::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // One redraw half a second after the last resize, not in the resize itself.
-    if (opened_) tiRefresh->Start();
-}
-
-void winBirdview::Closing() {
-    Close();
-    // Nothing of this window runs after it has closed.
-    for (platform::qt::OneShotTimer* t : {tiTitleMessage, tiCleanUp, tiTurnOnLocation, tiDrawXS, tiRefresh}) t->Stop();
-}

@@ -107,6 +107,7 @@ void winBirdview::refresh(bool takeFocus) {
         drawPlanBase();
         DrawCurrentLocationLine();
         ClearAndDrawXS();
+        panel_.ShowValues(design());
     }
     tiCleanUp->Stop();
 }

@@ -23,51 +23,19 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/constraint/winConstraint.h"
 
-winConstraint::winConstraint() : ShellWindow("winConstraint") {
-    SetUpResizableFrame(QStringLiteral("Constraints"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
-
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
-    opened_ = true;
+winConstraint::winConstraint() : DesignWindow("winConstraint", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral("Constraints"), false);
+    MakeWindow();
 }
 
 winConstraint::~winConstraint() = default;
 
-template <class W>
-W* winConstraint::place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor,
-                        QWidget* parent) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setFont(LayoutFont(12));
-    if (parent) {
-        // A group box's child: laid out in window coordinates, moving with its box.
-        widget->setGeometry(left - parent->x(), top - parent->y(), width, height);
-    } else {
-        widget->setGeometry(left, top, width, height);
-        placed_.push_back({widget, QRect(left, top, width, height), anchor});
-    }
-    return widget;
-}
-
 QLabel* winConstraint::label(const char* name, int left, int top, int width, int height, const char* text,
                              char align, int points, QWidget* parent) {
-    auto* st = place(new QLabel(QString::fromUtf8(text), parent ? parent : Body()), name, left, top, width, height,
-                     Anchor::None, parent);
-    // A caption wider than its box in this system font is drawn a little smaller
-    // rather than cut off; a caption on two lines wraps instead.
-    QFont font = LayoutFont(points);
-    if (height < 30) {
-        for (int size = points; size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
-            font = LayoutFont(size - 1);
-    } else {
-        st->setWordWrap(true);
-    }
-    st->setFont(font);
-    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    st->setAlignment(horizontal | Qt::AlignVCenter);
+    // A caption on two lines wraps instead of shrinking.
+    const bool oneLine = height < 30;
+    QLabel* st = Label(name, QRect(left, top, width, height), text, align, points, false, None, parent, oneLine);
+    st->setWordWrap(!oneLine);
     return st;
 }
 
@@ -75,32 +43,32 @@ void winConstraint::BuildControls() {
     using A = Anchor;
     QWidget* b = Body();
     auto field = [&](auto* f, const char* name, int l, int t, int w, int h, QWidget* parent = nullptr) {
-        return place(f, name, l, t, w, h, A::None, parent);
+        return Place(f, name, l, t, w, h, A::None, parent);
     };
     auto swatch = [&](const char* name, int l, int t, A anchor = A::None, QWidget* parent = nullptr,
                       const char* help = nullptr) {
-        auto* s = place(new squColor(parent ? parent : b), name, l, t, 15, 15, anchor, parent);
+        auto* s = Place(new squColor(parent ? parent : b), name, l, t, 15, 15, anchor, parent);
         if (help) s->setToolTip(QString::fromUtf8(help));
         return s;
     };
     auto arrows = [&](const char* name, int l, int t, QWidget* parent = nullptr) {
-        return place(new ArrowLimited(parent ? parent : b), name, l, t, 13, 23, A::None, parent);
+        return Place(new ArrowLimited(parent ? parent : b), name, l, t, 13, 23, A::None, parent);
     };
     auto radio = [&](const char* name, int l, int t, const char* text) {
-        auto* r = place(new QRadioButton(QString::fromUtf8(text), b), name, l, t, 74, 20, A::None);
+        auto* r = Place(new QRadioButton(QString::fromUtf8(text), b), name, l, t, 74, 20, A::None);
         r->setFont(LayoutFont(13));
         return r;
     };
 
     // In the layout's order of creation.
-    gbBirdSide = place(new QGroupBox(b), "gbBirdSide", 84, 564, 83, 50, A::None);
+    gbBirdSide = Place(new QGroupBox(b), "gbBirdSide", 84, 564, 83, 50, A::None);
     gbBirdSide->setVisible(false);  // it only groups the two radio buttons
     efMaxKeelAng = field(new EditField_PosIntegerMemory(b), "efMaxKeelAng", 160, 51, 29, 22);
     efMaxWatAng = field(new EditField_PosIntegerMemory(b), "efMaxWatAng", 160, 15, 29, 22);
     cbUnderwaterAng =
-        place(new QCheckBox(QStringLiteral("Underwater angle constrained"), b), "cbUnderwaterAng", 27, 157, 203, 20,
+        Place(new QCheckBox(QStringLiteral("Underwater angle constrained"), b), "cbUnderwaterAng", 27, 157, 203, 20,
               A::None);
-    gbUnderwaterAng = place(new QGroupBox(QStringLiteral("Side Angle Constrains Underwater"), b), "gbUnderwaterAng",
+    gbUnderwaterAng = Place(new QGroupBox(QStringLiteral("Side Angle Constrains Underwater"), b), "gbUnderwaterAng",
                             15, 131, 231, 85, A::None);
     efUnderwaterAngle = field(new EditField_PosIntegerMemory(gbUnderwaterAng), "efUnderwaterAngle", 156, 185, 20, 21,
                               gbUnderwaterAng);
@@ -110,8 +78,8 @@ void winConstraint::BuildControls() {
     stAreaTooSmall =
         label("stAreaTooSmall", 15, 349, 181, 37, "Area Too Small to Determine Water Angle (cm^2)", 'C', 12);
     efAreaTooSmall = field(new Ef_PosIntSquCmMm(b), "efAreaTooSmall", 198, 349, 29, 22);
-    cnXS = place(new IsotropicCanvas(b), "cnXS", 258, 7, 742, 516, A::All);
-    cnSection = place(new IsotropicCanvas(b), "cnSection", 179, 550, 821, 109, A::LeftRight);
+    cnXS = Place(new IsotropicCanvas(b), "cnXS", 258, 7, 742, 516, A::All);
+    cnSection = Place(new IsotropicCanvas(b), "cnSection", 179, 550, 821, 109, A::LeftRight);
     rbBirdLoc = radio("rbBirdLoc", 85, 565, "Birdview");
     rbBirdLoc->setChecked(true);
     rbSideLoc = radio("rbSideLoc", 85, 590, "Sideview");
@@ -129,7 +97,7 @@ void winConstraint::BuildControls() {
     cnMaxWatAng = swatch("cnMaxWatAng", 7, 18);
     cnMaxKeelAng = swatch("cnMaxKeelAng", 15, 54);
     cnAddAng = swatch("cnAddAng", 27, 188, A::None, gbUnderwaterAng);
-    slLocation = place(new NoChangeSlider(b), "slLocation", 290, 684, 570, 29, A::LeftRightBottom);
+    slLocation = Place(new NoChangeSlider(b), "slLocation", 290, 684, 570, 29, A::LeftRightBottom);
     slLocation->setOrientation(Qt::Horizontal);
     slLocation->respondToChange = false;
     slLocation->setRange(0, 100);
@@ -144,15 +112,15 @@ void winConstraint::BuildControls() {
     laKeelAng = arrows("laKeelAng", 195, 52);
     laAddAng = arrows("laAddAng", 182, 184, gbUnderwaterAng);
     tiAngle = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiAngle"));
-    pbApply = place(new QPushButton(QStringLiteral("Apply New Constraints"), b), "pbApply", 52, 247, 170, 20, A::None);
+    pbApply = Place(new QPushButton(QStringLiteral("Apply New Constraints"), b), "pbApply", 52, 247, 170, 20, A::None);
     pbApply->setEnabled(false);
     pbApply->setAutoDefault(false);
     pbApply->setFocusPolicy(Qt::TabFocus);
     stBow = label("stBow", 179, 527, 100, 20, "Bow", 'L', 13);
     stStern = label("stStern", 901, 528, 100, 20, "Stern", 'R', 13);
-    seMenu = place(new QFrame(b), "seMenu", -1, 0, 1047, 1, A::LeftRight);
+    seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1047, 1, A::LeftRight);
     seMenu->setFrameShape(QFrame::HLine);
-    Rectangle1 = place(new QFrame(b), "Rectangle1", 1005, 665, 10, 10, A::None);
+    Rectangle1 = Place(new QFrame(b), "Rectangle1", 1005, 665, 10, 10, A::None);
     Rectangle1->setVisible(false);  // nothing uses it
 
     // The check box lies inside the group's frame without belonging to it: the
@@ -165,14 +133,8 @@ void winConstraint::BuildControls() {
 }
 
 void winConstraint::ConnectHandlers() {
-    auto guard = [this](const char* name, void (winConstraint::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
-    auto swatchDown = [this](squColor* s, const char* name, bool (winConstraint::*handler)()) {
-        s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
-            return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
-        });
-    };
+    auto guard = [this](const char* name, void (winConstraint::*handler)()) { return Guard(name, handler); };
+    auto swatchDown = [this](squColor* s, const char* name, bool (winConstraint::*handler)()) { OnSwatchDown(s, name, handler); };
 
     connect(efMaxKeelAng, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
             guard("efMaxKeelAng_TellWindowLostFocus", &winConstraint::efMaxKeelAng_TellWindowLostFocus));
@@ -222,38 +184,3 @@ void winConstraint::ConnectHandlers() {
     connect(pbApply, &QPushButton::clicked, this, guard("pbApply_Action", &winConstraint::pbApply_Action));
 }
 
-bool winConstraint::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Body() && event->type() == QEvent::Resize) followSize();
-    return QWidget::eventFilter(watched, event);
-}
-
-void winConstraint::followSize() {
-    // Every control keeps its distances to the edges its anchor names.
-    const int d = Body()->height() - kDesignHeight;
-    const int e = Body()->width() - kDesignWidth;
-    for (const Placed& p : placed_) {
-        QRect r = p.designRect;
-        switch (p.anchor) {
-            case Anchor::Bottom: r.translate(0, d); break;
-            case Anchor::LeftRight: r.setWidth(r.width() + e); break;
-            case Anchor::LeftRightBottom:
-                r.setWidth(r.width() + e);
-                r.translate(0, d);
-                break;
-            case Anchor::All:
-                r.setWidth(r.width() + e);
-                r.setHeight(r.height() + d);
-                break;
-            case Anchor::None: break;
-        }
-        if (p.widget->geometry() != r) p.widget->setGeometry(r);
-    }
-}
-
-void winConstraint::SetContentSize(int32_t width, int32_t height) {
-    QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
-    resize(wanted.width(), wanted.height() + barHeight);
-}

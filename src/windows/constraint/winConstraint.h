@@ -18,27 +18,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "drawing/ConstraintPreview.h"
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class ArrowLimited;
-class EditField_PosIntegerMemory;
-class Ef_PosIntSquCmMm;
-class IsotropicCanvas;
-class Kayak;
-class NoChangeSlider;
-class squColor;
-namespace platform::qt {
-class OneShotTimer;
-}
-
-class winConstraint : public ShellWindow {
+class winConstraint : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -46,8 +29,6 @@ public:
     ~winConstraint() override;
 
     static constexpr int32_t kWindowCode = 10;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
 
     // Registers the window's accessor with the shell, which enables
     // Tool > Constrain Cross-Section in every window's menu bar.
@@ -106,10 +87,10 @@ public:
     QFrame* Rectangle1 = nullptr;
 
     // ---- Window events ----
-    void Open();
-    void Activate();
+    void Open() override;
+    void Activate() override;
     void EnableMenuItems() override;
-    void Close();
+    void Close() override;
 
     // ---- The window's operations ----
     void RedimLocVw();
@@ -173,32 +154,12 @@ public:
     void pbApply_Action();
     void seMenu_Open();
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    enum class Anchor { None, Bottom, LeftRight, LeftRightBottom, All };
-    struct Placed {
-        QWidget* widget;
-        QRect designRect;
-        Anchor anchor;
-    };
-
-    void BuildControls();
-    void ConnectHandlers();
-    template <class W>
-    W* place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor,
-             QWidget* parent = nullptr);
+    void BuildControls() override;
+    void ConnectHandlers() override;
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int points, QWidget* parent = nullptr);
-    void followSize();
-    void SetContentSize(int32_t width, int32_t height);
-    void OpenControls();
-    void SetFocus();
-    static Kayak& design();
+    void OpenControls() override;
 
     // Values (winConstraintValues.cpp).
     void angleOpen(EditField_PosIntegerMemory* field, double radians);
@@ -218,7 +179,4 @@ private:
 
     // Swatches (winConstraintSwatches.cpp).
     bool swatchPicked(squColor* swatch, bool redrawsStrip);
-
-    std::vector<Placed> placed_;
-    bool opened_ = false;
 };

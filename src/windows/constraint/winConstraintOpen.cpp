@@ -25,11 +25,9 @@
 #include <QFrame>
 
 void winConstraint::Register() {
-    AppGui::Get().SetWindowAccessor("ToolConstrainCrossSection",
-                                    [] { return &platform::qt::SingleInstance<winConstraint>::Get(); });
+    OpenedBy<winConstraint>("ToolConstrainCrossSection");
 }
 
-Kayak& winConstraint::design() { return *App::Get().Oskra; }
 
 void winConstraint::OpenControls() {
     // In the order the controls were made.
@@ -58,8 +56,7 @@ void winConstraint::OpenControls() {
 void winConstraint::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->ConstraintWth : kDesignWidth, wm ? wm->ConstraintHt : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->ConstraintWth : kDesignWidth, wm ? wm->ConstraintHt : kDesignHeight);
     setWindowTitle(QString::fromStdString(k.sName + ": Cross-Section Constraints"));
     if (wm) wm->NewWindowIs(kWindowCode);
     RedimLocVw();
@@ -85,19 +82,10 @@ void winConstraint::Open() {
     LocalChange = false;
 }
 
-void winConstraint::SetFocus() {
-    // The focused field commits through its own lost-focus handling first; then
-    // the window itself holds the focus.
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winConstraint::Activate() {
     DrawLocationXS(slLocation->value());
     drawStrip();
-    // A field the person has just clicked into keeps the focus: the click may
-    // come before the window manager's activation.
-    if (!FocusChosenSinceDeactivation()) SetFocus();
+    FocusUnlessChosen();
 }
 
 void winConstraint::EnableMenuItems() {
@@ -106,36 +94,12 @@ void winConstraint::EnableMenuItems() {
 }
 
 void winConstraint::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->ConstraintWth = width;
-        wm->ConstraintHt = height;
+        const QSize size = RememberedSize();
+        wm->ConstraintWth = size.width();
+        wm->ConstraintHt = size.height();
     }
 }
 
 void winConstraint::seMenu_Open() { seMenu->setVisible(false); }
 
-void winConstraint::changeEvent(QEvent* event) {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winConstraint::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as
-    // the first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winConstraint::Closing() {
-    Close();
-    tiAngle->Stop();
-    tiMarkLocation->Stop();
-}

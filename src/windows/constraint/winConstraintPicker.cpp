@@ -60,13 +60,12 @@ void winConstraint::MarkLocation() {
 }
 
 void winConstraint::moveLocationLine(int32_t newStation) {
-    Kayak& k = design();
-    cnIsotropic& strip = cnSection->Core();
-    strip.DrawVerticalLine(locationCM * 10.0, k.PAL->colorGhostWhite);
     locationCM = newStation;
     stLocation->setText(QString::number(locationCM));
     GetIntersectionPoint();
-    strip.DrawVerticalLine(locationCM * 10.0, k.PAL->colorLocation);
+    // The strip drawn anew with the line at its new place: painting the old line
+    // over in ghost white left faint lines across the plan while the slider moved.
+    drawStrip();
     tiMarkLocation->Start();
     DrawLocationXS(locationCM);
 }
@@ -77,8 +76,6 @@ bool winConstraint::cnSection_MouseDown(int32_t x, int32_t y) {
     strip.PixelToXY(x, y);
     const int32_t station =
         ConstraintPreview::ClickStation(strip.PixelToX, design().iLen, {bowLimitCM, sternLimitCM});
-    const int32_t before = locationCM;
-    strip.DrawVerticalLine(before * 10.0, design().PAL->colorGhostWhite);
     locationCM = station;
     // Raises the slider's handler when the value differs; it repeats the update
     // for the same station, and the steps below complete it.

@@ -38,52 +38,17 @@ using LayoutColours::textColour;
 
 }  // namespace
 
-winCrossX::winCrossX() : ShellWindow("winCrossX") {
-    SetUpResizableFrame(QStringLiteral(" Xsection"), QSize(kDesignWidth, kDesignHeight), QSize(kMaxWidth, kMaxHeight), true);
-
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
-    opened_ = true;
+winCrossX::winCrossX() : DesignWindow("winCrossX", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral(" Xsection"), true);
+    MakeWindow();
 }
 
 winCrossX::~winCrossX() = default;
 
-template <class W>
-W* winCrossX::place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor,
-                    QWidget* parent) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setFont(layoutFont(12));
-    controls_.push_back(widget);
-    if (parent) {
-        // A group box's child: given in window coordinates, moving with its box.
-        widget->setGeometry(left - parent->x(), top - parent->y(), width, height);
-    } else {
-        widget->setGeometry(left, top, width, height);
-        placed_.push_back({widget, QRect(left, top, width, height), anchor});
-    }
-    return widget;
-}
-
 QLabel* winCrossX::label(const char* name, int left, int top, int width, int height, const char* text, char align,
-                         int colour, int points, Anchor anchor, QWidget* parent) {
-    auto* st = new QLabel(QString::fromUtf8(text), parent ? parent : Body());
-    place(st, name, left, top, width, height, anchor, parent);
-    // A caption wider than its box in this system font is drawn a little smaller
-    // rather than cut off.
-    QFont font = layoutFont(points);
-    for (int size = points; colour == kBlack && size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width;
-         --size)
-        font = layoutFont(size - 1);
-    st->setFont(font);
-    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    st->setAlignment(horizontal | Qt::AlignVCenter);
-    QPalette palette = st->palette();
-    palette.setColor(QPalette::WindowText, textColour(colour));
-    st->setPalette(palette);
+                         int colour, int points, int anchor, QWidget* parent) {
+    QLabel* st = LayoutLabel(name, left, top, width, height, text, align, colour, points, anchor, parent);
+    controls_.push_back(st);
     return st;
 }
 
@@ -330,9 +295,7 @@ void winCrossX::BuildControls() {
 void winCrossX::ConnectHandlers() {
     // Each control's events to the window's handler of the same name, guarded so
     // that no exception reaches Qt's event loop.
-    auto guard = [this](const char* name, void (winCrossX::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
+    auto guard = [this](const char* name, void (winCrossX::*handler)()) { return Guard(name, handler); };
     auto clicked = [&](QPushButton* b, const char* name, void (winCrossX::*handler)()) {
         connect(b, &QPushButton::clicked, this, guard(name, handler));
     };
@@ -424,11 +387,7 @@ void winCrossX::ConnectHandlers() {
     connect(cnLocateXS, &IsotropicCanvas::TellWindowOpen, this,
             guard("cnLocateXS_TellWindowOpen", &winCrossX::cnLocateXS_TellWindowOpen));
 
-    auto swatchDown = [this](squColor* s, const char* name, bool (winCrossX::*handler)()) {
-        s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
-            return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
-        });
-    };
+    auto swatchDown = [this](squColor* s, const char* name, bool (winCrossX::*handler)()) { OnSwatchDown(s, name, handler); };
     swatchDown(cnWater, "cnWater_MouseDown", &winCrossX::cnWater_MouseDown);
     swatchDown(cnHullXS, "cnHullXS_MouseDown", &winCrossX::cnHullXS_MouseDown);
     swatchDown(cnSternDeckXS, "cnSternDeckXS_MouseDown", &winCrossX::cnSternDeckXS_MouseDown);
@@ -448,42 +407,3 @@ void winCrossX::ConnectHandlers() {
     swatchDown(cnSeam, "cnSeam_MouseDown", &winCrossX::cnSeam_MouseDown);
 }
 
-bool winCrossX::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Body() && event->type() == QEvent::Resize) {
-        followSize();
-        if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void winCrossX::followSize() {
-    // Every control keeps its distances to the edges its anchor names.
-    const int d = Body()->height() - kDesignHeight;
-    const int e = Body()->width() - kDesignWidth;
-    for (const Placed& p : placed_) {
-        QRect r = p.designRect;
-        switch (p.anchor) {
-            case Anchor::Bottom: r.translate(0, d); break;
-            case Anchor::RightBottom: r.translate(e, d); break;
-            case Anchor::Right: r.translate(e, 0); break;
-            case Anchor::LeftRightBottom:
-                r.translate(0, d);
-                r.setWidth(r.width() + e);
-                break;
-            case Anchor::All:
-                r.setWidth(r.width() + e);
-                r.setHeight(r.height() + d);
-                break;
-            case Anchor::None: break;
-        }
-        if (p.widget->geometry() != r) p.widget->setGeometry(r);
-    }
-}
-
-void winCrossX::SetContentSize(int32_t width, int32_t height) {
-    QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
-    resize(wanted.width(), wanted.height() + barHeight);
-}

@@ -20,32 +20,13 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
+#include "windows/location/LocationPanelController.h"
 #include "drawing/CrossXDraw.h"
 #include "platform/Color.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSlider;
-class ArrowLimited;
-class EditField_PosInteger;
-class Ef_PosIntCmMm;
-class IsotropicCanvas;
-class Kayak;
-class NoChangePopUp;
-class NoChangeSlider;
-struct LocationLabels;
-namespace platform::qt {
-class OneShotTimer;
-}  // namespace platform::qt
-class squColor;
 
-class winCrossX : public ShellWindow {
+class winCrossX : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -53,10 +34,6 @@ public:
     ~winCrossX() override;
 
     static constexpr int32_t kWindowCode = 4;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
-    static constexpr int32_t kMaxWidth = 2040;
-    static constexpr int32_t kMaxHeight = 1444;
 
     // Makes Design > Cross-Section open this window.
     static void Register();
@@ -195,12 +172,12 @@ public:
     static void EndProgram();
 
     // ---- Window events ----
-    void Open();
-    void Activate();
+    void Open() override;
+    void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown();
-    void Close();
-    void Resized();
+    bool KeyDown() override;
+    void Close() override;
+    void Resized() override;
 
     // ---- Drawing and readout methods ----
     void DrawElement(squColor* swatch);
@@ -357,33 +334,20 @@ public:
     void swatch_Open(squColor* swatch);
     bool swatch_MouseDown(squColor* swatch);
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    enum class Anchor { None, Bottom, RightBottom, Right, LeftRightBottom, All };
-    struct Placed {
-        QWidget* widget;
-        QRect designRect;
-        Anchor anchor;
-    };
-
-    void BuildControls();
-    void ConnectHandlers();
+    void BuildControls() override;
+    void ConnectHandlers() override;
+    // Placed as the frame places it, and listed in the order of making.
     template <class W>
-    W* place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor,
-             QWidget* parent = nullptr);
+    W* place(W* widget, const char* name, int left, int top, int width, int height, int anchor,
+             QWidget* parent = nullptr) {
+        controls_.push_back(widget);
+        return Place(widget, name, left, top, width, height, anchor, parent);
+    }
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
-                  int colour, int points, Anchor anchor, QWidget* parent = nullptr);
-    void followSize();
-    void SetContentSize(int32_t width, int32_t height);
+                  int colour, int points, int anchor, QWidget* parent = nullptr);
 
-    void OpenControls();
-    void SetFocus();
+    void OpenControls() override;
     void SetNormalTitle();
 
     // A shape setting changed: the design and the window are marked, and the
@@ -395,15 +359,14 @@ private:
     void showLocationStep();
     void clampLocation();
     // The readouts and echoes as the shared panel fills them.
-    LocationLabels labels() const;
+    // The location panel over its controls.
+    void ControlsBuilt() override;
+    LocationPanelController panel_;
 
     // Range order corrections.
     void showRange();
 
     CrossXDraw::Painter painter();
-    static Kayak& design();
 
-    std::vector<Placed> placed_;
     std::vector<QObject*> controls_;
-    bool opened_ = false;
 };

@@ -1,6 +1,7 @@
 // The cross-section window's drawing methods over the core painter: the frame of
 // the section canvas, the section at the location, its deck and side after a
 // shape change, the overlays, the presentation choices and the swatches.
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -75,8 +76,12 @@ void winCrossX::DrawLittleRedCornerSquares() { painter().DrawLittleRedCornerSqua
 
 // ---- Presentation choices and overlays ----
 
+// Filled without their handlers listening: the first row added would otherwise be
+// written into the palette before the stored row is chosen.
 void winCrossX::puDeckHull_Open() {
+    QSignalBlocker filling(puDeckHull);
     puDeckHull->addItems({QStringLiteral("Deck & Hull"), QStringLiteral("Deck Only"), QStringLiteral("Underwater Only")});
+    filling.unblock();
     puDeckHull->setCurrentIndex(design().PAL->XS_DeckHull);
 }
 
@@ -89,7 +94,9 @@ void winCrossX::puDeckHull_Change() {
 }
 
 void winCrossX::puBiUniLat_Open() {
+    QSignalBlocker filling(puBiUniLat);
     puBiUniLat->addItems({QStringLiteral("Bilateral"), QStringLiteral("Bow Lt, Stern Rt"), QStringLiteral("Unilateral")});
+    filling.unblock();
     puBiUniLat->setCurrentIndex(design().PAL->XS_UniBi);
 }
 

@@ -28,7 +28,7 @@
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/crossx/winCrossX.h"
-#include "windows/location/LocationLabels.h"
+#include "windows/location/LocationPanelController.h"
 
 namespace {
 
@@ -53,24 +53,12 @@ void winCrossX::clampLocation() {
 // ---- Opening ----
 
 void winCrossX::efLocation_Open() {
-    Kayak& k = design();
-    efLocation->MaxAllow = k.iLen;
-    efLocation->MinAllow = 0;
-    efLocation->Value = k.iLocation;
-    efLocation->OK_Promulgate();
+    panel_.OpenField(design());
     if (auto echo = LocationPanel::LengthEcho(efLocation->Value, App::Get().Prefer->Imperial))
         setText(stLocationImp, *echo);
 }
 
-void winCrossX::laLocation_Open() {
-    Kayak& k = design();
-    laLocation->Max = k.iLen;
-    laLocation->Min = 0;
-    laLocation->Jump = 10;
-    laLocation->ShiftJump = 100;
-    laLocation->ShiftControlJump = 200;
-    laLocation->Value = k.iLocation;
-}
+void winCrossX::laLocation_Open() { panel_.OpenArrows(design()); }
 
 void winCrossX::slLocation_Open() {
     slLocation->respondToChange = false;
@@ -236,31 +224,18 @@ void winCrossX::LocationSync() {
     New_slLocationValue(k.iLocation);
     k.LOC->iLocation = k.iLocation;
     k.LocationValues();
-    labels().ShowReadouts(*k.LOC);
+    panel_.ShowReadouts(k);
 }
 
 void winCrossX::ImperialLocation() {
-    labels().ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
+    panel_.ShowEchoes(design());
 }
 
-LocationLabels winCrossX::labels() const {
-    LocationLabels l;
-    l.stDeckHt_ = stDeckHt_;
-    l.stDraft_ = stDraft_;
-    l.stWatWth_ = stWatWth_;
-    l.stSeamWth_ = stSeamWth_;
-    l.stSeamHt_ = stSeamHt_;
-    l.stUnderwaterArea_ = stUnderwaterArea_;
-    l.stWetSur_ = stWetSur_;
-    l.stLocationImp = stLocationImp;
-    l.stDeckHtImp = stDeckHtImp;
-    l.stSeamHtImp = stSeamHtImp;
-    l.stSeamWthImp = stSeamWthImp;
-    l.stWatWthImp = stWatWthImp;
-    l.stDraftImp = stDraftImp;
-    l.stUnderwaterAreaImp = stUnderwaterAreaImp;
-    l.stWetSurImp = stWetSurImp;
-    return l;
+void winCrossX::ControlsBuilt() {
+    panel_ = LocationPanelController(efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
+                                     {.fieldMinimum = [](const Kayak&) { return 0; },
+                                      .maximum = [](const Kayak& k) { return k.iLen; },
+                                      .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
 }
 
 // ---- Locator ----

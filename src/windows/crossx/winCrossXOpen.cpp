@@ -32,14 +32,13 @@
 #include "windows/curvearea/winCurveArea.h"
 
 void winCrossX::Register() {
-    AppGui::Get().SetWindowAccessor("DesignCrossX", [] { return &platform::qt::SingleInstance<winCrossX>::Get(); });
+    OpenedBy<winCrossX>("DesignCrossX");
 }
 
 void winCrossX::EndProgram() {
     winCurveArea::QuitAtOnce();
 }
 
-Kayak& winCrossX::design() { return *App::Get().Oskra; }
 
 void winCrossX::OpenControls() {
     // In the order the controls were made; the guarded controls turn their
@@ -87,9 +86,8 @@ void winCrossX::OpenControls() {
 }
 
 void winCrossX::Open() {
-    SetContentSize(App::Get().WM ? App::Get().WM->CrossX_Wth : kDesignWidth,
+    OpenFrame(App::Get().WM ? App::Get().WM->CrossX_Wth : kDesignWidth,
                    App::Get().WM ? App::Get().WM->CrossX_Ht : kDesignHeight);
-    move(1, 44);
     SetNormalTitle();
     slLocation->respondToChange = true;
     slArchFairCircle->respondToChange = true;
@@ -106,18 +104,9 @@ void winCrossX::Open() {
 
 void winCrossX::SetNormalTitle() { setWindowTitle(QString::fromStdString(design().sName + ": Cross-Section")); }
 
-void winCrossX::SetFocus() {
-    // The focused field commits through its own lost-focus handling first; then
-    // the window itself holds the focus.
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winCrossX::Activate() {
     if (HaveActivated) return;
-    // A field the person has just clicked into keeps the focus: the click may
-    // come before the window manager's activation.
-    if (!FocusChosenSinceDeactivation()) SetFocus();
+    FocusUnlessChosen();
     Kayak& k = design();
     k.XG->UpdateAllXS();
     if (!App::Get().Prefer->DualDeckBezier) {
@@ -141,16 +130,10 @@ bool winCrossX::KeyDown() {
 void winCrossX::Resized() { tiRefresh->Start(); }
 
 void winCrossX::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->CrossX_Wth = width;
-        wm->CrossX_Ht = height;
+        const QSize size = RememberedSize();
+        wm->CrossX_Wth = size.width();
+        wm->CrossX_Ht = size.height();
     }
 }
 
@@ -184,29 +167,4 @@ void winCrossX::RefreshClick(bool takeFocus) {
     }
     RefreshDimensionLocation();
     DrawGraphicThatShowsLocation(takeFocus);
-}
-
-void winCrossX::changeEvent(QEvent* event) {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winCrossX::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as
-    // the first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winCrossX::keyPressEvent(QKeyEvent* event) {
-    platform::qt::GuardedAnswer(this, "KeyDown", false, [this] { return KeyDown(); });
-    QWidget::keyPressEvent(event);
-}
-
-void winCrossX::Closing() {
-    Close();
-    // Nothing of this window runs after it has closed.
-    tiRefresh->Stop();
-    tiLocatorGraphic->Stop();
 }

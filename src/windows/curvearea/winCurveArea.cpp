@@ -37,81 +37,46 @@ using LayoutColours::textColour;
 
 }  // namespace
 
-winCurveArea::winCurveArea() : ShellWindow("winCurveArea") {
-    SetUpResizableFrame(QStringLiteral("Curve of Areas"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
-
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
-    opened_ = true;
+winCurveArea::winCurveArea() : DesignWindow("winCurveArea", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral("Curve of Areas"), false);
+    MakeWindow();
 }
 
 winCurveArea::~winCurveArea() = default;
 
-template <class W>
-W* winCurveArea::place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    widget->setFont(layoutFont(12));
-    placed_.push_back({widget, QRect(left, top, width, height), anchor});
-    return widget;
-}
-
 QLabel* winCurveArea::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                             int colour, int points, bool bold, Anchor anchor, QWidget* parent) {
-    auto* st = new QLabel(QString::fromUtf8(text), parent ? parent : Body());
-    st->setObjectName(QString::fromLatin1(name));
-    if (parent) {
-        // A group box's child: placed in window coordinates, moving with its box.
-        st->setGeometry(left - parent->x(), top - parent->y(), width, height);
-    } else {
-        place(st, name, left, top, width, height, anchor);
-    }
-    // A caption wider than its box in this system font is drawn a little smaller
-    // rather than cut off. (Readouts and echoes hold placeholders until written.)
-    QFont font = layoutFont(points, bold);
-    for (int size = points; colour == kBlack && size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
-        font = layoutFont(size - 1, bold);
-    st->setFont(font);
-    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    st->setAlignment(horizontal | Qt::AlignVCenter);
-    QPalette palette = st->palette();
-    palette.setColor(QPalette::WindowText, textColour(colour));
-    st->setPalette(palette);
-    return st;
+    return LayoutLabel(name, left, top, width, height, text, align, colour, points, anchor, parent, bold);
 }
 
 void winCurveArea::BuildControls() {
     using A = Anchor;
     QWidget* b = Body();
     auto field = [&](auto* f, const char* name, int l, int t, int w, int h) {
-        place(f, name, l, t, w, h, A::Bottom);
+        Place(f, name, l, t, w, h, A::Bottom);
         return f;
     };
     auto arrows = [&](const char* name, int l, int t) {
-        return place(new ArrowLimited(b), name, l, t, 13, 23, A::Bottom);
+        return Place(new ArrowLimited(b), name, l, t, 13, 23, A::Bottom);
     };
     auto swatch = [&](const char* name, int l, int t, const char* help) {
-        auto* s = place(new squColor(b), name, l, t, 15, 15, A::Bottom);
+        auto* s = Place(new squColor(b), name, l, t, 15, 15, A::Bottom);
         if (help) s->setToolTip(QString::fromUtf8(help));
         return s;
     };
     auto button = [&](const char* name, int l, int t, int w, int h, const char* text, A anchor) {
-        auto* p = place(new QPushButton(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
+        auto* p = Place(new QPushButton(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
         p->setFont(layoutFont(13));
         p->setAutoDefault(false);
         p->setFocusPolicy(Qt::TabFocus);
         return p;
     };
     auto group = [&](const char* name, int l, int t, int w, int h, const char* text) {
-        auto* g = place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
+        auto* g = Place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
         return g;
     };
     auto check = [&](const char* name, int l, int t, int w, int h, const char* text) {
-        auto* c = place(new QCheckBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
+        auto* c = Place(new QCheckBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
         c->setFont(layoutFont(13));
         return c;
     };
@@ -122,7 +87,7 @@ void winCurveArea::BuildControls() {
     stWatWth = label("stWatWth", 440, 606, 100, 20, "Waterline Width", 'R', kBlack, 12, false, A::Bottom);  // 2
     stUnderwaterArea =
         label("stUnderwaterArea", 425, 646, 115, 20, "Underwater Area", 'R', kBlack, 12, false, A::Bottom);  // 3
-    cnMainCurveArea = place(new platform::qt::Canvas(b), "cnMainCurveArea", 2, 24, 1016, 275, A::All);  // 4
+    cnMainCurveArea = Place(new platform::qt::Canvas(b), "cnMainCurveArea", 2, 24, 1016, 275, A::All);  // 4
     laAb = arrows("laAb", 120, 336);                                                                     // 5
     pbRefresh = button("pbRefresh", 946, 309, 69, 20, "Refresh", A::RightBottom);                        // 6
     laAmb = arrows("laAmb", 120, 370);                                                                   // 7
@@ -207,7 +172,7 @@ void winCurveArea::BuildControls() {
     cnFaintDeck = swatch("cnFaintDeck", 858, 403, nullptr);                             // 65
     cnLimit = swatch("cnLimit", 608, 410, nullptr);                                     // 66
     cbLimit = check("cbLimit", 632, 408, 125, 20, "Show Max Limit");                    // 67
-    slLocation = place(new QSlider(Qt::Horizontal, b), "slLocation", 435, 520, 200, 29, A::Bottom);  // 68
+    slLocation = Place(new QSlider(Qt::Horizontal, b), "slLocation", 435, 520, 200, 29, A::Bottom);  // 68
     slLocation->setRange(0, 100);
     slLocation->setValue(50);
     slLocation->setSingleStep(1);
@@ -238,7 +203,7 @@ void winCurveArea::BuildControls() {
         label("stUnderwaterArea_", 552, 646, 46, 20, "UnderwaterArea", 'L', kRed, 13, false, A::Bottom);  // 89
     stUnderwaterAreaImp =
         label("stUnderwaterAreaImp", 600, 646, 70, 20, "UW_AreaImp", 'L', kGrey, 12, false, A::Bottom);  // 90
-    cnCA_XS = place(new IsotropicCanvas(b), "cnCA_XS", 670, 450, 340, 250, A::Bottom);                  // 91
+    cnCA_XS = Place(new IsotropicCanvas(b), "cnCA_XS", 670, 450, 340, 250, A::Bottom);                  // 91
     efLeave = field(new Ef_PosDotOneCmMm(b), "efLeave", 341, 409, 46, 22);                              // 92
     efLength = field(new Ef_PosIntCmMm(b), "efLength", 341, 319, 46, 22);                               // 93
     efLocMaxArea = field(new Ef_PosDotOneCmMm(b), "efLocMaxArea", 341, 382, 46, 22);                    // 94
@@ -250,7 +215,7 @@ void winCurveArea::BuildControls() {
     stWetSur = label("stWetSur", 440, 666, 100, 20, "Wetted Surface", 'R', kBlack, 12, false, A::Bottom);  // 99
     stWetSur_ = label("stWetSur_", 552, 666, 46, 20, "WetSur", 'L', kRed, 13, false, A::Bottom);          // 100
     stWetSurImp = label("stWetSurImp", 600, 666, 55, 20, "WetSurImp", 'L', kGrey, 12, false, A::Bottom);  // 101
-    seMenu = place(new QFrame(b), "seMenu", -1, 0, 1091, 1, A::LeftRight);                                // 102
+    seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1091, 1, A::LeftRight);                                // 102
     seMenu->setFrameShape(QFrame::HLine);
     // Below the results, empty while every section holds its area.
     stAreaShortfall = label("stAreaShortfall", 272, 556, 160, 150, "", 'L', kRed, 12, false, A::Bottom);
@@ -287,14 +252,8 @@ void winCurveArea::BuildControls() {
 void winCurveArea::ConnectHandlers() {
     // Each control's events to the window's handler of the same name, guarded so
     // that no exception reaches Qt's event loop.
-    auto guard = [this](const char* name, void (winCurveArea::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
-    auto swatchDown = [this](squColor* s, const char* name, bool (winCurveArea::*handler)()) {
-        s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
-            return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
-        });
-    };
+    auto guard = [this](const char* name, void (winCurveArea::*handler)()) { return Guard(name, handler); };
+    auto swatchDown = [this](squColor* s, const char* name, bool (winCurveArea::*handler)()) { OnSwatchDown(s, name, handler); };
 
     connect(efAb, &EditField_PosIntegerMemory::TellWindowLostFocus, this,
             guard("efAb_TellWindowLostFocus", &winCurveArea::efAb_TellWindowLostFocus));
@@ -375,37 +334,3 @@ void winCurveArea::ConnectHandlers() {
             guard("cbShowLocation_Action", &winCurveArea::cbShowLocation_Action));
 }
 
-bool winCurveArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Body() && event->type() == QEvent::Resize) followSize();
-    return QWidget::eventFilter(watched, event);
-}
-
-void winCurveArea::followSize() {
-    // Every control keeps its distances to the edges its anchor names.
-    const int d = Body()->height() - kDesignHeight;
-    const int e = Body()->width() - kDesignWidth;
-    for (const Placed& p : placed_) {
-        QRect r = p.designRect;
-        switch (p.anchor) {
-            case Anchor::Bottom: r.translate(0, d); break;
-            case Anchor::RightBottom: r.translate(e, d); break;
-            case Anchor::Right: r.translate(e, 0); break;
-            case Anchor::LeftRight: r.setWidth(r.width() + e); break;
-            case Anchor::All:
-                r.setWidth(r.width() + e);
-                r.setHeight(r.height() + d);
-                break;
-            case Anchor::None: break;
-        }
-        if (p.widget->geometry() != r) p.widget->setGeometry(r);
-    }
-}
-
-void winCurveArea::SetContentSize(int32_t width, int32_t height) {
-    QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
-    // The menu bar stands above the content; the window is the two together.
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
-    resize(wanted.width(), wanted.height() + barHeight);
-}

@@ -27,35 +27,13 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
+#include "windows/location/LocationPanelController.h"
 #include "platform/Color.h"
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
 class QMenuBar;
-class QPushButton;
-class QSlider;
-class ArrowLimited;
-class EditField_PosIntegerMemory;
-class Ef_PosDotOneCmMm;
-class Ef_PosIntCmMm;
-class Ef_PosIntKgMmCubed;
-class Ef_PosIntSquCmMm;
-class IsotropicCanvas;
-class Kayak;
-struct LocationLabels;
-namespace platform {
-class Graphics;
-}
-namespace platform::qt {
-class Canvas;
-class OneShotTimer;
-}  // namespace platform::qt
-class squColor;
 
-class winCurveArea : public ShellWindow {
+class winCurveArea : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -63,8 +41,6 @@ public:
     ~winCurveArea() override;
 
     static constexpr int32_t kWindowCode = 1;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
 
     // ---- Properties ----
     double windowDisplacementCM = 0.0;  // cm³, with its fraction
@@ -206,13 +182,11 @@ public:
     static void QuitAtOnce();
 
     // ---- Window events ----
-    void Open();
-    void Activate();
+    void Open() override;
+    void Activate() override;
     void EnableMenuItems() override;
-    void NoteUnsavedChanges() override { Dirty(); }
-    void DesignSaved() override;
-    bool KeyDown();
-    void Close();
+    bool KeyDown() override;
+    void Close() override;
     // After Restore Default Colors: the shown elements again, in the swatches' colours.
     void PaletteRestored() override;
 
@@ -248,7 +222,7 @@ public:
     void CrossSectionGraphicRecalc();
     void ImperialLocation();
     void ShowNewLocationValues();
-    void Dirty();
+    void Dirty() override;
     bool RefreshCloverleafR(const std::string& key);
 
     // ---- Handlers ----
@@ -350,37 +324,22 @@ public:
     void cbShowLocation_Action();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The curve's nine values: their change since the last save is unsaved.
+    std::vector<int32_t> TrackedValues() const override;
 
 private:
-    enum class Anchor { None, Bottom, RightBottom, Right, LeftRight, All };
-    struct Placed {
-        QWidget* widget;
-        QRect designRect;
-        Anchor anchor;
-    };
 
     // Layout (winCurveArea.cpp).
-    void BuildControls();
-    void ConnectHandlers();
-    template <class W>
-    W* place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor);
+    void BuildControls() override;
+    void ConnectHandlers() override;
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int colour, int points, bool bold, Anchor anchor, QWidget* parent = nullptr);
-    void followSize();
-    // The content size the window opens at: the remembered one, within the limits.
-    void SetContentSize(int32_t width, int32_t height);
 
     // Opening (winCurveAreaOpen.cpp): every control's open handler in the order of
     // creation, then the window's own opening.
-    void OpenControls();
+    void OpenControls() override;
     // The window's one announcement to the window manager.
     void AnnounceToWindowManager();
-    void SetFocus();
     void SetNormalTitle();
 
     // Dimensions (winCurveAreaDimensions.cpp).
@@ -405,7 +364,9 @@ private:
     void redrawSectionCanvas();
     void overdrawLocationLine();
     // The panel's readouts and echoes as the shared group.
-    LocationLabels locationLabels() const;
+    // The location panel over its controls.
+    void ControlsBuilt() override;
+    LocationPanelController panel_;
     void setReadout(QLabel* label, const std::string& text);
 
     // Graph (winCurveAreaGraph.cpp): the base drawing and the vertical line
@@ -417,11 +378,6 @@ private:
     // Swatches (winCurveAreaSwatches.cpp): the click on one, with the element it draws.
     bool swatchClicked(squColor* swatch);
 
-    static Kayak& design();
 
     // The curve's nine values as they stood at the opening or the last save.
-    static std::array<int32_t, 9> curveNow();
-    std::array<int32_t, 9> savedCurve_{};
-    std::vector<Placed> placed_;
-    bool opened_ = false;
 };

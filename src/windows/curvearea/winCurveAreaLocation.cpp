@@ -18,7 +18,7 @@
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
 #include "windows/curvearea/winCurveArea.h"
-#include "windows/location/LocationLabels.h"
+#include "windows/location/LocationPanelController.h"
 
 namespace {
 
@@ -61,10 +61,7 @@ void winCurveArea::overdrawLocationLine() {
     DrawVerticalLine(mainGraph(), design().iLocation, design().PAL->colorGhostWhite);
 }
 
-void winCurveArea::cnLocation_Open() {
-    cnLocation->SetPaletteColor(&Palette::colorLocation);
-    cnLocation->OpenFromPalette();
-}
+void winCurveArea::cnLocation_Open() { panel_.OpenSwatch(); }
 
 bool winCurveArea::cnLocation_MouseDown() {
     cnLocation->PickOnShift("Pick Color");
@@ -75,13 +72,7 @@ bool winCurveArea::cnLocation_MouseDown() {
     return false;
 }
 
-void winCurveArea::efLocation_Open() {
-    Kayak& k = design();
-    efLocation->MaxAllow = k.CA->iLen;
-    efLocation->MinAllow = 10;
-    efLocation->Value = k.iLocation;
-    efLocation->OK_Promulgate();
-}
+void winCurveArea::efLocation_Open() { panel_.OpenField(design()); }
 
 void winCurveArea::efLocation_TellWindowLostFocus() {
     overdrawLocationLine();
@@ -89,15 +80,7 @@ void winCurveArea::efLocation_TellWindowLostFocus() {
     LocationSync();
 }
 
-void winCurveArea::laLocation_Open() {
-    Kayak& k = design();
-    laLocation->Max = k.CA->iLen;
-    laLocation->Min = 0;
-    laLocation->Jump = 10;
-    laLocation->ShiftJump = 100;
-    laLocation->ShiftControlJump = 200;
-    laLocation->Value = k.iLocation;
-}
+void winCurveArea::laLocation_Open() { panel_.OpenArrows(design()); }
 
 void winCurveArea::laLocation_preClick() { SetFocus(); }
 
@@ -183,14 +166,7 @@ void winCurveArea::DrawPerPresentation(int32_t) {
     xs.DrawTRA_AndMirror();
 }
 
-void winCurveArea::UpdateOnlyShowingXS_Values() {
-    Kayak& k = design();
-    if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
-    CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationPanel::LocationStation(k))];
-    section.rActualWatAng = -1;
-    section.rWetSurOneSec = -1;
-    section.UpdateProperties();
-}
+void winCurveArea::UpdateOnlyShowingXS_Values() { panel_.UpdateShowingSection(design()); }
 
 void winCurveArea::CrossSectionGraphicRecalc() {
     UpdateOnlyShowingXS_Values();
@@ -201,30 +177,14 @@ void winCurveArea::ShowNewLocationValues() {
     Kayak& k = design();
     LocationPanel::ClampLocation(k);
     k.LocationValuesSimplyRead();
-    locationLabels().ShowReadouts(*k.LOC);
+    panel_.ShowReadouts(k);
     ImperialLocation();
 }
 
-void winCurveArea::ImperialLocation() {
-    locationLabels().ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
-}
+void winCurveArea::ImperialLocation() { panel_.ShowEchoes(design()); }
 
-LocationLabels winCurveArea::locationLabels() const {
-    LocationLabels labels;
-    labels.stDeckHt_ = stDeckHt_;
-    labels.stDraft_ = stDraft_;
-    labels.stWatWth_ = stWatWth_;
-    labels.stSeamWth_ = stSeamWth_;
-    labels.stSeamHt_ = stSeamHt_;
-    labels.stUnderwaterArea_ = stUnderwaterArea_;
-    labels.stWetSur_ = stWetSur_;
-    labels.stLocationImp = stLocationImp;
-    labels.stDeckHtImp = stDeckHtImp;
-    labels.stSeamHtImp = stSeamHtImp;
-    labels.stSeamWthImp = stSeamWthImp;
-    labels.stWatWthImp = stWatWthImp;
-    labels.stDraftImp = stDraftImp;
-    labels.stUnderwaterAreaImp = stUnderwaterAreaImp;
-    labels.stWetSurImp = stWetSurImp;
-    return labels;
+void winCurveArea::ControlsBuilt() {
+    panel_ = LocationPanelController(efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
+                                     {.maximum = [](const Kayak& k) { return k.CA->iLen; },
+                                      .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
 }

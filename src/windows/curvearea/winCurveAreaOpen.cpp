@@ -29,11 +29,9 @@
 std::function<void()> winCurveArea::EndProgram = [] { QCoreApplication::exit(0); };
 
 void winCurveArea::BecomeHomeWindow() {
-    AppGui::Get().SetWindowAccessor("DesignCurveOfAreas",
-                                    [] { return &platform::qt::SingleInstance<winCurveArea>::Get(); });
+    OpenedBy<winCurveArea>("DesignCurveOfAreas");
 }
 
-Kayak& winCurveArea::design() { return *App::Get().Oskra; }
 
 void winCurveArea::OpenControls() {
     // In the order the controls were made.
@@ -84,9 +82,8 @@ void winCurveArea::OpenControls() {
 
 void winCurveArea::Open() {
     Kayak& k = design();
-    SetContentSize(App::Get().WM ? App::Get().WM->CurveWth : kDesignWidth,
+    OpenFrame(App::Get().WM ? App::Get().WM->CurveWth : kDesignWidth,
                    App::Get().WM ? App::Get().WM->CurveHt : kDesignHeight);
-    move(1, 44);
     windowDisplacementCM = k.CA->rDisplacement;
     windowMaxAreaMM = static_cast<double>(k.CA->iMaxArea);
     Imperial(efDisplacement);
@@ -104,7 +101,6 @@ void winCurveArea::Open() {
     orig_iMaxArea = k.CA->iMaxArea;
     orig_iLength = k.CA->iLen;
     LocalChange = false;
-    savedCurve_ = curveNow();
     if (!k.UM->allXS_Up2D) tiXS->Start();
     LocationSync();
     ImperialLocation();
@@ -119,18 +115,8 @@ void winCurveArea::SetNormalTitle() {
     setWindowTitle(QString::fromStdString(design().sName + ": Curve of Areas"));
 }
 
-void winCurveArea::SetFocus() {
-    // The focused field commits through its own lost-focus handling first; then
-    // the window itself holds the focus, so no control is given it behind our back.
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winCurveArea::Activate() {
-    // A field the person has just clicked into keeps the focus: the click may
-    // come before the window manager's activation, and taking the focus then
-    // would swallow the first keystrokes.
-    if (!FocusChosenSinceDeactivation()) SetFocus();
+    FocusUnlessChosen();
     UpdateOnlyShowingXS_Values();
     DrawLocationCrossSection();
     // Another window may have changed the sections.
@@ -156,16 +142,10 @@ bool winCurveArea::KeyDown() {
 }
 
 void winCurveArea::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->CurveWth = width;
-        wm->CurveHt = height;
+        const QSize size = RememberedSize();
+        wm->CurveWth = size.width();
+        wm->CurveHt = size.height();
     }
     Dirty();
 }
@@ -180,31 +160,6 @@ void winCurveArea::RedimensionCanvas() {
 void winCurveArea::tiTitleMessage_Action() { SetNormalTitle(); }
 
 void winCurveArea::seMenu_Open() { seMenu->setVisible(false); }
-
-void winCurveArea::changeEvent(QEvent* event) {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winCurveArea::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as the
-    // first activation: the section canvas has just painted its background.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winCurveArea::keyPressEvent(QKeyEvent* event) {
-    platform::qt::GuardedAnswer(this, "KeyDown", false, [this] { return KeyDown(); });
-    QWidget::keyPressEvent(event);
-}
-
-void winCurveArea::Closing() {
-    Close();
-    // Nothing of this window runs after it has closed.
-    tiXS->Stop();
-    tiTitleMessage->Stop();
-}
 
 void winCurveArea::PaletteRestored() {
     // Each goes back to the colour it opened with; the palette's defaults show

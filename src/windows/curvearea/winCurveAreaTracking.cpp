@@ -20,21 +20,15 @@ void winCurveArea::Dirty() {
     LocalChange = true;
     // Unsaved only against the curve as last saved: after a save from this
     // window the design is not marked changed again for edits made before it.
-    if (curveNow() != savedCurve_) k.fDirty = true;
+    if (ChangedSinceSave()) k.fDirty = true;
 }
 
-std::array<int32_t, 9> winCurveArea::curveNow() {
+std::vector<int32_t> winCurveArea::TrackedValues() const {
     const CurveArea& ca = *design().CA;
     return {ca.iAb, ca.iAmb, ca.iAms, ca.iAs, ca.iLen, ca.iEnter, ca.iLeave, ca.iLocMaxArea, ca.iMaxArea};
 }
 
-void winCurveArea::DesignSaved() { savedCurve_ = curveNow(); }
-
-void winCurveArea::TitleMessage(const std::string& text, int32_t seconds) {
-    setWindowTitle(QString::fromStdString(text));
-    tiTitleMessage->SetPeriod(seconds > 0 ? (seconds > 2000000 ? 2000000000 : seconds * 1000) : 0);
-    tiTitleMessage->Start();
-}
+void winCurveArea::TitleMessage(const std::string& text, int32_t seconds) { ShowTitleNote(tiTitleMessage, text, seconds); }
 
 bool winCurveArea::RefreshCloverleafR(const std::string& key) {
     // The Command key is Control on this platform.

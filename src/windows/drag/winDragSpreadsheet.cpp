@@ -122,15 +122,14 @@ QString fixedPitch(const QString& text) {
 }  // namespace
 
 void winDragSpreadsheet::Register() {
-    AppGui::Get().SetWindowAccessor("ToolDragSpreadsheet",
-                                    [] { return &platform::qt::SingleInstance<winDragSpreadsheet>::Get(); });
+    OpenedBy<winDragSpreadsheet>("ToolDragSpreadsheet");
 }
 
-winDragSpreadsheet::winDragSpreadsheet() : ShellWindow("winDragSpreadsheet") {
+winDragSpreadsheet::winDragSpreadsheet() : DesignWindow("winDragSpreadsheet", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Vandrel Drag Spreadsheet"));
     SetBodySize(1020, 722);
     BuildControls();
-    platform::qt::GuardedCall(this, "Open", [this] { Open(); });
+    RunOpening([this] { Open(); });
 }
 
 winDragSpreadsheet::~winDragSpreadsheet() = default;

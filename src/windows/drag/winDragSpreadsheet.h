@@ -9,13 +9,9 @@
 #include <map>
 #include <string>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 
-class QGroupBox;
-class QLabel;
-class Ef_OnlyCopy;
-
-class winDragSpreadsheet : public ShellWindow {
+class winDragSpreadsheet : public DesignWindow {
     Q_OBJECT
 
 public:

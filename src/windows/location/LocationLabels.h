@@ -26,6 +26,14 @@ struct LocationLabels {
     QLabel* stUnderwaterAreaImp = nullptr;
     QLabel* stWetSurImp = nullptr;
 
+    // A window's labels of the panel by the names the layouts give them.
+    template <class Window>
+    static LocationLabels Of(const Window& w) {
+        return {w.stDeckHt_,    w.stDraft_,      w.stWatWth_,    w.stSeamWth_,   w.stSeamHt_,
+                w.stUnderwaterArea_, w.stWetSur_, w.stLocationImp, w.stDeckHtImp, w.stSeamHtImp,
+                w.stSeamWthImp, w.stWatWthImp,   w.stDraftImp,   w.stUnderwaterAreaImp, w.stWetSurImp};
+    }
+
     // The seven readouts from the display strings of loc.
     void ShowReadouts(const Location& loc) const;
 

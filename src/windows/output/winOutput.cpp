@@ -20,7 +20,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/output/winOutput.h"
 
-winOutput::winOutput() : ShellWindow("winOutput") {
+winOutput::winOutput() : DesignWindow("winOutput", QSize(kWidth, kHeight)) {
     // Fixed size, minimise only: no maximise button and no close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Output"));
@@ -29,40 +29,17 @@ winOutput::winOutput() : ShellWindow("winOutput") {
 
     BuildControls();
     ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
+    RunOpening([this] {
         OpenControls();
         Open();
     });
-    opened_ = true;
 }
 
 winOutput::~winOutput() = default;
 
-template <class W>
-W* winOutput::place(W* widget, const char* name, int left, int top, int width, int height, QWidget* parent,
-                    int points) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setFont(LayoutFont(points));
-    // Layout places are window coordinates, whatever the group box.
-    QPoint offset(0, 0);
-    if (parent) offset = parent->mapTo(Body(), QPoint(0, 0));
-    widget->setGeometry(left - offset.x(), top - offset.y(), width, height);
-    return widget;
-}
-
 QLabel* winOutput::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                          int points, QWidget* parent) {
-    auto* st = place(new QLabel(QString::fromUtf8(text), parent ? parent : Body()), name, left, top, width, height,
-                     parent, points);
-    // A caption wider than its box in this font is drawn a little smaller
-    // rather than cut off.
-    QFont font = LayoutFont(points);
-    for (int size = points; size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
-        font = LayoutFont(size - 1);
-    st->setFont(font);
-    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    st->setAlignment(horizontal | Qt::AlignVCenter);
-    return st;
+    return Label(name, QRect(left, top, width, height), text, align, points, false, None, parent, true);
 }
 
 void winOutput::BuildControls() {
@@ -248,9 +225,7 @@ void winOutput::BuildControls() {
 }
 
 void winOutput::ConnectHandlers() {
-    auto guard = [this](const char* name, void (winOutput::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
+    auto guard = [this](const char* name, void (winOutput::*handler)()) { return Guard(name, handler); };
     auto stripSwatch = [this](squColor* s, const char* name) {
         s->SetMouseDownHandler([this, s, name](int32_t, int32_t) {
             return platform::qt::GuardedAnswer(this, name, false, [&] { return stripSwatch_MouseDown(s); });

@@ -17,28 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "export/DXF.h"
 #include "model/arrays/TwoRealArray.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class ArrowLimited;
-class ArrowLimitedMod;
-class EditField_PosIntegerMemory;
-class IsotropicCanvas;
-class Kayak;
-class NoChangeSlider;
-class squColor;
-namespace platform::qt {
-class OneShotTimer;
-}
-
-class winOutput : public ShellWindow {
+class winOutput : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -144,7 +127,7 @@ public:
 
     // ---- Window events ----
     void Open();
-    void Activate();
+    void Activate() override;
 
     // ---- Operations ----
     void HowManyXS();
@@ -237,13 +220,7 @@ public:
     void cbBothSide_Action();
     void cbToLine_Action();
 
-    // The window takes the keyboard focus; a field being typed in commits first.
-    void SetFocus();
-
 protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -252,15 +229,14 @@ private:
     void OpenControls();
     template <class W>
     W* place(W* widget, const char* name, int left, int top, int width, int height, QWidget* parent = nullptr,
-             int points = 12);
+             int points = 12) {
+        return Place(widget, name, left, top, width, height, None, parent, points);
+    }
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int points, QWidget* parent = nullptr);
-    static Kayak& design();
 
     void commitTail();
     void redisplay(EditField_PosIntegerMemory* field);
     std::string echo(double mm) const;
     void profileBox(QCheckBox* own);
-
-    bool opened_ = false;
 };

@@ -23,10 +23,9 @@
 #include "windows/output/winOutput.h"
 
 void winOutput::Register() {
-    AppGui::Get().SetWindowAccessor("FileOutput", [] { return &platform::qt::SingleInstance<winOutput>::Get(); });
+    OpenedBy<winOutput>("FileOutput");
 }
 
-Kayak& winOutput::design() { return *App::Get().Oskra; }
 
 void winOutput::OpenControls() {
     // In the order the controls were made.
@@ -76,15 +75,8 @@ void winOutput::Open() {
     cbToLine->setChecked(TheDXF->CheckPointToLine);
 }
 
-void winOutput::SetFocus() {
-    // The focused field commits through its own lost-focus handling first; then
-    // the window itself holds the focus.
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winOutput::Activate() {
-    SetFocus();
+    FocusUnlessChosen();
     locationXS = 10 * efStart->Value;
     // The strip and the positions follow what the fields hold now, so that the
     // preview and the slider below work on the chosen stations.
@@ -130,19 +122,6 @@ void winOutput::TitleMessage(const std::string& text, int32_t seconds) {
 // The note ends on the window's own title, never on an empty one.
 void winOutput::tiTitleMessage_Action() { setWindowTitle(QString::fromStdString(design().sName + ": Output")); }
 
-void winOutput::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winOutput::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as
-    // the first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
 bool winOutput::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == stGridSkin_)
@@ -150,11 +129,6 @@ bool winOutput::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == stPaperSkin_)
             platform::qt::GuardedCall(this, "stPaperSkin__MouseDown", [this] { stPaperSkin__MouseDown(); });
     }
-    return QWidget::eventFilter(watched, event);
+    return DesignWindow::eventFilter(watched, event);
 }
 
-void winOutput::Closing() {
-    for (platform::qt::OneShotTimer* t :
-         {tiImpVisible, tiPositionScrollXS, tiSkinDraw, tiTurnOnScrollXS, tiRedrawSection, tiTitleMessage})
-        t->Stop();
-}

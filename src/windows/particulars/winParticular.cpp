@@ -137,20 +137,18 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void winParticular::Register() {
-    AppGui::Get().SetWindowAccessor("ToolParticular",
-                                    [] { return &platform::qt::SingleInstance<winParticular>::Get(); });
+    OpenedBy<winParticular>("ToolParticular");
 }
 
-Kayak& winParticular::design() { return *App::Get().Oskra; }
 
-winParticular::winParticular() : ShellWindow("winParticular") {
+winParticular::winParticular() : DesignWindow("winParticular", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Particulars"));
     SetBodySize(1020, 722);
     BuildControls();
     connect(pbSaveToFile, &QPushButton::clicked, this,
             [this] { platform::qt::GuardedCall(this, "pbSaveToFile_Action", [this] { pbSaveToFile_Action(); }); });
     connect(tiVolume, &platform::qt::OneShotTimer::Action, this, [this] { tiVolume_Action(); });
-    platform::qt::GuardedCall(this, "Open", [this] {
+    RunOpening([this] {
         seMenu_Open();
         efNote_Open();
         Open();
@@ -288,4 +286,3 @@ void winParticular::pbSaveToFile_Action() {
     ParticularsFile::Save(design(), shown, efNote->text().toStdString(), LastDateTimeStamp);
 }
 
-void winParticular::Closing() { tiVolume->Stop(); }

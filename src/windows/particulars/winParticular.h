@@ -12,18 +12,9 @@
 #include <map>
 #include <string>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 
-class QLabel;
-class QPushButton;
-class QFrame;
-class Ef_NoCommaNoReturn;
-class Kayak;
-namespace platform::qt {
-class OneShotTimer;
-}
-
-class winParticular : public ShellWindow {
+class winParticular : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -52,15 +43,11 @@ public:
     void tiVolume_Action();
     void pbSaveToFile_Action();
 
-protected:
-    void Closing() override;
-
 private:
     void BuildControls();
     void setTexts(const std::map<std::string, std::string>& texts);
     void setVolumeShown(bool shown);
     void setTitle(const char* ending);
-    static Kayak& design();
 
     std::map<std::string, QLabel*> labels_;
 };

@@ -27,6 +27,9 @@
 #include "controls/squColor.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
+#include "drawing/LocationPanel.h"
+#include "model/design/Kayak.h"
+#include "model/curves/SideviewEditing.h"
 #include "windows/sideview/winSideview.h"
 
 namespace {
@@ -38,54 +41,14 @@ using LayoutColours::textColour;
 
 }  // namespace
 
-winSideview::winSideview() : ShellWindow("winSideview") {
-    SetUpResizableFrame(QStringLiteral("Sideview"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
-
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
-    opened_ = true;
+winSideview::winSideview() : DesignWindow("winSideview", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral("Sideview"), false);
+    MakeWindow();
     // The only timer made running: the section a moment after the window is built.
     tiDrawXS->Start();
 }
 
 winSideview::~winSideview() = default;
-
-template <class W>
-W* winSideview::place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    widget->setFont(LayoutFont(12));
-    placed_.push_back({widget, QRect(left, top, width, height), anchor});
-    return widget;
-}
-
-QLabel* winSideview::label(const char* name, int left, int top, int width, int height, const char* text, char align,
-                           int colour, int points, Anchor anchor, QWidget* parent) {
-    auto* st = new QLabel(QString::fromUtf8(text), parent ? parent : Body());
-    st->setObjectName(QString::fromLatin1(name));
-    if (parent) {
-        st->setGeometry(left - parent->x(), top - parent->y(), width, height);
-    } else {
-        place(st, name, left, top, width, height, anchor);
-    }
-    // A caption wider than its box in this system font is drawn a little smaller
-    // rather than cut off.
-    QFont font = LayoutFont(points);
-    for (int size = points; colour == kBlack && size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width;
-         --size)
-        font = LayoutFont(size - 1);
-    st->setFont(font);
-    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    st->setAlignment(horizontal | Qt::AlignVCenter);
-    QPalette palette = st->palette();
-    palette.setColor(QPalette::WindowText, textColour(colour));
-    st->setPalette(palette);
-    return st;
-}
 
 void winSideview::BuildControls() {
     using A = Anchor;
@@ -98,11 +61,11 @@ void winSideview::BuildControls() {
             f->setFont(LayoutFont(12));
             return f;
         }
-        return place(f, name, l, t, w, h, A::Bottom);
+        return Place(f, name, l, t, w, h, A::Bottom);
     };
-    auto cmField = [&](const char* name, int l, int t) { return place(new Ef_PosIntCmMm(b), name, l, t, 46, 22, A::Bottom); };
+    auto cmField = [&](const char* name, int l, int t) { return Place(new Ef_PosIntCmMm(b), name, l, t, 46, 22, A::Bottom); };
     auto dotField = [&](const char* name, int l, int t) {
-        return place(new Ef_PosDotOneCmMm(b), name, l, t, 46, 22, A::Bottom);
+        return Place(new Ef_PosDotOneCmMm(b), name, l, t, 46, 22, A::Bottom);
     };
     auto arrows = [&](const char* name, int l, int t, QWidget* parent = nullptr) {
         auto* a = new ArrowLimited(parent ? parent : b);
@@ -111,7 +74,7 @@ void winSideview::BuildControls() {
             a->setGeometry(l - parent->x(), t - parent->y(), 13, 23);
             return a;
         }
-        return place(a, name, l, t, 13, 23, A::Bottom);
+        return Place(a, name, l, t, 13, 23, A::Bottom);
     };
     auto swatch = [&](const char* name, int l, int t, squColor::PaletteColor colour, const char* help = nullptr,
                       QWidget* parent = nullptr) {
@@ -120,7 +83,7 @@ void winSideview::BuildControls() {
             s->setObjectName(QString::fromLatin1(name));
             s->setGeometry(l - parent->x(), t - parent->y(), 15, 15);
         } else {
-            place(s, name, l, t, 15, 15, A::Bottom);
+            Place(s, name, l, t, 15, 15, A::Bottom);
         }
         s->SetPaletteColor(colour);
         if (help) s->setToolTip(QString::fromUtf8(help));
@@ -132,7 +95,7 @@ void winSideview::BuildControls() {
             p->setObjectName(QString::fromLatin1(name));
             p->setGeometry(l - parent->x(), t - parent->y(), w, 20);
         } else {
-            place(p, name, l, t, w, 20, A::Bottom);
+            Place(p, name, l, t, w, 20, A::Bottom);
         }
         p->setFont(LayoutFont(13));
         p->setAutoDefault(false);
@@ -140,10 +103,10 @@ void winSideview::BuildControls() {
         return p;
     };
     auto group = [&](const char* name, int l, int t, int w, int h, const char* text) {
-        return place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
+        return Place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
     };
     auto check = [&](const char* name, int l, int t, int w, int h, const char* text, int points) {
-        auto* c = place(new QCheckBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
+        auto* c = Place(new QCheckBox(QString::fromUtf8(text), b), name, l, t, w, h, A::Bottom);
         c->setFont(LayoutFont(points));
         return c;
     };
@@ -152,9 +115,9 @@ void winSideview::BuildControls() {
     efSb = memory("efSb", 76, 264, 33, 22);
     efSb->setMaxLength(3);
     gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Specification");
-    lbDeck = place(new Listbox(b), "lbDeck", 238, 502, 125, 151, A::Bottom);
+    lbDeck = Place(new Listbox(b), "lbDeck", 238, 502, 125, 151, A::Bottom);
     lbDeck->SetColumns({"Location", "Height"}, {55, 45});
-    cnPreventColumnSort = place(new QWidget(b), "cnPreventColumnSort", 238, 502, 125, 17, A::Bottom);
+    cnPreventColumnSort = Place(new QWidget(b), "cnPreventColumnSort", 238, 502, 125, 17, A::Bottom);
     cnPreventColumnSort->installEventFilter(this);
     efDeckLoc = memory("efDeckLoc", 313, 382, 46, 22, gbAdding);
     efDeckLoc->setText(QStringLiteral("DeckLoc"));
@@ -170,17 +133,17 @@ void winSideview::BuildControls() {
     pbNewDeckSpec->setVisible(false);
     pbClearDeckSpec = button("pbClearDeckSpec", 229, 460, 69, "Clear", gbAdding);
     pbClearDeckSpec->setVisible(false);
-    stLocation = label("stLocation", 227, 385, 82, 20, "Location", 'R', kBlack, 12, A::None, gbAdding);
-    stHeight = label("stHeight", 237, 422, 72, 20, "Height", 'R', kBlack, 12, A::None, gbAdding);
+    stLocation = LayoutLabel("stLocation", 227, 385, 82, 20, "Location", 'R', kBlack, 12, A::None, gbAdding);
+    stHeight = LayoutLabel("stHeight", 237, 422, 72, 20, "Height", 'R', kBlack, 12, A::None, gbAdding);
     pbDeckDelete = button("pbDeckDelete", 229, 457, 69, "Delete", gbAdding);
     pbDeckDelete->setVisible(false);
-    sbDeckSoft = place(new NoChangeSlider(b), "sbDeckSoft", 239, 679, 97, 20, A::Bottom);
+    sbDeckSoft = Place(new NoChangeSlider(b), "sbDeckSoft", 239, 679, 97, 20, A::Bottom);
     sbDeckSoft->setRange(1, 10);
     sbDeckSoft->setValue(9);
     sbDeckSoft->setSingleStep(1);
     sbDeckSoft->setPageStep(2);
     sbDeckSoft->setTracking(true);
-    stDeckSoft = label("stDeckSoft", 274, 657, 23, 20, "DeckSoft", 'C', kBlack, 13, A::Bottom);
+    stDeckSoft = LayoutLabel("stDeckSoft", 274, 657, 23, 20, "DeckSoft", 'C', kBlack, 13, A::Bottom);
     stDeckSoft->setToolTip(QStringLiteral("Parameter that determines how smooth the deck curve is (values 1 to 10)"));
     cnSideSeam = swatch("cnSideSeam", 12, 256, &Palette::colorSideSeam);
     cnRocker = swatch("cnRocker", 12, 427, &Palette::colorRocker);
@@ -188,8 +151,8 @@ void winSideview::BuildControls() {
     pbRefresh = button("pbRefresh", 947, 230, 69, "Refresh");
     pbRefresh->setToolTip(
         QStringLiteral("Shift-click to completely erase the picture. Click to erase all but the side view of the kayak"));
-    stSoft = label("stSoft", 188, 676, 48, 20, "Flat", 'R', kBlack, 12, A::Bottom);
-    stAngular = label("stAngular", 340, 676, 48, 20, "Angular", 'L', kBlack, 12, A::Bottom);
+    stSoft = LayoutLabel("stSoft", 188, 676, 48, 20, "Flat", 'R', kBlack, 12, A::Bottom);
+    stAngular = LayoutLabel("stAngular", 340, 676, 48, 20, "Angular", 'L', kBlack, 12, A::Bottom);
     laSb = arrows("laSb", 112, 263);
     laSmb = arrows("laSmb", 112, 297);
     efSmb = memory("efSmb", 76, 298, 33, 22);
@@ -198,11 +161,11 @@ void winSideview::BuildControls() {
     laSms = arrows("laSms", 112, 332);
     efSs = memory("efSs", 76, 368, 33, 22);
     laSs = arrows("laSs", 112, 367);
-    sbBow = label("sbBow", 30, 265, 41, 20, "Bow", 'R', kBlack, 12, A::Bottom);
-    stMidBow = label("stMidBow", 11, 299, 60, 20, "Mid-Bow", 'R', kBlack, 12, A::Bottom);
-    stMidStern = label("stMidStern", 11, 333, 60, 20, "Mid-Stern", 'R', kBlack, 12, A::Bottom);
+    sbBow = LayoutLabel("sbBow", 30, 265, 41, 20, "Bow", 'R', kBlack, 12, A::Bottom);
+    stMidBow = LayoutLabel("stMidBow", 11, 299, 60, 20, "Mid-Bow", 'R', kBlack, 12, A::Bottom);
+    stMidStern = LayoutLabel("stMidStern", 11, 333, 60, 20, "Mid-Stern", 'R', kBlack, 12, A::Bottom);
     gbShapeSeam = group("gbShapeSeam", 6, 238, 130, 164, "Shape Seam");
-    stStern = label("stStern", 11, 367, 60, 20, "Stern", 'R', kBlack, 12, A::None, gbShapeSeam);
+    stStern = LayoutLabel("stStern", 11, 367, 60, 20, "Stern", 'R', kBlack, 12, A::None, gbShapeSeam);
     efRb = memory("efRb", 76, 435, 33, 22);
     efRb->setMaxLength(3);
     laRb = arrows("laRb", 112, 434);
@@ -213,10 +176,10 @@ void winSideview::BuildControls() {
     laRms = arrows("laRms", 112, 503);
     efRs = memory("efRs", 76, 539, 33, 22);
     laRs = arrows("laRs", 112, 538);
-    StaticText1 = label("StaticText1", 11, 436, 60, 20, "Bow", 'R', kBlack, 12, A::Bottom);
-    StaticText2 = label("StaticText2", 11, 470, 60, 20, "Mid-Bow", 'R', kBlack, 12, A::Bottom);
-    StaticText3 = label("StaticText3", 11, 504, 60, 20, "Mid-Stern", 'R', kBlack, 12, A::Bottom);
-    StaticText4 = label("StaticText4", 11, 538, 60, 20, "Stern", 'R', kBlack, 12, A::Bottom);
+    StaticText1 = LayoutLabel("StaticText1", 11, 436, 60, 20, "Bow", 'R', kBlack, 12, A::Bottom);
+    StaticText2 = LayoutLabel("StaticText2", 11, 470, 60, 20, "Mid-Bow", 'R', kBlack, 12, A::Bottom);
+    StaticText3 = LayoutLabel("StaticText3", 11, 504, 60, 20, "Mid-Stern", 'R', kBlack, 12, A::Bottom);
+    StaticText4 = LayoutLabel("StaticText4", 11, 538, 60, 20, "Stern", 'R', kBlack, 12, A::Bottom);
     gbShapeRocker = group("gbShapeRocker", 6, 409, 130, 164, "Shape Rocker");
     cbExaggerate = check("cbExaggerate", 832, 330, 97, 20, "Exaggerate", 12);
     cbExaggerate->setVisible(false);
@@ -226,29 +189,29 @@ void winSideview::BuildControls() {
     efLocLowRk = cmField("efLocLowRk", 337, 300);
 
     // ---- Second step: dimensions, readouts, superimposing ----
-    stLocLowRk = label("stLocLowRk", 193, 302, 139, 20, "Location Deepest Draft", 'R', kBlack, 12, A::Bottom);
-    stDraft = label("stDraft", 492, 301, 61, 20, "Draft", 'R', kBlack, 12, A::Bottom);
+    stLocLowRk = LayoutLabel("stLocLowRk", 193, 302, 139, 20, "Location Deepest Draft", 'R', kBlack, 12, A::Bottom);
+    stDraft = LayoutLabel("stDraft", 492, 301, 61, 20, "Draft", 'R', kBlack, 12, A::Bottom);
     efLength = cmField("efLength", 78, 585);
-    stLength = label("stLength", 11, 587, 60, 20, "Length", 'R', kBlack, 12, A::Bottom);
-    stLengthImp = label("stLengthImp", 130, 587, 50, 20, "LengthImp", 'L', kGrey, 12, A::Bottom);
-    stEnter = label("stEnter", 11, 613, 60, 20, "Enter", 'R', kBlack, 12, A::Bottom);
-    st_Leave = label("st_Leave", 11, 638, 60, 20, "Leave", 'R', kBlack, 12, A::Bottom);
-    stLocLowSeam = label("stLocLowSeam", 201, 269, 134, 21, "Location Lowest Seam", 'R', kBlack, 12, A::Bottom);
-    stSeamHtLow = label("stSeamHtLow", 501, 268, 134, 20, "Lowest Seam Height", 'R', kBlack, 12, A::Bottom);
-    stSeamHtBow = label("stSeamHtBow", 151, 237, 161, 20, "Bow Seam Height", 'R', kBlack, 12, A::Bottom);
-    stSternSeamHt = label("stSternSeamHt", 506, 237, 129, 20, "Stern Seam Height", 'R', kBlack, 12, A::Bottom);
+    stLength = LayoutLabel("stLength", 11, 587, 60, 20, "Length", 'R', kBlack, 12, A::Bottom);
+    stLengthImp = LayoutLabel("stLengthImp", 130, 587, 50, 20, "LengthImp", 'L', kGrey, 12, A::Bottom);
+    stEnter = LayoutLabel("stEnter", 11, 613, 60, 20, "Enter", 'R', kBlack, 12, A::Bottom);
+    st_Leave = LayoutLabel("st_Leave", 11, 638, 60, 20, "Leave", 'R', kBlack, 12, A::Bottom);
+    stLocLowSeam = LayoutLabel("stLocLowSeam", 201, 269, 134, 21, "Location Lowest Seam", 'R', kBlack, 12, A::Bottom);
+    stSeamHtLow = LayoutLabel("stSeamHtLow", 501, 268, 134, 20, "Lowest Seam Height", 'R', kBlack, 12, A::Bottom);
+    stSeamHtBow = LayoutLabel("stSeamHtBow", 151, 237, 161, 20, "Bow Seam Height", 'R', kBlack, 12, A::Bottom);
+    stSternSeamHt = LayoutLabel("stSternSeamHt", 506, 237, 129, 20, "Stern Seam Height", 'R', kBlack, 12, A::Bottom);
     efEnter = cmField("efEnter", 78, 611);
     efLeave = cmField("efLeave", 78, 637);
     efLeave->setText(QStringLiteral(" "));
     efLocSeamLow = cmField("efLocSeamLow", 340, 267);
-    stEnterImp = label("stEnterImp", 130, 613, 50, 20, "EnterImp", 'L', kGrey, 12, A::Bottom);
-    stLeaveImp = label("stLeaveImp", 130, 638, 50, 21, "LeaveImp", 'L', kGrey, 12, A::Bottom);
-    stLocDraftImp = label("stLocDraftImp", 389, 300, 100, 20, "LocDraftImp", 'L', kGrey, 12, A::Bottom);
-    stSeamHtLowImp = label("stSeamHtLowImp", 696, 268, 83, 21, "LowSeamHtImp", 'L', kGrey, 12, A::Bottom);
-    stSeamHtBowImp = label("stSeamHtBowImp", 369, 237, 100, 20, "BowSeamHtImp", 'L', kGrey, 12, A::Bottom);
-    stSeamHtSternImp = label("stSeamHtSternImp", 692, 237, 87, 20, "SternSeamHtImp", 'L', kGrey, 12, A::Bottom);
-    stLocLowSeamImp = label("stLocLowSeamImp", 392, 268, 84, 21, "LocLowSeamImp", 'L', kGrey, 12, A::Bottom);
-    stDraftImp = label("stDraftImp", 628, 301, 63, 21, "DraftImp", 'L', kGrey, 12, A::Bottom);
+    stEnterImp = LayoutLabel("stEnterImp", 130, 613, 50, 20, "EnterImp", 'L', kGrey, 12, A::Bottom);
+    stLeaveImp = LayoutLabel("stLeaveImp", 130, 638, 50, 21, "LeaveImp", 'L', kGrey, 12, A::Bottom);
+    stLocDraftImp = LayoutLabel("stLocDraftImp", 389, 300, 100, 20, "LocDraftImp", 'L', kGrey, 12, A::Bottom);
+    stSeamHtLowImp = LayoutLabel("stSeamHtLowImp", 696, 268, 83, 21, "LowSeamHtImp", 'L', kGrey, 12, A::Bottom);
+    stSeamHtBowImp = LayoutLabel("stSeamHtBowImp", 369, 237, 100, 20, "BowSeamHtImp", 'L', kGrey, 12, A::Bottom);
+    stSeamHtSternImp = LayoutLabel("stSeamHtSternImp", 692, 237, 87, 20, "SternSeamHtImp", 'L', kGrey, 12, A::Bottom);
+    stLocLowSeamImp = LayoutLabel("stLocLowSeamImp", 392, 268, 84, 21, "LocLowSeamImp", 'L', kGrey, 12, A::Bottom);
+    stDraftImp = LayoutLabel("stDraftImp", 628, 301, 63, 21, "DraftImp", 'L', kGrey, 12, A::Bottom);
     cnWater = swatch("cnWater", 936, 332, &Palette::colorWater);
     pbDrawBird = button("pbDrawBird", 888, 284, 115, "Birdview");
     pbDrawBird->setToolTip(QStringLiteral("Superimpose a birdview of kayak on the side view of the kayak"));
@@ -260,29 +223,29 @@ void winSideview::BuildControls() {
                                   "the line.");
     cnLocMaxDft = swatch("cnLocMaxDft", 174, 304, &Palette::colorLocMaxDft);
     cnLocLowSeam = swatch("cnLocLowSeam", 182, 271, &Palette::colorLocLowSeam);
-    cnMainSideIso = place(new IsotropicCanvas(b), "cnMainSideIso", 2, 25, 1016, 200, A::All);
+    cnMainSideIso = Place(new IsotropicCanvas(b), "cnMainSideIso", 2, 25, 1016, 200, A::All);
     efDraft = dotField("efDraft", 558, 300);
     efSeamHtLow = dotField("efSeamHtLow", 640, 266);
     efSeamHtBow = dotField("efSeamHtBow", 317, 233);
     efSeamHtStern = dotField("efSeamHtStern", 640, 233);
     gbSuperimpose = group("gbSuperimpose", 826, 253, 190, 65, "Superimpose");
     tiTitleMessage = new platform::qt::OneShotTimer(this, 30000, QStringLiteral("tiTitleMessage"));
-    stLeft = label("stLeft", 6, 5, 36, 20, "Bow", 'L', kBlack, 13, A::None);
-    stRight = label("stRight", 972, 4, 38, 20, "Stern", 'R', kBlack, 13, A::Right);
+    stLeft = LayoutLabel("stLeft", 6, 5, 36, 20, "Bow", 'L', kBlack, 13, A::None);
+    stRight = LayoutLabel("stRight", 972, 4, 38, 20, "Stern", 'R', kBlack, 13, A::Right);
     laDraft = arrows("laDraft", 608, 300);
-    stCB = label("stCB", 761, 372, 155, 20, "Center of Buoyancy", 'R', kBlack, 12, A::Bottom);
-    stCB_ = label("stCB_", 921, 372, 46, 20, "CenterBuoy", 'C', kRed, 13, A::Bottom);
-    stCB_Imp = label("stCB_Imp", 971, 372, 46, 20, "CenterBuoy", 'L', kGrey, 12, A::Bottom);
+    stCB = LayoutLabel("stCB", 761, 372, 155, 20, "Center of Buoyancy", 'R', kBlack, 12, A::Bottom);
+    stCB_ = LayoutLabel("stCB_", 921, 372, 46, 20, "CenterBuoy", 'C', kRed, 13, A::Bottom);
+    stCB_Imp = LayoutLabel("stCB_Imp", 971, 372, 46, 20, "CenterBuoy", 'L', kGrey, 12, A::Bottom);
     cnCB = swatch("cnCB", 774, 373, &Palette::colorCB, nullptr, stCB);
-    stCLA = label("stCLA", 745, 404, 171, 20, "Center of Lateral Area", 'R', kBlack, 12, A::Bottom);
+    stCLA = LayoutLabel("stCLA", 745, 404, 171, 20, "Center of Lateral Area", 'R', kBlack, 12, A::Bottom);
     stCLA->setToolTip(QStringLiteral("Centroid of the shape of the midline underwater profile"));
     cnCLA = swatch("cnCLA", 757, 405, &Palette::colorCLA, nullptr, stCLA);
-    stCLA_ = label("stCLA_", 921, 405, 46, 20, "CenterLateralArea", 'C', kRed, 13, A::Bottom);
-    stCLA_Imp = label("stCLA_Imp", 971, 405, 46, 20, "CenterLateralAreaImp", 'L', kGrey, 12, A::Bottom);
+    stCLA_ = LayoutLabel("stCLA_", 921, 405, 46, 20, "CenterLateralArea", 'C', kRed, 13, A::Bottom);
+    stCLA_Imp = LayoutLabel("stCLA_Imp", 971, 405, 46, 20, "CenterLateralAreaImp", 'L', kGrey, 12, A::Bottom);
     GroupBox1 = group("GroupBox1", 188, 342, 234, 363, "");
-    stWatWth = label("stWatWth", 440, 606, 100, 20, "Waterline Width", 'R', kBlack, 12, A::Bottom);
-    stUnderwaterArea = label("stUnderwaterArea", 425, 646, 115, 20, "Underwater Area", 'R', kBlack, 12, A::Bottom);
-    slLocation = place(new NoChangeSlider(b), "slLocation", 435, 520, 200, 29, A::Bottom);
+    stWatWth = LayoutLabel("stWatWth", 440, 606, 100, 20, "Waterline Width", 'R', kBlack, 12, A::Bottom);
+    stUnderwaterArea = LayoutLabel("stUnderwaterArea", 425, 646, 115, 20, "Underwater Area", 'R', kBlack, 12, A::Bottom);
+    slLocation = Place(new NoChangeSlider(b), "slLocation", 435, 520, 200, 29, A::Bottom);
     slLocation->setRange(0, 100);
     slLocation->setValue(50);
     slLocation->setSingleStep(1);
@@ -293,33 +256,33 @@ void winSideview::BuildControls() {
     cnLocation = swatch("cnLocation", 484, 490, &Palette::colorLocation);
     efLocation = cmField("efLocation", 506, 487);
     laLocation = arrows("laLocation", 561, 487);
-    stDeckHt = label("stDeckHt", 440, 546, 100, 20, "Deck Height", 'R', kBlack, 12, A::Bottom);
-    stSeamHt = label("stSeamHt", 440, 566, 100, 20, "Seam Height", 'R', kBlack, 12, A::Bottom);
-    stSeamWth = label("stSeamWth", 440, 586, 100, 20, "Seam Width", 'R', kBlack, 12, A::Bottom);
-    stDraftLocal = label("stDraftLocal", 440, 626, 100, 20, "Draft", 'R', kBlack, 12, A::Bottom);
-    stDraftLocal_ = label("stDraftLocal_", 552, 626, 46, 20, "Draft", 'L', kRed, 13, A::Bottom);
-    stSeamHt_ = label("stSeamHt_", 552, 566, 46, 20, "SeamHt", 'L', kRed, 13, A::Bottom);
-    stSeamWth_ = label("stSeamWth_", 552, 586, 46, 20, "SeamWth", 'L', kRed, 13, A::Bottom);
-    stWatWth_ = label("stWatWth_", 552, 606, 46, 20, "WaterlineWth", 'L', kRed, 13, A::Bottom);
-    stDeckHt_ = label("stDeckHt_", 552, 546, 46, 20, "DeckHt", 'L', kRed, 13, A::Bottom);
-    stDeckHtImp = label("stDeckHtImp", 600, 546, 46, 20, "DeckHtImp", 'L', kGrey, 12, A::Bottom);
-    stLocationImp = label("stLocationImp", 580, 488, 46, 20, "LocationImp", 'L', kGrey, 12, A::Bottom);
-    stSeamHtImp = label("stSeamHtImp", 600, 566, 46, 20, "SeamHtImp", 'L', kGrey, 12, A::Bottom);
-    stSeamWthImp = label("stSeamWthImp", 600, 586, 46, 20, "SeamWthImp", 'L', kGrey, 12, A::Bottom);
-    stWatWthImp = label("stWatWthImp", 600, 606, 46, 20, "WatWthImp", 'L', kGrey, 12, A::Bottom);
-    stDraftLocalImp = label("stDraftLocalImp", 600, 628, 46, 20, "DraftImp", 'L', kGrey, 12, A::Bottom);
-    stUnderwaterArea_ = label("stUnderwaterArea_", 552, 646, 46, 20, "UnderwaterArea", 'L', kRed, 13, A::Bottom);
-    stUnderwaterAreaImp = label("stUnderwaterAreaImp", 600, 646, 55, 20, "UW_AreaImp", 'L', kGrey, 12, A::Bottom);
+    stDeckHt = LayoutLabel("stDeckHt", 440, 546, 100, 20, "Deck Height", 'R', kBlack, 12, A::Bottom);
+    stSeamHt = LayoutLabel("stSeamHt", 440, 566, 100, 20, "Seam Height", 'R', kBlack, 12, A::Bottom);
+    stSeamWth = LayoutLabel("stSeamWth", 440, 586, 100, 20, "Seam Width", 'R', kBlack, 12, A::Bottom);
+    stDraftLocal = LayoutLabel("stDraftLocal", 440, 626, 100, 20, "Draft", 'R', kBlack, 12, A::Bottom);
+    stDraftLocal_ = LayoutLabel("stDraftLocal_", 552, 626, 46, 20, "Draft", 'L', kRed, 13, A::Bottom);
+    stSeamHt_ = LayoutLabel("stSeamHt_", 552, 566, 46, 20, "SeamHt", 'L', kRed, 13, A::Bottom);
+    stSeamWth_ = LayoutLabel("stSeamWth_", 552, 586, 46, 20, "SeamWth", 'L', kRed, 13, A::Bottom);
+    stWatWth_ = LayoutLabel("stWatWth_", 552, 606, 46, 20, "WaterlineWth", 'L', kRed, 13, A::Bottom);
+    stDeckHt_ = LayoutLabel("stDeckHt_", 552, 546, 46, 20, "DeckHt", 'L', kRed, 13, A::Bottom);
+    stDeckHtImp = LayoutLabel("stDeckHtImp", 600, 546, 46, 20, "DeckHtImp", 'L', kGrey, 12, A::Bottom);
+    stLocationImp = LayoutLabel("stLocationImp", 580, 488, 46, 20, "LocationImp", 'L', kGrey, 12, A::Bottom);
+    stSeamHtImp = LayoutLabel("stSeamHtImp", 600, 566, 46, 20, "SeamHtImp", 'L', kGrey, 12, A::Bottom);
+    stSeamWthImp = LayoutLabel("stSeamWthImp", 600, 586, 46, 20, "SeamWthImp", 'L', kGrey, 12, A::Bottom);
+    stWatWthImp = LayoutLabel("stWatWthImp", 600, 606, 46, 20, "WatWthImp", 'L', kGrey, 12, A::Bottom);
+    stDraftLocalImp = LayoutLabel("stDraftLocalImp", 600, 628, 46, 20, "DraftImp", 'L', kGrey, 12, A::Bottom);
+    stUnderwaterArea_ = LayoutLabel("stUnderwaterArea_", 552, 646, 46, 20, "UnderwaterArea", 'L', kRed, 13, A::Bottom);
+    stUnderwaterAreaImp = LayoutLabel("stUnderwaterAreaImp", 600, 646, 55, 20, "UW_AreaImp", 'L', kGrey, 12, A::Bottom);
     cbShowLocation = check("cbShowLocation", 464, 456, 150, 25, "Show Location Line", 13);
-    stWetSur = label("stWetSur", 440, 666, 100, 20, "Wetted Surface", 'R', kBlack, 12, A::Bottom);
+    stWetSur = LayoutLabel("stWetSur", 440, 666, 100, 20, "Wetted Surface", 'R', kBlack, 12, A::Bottom);
     stWetSur->setToolTip(QStringLiteral("Length of the wetted surface of this particular section"));
-    stWetSur_ = label("stWetSur_", 552, 666, 46, 20, "WetSur", 'L', kRed, 13, A::Bottom);
-    stWetSurImp = label("stWetSurImp", 600, 666, 55, 20, "WetSurImp", 'L', kGrey, 12, A::Bottom);
-    cnSideXS = place(new IsotropicCanvas(b), "cnSideXS", 670, 450, 340, 250, A::LeftRightBottom);
+    stWetSur_ = LayoutLabel("stWetSur_", 552, 666, 46, 20, "WetSur", 'L', kRed, 13, A::Bottom);
+    stWetSurImp = LayoutLabel("stWetSurImp", 600, 666, 55, 20, "WetSurImp", 'L', kGrey, 12, A::Bottom);
+    cnSideXS = Place(new IsotropicCanvas(b), "cnSideXS", 670, 450, 340, 250, A::LeftRightBottom);
     tiCleanUp = new platform::qt::OneShotTimer(this, 6000, QStringLiteral("tiCleanUp"));
     tiTurnOnLocation = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiTurnOnLocation"));
     tiDrawXS = new platform::qt::OneShotTimer(this, 300, QStringLiteral("tiDrawXS"));
-    seMenu = place(new QFrame(b), "seMenu", -1, 0, 1020, 1, A::LeftRight);
+    seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1020, 1, A::LeftRight);
     seMenu->setFrameShape(QFrame::HLine);
     tiRefresh = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiRefresh"));
 
@@ -328,17 +291,19 @@ void winSideview::BuildControls() {
         frame->lower();
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    labels_ = {stDeckHt_,     stDraftLocal_, stWatWth_,     stSeamWth_,   stSeamHt_,
+    const LocationLabels labels{stDeckHt_,     stDraftLocal_, stWatWth_,     stSeamWth_,   stSeamHt_,
                stUnderwaterArea_, stWetSur_, stLocationImp, stDeckHtImp, stSeamHtImp,
                stSeamWthImp,  stWatWthImp,   stDraftLocalImp, stUnderwaterAreaImp, stWetSurImp};
+    panel_ = LocationPanelController(
+        efLocation, laLocation, cnLocation, labels,
+        {.maximum = [](const Kayak& k) { return SideviewEditing::LastStationLocation(k.iLen); },
+         .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
 }
 
 void winSideview::ConnectHandlers() {
     // Each control's events to the window's handler of the same name, guarded so
     // that no exception reaches Qt's event loop.
-    auto guard = [this](const char* name, void (winSideview::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
+    auto guard = [this](const char* name, void (winSideview::*handler)()) { return Guard(name, handler); };
     auto field = [&](auto* f, const char* name, void (winSideview::*handler)()) {
         using F = std::remove_pointer_t<decltype(f)>;
         connect(f, &F::TellWindowLostFocus, this, guard(name, handler));
@@ -459,41 +424,5 @@ bool winSideview::eventFilter(QObject* watched, QEvent* event) {
             return cnPreventColumnSort_MouseDown(static_cast<int32_t>(at.x()), static_cast<int32_t>(at.y()));
         });
     }
-    if (watched == Body() && event->type() == QEvent::Resize) {
-        followSize();
-        if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void winSideview::followSize() {
-    // Every control keeps its distances to the edges its anchor names.
-    const int d = Body()->height() - kDesignHeight;
-    const int e = Body()->width() - kDesignWidth;
-    for (const Placed& p : placed_) {
-        QRect r = p.designRect;
-        switch (p.anchor) {
-            case Anchor::Bottom: r.translate(0, d); break;
-            case Anchor::LeftRightBottom:
-                r.translate(0, d);
-                r.setWidth(r.width() + e);
-                break;
-            case Anchor::Right: r.translate(e, 0); break;
-            case Anchor::LeftRight: r.setWidth(r.width() + e); break;
-            case Anchor::All:
-                r.setWidth(r.width() + e);
-                r.setHeight(r.height() + d);
-                break;
-            case Anchor::None: break;
-        }
-        if (p.widget->geometry() != r) p.widget->setGeometry(r);
-    }
-}
-
-void winSideview::SetContentSize(int32_t width, int32_t height) {
-    QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
-    resize(wanted.width(), wanted.height() + barHeight);
+    return DesignWindow::eventFilter(watched, event);
 }

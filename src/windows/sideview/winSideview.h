@@ -22,32 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "platform/Color.h"
-#include "windows/location/LocationLabels.h"
+#include "windows/location/LocationPanelController.h"
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class ArrowLimited;
-class EditField_PosIntegerDot;
-class EditField_PosIntegerMemory;
-class Ef_PosDotOneCmMm;
-class Ef_PosIntCmMm;
-class IsotropicCanvas;
-class Kayak;
-class Listbox;
-class NoChangeSlider;
-class cnIsotropic;
-class squColor;
-namespace platform::qt {
-class OneShotTimer;
-}
-
-class winSideview : public ShellWindow {
+class winSideview : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -55,8 +34,6 @@ public:
     ~winSideview() override;
 
     static constexpr int32_t kWindowCode = 3;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
 
     // Registers the window's accessor for the Design menu's "Sideview".
     static void Register();
@@ -226,12 +203,12 @@ public:
     platform::qt::OneShotTimer* tiRefresh = nullptr;
 
     // ---- Window events ----
-    void Open();
-    void Activate();
+    void Open() override;
+    void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown();
-    void Close();
-    void Resized();
+    bool KeyDown() override;
+    void Close() override;
+    void Resized() override;
     void PaletteRestored() override;
 
     // ---- The window's methods ----
@@ -264,7 +241,7 @@ public:
     void RedimensionSideXS();
     void CalcAndShowNewLocationValues();
     void RefreshButtonClick();
-    void Dirty();
+    void Dirty() override;
 
     // The section index of the current location, held to the stations there are.
     int32_t LocationStation() const;
@@ -389,33 +366,19 @@ public:
     void tiRefresh_Action();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The seventeen profile values: their change since the last save is unsaved.
+    std::vector<int32_t> TrackedValues() const override;
 
 private:
-    enum class Anchor { None, Bottom, LeftRightBottom, Right, LeftRight, All };
-    struct Placed {
-        QWidget* widget;
-        QRect designRect;
-        Anchor anchor;
-    };
 
     // Layout (winSideview.cpp).
-    void BuildControls();
-    void ConnectHandlers();
-    template <class W>
-    W* place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor);
-    QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
-                  int colour, int points, Anchor anchor, QWidget* parent = nullptr);
-    void followSize();
-    void SetContentSize(int32_t width, int32_t height);
+    void BuildControls() override;
+    void ConnectHandlers() override;
 
     // Opening (winSideviewOpen.cpp).
-    void OpenControls();
-    void SetFocus();
+    void OpenControls() override;
     void SetNormalTitle();
     void TakeSnapshot();
 
@@ -466,9 +429,6 @@ private:
     void setReadouts();
     void drawLocationLine(platform::Color colour);
 
-    static Kayak& design();
 
-    LocationLabels labels_;  // the panel's readouts and their echoes
-    std::vector<Placed> placed_;
-    bool opened_ = false;
+    LocationPanelController panel_;  // the location panel's readouts and echoes
 };

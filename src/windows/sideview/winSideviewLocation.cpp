@@ -72,13 +72,7 @@ void winSideview::slLocation_TellWindowValueChanged() {
     ClearAndDrawXS();
 }
 
-void winSideview::efLocation_Open() {
-    Kayak& k = design();
-    efLocation->MaxAllow = SideviewEditing::LastStationLocation(k.iLen);
-    efLocation->MinAllow = 10;
-    efLocation->Value = k.iLocation;
-    efLocation->OK_Promulgate();
-}
+void winSideview::efLocation_Open() { panel_.OpenField(design()); }
 
 void winSideview::efLocation_TellWindowLostFocus() {
     EraseCurrentLocationLine();
@@ -90,15 +84,7 @@ void winSideview::efLocation_TellWindowLostFocus() {
     ClearAndDrawXS();
 }
 
-void winSideview::laLocation_Open() {
-    Kayak& k = design();
-    laLocation->Max = SideviewEditing::LastStationLocation(k.iLen);
-    laLocation->Min = 0;
-    laLocation->Jump = 10;
-    laLocation->ShiftJump = 100;
-    laLocation->ShiftControlJump = 200;
-    laLocation->Value = k.iLocation;
-}
+void winSideview::laLocation_Open() { panel_.OpenArrows(design()); }
 
 void winSideview::laLocation_preClick() { SetFocus(); }
 
@@ -173,19 +159,12 @@ void winSideview::CalcAndShowNewLocationValues() {
     ImperialLocation();
 }
 
-void winSideview::setReadouts() { labels_.ShowReadouts(*design().LOC); }
+void winSideview::setReadouts() { panel_.ShowReadouts(design()); }
 
-void winSideview::UpdateOnlyShowingXS_Values() {
-    Kayak& k = design();
-    if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
-    CrossSection& section = k.XG->axXS[static_cast<size_t>(LocationStation())];
-    section.rActualWatAng = -1;
-    section.rWetSurOneSec = -1;
-    section.UpdateProperties();
-}
+void winSideview::UpdateOnlyShowingXS_Values() { panel_.UpdateShowingSection(design()); }
 
 void winSideview::ImperialLocation() {
-    labels_.ShowEchoes(*design().LOC, efLocation->Value, App::Get().Prefer->Imperial);
+    panel_.ShowEchoes(design());
 }
 
 // ---- The section at the location ----
@@ -218,10 +197,12 @@ bool winSideview::cnSideXS_MouseDown() {
 
 void winSideview::tiDrawXS_Action() {
     UpdateOnlyShowingXS_Values();
-    DrawLocationCrossSection();
+    // The canvas dimensioned for the section as the edit left it (a new draft
+    // ran it off the bottom), and every readout and echo following the edit.
+    RedimensionSideXS();
+    ClearAndDrawXS();
     clampLocation();
-    design().LocationValues();
-    showText(stWetSur_, design().LOC->sWetSur);
+    panel_.ShowValues(design());
 }
 
 // ---- Centres of buoyancy and lateral area ----

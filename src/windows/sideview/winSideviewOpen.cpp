@@ -21,11 +21,9 @@
 #include "windows/sideview/winSideview.h"
 
 void winSideview::Register() {
-    AppGui::Get().SetWindowAccessor("DesignSideview",
-                                    [] { return &platform::qt::SingleInstance<winSideview>::Get(); });
+    OpenedBy<winSideview>("DesignSideview");
 }
 
-Kayak& winSideview::design() { return *App::Get().Oskra; }
 
 void winSideview::OpenControls() {
     // In the order the controls were made; the canvases open when first shown.
@@ -79,8 +77,7 @@ void winSideview::OpenControls() {
 void winSideview::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->SideWth : kDesignWidth, wm ? wm->SideHt : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->SideWth : kDesignWidth, wm ? wm->SideHt : kDesignHeight);
     SetNormalTitle();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam}) s->Showing = true;
     if (wm) wm->NewWindowIs(kWindowCode);
@@ -117,17 +114,8 @@ void winSideview::TakeSnapshot() {
 
 void winSideview::SetNormalTitle() { setWindowTitle(QString::fromStdString(design().sName + ": Sideview")); }
 
-void winSideview::SetFocus() {
-    // The focused field commits through its own lost-focus handling first; then
-    // the window itself holds the focus.
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winSideview::Activate() {
-    // A field the person has just clicked into keeps the focus: the click may
-    // come before the window manager's activation.
-    if (!FocusChosenSinceDeactivation()) SetFocus();
+    FocusUnlessChosen();
     ClearAndDrawXS();
     DrawCurrentLocationLine();
 }
@@ -155,8 +143,17 @@ void winSideview::Dirty() {
                          Orig_iLocSeamHtLow != sv.iLocSeamHtLow || Orig_iSeamHtBow != sv.iSeamHtBow ||
                          Orig_iSeamHtStern != sv.iSeamHtStern;
     if (!changed) return;
-    design().fDirty = true;
+    // Unsaved only against the profile as last saved: after a save the design
+    // is not marked changed again for edits made before it.
+    if (ChangedSinceSave()) design().fDirty = true;
     LocalChange = true;
+}
+
+std::vector<int32_t> winSideview::TrackedValues() const {
+    const Sideview& sv = *design().SV;
+    return {sv.iRb,     sv.iRmb,      sv.iRms,     sv.iRs,        sv.iSb,           sv.iSmb,
+            sv.iSms,    sv.iSs,       sv.iLen,     sv.iEnter,     sv.iLeave,        sv.iDft,
+            sv.iLocLowRk, sv.iSeamHtLow, sv.iLocSeamHtLow, sv.iSeamHtBow, sv.iSeamHtStern};
 }
 
 bool winSideview::KeyDown() {
@@ -165,56 +162,27 @@ bool winSideview::KeyDown() {
 }
 
 void winSideview::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->SideWth = width;
-        wm->SideHt = height;
+        const QSize size = RememberedSize();
+        wm->SideWth = size.width();
+        wm->SideHt = size.height();
     }
 }
 
 void winSideview::Resized() { tiRefresh->Start(); }
 
-void winSideview::TitleMessage(const std::string& text, int32_t seconds) {
-    setWindowTitle(QString::fromStdString(text));
-    tiTitleMessage->SetPeriod(seconds > 0 ? (seconds > 2000000 ? 2000000000 : seconds * 1000) : 0);
-    tiTitleMessage->Start();
-}
+void winSideview::TitleMessage(const std::string& text, int32_t seconds) { ShowTitleNote(tiTitleMessage, text, seconds); }
 
 void winSideview::tiTitleMessage_Action() { SetNormalTitle(); }
 
-void winSideview::changeEvent(QEvent* event) {
-    ShellWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winSideview::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as the
-    // first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
 void winSideview::keyPressEvent(QKeyEvent* event) {
-    platform::qt::GuardedAnswer(this, "KeyDown", false, [this] { return KeyDown(); });
     // Escape is the cancel key, and "Add" the window's cancel button while it shows.
     if (event->key() == Qt::Key_Escape && pbAddDeckSpec->isVisible()) {
+        platform::qt::GuardedAnswer(this, "KeyDown", false, [this] { return KeyDown(); });
         pbAddDeckSpec->click();
         return;
     }
-    QWidget::keyPressEvent(event);
-}
-
-void winSideview::Closing() {
-    Close();
-    // Nothing of this window runs after it has closed.
-    for (platform::qt::OneShotTimer* t : {tiTitleMessage, tiCleanUp, tiTurnOnLocation, tiDrawXS, tiRefresh}) t->Stop();
+    DesignWindow::keyPressEvent(event);
 }
 
 void winSideview::PaletteRestored() {

@@ -32,36 +32,18 @@
 #include "platform/qt/SingleInstance.h"
 
 void winSlice::Register() {
-    AppGui::Get().SetWindowAccessor("VisualizeSlice", [] { return &platform::qt::SingleInstance<winSlice>::Get(); });
+    OpenedBy<winSlice>("VisualizeSlice");
 }
 
-Kayak& winSlice::design() { return *App::Get().Oskra; }
 
-winSlice::winSlice() : ShellWindow("winSlice") {
-    SetUpResizableFrame(QStringLiteral("Slice"), QSize(kDesignWidth, kDesignHeight), QSize(kMaxWidth, kMaxHeight), true);
-
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
-    opened_ = true;
+winSlice::winSlice() : DesignWindow("winSlice", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral("Slice"), true);
+    MakeWindow();
 }
 
 winSlice::~winSlice() = default;
 
 // ---- Layout ----
-
-template <class W>
-W* winSlice::place(W* widget, const char* name, int left, int top, int width, int height, int anchors) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setFont(ShellWindow::LayoutFont(12));
-    controls_.push_back(widget);
-    widget->setGeometry(left, top, width, height);
-    placed_.push_back({widget, QRect(left, top, width, height), anchors});
-    return widget;
-}
 
 QLabel* winSlice::label(const char* name, int left, int top, int width, int height, const char* text,
                         Qt::Alignment align, int anchors, bool bold) {
@@ -176,9 +158,7 @@ void winSlice::BuildControls() {
 void winSlice::ConnectHandlers() {
     // Each control's events to the window's handler of the same name, guarded so
     // that no exception reaches Qt's event loop.
-    auto guard = [this](const char* name, void (winSlice::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
+    auto guard = [this](const char* name, void (winSlice::*handler)()) { return Guard(name, handler); };
     connect(tiRefresh, &platform::qt::OneShotTimer::Action, this, guard("tiRefresh_Action", &winSlice::tiRefresh_Action));
     connect(tiDrawDeck, &platform::qt::OneShotTimer::Action, this,
             guard("tiDrawDeck_Action", &winSlice::tiDrawDeck_Action));
@@ -248,12 +228,9 @@ void winSlice::OpenControls() {
 }
 
 void winSlice::Open() {
-    if (windowManager* wm = App::Get().WM)
-        SetContentSize(wm->SliceWth, wm->SliceHt);
-    else
-        SetContentSize(kDesignWidth, kDesignHeight);
-    move(1, 44);
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+    windowManager* wm = App::Get().WM;
+    OpenFrame(wm ? wm->SliceWth : kDesignWidth, wm ? wm->SliceHt : kDesignHeight);
+    if (wm) wm->NewWindowIs(kWindowCode);
     for (NoChangeSlider* sl : {slSlabDeckThick, slSlabHullThick, slSlabSagThick}) sl->respondToChange = true;
     whichDeckColor = whichHullColor = whichSagColor = 0;
     setWindowTitle(QString::fromStdString(design().sName + ": Slice"));
@@ -261,82 +238,18 @@ void winSlice::Open() {
     tiRefresh->Start();
 }
 
-void winSlice::SetFocus() {
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winSlice::Activate() { design().XG->UpdateAllXS(); }
 
 void winSlice::Resized() { tiRefresh->Start(); }
 
 void winSlice::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->SliceWth = width;
-        wm->SliceHt = height;
+        const QSize size = RememberedSize();
+        wm->SliceWth = size.width();
+        wm->SliceHt = size.height();
     }
 }
 
-void winSlice::Closing() {
-    Close();
-    // Nothing of this window runs after it has closed.
-    for (platform::qt::OneShotTimer* t : {tiRefresh, tiDrawDeck, tiDrawHull, tiDrawSag}) t->Stop();
-}
-
-void winSlice::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void winSlice::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as
-    // the first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-bool winSlice::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Body() && event->type() == QEvent::Resize) {
-        followSize();
-        if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void winSlice::followSize() {
-    // Every control keeps its distances to the edges it is anchored to: to both
-    // opposite edges it stretches, to the right or bottom alone it moves.
-    const int e = Body()->width() - kDesignWidth;
-    const int d = Body()->height() - kDesignHeight;
-    for (const Placed& p : placed_) {
-        QRect r = p.designRect;
-        if ((p.anchors & kR) && (p.anchors & kL))
-            r.setWidth(r.width() + e);
-        else if (p.anchors & kR)
-            r.translate(e, 0);
-        if ((p.anchors & kB) && (p.anchors & kT))
-            r.setHeight(r.height() + d);
-        else if (p.anchors & kB)
-            r.translate(0, d);
-        if (p.widget->geometry() != r) p.widget->setGeometry(r);
-    }
-}
-
-void winSlice::SetContentSize(int32_t width, int32_t height) {
-    QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
-    resize(wanted.width(), wanted.height() + barHeight);
-}
 
 // ---- Drawing ----
 

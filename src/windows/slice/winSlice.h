@@ -13,24 +13,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "visual/SliceDraw.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class IsotropicCanvas;
-class Kayak;
-class NoChangePopUp;
-class NoChangeSlider;
-class squColor;
-namespace platform::qt {
-class Canvas;
-class OneShotTimer;
-}  // namespace platform::qt
-
-class winSlice : public ShellWindow {
+class winSlice : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -38,10 +24,6 @@ public:
     ~winSlice() override;
 
     static constexpr int32_t kWindowCode = 13;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
-    static constexpr int32_t kMaxWidth = 2040;
-    static constexpr int32_t kMaxHeight = 1444;
 
     // Makes Visualize > Slice open this window.
     static void Register();
@@ -101,10 +83,10 @@ public:
     const std::vector<QObject*>& Controls() const { return controls_; }
 
     // ---- Window events ----
-    void Open();
-    void Activate();
-    void Close();
-    void Resized();
+    void Open() override;
+    void Activate() override;
+    void Close() override;
+    void Resized() override;
 
     // ---- Slice operations ----
     void RefreshDimensionDeck();
@@ -138,39 +120,26 @@ public:
     // A water swatch: with Shift, a new colour for both water swatches.
     bool water_MouseDown(squColor* swatch, squColor* other);
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    enum Edge : int { kL = 1, kT = 2, kR = 4, kB = 8 };
-    struct Placed {
-        QWidget* widget;
-        QRect designRect;
-        int anchors;
-    };
+    enum Edge : int { kL = Anchoring::Left, kT = Anchoring::Top, kR = Anchoring::Right, kB = Anchoring::Bottom };
 
-    void BuildControls();
-    void ConnectHandlers();
-    void OpenControls();
+    void BuildControls() override;
+    void ConnectHandlers() override;
+    void OpenControls() override;
+    // Placed as the frame places it, and listed in the order of making.
     template <class W>
-    W* place(W* widget, const char* name, int left, int top, int width, int height, int anchors);
+    W* place(W* widget, const char* name, int left, int top, int width, int height, int anchors) {
+        controls_.push_back(widget);
+        return Place(widget, name, left, top, width, height, anchors);
+    }
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, Qt::Alignment align,
                   int anchors, bool bold = false);
     NoChangeSlider* slider(const char* name, int left, int top, int width, int height, int value, int anchors);
     NoChangePopUp* schemeMenu(const char* name, int left, int top, int anchors);
     squColor* swatch(const char* name, int left, int top, int anchors, bool shown);
     platform::qt::OneShotTimer* timer(const char* name, int periodMs);
-    void followSize();
-    void SetContentSize(int32_t width, int32_t height);
-    void SetFocus();
     void schemeChosen(int32_t view, NoChangePopUp* menu, int32_t& memory);
 
-    static Kayak& design();
 
-    std::vector<Placed> placed_;
     std::vector<QObject*> controls_;
-    bool opened_ = false;
 };

@@ -32,72 +32,47 @@
 #include "windows/stable/winStable.h"
 
 void winStable::BecomeAvailable() {
-    AppGui::Get().SetWindowAccessor("VisualizeStable", [] { return &platform::qt::SingleInstance<winStable>::Get(); });
+    OpenedBy<winStable>("VisualizeStable");
 }
 
-winStable::winStable() : ShellWindow("winStable") {
-    SetUpResizableFrame(QStringLiteral("Stable"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
-    opened_ = true;
+winStable::winStable() : DesignWindow("winStable", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral("Stable"), false);
+    MakeWindow();
 }
 
 winStable::~winStable() = default;
 
-template <class W>
-W* winStable::place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    widget->setFont(LayoutFont(12));
-    placed_.push_back({widget, QRect(left, top, width, height), anchor});
-    return widget;
-}
-
 QLabel* winStable::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                          int r, int g, int b, int points, Anchor anchor) {
-    auto* st = place(new QLabel(QString::fromUtf8(text), Body()), name, left, top, width, height, anchor);
-    QFont font = LayoutFont(points);
-    // A caption wider than its box in this font is drawn a little smaller;
-    // readouts and echoes hold placeholders until written, and keep their size.
+    // Readouts and echoes hold placeholders until written, and keep their size.
     const std::string n(name);
     const bool readout = n.back() == '_' || n.find("Imp") != std::string::npos ||
                          n.find("IMP") != std::string::npos || n == "stHighGZ" || n == "stLowGZ";
-    for (int size = points; !readout && size > 9 && QFontMetrics(font).horizontalAdvance(st->text()) > width; --size)
-        font = LayoutFont(size - 1);
-    st->setFont(font);
-    const Qt::Alignment h = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
-    st->setAlignment(h | Qt::AlignVCenter);
-    QPalette palette = st->palette();
-    palette.setColor(QPalette::WindowText, QColor(r, g, b));
-    st->setPalette(palette);
-    return st;
+    return Label(name, QRect(left, top, width, height), text, align, points, false, anchor, nullptr, !readout,
+                 QColor(r, g, b));
 }
 
 void winStable::BuildControls() {
     using A = Anchor;
     QWidget* b = Body();
     const auto swatch = [&](const char* name, int l, int t, int side, A anchor) {
-        return place(new squColor(b), name, l, t, side, side, anchor);
+        return Place(new squColor(b), name, l, t, side, side, anchor);
     };
     const auto arrows = [&](const char* name, int l, int t, A anchor) {
-        return place(new ArrowLimited(b), name, l, t, 13, 23, anchor);
+        return Place(new ArrowLimited(b), name, l, t, 13, 23, anchor);
     };
     const auto button = [&](const char* name, int l, int t, int w, int h, const char* text, A anchor) {
-        auto* p = place(new QPushButton(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
+        auto* p = Place(new QPushButton(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
         p->setFont(LayoutFont(13));
         p->setAutoDefault(false);
         p->setFocusPolicy(Qt::TabFocus);
         return p;
     };
     const auto field = [&](const char* name, int l, int t) {
-        return place(new EditField_PosInteger(b), name, l, t, 46, 22, A::Bottom);
+        return Place(new EditField_PosInteger(b), name, l, t, 46, 22, A::Bottom);
     };
     const auto group = [&](const char* name, int l, int t, int w, int h, const char* text, A anchor) {
-        auto* g = place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
+        auto* g = Place(new QGroupBox(QString::fromUtf8(text), b), name, l, t, w, h, anchor);
         g->lower();  // a frame behind the controls that lie in it
         return g;
     };
@@ -108,7 +83,7 @@ void winStable::BuildControls() {
     cnTestWt = swatch("cnTestWt", 431, 54, 15, A::None);
     stTestWt = label("stTestWt", 449, 51, 99, 20, " Test Weight (kg)", 'R', 0, 0, 0, 12, A::None);
     stTestWtImp = label("stTestWtImp", 607, 53, 72, 20, "WtImp", 'L', 0, 0, 0, 12, A::None);
-    stTestWt_ = place(new st_Real(b), "stTestWt_", 550, 51, 33, 20, A::None);
+    stTestWt_ = Place(new st_Real(b), "stTestWt_", 550, 51, 33, 20, A::None);
     stTestWt_->setFont(LayoutFont(13));
     stTestWt_->setText(QStringLiteral("Kg"));
     laTestWt = arrows("laTestWt", 589, 51, A::None);
@@ -120,11 +95,11 @@ void winStable::BuildControls() {
     stHeight_ = label("stHeight_", 550, 108, 33, 20, "HtBottom", 'L', 0, 0, 0, 13, A::None);
     stHeightIMP = label("stHeightIMP", 607, 110, 62, 20, "HtImp", 'L', 0, 0, 0, 12, A::None);
     laHeight = arrows("laHeight", 589, 118, A::None);
-    cnCG = place(new IsotropicCanvas(b), "cnCG", 8, 11, 274, 190, A::None);
-    cnTilt = place(new IsotropicCanvas(b), "cnTilt", 8, 208, 439, 355, A::TopBottom);
+    cnCG = Place(new IsotropicCanvas(b), "cnCG", 8, 11, 274, 190, A::None);
+    cnTilt = Place(new IsotropicCanvas(b), "cnTilt", 8, 208, 439, 355, A::TopBottom);
     laHeel = arrows("laHeel", 557, 648, A::Bottom);
     stHeel = label("stHeel", 462, 648, 68, 19, "Tilt Angle", 'R', 0, 0, 0, 12, A::Bottom);
-    stHeel_ = label("stHeel_", 532, 650, 20, 17, "HeelAngle", 'C', 0, 0, 0, 13, A::LeftBottom);
+    stHeel_ = label("stHeel_", 532, 650, 20, 17, "HeelAngle", 'C', 0, 0, 0, 13, A::Bottom);
     cnVectorGravity = swatch("cnVectorGravity", 8, 580, 15, A::Bottom);
     cnVectorBuoy = swatch("cnVectorBuoy", 8, 600, 15, A::Bottom);
     stVectorGravity = label("stVectorGravity", 29, 580, 100, 20, "Center of Gravity", 'L', 0, 0, 0, 12, A::Bottom);
@@ -161,18 +136,18 @@ void winStable::BuildControls() {
     // The graph.
     pbStableFile = button("pbStableFile", 901, 679, 100, 20, "Create File", A::RightBottom);
     pbStableFile->setEnabled(false);
-    puUnit = place(new QComboBox(b), "puUnit", 456, 348, 120, 20, A::Bottom);
+    puUnit = Place(new QComboBox(b), "puUnit", 456, 348, 120, 20, A::Bottom);
     puUnit->setFont(LayoutFont(13));
     stY_AxisUnit = label("stY_AxisUnit", 449, 380, 129, 41, "Righting Arm (cm)", 'R', 0, 0, 128, 13, A::Bottom);
     stY_AxisUnit->setWordWrap(true);
-    cnStableGraph = place(new GraphCanvas(b), "cnStableGraph", 581, 209, 420, 411, A::All);
+    cnStableGraph = Place(new GraphCanvas(b), "cnStableGraph", 581, 209, 420, 411, A::All);
     laHighGZ = arrows("laHighGZ", 527, 212, A::None);
     laLowGZ = arrows("laLowGZ", 527, 597, A::Bottom);
     stHighGZ = label("stHighGZ", 544, 215, 35, 20, "3", 'C', 0, 0, 128, 13, A::None);
     stLowGZ = label("stLowGZ", 544, 600, 35, 20, "-2", 'C', 0, 0, 128, 13, A::Bottom);
     st90 = label("st90", 991, 625, 19, 20, "90", 'L', 0, 0, 128, 13, A::RightBottom);
     stXaxis = label("stXaxis", 746, 626, 100, 20, "Tilt (Degrees)", 'C', 0, 0, 128, 13, A::Bottom);
-    slAngleChoose = place(new NoChangeSlider(b), "slAngleChoose", 581, 655, 420, 16, A::LeftRight);
+    slAngleChoose = Place(new NoChangeSlider(b), "slAngleChoose", 581, 655, 420, 16, A::LeftRightBottom);
     slAngleChoose->setOrientation(Qt::Horizontal);
     slAngleChoose->setRange(0, 100);
     slAngleChoose->setSingleStep(1);
@@ -180,12 +155,12 @@ void winStable::BuildControls() {
     slAngleChoose->setTracking(true);
     cnZeroZero = swatch("cnZeroZero", 8, 620, 15, A::Bottom);
     stZeroZero = label("stZeroZero", 29, 620, 100, 20, "Zero Lines", 'L', 0, 0, 0, 12, A::Bottom);
-    seMenu = place(new QFrame(b), "seMenu", -1, 0, 1119, 1, A::LeftRight);
+    seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1119, 1, A::LeftRight);
     seMenu->setFrameShape(QFrame::HLine);
 
     // Prior curves.
-    cbPrior = place(new QCheckBox(QStringLiteral("Prior"), b), "cbPrior", 893, 624, 51, 20, A::RightBottom);
-    lbPrior = place(new QTableWidget(0, 5, b), "lbPrior", 693, 62, 280, 140, A::None);
+    cbPrior = Place(new QCheckBox(QStringLiteral("Prior"), b), "cbPrior", 893, 624, 51, 20, A::RightBottom);
+    lbPrior = Place(new QTableWidget(0, 5, b), "lbPrior", 693, 62, 280, 140, A::None);
     lbPrior->setHorizontalHeaderLabels({QStringLiteral(" "), QStringLiteral("Name"), QStringLiteral("Time"),
                                         QStringLiteral("Ht"), QStringLiteral("Wt")});
     lbPrior->verticalHeader()->hide();
@@ -327,32 +302,10 @@ void winStable::ConnectHandlers() {
 }
 
 bool winStable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Body() && event->type() == QEvent::Resize) {
-        followSize();
-        if (opened_) tiRefresh->Start();
-    }
     if (watched == stDesignWt && event->type() == QEvent::MouseButtonPress)
         platform::qt::GuardedCall(this, "stDesignWt_MouseDown", [this] { stDesignWt_MouseDown(); });
-    return QWidget::eventFilter(watched, event);
+    return DesignWindow::eventFilter(watched, event);
 }
 
-void winStable::followSize() {
-    const int d = Body()->height() - kDesignHeight;
-    const int e = Body()->width() - kDesignWidth;
-    for (const Placed& p : placed_) {
-        QRect r = p.designRect;
-        switch (p.anchor) {
-            case Anchor::Bottom:
-            case Anchor::LeftBottom: r.translate(0, d); break;
-            case Anchor::RightBottom: r.translate(e, d); break;
-            case Anchor::LeftRight: r.setWidth(r.width() + e); if (p.widget == slAngleChoose) r.translate(0, d); break;
-            case Anchor::TopBottom: r.setHeight(r.height() + d); break;
-            case Anchor::All:
-                r.setWidth(r.width() + e);
-                r.setHeight(r.height() + d);
-                break;
-            case Anchor::None: break;
-        }
-        if (p.widget->geometry() != r) p.widget->setGeometry(r);
-    }
-}
+void winStable::Resized() { tiRefresh->Start(); }
+

@@ -16,30 +16,12 @@
 
 #include "analysis/StabilityDraw.h"
 #include "analysis/StabilitySweep.h"
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "platform/Color.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
-class ArrowLimited;
-class EditField_PosInteger;
 class FourIntegerArray;
-class GraphCanvas;
-class IsotropicCanvas;
-class Kayak;
-class NoChangeSlider;
-class squColor;
-class st_Real;
-namespace platform::qt {
-class OneShotTimer;
-}
 
-class winStable : public ShellWindow {
+class winStable : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -47,8 +29,6 @@ public:
     ~winStable() override;
 
     static constexpr int32_t kWindowCode = 51;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
 
     // Makes Visualize > Stability open this window.
     static void BecomeAvailable();
@@ -147,9 +127,10 @@ public:
     platform::qt::OneShotTimer* tiRefresh = nullptr;
 
     // ---- Window events ----
-    void Open();
-    void Activate();
-    void Close();
+    void Open() override;
+    void Activate() override;
+    void Close() override;
+    void Resized() override;
 
     // ---- The window's operations ----
     void DrawCG();
@@ -201,33 +182,19 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void Closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Anchor { None, Bottom, RightBottom, LeftRight, LeftBottom, TopBottom, All };
-    struct Placed {
-        QWidget* widget;
-        QRect designRect;
-        Anchor anchor;
-    };
-    void BuildControls();
-    void ConnectHandlers();
-    void OpenControls();
-    template <class W>
-    W* place(W* widget, const char* name, int left, int top, int width, int height, Anchor anchor);
+    void BuildControls() override;
+    void ConnectHandlers() override;
+    void OpenControls() override;
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int r, int g, int b, int points, Anchor anchor);
-    void followSize();
-    void SetFocus();
     StabilityDraw::HeelColours heelColours() const;
     // The section at the centre of buoyancy; null when that station has no polygon.
     const FourIntegerArray* cbSection() const;
 
-    static Kayak& design();
 
-    std::vector<Placed> placed_;
-    bool opened_ = false;
     bool activatedOnce_ = false;
     bool dialogTookFocus_ = false;  // deactivated by our own message box or picker
     int64_t lastRepaint_ = -100;

@@ -54,7 +54,6 @@ void openSwatch(squColor* swatch, squColor::PaletteColor colour) {
 
 }  // namespace
 
-Kayak& winStable::design() { return *App::Get().Oskra; }
 
 void winStable::OpenControls() {
     Kayak& k = design();
@@ -151,11 +150,7 @@ void winStable::OpenControls() {
 void winStable::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    const QSize size(wm ? wm->StableWth : kDesignWidth, wm ? wm->StableHt : kDesignHeight);
-    const QSize wanted = size.expandedTo(Body()->minimumSize()).boundedTo(Body()->maximumSize());
-    Body()->resize(wanted);
-    resize(wanted.width(), wanted.height() + (Bar() ? Bar()->sizeHint().height() : 0));
-    move(1, 44);
+    OpenFrame(wm ? wm->StableWth : kDesignWidth, wm ? wm->StableHt : kDesignHeight);
     if (wm) wm->NewWindowIs(kWindowCode);
     setWindowTitle(q(k.sName + ": Stability"));
     VisibleInvisible(false);
@@ -197,8 +192,9 @@ void winStable::Open() {
 }
 
 void winStable::changeEvent(QEvent* event) {
+    // The frame's activation rule, less a return from our own dialog.
     ShellWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !opened_) return;
+    if (event->type() != QEvent::ActivationChange || !Opened()) return;
     if (!isActiveWindow()) {
         // Our own message box or colour picker takes the front for a moment;
         // coming back from it is no activation from another window.
@@ -213,7 +209,7 @@ void winStable::changeEvent(QEvent* event) {
 }
 
 void winStable::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    ShellWindow::showEvent(event);
     // Where the window system activates nothing (offscreen), the first show counts
     // as the first activation.
     if (!event->spontaneous() && !activatedOnce_) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
@@ -221,9 +217,7 @@ void winStable::showEvent(QShowEvent* event) {
 
 void winStable::Activate() {
     activatedOnce_ = true;
-    // A field the person has just clicked into keeps the focus: the click may
-    // come before the window manager's activation.
-    if (!FocusChosenSinceDeactivation()) SetFocus();
+    FocusUnlessChosen();
     if (PriorStability* store = App::Get().OldStable) {
         store->ArchiveCurrent();
         FillPriorListBox();
@@ -231,31 +225,14 @@ void winStable::Activate() {
     }
 }
 
-void winStable::SetFocus() {
-    // The focused field commits through its own lost-focus handling first.
-    if (QWidget* f = focusWidget(); f && f != this) f->clearFocus();
-    setFocus(Qt::OtherFocusReason);
-}
-
 void winStable::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->StableWth = width;
-        wm->StableHt = height;
+        const QSize size = RememberedSize();
+        wm->StableWth = size.width();
+        wm->StableHt = size.height();
         wm->StableMinusX = laLowGZ->Value;
         wm->StablePlusX = laHighGZ->Value;
     }
-}
-
-void winStable::Closing() {
-    Close();
-    for (platform::qt::OneShotTimer* t : {tiPoly, tiHeavyLight, tiChangeGraph, tiRefresh}) t->Stop();
 }
 
 void winStable::RepaintSoon(bool force) {

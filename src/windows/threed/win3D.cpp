@@ -30,32 +30,22 @@ constexpr int kPageLeft = 802 + 1;
 constexpr int kPageTop = 4 + 26;
 }  // namespace
 
-win3D::win3D() : ShellWindow("win3D") {
-    SetUpResizableFrame(QStringLiteral("3D"), QSize(kDesignWidth, kDesignHeight), QSize(2 * kDesignWidth, 2 * kDesignHeight), false);
-
-    BuildControls();
-    ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
-        OpenControls();
-        Open();
-    });
+win3D::win3D() : DesignWindow("win3D", QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(QStringLiteral("3D"), false);
+    MakeWindow();
     tiWaitUntilWindow->Start();
-    opened_ = true;
 }
 
 win3D::~win3D() = default;
 
 template <class W>
 W* win3D::place(W* widget, const char* name, int left, int top, int width, int height, int locks, QWidget* parent) {
+    if (!parent) return Place(widget, name, left, top, width, height, locks);
+    // A tab page's control: laid out in window coordinates, kept in its place on
+    // the page, which is laid out only when its tab first shows.
     widget->setObjectName(QString::fromLatin1(name));
     widget->setFont(LayoutFont(12));
-    if (parent) {
-        // A tab page's control: laid out in window coordinates, kept in its place on the page.
-        widget->setGeometry(left - kPageLeft, top - kPageTop, width, height);
-    } else {
-        widget->setGeometry(left, top, width, height);
-        anchors_.Add(widget, QRect(left, top, width, height), locks);
-    }
+    widget->setGeometry(left - kPageLeft, top - kPageTop, width, height);
     return widget;
 }
 
@@ -210,10 +200,3 @@ void win3D::BuildPanel(Panel& p, QWidget* page, bool fill) {
     p.cbHull = check("cbHull", 948, 275, 50, "Hull", 12, true);
 }
 
-bool win3D::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Body() && event->type() == QEvent::Resize) {
-        anchors_.Follow(Body()->size());
-        if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });
-    }
-    return ShellWindow::eventFilter(watched, event);
-}

@@ -17,31 +17,15 @@
 #include <memory>
 #include <string>
 
-#include "app/gui/Anchoring.h"
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "model/arrays/TwoSingleArray.h"
 #include "visual/ColourSchemes.h"
 #include "visual/ViewGeometry.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-class ArrowLimited;
-class ClickLabel;
-class EditField_PosInteger;
-class IsotropicCanvas;
-class Kayak;
-class NoChangePopUp;
 class PolarKayak;
 class ThreeAxis;
-class squColor;
-namespace platform::qt {
-class OneShotTimer;
-}
 
-class win3D : public ShellWindow {
+class win3D : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -49,8 +33,6 @@ public:
     ~win3D() override;
 
     static constexpr int32_t kWindowCode = 50;
-    static constexpr int32_t kDesignWidth = 1020;
-    static constexpr int32_t kDesignHeight = 722;
 
     // Registers the window's accessor with the shell, which enables Visualize > 3D.
     static void Register();
@@ -133,10 +115,10 @@ public:
     platform::qt::OneShotTimer* tiTemporaryNote = nullptr;
 
     // ---- Window events ----
-    void Open();
-    void Activate();
-    void Resized();
-    void Close();
+    void Open() override;
+    void Activate() override;
+    void Resized() override;
+    void Close() override;
 
     // ---- Drawing cycle and outlines ----
     void RedrawRequest(int32_t periodMs = 0);  // 0 keeps the timer's period
@@ -191,31 +173,20 @@ public:
     void SideCopy(Panel& p, bool toStarboard);
     void SchemeChange(Panel& p);
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void Closing() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void BuildControls();
+    void BuildControls() override;
     void BuildPanel(Panel& p, QWidget* page, bool fill);
-    void ConnectHandlers();
+    void ConnectHandlers() override;
     void ConnectPanel(Panel& p);
-    void OpenControls();
+    void OpenControls() override;
     template <class W>
     W* place(W* widget, const char* name, int left, int top, int width, int height, int locks,
              QWidget* parent = nullptr);
     QLabel* label(QLabel* st, const char* name, int left, int top, int width, int height, char align, int points,
                   int locks, QWidget* parent = nullptr, int r = 0, int g = 0, int b = 0);
-    void SetContentSize(int32_t width, int32_t height);
-    void SetFocus();
     void setRange(const ViewGeometry::Range& r);
     ViewGeometry::Range range() const;
     void rangeTail(int32_t periodMs);
     Kayak& design() const;
     std::string name() const;
-
-    Anchoring anchors_{QSize(kDesignWidth, kDesignHeight)};
-    bool opened_ = false;
 };

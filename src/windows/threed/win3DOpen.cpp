@@ -31,7 +31,7 @@
 #include "windows/threed/win3D.h"
 
 void win3D::Register() {
-    AppGui::Get().SetWindowAccessor("VisualizeThreeD", [] { return &platform::qt::SingleInstance<win3D>::Get(); });
+    OpenedBy<win3D>("VisualizeThreeD");
 }
 
 Kayak& win3D::design() const { return *App::Get().Oskra; }
@@ -92,8 +92,7 @@ void win3D::ConnectHandlers() {
 void win3D::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    SetContentSize(wm ? wm->ThreeD_Wth : kDesignWidth, wm ? wm->ThreeD_Ht : kDesignHeight);
-    move(1, 44);
+    OpenFrame(wm ? wm->ThreeD_Wth : kDesignWidth, wm ? wm->ThreeD_Ht : kDesignHeight);
     lengthCM = HullOutline::LengthCM(k);
     lastPointCM = lengthCM - 1;
     if (wm) wm->NewWindowIs(kWindowCode);
@@ -105,14 +104,6 @@ void win3D::Open() {
     polarKest->ColorWaterSeam(k.PAL->colorWater, k.PAL->colorSeam3D);
     edge.puColors->respondToChange = true;
     fillPanel.puColors->respondToChange = true;
-}
-
-void win3D::SetContentSize(int32_t width, int32_t height) {
-    QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
-    resize(wanted.width(), wanted.height() + barHeight);
 }
 
 void win3D::tiWaitUntilWindow_Action() {
@@ -165,48 +156,18 @@ void win3D::AssignStartEndInterval_InPolar() {
 
 // ---- Activation, closing ----
 
-void win3D::SetFocus() {
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void win3D::Activate() {
-    SetFocus();
+    FocusUnlessChosen();
     RedrawRequest();
 }
 
 void win3D::Resized() { RedrawRequest(); }
 
 void win3D::Close() {
-    int32_t width = Body()->width();
-    int32_t height = Body()->height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        width = std::min(width, free.width());
-        height = std::min(height, free.height());
-    }
     if (windowManager* wm = App::Get().WM) {
-        wm->ThreeD_Wth = width;
-        wm->ThreeD_Ht = height;
+        const QSize size = RememberedSize();
+        wm->ThreeD_Wth = size.width();
+        wm->ThreeD_Ht = size.height();
     }
 }
 
-void win3D::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
-        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void win3D::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Where the window system activates nothing (offscreen), showing counts as
-    // the first activation.
-    if (!event->spontaneous()) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
-}
-
-void win3D::Closing() {
-    Close();
-    tiDraw->Stop();
-    tiWaitUntilWindow->Stop();
-    tiTemporaryNote->Stop();
-}

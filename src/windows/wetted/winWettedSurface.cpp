@@ -45,19 +45,17 @@ QFrame* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) 
 }  // namespace
 
 void winWettedSurface::Register() {
-    AppGui::Get().SetWindowAccessor("ToolWettedSurface",
-                                    [] { return &platform::qt::SingleInstance<winWettedSurface>::Get(); });
+    OpenedBy<winWettedSurface>("ToolWettedSurface");
 }
 
-Kayak& winWettedSurface::design() { return *App::Get().Oskra; }
 
-winWettedSurface::winWettedSurface() : ShellWindow("winWettedSurface") {
+winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kWidth, kHeight)) {
     setWindowTitle(QStringLiteral("Wetted Surface"));
     SetBodySize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
     BuildControls();
     ConnectHandlers();
-    platform::qt::GuardedCall(this, "Open", [this] {
+    RunOpening([this] {
         // The controls' own openings, in the order they were made, then the window's.
         slLocation_Open();
         laLocation_Open();
@@ -201,9 +199,7 @@ void winWettedSurface::BuildControls() {
 }
 
 void winWettedSurface::ConnectHandlers() {
-    auto guard = [this](const char* name, void (winWettedSurface::*handler)()) {
-        return [this, name, handler] { platform::qt::GuardedCall(this, name, [&] { (this->*handler)(); }); };
-    };
+    auto guard = [this](const char* name, void (winWettedSurface::*handler)()) { return Guard(name, handler); };
     connect(cnWettedSurface, &GraphCanvas::TellWindowOpen, this,
             guard("cnWettedSurface_TellWindowOpen", &winWettedSurface::cnWettedSurface_TellWindowOpen));
     connect(cnWetXS, &IsotropicCanvas::TellWindowOpen, this,
@@ -225,11 +221,7 @@ void winWettedSurface::ConnectHandlers() {
         return platform::qt::GuardedAnswer(this, "cnLocate_MouseDown", false,
                                            [&] { return cnLocate_MouseDown(x, y); });
     });
-    auto swatchDown = [this](squColor* s, const char* name, bool (winWettedSurface::*handler)()) {
-        s->SetMouseDownHandler([this, name, handler](int32_t, int32_t) {
-            return platform::qt::GuardedAnswer(this, name, false, [&] { return (this->*handler)(); });
-        });
-    };
+    auto swatchDown = [this](squColor* s, const char* name, bool (winWettedSurface::*handler)()) { OnSwatchDown(s, name, handler); };
     swatchDown(cnLocation, "cnLocation_MouseDown", &winWettedSurface::cnLocation_MouseDown);
     swatchDown(cnBirdSeam, "cnBirdSeam_MouseDown", &winWettedSurface::cnBirdSeam_MouseDown);
     swatchDown(cnBirdWater, "cnBirdWater_MouseDown", &winWettedSurface::cnBirdWater_MouseDown);
@@ -268,18 +260,8 @@ void winWettedSurface::Open() {
 
 void winWettedSurface::tiInitiallyDrawXS_Action() { DrawXS(); }
 
-void winWettedSurface::SetFocus() {
-    platform::qt::QtServices::ClearFocusIn(this);
-    setFocus(Qt::OtherFocusReason);
-}
-
 int32_t winWettedSurface::station(int32_t location) const {
     return WettedSurface::StationOf(location, static_cast<int32_t>(design().XG->axXS.size()));
-}
-
-void winWettedSurface::Closing() {
-    tiLocatorGraphic->Stop();
-    tiInitiallyDrawXS->Stop();
 }
 
 // ---- Graphs ----

@@ -13,23 +13,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/gui/ShellWindow.h"
+#include "app/gui/DesignWindow.h"
 #include "platform/Color.h"
 
-class QFrame;
-class QLabel;
-class QRadioButton;
-class ArrowLimited;
-class GraphCanvas;
-class IsotropicCanvas;
-class Kayak;
-class NoChangeSlider;
-class squColor;
-namespace platform::qt {
-class OneShotTimer;
-}
-
-class winWettedSurface : public ShellWindow {
+class winWettedSurface : public DesignWindow {
     Q_OBJECT
 
 public:
@@ -128,18 +115,15 @@ public:
     bool cnSideDeck_MouseDown();
 
 protected:
-    void Closing() override;
 
 private:
     void BuildControls();
     void ConnectHandlers();
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
                   int r, int g, int b);
-    void SetFocus();
     // The location moves to v: the old lines covered in ghost white, the new ones
     // drawn, the full redraw left to the timer, the panel and the section anew.
     void MoveLocationTo(int32_t v);
     bool curveSwatchClicked(squColor* swatch, bool planSwatch);
     int32_t station(int32_t location) const;
-    static Kayak& design();
 };

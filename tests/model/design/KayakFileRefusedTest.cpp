@@ -121,6 +121,11 @@ const BadFile kBadFiles[] = {
      "line 86 names 7 deck points; the file does not hold that many."},
     {"a billion deck points", proWith(86, "1000000000"),
      "line 86 names 1000000000 deck points; the file does not hold that many."},
+    // Before: a count past 32 bits was quoted as the saturated 2147483647.
+    {"a deck count past 32 bits", proWith(86, "99999999999"),
+     "line 86 names 99999999999 deck points; the file does not hold that many."},
+    {"a deck count in exponent form", proWith(86, "-1e12"),
+     "line 86 names -1e12 deck points; the file does not hold that many."},
     {"Classic deck count larger than the file", classicWith(85, "8"),
      "line 85 names 8 deck points; the file does not hold that many."},
     {"deck points out of order", proWith(87, "2000"), "the deck points' locations must rise"},

@@ -1,15 +1,31 @@
 // Entry point of the GUI tests: a QApplication for the whole run, then gtest.
 // Without a platform chosen the tests use the offscreen one, so running the
-// executable directly (or listing its tests) never opens a window. Every folder
-// the program writes to is a temporary one for the run.
+// executable directly (or listing its tests) never opens a window. The offscreen
+// screen is given the size the windows are tried on under a window manager
+// (1600 x 1000), so placing a window on the screen is tested at a real size.
+// Every folder the program writes to is a temporary one for the run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "support/TestFolders.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configFolder;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && configFolder.isValid()) {
+        const QString path = QDir(configFolder.path()).filePath(QStringLiteral("screen.json"));
+        QFile config(path);
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Strakeon");
     ::testing::InitGoogleTest(&argc, argv);

@@ -28,68 +28,16 @@
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
 #include "windows/constraint/winConstraint.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
-class ConstraintWindow : public ::testing::Test {
+class ConstraintWindow : public WindowFixture<winConstraint> {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_conwin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-        K().XG->UpdateAllXS();
-    }
-
-    void TearDown() override {
-        if (window_) window_->close();
-        window_ = nullptr;
-        testing_qt::ProcessDeferredDeletes();
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
-    static Kayak& K() { return *App::Get().Oskra; }
-
     winConstraint& OpenWindow() {
         App::Get().WindowCompletelyOpen = false;  // as the menu command leaves it
-        winConstraint& w = platform::qt::SingleInstance<winConstraint>::Get();
-        w.show();
-        w.activateWindow();
-        testing_qt::SpinUntil([&] { return w.isVisible(); });
-        testing_qt::Spin(20);
-        window_ = &w;
-        return w;
+        return WindowFixture::OpenWindow();
     }
-
-    static void Press(QWidget* w, int key, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
-    }
-
-    // Focuses the field and types, leaving the focus there.
-    void Type(QLineEdit* field, const std::string& typed) {
-        field->setFocus(Qt::MouseFocusReason);
-        testing_qt::SpinUntil([&] { return field->hasFocus(); }, 1000);
-        field->selectAll();
-        if (typed.empty()) Press(field, Qt::Key_Backspace, "\b");
-        for (char c : typed) Press(field, static_cast<unsigned char>(c), QString(QChar(c)));
-    }
-
-    // Types and leaves the field, as a click elsewhere would.
-    void Enter(QLineEdit* field, const std::string& typed) {
-        Type(field, typed);
-        window_->setFocus(Qt::MouseFocusReason);
-    }
-
-    platform::RecordingServices services;
-    std::filesystem::path folder_;
-    winConstraint* window_ = nullptr;
 };
 
 TEST_F(ConstraintWindow, OpensInsideTheLimitsWithTheDesignsValues) {

@@ -44,76 +44,14 @@
 #include "platform/qt/SingleInstance.h"
 #include "windows/crossx/winCrossX.h"
 #include "windows/curvearea/winCurveArea.h"
+#include "windows/WindowFixture.h"
 
-class CrossXFixture : public ::testing::Test {
-public:
-    static void Press(QWidget* w, int key, const QString& text = QString(),
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(w, &release);
-    }
-
+class CrossXFixture : public WindowFixture<winCrossX> {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_xswin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-        K().XG->UpdateAllXS();
+        WindowFixture::SetUp();
         K().UM->allXS_Up2D = true;
-        winCurveArea::EndProgram = [this] { ++programEnds; };
     }
-
-    void TearDown() override {
-        CloseWindow();
-        winCurveArea::EndProgram = nullptr;
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
-    static Kayak& K() { return *App::Get().Oskra; }
-
-    // Opens the window (made anew when none is open) and shows it; the timers
-    // that the opening arms are left to fire or not as each test needs.
-    winCrossX& OpenWindow() {
-        winCrossX& w = platform::qt::SingleInstance<winCrossX>::Get();
-        w.show();
-        w.activateWindow();
-        testing_qt::SpinUntil([&] { return w.isVisible(); });
-        testing_qt::Spin(20);
-        window_ = &w;
-        return w;
-    }
-
-    void CloseWindow() {
-        if (window_) window_->close();
-        window_ = nullptr;
-        testing_qt::ProcessDeferredDeletes();
-    }
-
-    winCrossX& W() { return *window_; }
-
-    // Focuses the field, replaces its text by typing, and leaves it, as a person would.
-    void Enter(QLineEdit* field, const std::string& typed) {
-        field->setFocus(Qt::MouseFocusReason);
-        testing_qt::SpinUntil([&] { return field->hasFocus(); }, 1000);
-        field->selectAll();
-        if (typed.empty()) {
-            Press(field, Qt::Key_Backspace, "\b");
-        } else {
-            for (char c : typed) Press(field, static_cast<unsigned char>(c), QString(QChar(c)));
-        }
-        W().pbRefresh->setFocus(Qt::MouseFocusReason);  // a click elsewhere
-        window_->setFocus(Qt::MouseFocusReason);
-    }
-
-    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
-    static std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
 
     // Whether every pixel of the picture is white.
     static bool AllWhite(IsotropicCanvas* canvas) {
@@ -133,11 +71,4 @@ protected:
                 if (image.pixel(x, y) == wanted) ++n;
         return n;
     }
-
-    platform::RecordingServices services;
-    int programEnds = 0;
-
-private:
-    std::filesystem::path folder_;
-    winCrossX* window_ = nullptr;
 };

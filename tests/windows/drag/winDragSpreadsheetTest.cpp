@@ -20,34 +20,20 @@
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
 #include "windows/drag/winDragSpreadsheet.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
-class DragWindow : public ::testing::Test {
+class DragWindow : public WindowFixture<winDragSpreadsheet> {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_dragwin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
+        Prepare(false);
         winDragSpreadsheet::Register();
     }
     void TearDown() override {
-        auto& list = platform::qt::WindowList::Instance();
-        for (int guard = 0; guard < 20 && list.Count() > 0; ++guard) list.At(0)->close();
-        testing_qt::ProcessDeferredDeletes();
+        WindowFixture::TearDown();
         AppGui::Get().SetWindowAccessor("ToolDragSpreadsheet", nullptr);
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
-    static Kayak& K() { return *App::Get().Oskra; }
-    platform::RecordingServices services;
-
-private:
-    std::filesystem::path folder_;
 };
 
 TEST_F(DragWindow, TheRowOfTheGenericDesign) {

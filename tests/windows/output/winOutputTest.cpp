@@ -42,32 +42,12 @@
 #include "platform/qt/WindowList.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/output/winOutput.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
-class OutputWindow : public ::testing::Test {
+class OutputWindow : public WindowFixture<winOutput> {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_outwin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-        K().XG->UpdateAllXS();
-    }
-
-    void TearDown() override {
-        if (window_) window_->close();
-        window_ = nullptr;
-        testing_qt::ProcessDeferredDeletes();
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-
-    static Kayak& K() { return *App::Get().Oskra; }
-
     winOutput& Made() {
         winOutput& w = platform::qt::SingleInstance<winOutput>::Get();
         window_ = &w;
@@ -75,27 +55,8 @@ protected:
     }
 
     winOutput& OpenWindow() {
-        winOutput& w = Made();
-        w.show();
-        w.activateWindow();
-        testing_qt::SpinUntil([&] { return w.isVisible(); });
-        testing_qt::Spin(20);
-        return w;
-    }
-
-    static void Press(QWidget* w, int key, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
-    }
-
-    void Type(QLineEdit* field, const std::string& typed) {
-        field->setFocus(Qt::MouseFocusReason);
-        testing_qt::SpinUntil([&] { return field->hasFocus(); }, 1000);
-        field->selectAll();
-        if (typed.empty()) Press(field, Qt::Key_Backspace, "\b");
-        for (char c : typed) Press(field, static_cast<unsigned char>(c), QString(QChar(c)));
+        Made();
+        return WindowFixture::OpenWindow();
     }
 
     void Enter(QLineEdit* field, const std::string& typed) {
@@ -122,10 +83,6 @@ protected:
                 if ((img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF)) return true;
         return false;
     }
-
-    platform::RecordingServices services;
-    std::filesystem::path folder_;
-    winOutput* window_ = nullptr;
 };
 
 TEST_F(OutputWindow, OpensWithItsFormAndDefaults) {

@@ -27,45 +27,29 @@
 #include "platform/qt/WindowList.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/particulars/winParticular.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
-class ParticularsWindow : public ::testing::Test {
+class ParticularsWindow : public WindowFixture<winParticular> {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_partwin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-        K().XG->UpdateAllXS();
+        WindowFixture::SetUp();
         winParticular::Register();
         platform::Clock::SetNowSource([] { return platform::DateTime{2007, 5, 12, 14, 30, 15}; });
     }
     void TearDown() override {
-        auto& list = platform::qt::WindowList::Instance();
-        for (int guard = 0; guard < 20 && list.Count() > 0; ++guard) list.At(0)->close();
-        testing_qt::ProcessDeferredDeletes();
+        WindowFixture::TearDown();
         for (const char* item : {"ToolParticular", "DesignCurveOfAreas"})
             AppGui::Get().SetWindowAccessor(item, nullptr);
         platform::Clock::SetNowSource({});
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
-    static Kayak& K() { return *App::Get().Oskra; }
     winParticular& OpenParticulars() {
         AppGui::Get().Dispatch("ToolParticular");
         winParticular* w = platform::qt::SingleInstance<winParticular>::IfOpen();
         EXPECT_NE(w, nullptr);
         return *w;
     }
-    const std::filesystem::path& Folder() const { return folder_; }
-    platform::RecordingServices services;
-
-private:
-    std::filesystem::path folder_;
 };
 
 TEST_F(ParticularsWindow, WithTheVolumeCurrentEverythingShowsAtOnce) {

@@ -13,6 +13,7 @@
 #include "controls/Ef_NoCommaNoReturn.h"
 #include "platform/Clock.h"
 #include "platform/TextInput.h"
+#include "platform/TextOutput.h"
 
 namespace {
 
@@ -177,6 +178,39 @@ TEST_F(winSaveTest, AFailedWriteIsReportedByTheWriterAndNothingChanges) {
     ASSERT_FALSE(services.messages.empty());  // the writer's own report
     for (const auto& m : services.messages) EXPECT_EQ(m.rfind("Design saved as", 0), std::string::npos) << m;
     EXPECT_TRUE(std::filesystem::is_directory(Designs() / "Excalibur"));
+}
+
+// Before: a link planted at the writer's predictable temporary name received the
+// design, outside the folder, while the window said "Design saved as".
+TEST_F(winSaveTest, ALinkPlantedAtATemporaryNameNeverReceivesTheDesign) {
+    platformtest::TempFolder outside;
+    const std::filesystem::path victim = outside / "victim";
+    for (const int links : {1, platform::TextOutput::kTemporaryAttempts}) {
+        std::filesystem::remove_all(Designs());
+        std::filesystem::create_directories(Designs());
+        platformtest::WriteBytes(victim, "outside\n");
+        const auto names = platform::TextOutput::TemporaryNames(Designs() / "Excalibur");
+        for (int i = 0; i < links; ++i) std::filesystem::create_symlink(victim, names[static_cast<size_t>(i)]);
+        K().sName = "Generic";
+        K().fDirty = true;
+        const bool saved = links < platform::TextOutput::kTemporaryAttempts;
+        EXPECT_EQ(Save("Excalibur"), saved) << links;
+        EXPECT_EQ(platformtest::ReadBytes(victim), "outside\n") << links;
+        EXPECT_FALSE(std::filesystem::is_symlink(Designs() / "Excalibur")) << links;
+        ASSERT_EQ(services.messages.size(), 1u) << links;
+        if (saved) {
+            EXPECT_EQ(services.messages[0], "Design saved as " + (Designs() / "Excalibur").string());
+            EXPECT_EQ(firstLine(Designs() / "Excalibur"), "ZentoroPro");
+        } else {
+            EXPECT_EQ(services.messages[0], "The design could not be saved: Cannot create the file " +
+                                                (Designs() / "Excalibur").string() +
+                                                ": every temporary name beside it is taken by another item. Any "
+                                                "earlier file of that name is unchanged.");
+            EXPECT_FALSE(std::filesystem::exists(Designs() / "Excalibur"));
+            EXPECT_EQ(K().sName, "Generic");
+            EXPECT_TRUE(K().fDirty);
+        }
+    }
 }
 
 TEST_F(winSaveTest, TheChooserProposesAStampedNameAndTheChosenFileIsNamed) {

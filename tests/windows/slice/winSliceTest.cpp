@@ -39,41 +39,20 @@
 #include "platform/qt/WindowList.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/slice/winSlice.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
 using platform::Color;
 
-class Slice : public ::testing::Test {
+class Slice : public WindowFixture<winSlice> {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_slicewin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-        K().XG->UpdateAllXS();
-    }
-    void TearDown() override {
-        CloseWindow();
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    static Kayak& K() { return *App::Get().Oskra; }
-
     winSlice& OpenWindow() {
         winSlice& w = platform::qt::SingleInstance<winSlice>::Get();
         w.show();
         testing_qt::SpinUntil([&] { return w.isVisible(); });
         window_ = &w;
         return w;
-    }
-    void CloseWindow() {
-        if (window_) window_->close();
-        window_ = nullptr;
-        testing_qt::ProcessDeferredDeletes();
     }
     static int Count(const QImage& image, Color c) {
         const QRgb wanted = qRgb(c.red, c.green, c.blue);
@@ -84,12 +63,6 @@ protected:
         return n;
     }
     static bool AllWhite(const QImage& image) { return Count(image, Color::RGB(255, 255, 255)) == image.width() * image.height(); }
-
-    platform::RecordingServices services;
-
-private:
-    std::filesystem::path folder_;
-    winSlice* window_ = nullptr;
 };
 
 TEST_F(Slice, TheLayoutMakesItsFortyFourControls) {

@@ -34,28 +34,13 @@
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
 #include "windows/stable/winStable.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
-class StableWindow : public ::testing::Test {
+class StableWindow : public WindowFixture<winStable> {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_stable_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-    }
-    void TearDown() override {
-        if (window_) window_->close();
-        window_ = nullptr;
-        testing_qt::ProcessDeferredDeletes();
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    static Kayak& K() { return *App::Get().Oskra; }
+    void SetUp() override { Prepare(false); }
 
     // Opens the window and lets its polygon timer run.
     winStable& OpenReady() {
@@ -71,10 +56,6 @@ protected:
     }
     // A press of "Create Stability Graph" as the person makes it.
     static void Sweep(winStable& w) { w.pbGraph->click(); }
-
-    platform::RecordingServices services;
-    std::filesystem::path folder_;
-    winStable* window_ = nullptr;
 };
 
 TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolygonsExist) {

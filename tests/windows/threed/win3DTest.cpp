@@ -35,28 +35,13 @@
 #include "visual/PolarKayak.h"
 #include "windows/threed/ThreeAxis.h"
 #include "windows/threed/win3D.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
-class ThreeDWindow : public ::testing::Test {
+class ThreeDWindow : public WindowFixture<win3D> {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_3dwin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-    }
-    void TearDown() override {
-        if (window_) window_->close();
-        window_ = nullptr;
-        testing_qt::ProcessDeferredDeletes();
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    static Kayak& K() { return *App::Get().Oskra; }
+    void SetUp() override { Prepare(false); }
 
     win3D& OpenWindow(bool waitForOutlines = true) {
         win3D& w = platform::qt::SingleInstance<win3D>::Get();
@@ -71,12 +56,6 @@ protected:
         testing_qt::SpinUntil([&] { return !w.tiDraw->IsPending(); }, 5000);
     }
     static std::string Title(const win3D& w) { return w.windowTitle().toStdString(); }
-
-    platform::RecordingServices services;
-
-private:
-    std::filesystem::path folder_;
-    win3D* window_ = nullptr;
 };
 
 TEST_F(ThreeDWindow, TitlesWhileBuildingAndAfter) {

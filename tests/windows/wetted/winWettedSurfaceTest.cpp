@@ -31,40 +31,29 @@
 #include "platform/qt/WindowList.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/wetted/winWettedSurface.h"
+#include "windows/WindowFixture.h"
 
 namespace {
 
-class WettedWindow : public ::testing::Test {
+class WettedWindow : public WindowFixture<winWettedSurface> {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("strakeon_wetwin_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(folder_);
-        platform::Files::SetApplicationFolder(folder_);
-        App::Get().Open();
-        K().XG->UpdateAllXS();
+        WindowFixture::SetUp();
         winWettedSurface::Register();
     }
     void TearDown() override {
-        auto& list = platform::qt::WindowList::Instance();
-        for (int guard = 0; guard < 20 && list.Count() > 0; ++guard) list.At(0)->close();
-        testing_qt::ProcessDeferredDeletes();
+        WindowFixture::TearDown();
         AppGui::Get().SetWindowAccessor("ToolWettedSurface", nullptr);
         AppGui::Get().SetWindowAccessor("DesignCurveOfAreas", nullptr);
-        platform::Files::SetApplicationFolder({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
-    static Kayak& K() { return *App::Get().Oskra; }
     winWettedSurface& OpenWindow() {
         AppGui::Get().Dispatch("ToolWettedSurface");
         winWettedSurface* w = platform::qt::SingleInstance<winWettedSurface>::IfOpen();
         EXPECT_NE(w, nullptr);
         testing_qt::SpinUntil([&] { return w->isVisible(); });
+        window_ = w;
         return *w;
     }
-    static std::string Text(const QLabel* l) { return l->text().toStdString(); }
     // The colour of the locator's picture in the middle row at a model x.
     static QColor LocatorAt(winWettedSurface& w, int32_t x) {
         cnIsotropic& c = w.cnLocate->Core();
@@ -72,11 +61,6 @@ protected:
         return w.cnLocate->Picture().pixelColor(px, 20);
     }
     static QColor Of(platform::Color c) { return QColor(c.red, c.green, c.blue); }
-
-    platform::RecordingServices services;
-
-private:
-    std::filesystem::path folder_;
 };
 
 TEST_F(WettedWindow, OpensAnnouncedWithTheTitleAndTheTotals) {

@@ -1,0 +1,237 @@
+#include "app/gui/DesignWindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/gui/AppGui.h"
+#include "app/gui/LayoutColours.h"
+#include "platform/qt/GuardedCall.h"
+#include "platform/qt/OneShotTimer.h"
+#include "platform/qt/QtServices.h"
+
+// Notes the control that a field of its window is losing the focus to, until
+// that control has the focus. The focus events reach the controls, not the
+// window, so the watcher listens to the application.
+class FocusWatcher : public QObject {
+public:
+    explicit FocusWatcher(DesignWindow* window) : QObject(window), window_(window) {
+        if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            if (widget == window_->chosen_) window_->chosen_ = nullptr;
+        } else if (event->type() == QEvent::FocusOut && window_->isAncestorOf(widget)) {
+            // The toolkit names the new focus widget before the old one hears of its loss.
+            QWidget* next = QApplication::focusWidget();
+            window_->chosen_ = next && next != widget && window_->isAncestorOf(next) ? next : nullptr;
+        }
+        return false;
+    }
+
+private:
+    DesignWindow* window_;
+};
+
+DesignWindow::DesignWindow(const std::string& className, QSize designSize)
+    : ShellWindow(className), anchors_(designSize) {
+    new FocusWatcher(this);
+}
+
+Kayak& DesignWindow::design() { return *App::Get().Oskra; }
+
+void DesignWindow::SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor) {
+    AppGui::Get().SetWindowAccessor(itemName, accessor);
+}
+
+void DesignWindow::OpenFrame(int32_t width, int32_t height) {
+    SetContentSize(width, height);
+    move(1, 44);
+}
+
+QRect DesignWindow::AvailableArea() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void DesignWindow::SetUpDesignFrame(const QString& title, bool fitBody) {
+    SetUpResizableFrame(title, QSize(kDesignWidth, kDesignHeight), QSize(kMaxWidth, kMaxHeight), fitBody);
+}
+
+void DesignWindow::MakeWindow() {
+    BuildControls();
+    ControlsBuilt();
+    ConnectHandlers();
+    RunOpening([this] {
+        OpenControls();
+        Open();
+    });
+}
+
+void DesignWindow::RunOpening(const std::function<void()>& opening) {
+    platform::qt::GuardedCall(this, "Open", [&] { opening(); });
+    settleControls();
+    saved_ = TrackedValues();
+    opened_ = true;
+}
+
+void DesignWindow::settleControls() {
+    for (QGroupBox* box : Body()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) box->lower();
+    // A one-line caption wider than its box is drawn a little smaller.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+        QFont font = label->font();
+        // The text's drawn extent, which may pass its advance by a pixel.
+        auto needs = [&](const QFont& f) {
+            return QFontMetrics(f).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), int(label->alignment()), label->text()).width();
+        };
+        while (font.pixelSize() > 9 && needs(font) > label->contentsRect().width()) font.setPixelSize(font.pixelSize() - 1);
+        if (font != label->font()) label->setFont(font);
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty()) continue;
+        int indicator = 0;
+        if (qobject_cast<QCheckBox*>(button))
+            indicator = button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                        button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+        else if (qobject_cast<QRadioButton*>(button))
+            indicator = button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                        button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        else if (qobject_cast<QPushButton*>(button))
+            indicator = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 3;
+        else
+            continue;
+        QFont font = button->font();
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(button->text()) + indicator > button->width())
+            font.setPixelSize(font.pixelSize() - 1);
+        if (font != button->font()) button->setFont(font);
+    }
+}
+
+void DesignWindow::placeWidget(QWidget* widget, const char* name, QRect rect, int anchor, QWidget* container,
+                               int points) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(LayoutFont(points));
+    if (container) {
+        // The layout gives window coordinates, whatever the container.
+        rect.translate(-container->mapTo(Body(), QPoint(0, 0)));
+        widget->setGeometry(rect);
+        return;
+    }
+    widget->setGeometry(rect);
+    anchors_.Add(widget, rect, anchor);
+}
+
+void DesignWindow::SetCaption(QLabel* label, int points, bool bold, char align, bool shrinkToFit) {
+    QFont font = LayoutFont(points, bold);
+    for (int size = points; shrinkToFit && size > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
+         --size)
+        font = LayoutFont(size - 1, bold);
+    label->setFont(font);
+    const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+QLabel* DesignWindow::Label(const char* name, QRect rect, const char* text, char align, int points, bool bold,
+                            int anchor, QWidget* container, bool shrinkToFit, QColor colour) {
+    auto* label = new QLabel(QString::fromUtf8(text), container ? container : Body());
+    placeWidget(label, name, rect, anchor, container, points);
+    SetCaption(label, points, bold, align, shrinkToFit);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QLabel* DesignWindow::LayoutLabel(const char* name, int left, int top, int width, int height, const char* text,
+                                  char align, int colour, int points, int anchor, QWidget* container, bool bold) {
+    return Label(name, QRect(left, top, width, height), text, align, points, bold, anchor, container,
+                 colour == LayoutColours::kBlack, LayoutColours::textColour(colour));
+}
+
+void DesignWindow::FollowSize() { anchors_.Follow(Body()->size()); }
+
+void DesignWindow::SetContentSize(int32_t width, int32_t height) {
+    QWidget* body = Body();
+    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
+    // The menu bar stands above the content; the window is the two together.
+    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
+    body->resize(wanted);
+    resize(wanted.width(), wanted.height() + barHeight);
+}
+
+QSize DesignWindow::RememberedSize() const {
+    QSize size = Body()->size();
+    const QRect area = AvailableArea();
+    if (area.isValid()) size = size.boundedTo(area.size());
+    return size;
+}
+
+void DesignWindow::SetFocus() {
+    if (chosen_ && focusWidget() == chosen_) return;
+    chosen_ = nullptr;
+    platform::qt::QtServices::ClearFocusIn(this);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void DesignWindow::ShowTitleNote(platform::qt::OneShotTimer* timer, const std::string& text, int32_t seconds) {
+    setWindowTitle(QString::fromStdString(text));
+    // In milliseconds without overflow; none for no time.
+    timer->SetPeriod(seconds > 0 ? (seconds > 2000000 ? 2000000000 : seconds * 1000) : 0);
+    timer->Start();
+}
+
+void DesignWindow::FocusUnlessChosen() {
+    if (!FocusChosenSinceDeactivation()) SetFocus();
+}
+
+void DesignWindow::changeEvent(QEvent* event) {
+    ShellWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)
+        platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
+}
+
+void DesignWindow::showEvent(QShowEvent* event) {
+    ShellWindow::showEvent(event);
+    // Where the window system activates nothing (offscreen), showing counts as
+    // the first activation.
+    if (!event->spontaneous() && opened_) platform::qt::GuardedCall(this, "Activate", [this] { Activate(); });
+}
+
+void DesignWindow::keyPressEvent(QKeyEvent* event) {
+    platform::qt::GuardedAnswer(this, "KeyDown", false, [this] { return KeyDown(); });
+    ShellWindow::keyPressEvent(event);
+}
+
+bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Body() && event->type() == QEvent::Resize) {
+        FollowSize();
+        if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });
+    }
+    return ShellWindow::eventFilter(watched, event);
+}
+
+void DesignWindow::Closing() {
+    Close();
+    for (platform::qt::OneShotTimer* timer : findChildren<platform::qt::OneShotTimer*>()) timer->Stop();
+}

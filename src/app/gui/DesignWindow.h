@@ -1,0 +1,189 @@
+#pragma once
+// The frame every design window shares, so that a rule of the frame holds in
+// all of them: controls placed at the layout's positions and following a
+// resized window by their anchors, the remembered size, the window kept on the
+// screen's available area, the guarded window events (Activate on activation
+// and on a show where nothing activates, KeyDown, Resized), the commit of a
+// field being typed in, the changes counted against the last save, and every
+// one-shot timer stopped when the window closes.
+#include <QColor>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/gui/Anchoring.h"
+#include "app/gui/ShellWindow.h"
+#include "app/gui/WindowControls.h"
+#include "platform/qt/GuardedCall.h"
+#include "platform/qt/SingleInstance.h"
+
+class QLabel;
+
+class DesignWindow : public ShellWindow {
+    Q_OBJECT
+
+public:
+    // The edges a control keeps its distances to when the window is resized.
+    enum Anchor : int {
+        None = Anchoring::None,
+        Bottom = Anchoring::Bottom,
+        Right = Anchoring::Right,
+        RightBottom = Anchoring::Right | Anchoring::Bottom,
+        LeftRight = Anchoring::Left | Anchoring::Right,
+        LeftRightBottom = Anchoring::Left | Anchoring::Right | Anchoring::Bottom,
+        TopBottom = Anchoring::Top | Anchoring::Bottom,
+        All = Anchoring::Left | Anchoring::Top | Anchoring::Right | Anchoring::Bottom,
+    };
+
+    // designSize: the body's size in the layout, the size anchors count from.
+    DesignWindow(const std::string& className, QSize designSize);
+
+    // The layouts' size of a design window's body, and twice that as its limit.
+    static constexpr int32_t kDesignWidth = 1020;
+    static constexpr int32_t kDesignHeight = 722;
+    static constexpr int32_t kMaxWidth = 2 * kDesignWidth;
+    static constexpr int32_t kMaxHeight = 2 * kDesignHeight;
+
+    // The window's own events, raised by the frame (each guarded).
+    virtual void Activate() {}
+    virtual bool KeyDown() { return false; }
+    virtual void Resized() {}
+    virtual void Close() {}
+    // Compares the design with the window's snapshot and marks what changed.
+    virtual void Dirty() {}
+
+    void NoteUnsavedChanges() override { Dirty(); }
+    // The values the window tracks, as they now stand, count as saved.
+    void DesignSaved() override { saved_ = TrackedValues(); }
+
+    // A field being typed in commits through its own lost-focus handling; then
+    // the window itself holds the focus, so no control is given it behind the
+    // person's back. Inside the commit of a field that the person left for
+    // another control of the window, that control keeps the focus: the commit's
+    // handlers and drawing call this too, and taking the focus there would lose
+    // the person's next keys.
+    void SetFocus();
+
+    // The current design, which every design window edits or shows.
+    static Kayak& design();
+
+    // Makes the menu item open the window of class W, made on first use.
+    template <class W>
+    static void OpenedBy(const char* itemName) {
+        SetAccessor(itemName, [] { return static_cast<QWidget*>(&platform::qt::SingleInstance<W>::Get()); });
+    }
+
+    // Whether the opening has run: events before it are not the window's yet.
+    bool Opened() const { return opened_; }
+
+    // The screen area windows may take (without panels and docks).
+    static QRect AvailableArea();
+
+protected:
+    // The content size the window opens at (the remembered one, within the
+    // limits), at the layouts' place on the screen.
+    void OpenFrame(int32_t width, int32_t height);
+
+    // The resizable frame of a design window of the layouts' size.
+    void SetUpDesignFrame(const QString& title, bool fitBody);
+    // The window made in the layouts' order: its controls, what the window builds
+    // over them, their handlers, then the opening (each control's own opening
+    // first, then the window's).
+    void MakeWindow();
+    virtual void BuildControls() {}
+    virtual void ControlsBuilt() {}
+    virtual void ConnectHandlers() {}
+    virtual void OpenControls() {}
+    virtual void Open() {}
+
+    // Runs the window's opening guarded; from then on the frame raises the
+    // window's events. The tracked values as opened count as saved.
+    void RunOpening(const std::function<void()>& opening);
+
+    // Names a control, gives it the layout font and its place. A control of a
+    // container (a group box, a tab page) is given in window coordinates and
+    // keeps its place in the container; any other follows the resized window
+    // by its anchor.
+    template <class W>
+    W* Place(W* widget, const char* name, int left, int top, int width, int height, int anchor,
+             QWidget* container = nullptr, int points = 12) {
+        placeWidget(widget, name, QRect(left, top, width, height), anchor, container, points);
+        return widget;
+    }
+    // A caption or readout: aligned 'L', 'C' or 'R' and vertically centred; a
+    // caption wider than its box in this system font is drawn a little smaller
+    // rather than cut off (readouts hold placeholders until written, so keep
+    // their size).
+    static void SetCaption(QLabel* label, int points, bool bold, char align, bool shrinkToFit);
+    // A label placed and captioned so; coloured when a colour is given.
+    QLabel* Label(const char* name, QRect rect, const char* text, char align, int points, bool bold, int anchor,
+                  QWidget* container, bool shrinkToFit, QColor colour = QColor());
+    // A label in one of the layouts' three text colours: black captions shrink
+    // to fit, grey echoes and red readouts keep their size.
+    QLabel* LayoutLabel(const char* name, int left, int top, int width, int height, const char* text, char align,
+                        int colour, int points, int anchor, QWidget* container = nullptr, bool bold = false);
+    // Every placed control to its place for the body's present size.
+    void FollowSize();
+    // The content size the window opens at: the wanted one, within the limits.
+    void SetContentSize(int32_t width, int32_t height);
+    // The body's size to remember for the next opening: within the screen's
+    // available area, so a window never reopens larger than the screen.
+    QSize RememberedSize() const;
+
+    // Activation's use of SetFocus: a control the person has just clicked into
+    // keeps the focus, since under a window manager the click may come before
+    // the activation, and taking the focus then would swallow the first keys.
+    void FocusUnlessChosen();
+
+    // A note in the title for some seconds, until the timer restores the
+    // window's own title; a later note replaces it and restarts the count.
+    void ShowTitleNote(platform::qt::OneShotTimer* timer, const std::string& text, int32_t seconds);
+
+    // A handler of the window, guarded so that no exception reaches the event loop.
+    template <class W>
+    std::function<void()> Guard(const char* name, void (W::*handler)()) {
+        W* self = static_cast<W*>(this);
+        return [self, name, handler] { platform::qt::GuardedCall(self, name, [&] { (self->*handler)(); }); };
+    }
+    // A swatch's mouse-down to a handler of the window, guarded likewise.
+    template <class W, class Swatch>
+    void OnSwatchDown(Swatch* swatch, const char* name, bool (W::*handler)()) {
+        W* self = static_cast<W*>(this);
+        swatch->SetMouseDownHandler([self, name, handler](int32_t, int32_t) {
+            return platform::qt::GuardedAnswer(self, name, false, [&] { return (self->*handler)(); });
+        });
+    }
+
+    // The values whose change since the last save makes the design unsaved;
+    // none by default.
+    virtual std::vector<int32_t> TrackedValues() const { return {}; }
+    bool ChangedSinceSave() const { return TrackedValues() != saved_; }
+
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window's Close, then every one-shot timer of the window stops:
+    // nothing of the window runs after it has closed.
+    void Closing() override;
+
+private:
+    static void SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor);
+    // After the opening: group boxes that outline controls lie beneath them, so
+    // they take none of their clicks; a button's caption wider than its button in
+    // this system font is drawn a little smaller rather than cut off.
+    void settleControls();
+    void placeWidget(QWidget* widget, const char* name, QRect rect, int anchor, QWidget* container, int points);
+
+    friend class FocusWatcher;
+
+    Anchoring anchors_;
+    QPointer<QWidget> chosen_;
+    std::vector<int32_t> saved_;
+    bool opened_ = false;
+};

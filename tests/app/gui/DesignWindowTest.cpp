@@ -1,0 +1,312 @@
+// The frame's rules over every design window, from one table: a window added or
+// changed later inherits each rule's test by its row.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <map>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/gui/AppGui.h"
+#include "app/gui/DesignWindow.h"
+#include "app/gui/Menu.h"
+#include "app/gui/TextFit.h"
+#include "controls/ArrowLimited.h"
+#include "controls/squColor.h"
+#include "model/design/Kayak.h"
+#include "platform/qt/EventLoop.h"
+#include "platform/qt/SingleInstance.h"
+#include "windows/WindowFixture.h"
+#include "windows/birdview/winBirdview.h"
+#include "windows/constraint/winConstraint.h"
+#include "windows/crossx/winCrossX.h"
+#include "windows/curvearea/winCurveArea.h"
+#include "windows/drag/winDragSpreadsheet.h"
+#include "windows/output/winOutput.h"
+#include "windows/particulars/winParticular.h"
+#include "windows/sideview/winSideview.h"
+#include "windows/slice/winSlice.h"
+#include "windows/stable/winStable.h"
+#include "windows/threed/win3D.h"
+#include "windows/wetted/winWettedSurface.h"
+
+namespace {
+
+using platform::qt::SingleInstance;
+
+struct WindowCase {
+    const char* name;
+    std::function<DesignWindow*()> make;
+    // The window's menu pass commits the field being typed in (it takes the focus).
+    bool passCommits;
+    // A field whose new value changes what the window counts as an unsaved
+    // change, with that value; none where the window keeps no such count.
+    const char* trackedField;
+    const char* trackedValue;
+    // The pop-ups whose choice the design or the palette keeps.
+    std::vector<const char*> storedPopups = {};
+};
+
+template <class W>
+DesignWindow* make() {
+    return &SingleInstance<W>::Get();
+}
+
+const std::vector<WindowCase>& EveryWindow() {
+    static const std::vector<WindowCase> cases = {
+        {"CurveOfAreas", make<winCurveArea>, true, "efLength", "480"},
+        {"Plan", make<winBirdview>, true, "efLength", "480"},
+        {"Side", make<winSideview>, true, "efLength", "480"},
+        {"CrossSection", make<winCrossX>, false, nullptr, nullptr, {"puDeckHull", "puBiUniLat", "puDeck", "puSide"}},
+        {"Constraints",
+         [] {
+             App::Get().WindowCompletelyOpen = false;  // as the menu command leaves it
+             return make<winConstraint>();
+         },
+         true, nullptr, nullptr},
+        {"Stability", make<winStable>, false, nullptr, nullptr},
+        {"WettedSurface", make<winWettedSurface>, false, nullptr, nullptr},
+        {"ThreeD", make<win3D>, false, nullptr, nullptr},
+        {"Slice", make<winSlice>, false, nullptr, nullptr},
+        {"Output", make<winOutput>, false, nullptr, nullptr},
+        {"Particulars", make<winParticular>, false, nullptr, nullptr},
+        {"DragSpreadsheet", make<winDragSpreadsheet>, false, nullptr, nullptr},
+    };
+    return cases;
+}
+
+// The fields a person can type in, in the order they were made.
+std::vector<QLineEdit*> EditableFields(QWidget* window) {
+    std::vector<QLineEdit*> fields;
+    for (QLineEdit* f : window->findChildren<QLineEdit*>()) {
+        // A spin box's or pop-up's own text is no field of the window.
+        if (f->parentWidget() && f->parentWidget()->inherits("QAbstractSpinBox")) continue;
+        if (f->parentWidget() && f->parentWidget()->inherits("QComboBox")) continue;
+        if (f->isVisible() && f->isEnabled() && !f->isReadOnly() && (f->focusPolicy() & Qt::ClickFocus))
+            fields.push_back(f);
+    }
+    return fields;
+}
+
+// A key as the toolkit delivers it: the shortcut-override event goes to the
+// focused widget first; a widget that takes it gets the key, otherwise the
+// enabled action bound to the key acts.
+void ToolkitKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QKeyEvent shortcutOverride(QEvent::ShortcutOverride, key, modifiers, text);
+    shortcutOverride.ignore();
+    QApplication::sendEvent(target, &shortcutOverride);
+    if (!shortcutOverride.isAccepted()) {
+        const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key)));
+        for (const Menu::Entry& e : Menu::Get().Entries())
+            if (e.action && e.action->shortcut() == pressed && e.action->isEnabled()) {
+                e.action->trigger();
+                return;
+            }
+    }
+    testing_windows::Press(target, key, text, modifiers);
+}
+
+class EveryDesignWindow : public WindowFixture<winCurveArea>, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    DesignWindow& Show() {
+        DesignWindow* w = GetParam().make();
+        w->show();
+        w->activateWindow();
+        testing_qt::SpinUntil([&] { return w->isVisible(); });
+        testing_qt::Spin(20);
+        return *w;
+    }
+    // Types into the field and leaves it for the window, as a click elsewhere would.
+    static void EnterIn(DesignWindow& w, QLineEdit* field, const std::string& typed) {
+        testing_windows::TypeInto(field, typed);
+        w.setFocus(Qt::MouseFocusReason);
+    }
+};
+
+TEST_P(EveryDesignWindow, EditingKeysInAFieldEditItAndKeepTheFocus) {
+    // The enabling pass ran for every key with Control and took the focus:
+    // Ctrl+A, Ctrl+C and Ctrl+V did nothing, and Control alone committed the
+    // half-typed value.
+    DesignWindow& w = Show();
+    const std::vector<QLineEdit*> fields = EditableFields(&w);
+    if (fields.empty()) GTEST_SKIP() << "no field to type in";
+    QLineEdit* field = fields.front();
+    Type(field, "123");
+    ASSERT_TRUE(field->hasFocus());
+    const std::string typed = field->text().toStdString();  // as much as the field takes
+    ASSERT_FALSE(typed.empty());
+
+    ToolkitKey(&w, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(field->hasFocus()) << "Control alone";
+    ToolkitKey(&w, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    EXPECT_EQ(field->selectedText().toStdString(), typed) << "Ctrl+A";
+    ToolkitKey(&w, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), typed) << "Ctrl+C";
+    QGuiApplication::clipboard()->setText(QStringLiteral("45"));
+    field->selectAll();
+    ToolkitKey(&w, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    EXPECT_EQ(field->text().toStdString(), "45") << "Ctrl+V";
+    field->selectAll();
+    ToolkitKey(&w, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    EXPECT_EQ(field->text().toStdString(), "") << "Ctrl+X";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "45") << "Ctrl+X";
+    EXPECT_TRUE(field->hasFocus()) << "the field keeps the focus through its editing keys";
+}
+
+TEST_P(EveryDesignWindow, AMenuShortcutStillRunsThePassFirst) {
+    DesignWindow& w = Show();
+    const std::vector<QLineEdit*> fields = EditableFields(&w);
+    QLineEdit* field = fields.empty() ? nullptr : fields.front();
+    AppGui::Get().EnableMenuItems();
+    ASSERT_FALSE(Menu::Get().Item("FileSave")->isEnabled());
+    if (field) Type(field, "123");
+    K().fDirty = true;  // changed since that pass
+    QKeyEvent shortcutOverride(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+    QApplication::sendEvent(field ? static_cast<QWidget*>(field) : &w, &shortcutOverride);
+    EXPECT_TRUE(Menu::Get().Item("FileSave")->isEnabled()) << "the shortcut acts on the state of this moment";
+    if (field && GetParam().passCommits) {
+        EXPECT_FALSE(field->hasFocus()) << "the typed value commits first";
+    }
+}
+
+TEST_P(EveryDesignWindow, AClickFromOneFieldIntoAnotherKeepsTheFocusAndTheTyping) {
+    // The commit of the field left took the focus back from the one clicked:
+    // "60" typed into the second field went nowhere.
+    DesignWindow& w = Show();
+    const std::vector<QLineEdit*> fields = EditableFields(&w);
+    if (fields.size() < 2) GTEST_SKIP() << "fewer than two fields";
+    for (size_t i = 0; i + 1 < fields.size(); ++i) {
+        QLineEdit* first = fields[i];
+        QLineEdit* second = fields[i + 1];
+        if (!first->isVisible() || !second->isVisible() || !second->isEnabled()) continue;
+        testing_windows::TypeInto(first, first->text().toStdString() + "1");
+        second->setFocus(Qt::MouseFocusReason);
+        testing_qt::Spin(5);
+        EXPECT_TRUE(second->hasFocus()) << first->objectName().toStdString() << " to "
+                                        << second->objectName().toStdString();
+        if (!second->hasFocus()) continue;
+        second->selectAll();
+        Press(second, Qt::Key_6, "6");
+        Press(second, Qt::Key_0, "0");
+        EXPECT_EQ(second->text().toStdString(), "60") << second->objectName().toStdString();
+        w.SetFocus();
+    }
+}
+
+TEST_P(EveryDesignWindow, ASavedDesignStaysSavedThroughTheNextPass) {
+    // Only the curve-of-areas window renewed its record at a save: the plan and
+    // side views found the snapshot different again and marked the design.
+    DesignWindow& w = Show();
+    if (const char* name = GetParam().trackedField) {
+        auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr);
+        EnterIn(w, field, GetParam().trackedValue);
+        AppGui::Get().EnableMenuItems();
+        EXPECT_TRUE(K().fDirty) << "the edit counts";
+    }
+    // What a save that wrote the file does.
+    K().fDirty = false;
+    w.DesignSaved();
+    AppGui::Get().EnableMenuItems();
+    EXPECT_FALSE(K().fDirty);
+    AppGui::Get().EnableMenuItems();
+    EXPECT_FALSE(K().fDirty) << "nor at the pass after";
+}
+
+TEST_P(EveryDesignWindow, AShiftControlQuitAfterAnEditNoPassHasSeenAsks) {
+    DesignWindow& w = Show();
+    const char* name = GetParam().trackedField;
+    if (!name) GTEST_SKIP() << "the window keeps no count of unsaved edits";
+    auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr);
+    K().fDirty = false;
+    EnterIn(w, field, GetParam().trackedValue);
+    services.saveAnswers.push_back(platform::Services::SaveAnswer::Cancel);
+    winCurveArea::QuitAtOnce();
+    ASSERT_EQ(services.questions.size(), 1u);
+    EXPECT_EQ(services.questions[0].kind, "SaveChanges");
+    EXPECT_EQ(programEnds, 0) << "Cancel keeps the program";
+}
+
+TEST_P(EveryDesignWindow, EveryVisibleEnabledControlTakesAClickAtItsCentre) {
+    // The cross-section window's "Deck" group box, made after the stern deck
+    // swatch, lay on top of it: the swatch could not be clicked.
+    DesignWindow& w = Show();
+    std::string hidden;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c) ||
+                             qobject_cast<QComboBox*>(c) || qobject_cast<squColor*>(c) ||
+                             qobject_cast<ArrowLimited*>(c) ||
+                             (qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c->parentWidget()) &&
+                              !qobject_cast<QAbstractSpinBox*>(c->parentWidget()));
+        if (!control || !c->isVisible() || !c->isEnabled() || c->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        // A control that the window's body does not show in full is scrolled or clipped by design.
+        const QRect inWindow(c->mapTo(&w, QPoint(0, 0)), c->size());
+        if (!w.rect().contains(inWindow.center())) continue;
+        QWidget* hit = w.childAt(inWindow.center());
+        if (hit != c && !c->isAncestorOf(hit))
+            hidden += c->objectName().toStdString() + " under " + (hit ? hit->objectName().toStdString() : "nothing") + "\n";
+    }
+    EXPECT_EQ(hidden, "");
+}
+
+TEST_P(EveryDesignWindow, EveryTextFits) {
+    // "Birdview" and "Sideview" in the constraints and wetted-surface windows and
+    // "Fade Far Half" in the 3D window were cut off.
+    DesignWindow& w = Show();
+    // Once the window's first drawing has put the readouts in place of their placeholders.
+    testing_qt::Spin(1500);
+    std::string misfits;
+    for (const std::string& m : testsupport::TextsThatDoNotFit(&w)) misfits += m + "\n";
+    EXPECT_EQ(misfits, "");
+}
+
+TEST_P(EveryDesignWindow, TheWindowLiesWhollyOnTheScreen) {
+    // The wetted-surface window opened 20 px below the screen's bottom.
+    const QRect area = DesignWindow::AvailableArea();
+    DesignWindow& w = Show();
+    testing_qt::Spin(20);
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << "opened at " << w.frameGeometry().x() << ","
+                                                  << w.frameGeometry().y();
+    // Shown again from a place that runs off the bottom right corner.
+    w.hide();
+    w.move(area.right() - 100, area.bottom() - 50);
+    w.show();
+    testing_qt::Spin(20);
+    EXPECT_TRUE(area.contains(w.frameGeometry())) << "shown at " << w.frameGeometry().x() << ","
+                                                  << w.frameGeometry().y();
+}
+
+TEST_P(EveryDesignWindow, APopUpsStoredChoiceSurvivesClosingAndReopening) {
+    if (GetParam().storedPopups.empty()) GTEST_SKIP() << "no stored pop-up";
+    DesignWindow* w = &Show();
+    std::map<std::string, int> chosen;
+    for (const char* name : GetParam().storedPopups) {
+        auto* popup = w->findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(popup, nullptr) << name;
+        popup->setCurrentIndex(popup->count() - 1);
+        chosen[name] = popup->count() - 1;
+    }
+    w->close();
+    testing_qt::ProcessDeferredDeletes();
+    w = &Show();
+    for (const char* name : GetParam().storedPopups)
+        EXPECT_EQ(w->findChild<QComboBox*>(QString::fromLatin1(name))->currentIndex(), chosen[name]) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, EveryDesignWindow, ::testing::ValuesIn(EveryWindow()),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// A design window on a fresh generic design, for any window class: recording
+// services (no dialog can block), a private folder for the program's files and
+// preferences, every section computed as the welcome window leaves them, the
+// window shown offscreen, and the person's typing and clicks. Every window's
+// fixture is this template, with the window's own additions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/App.h"
+#include "model/design/Kayak.h"
+#include "platform/RecordingServices.h"
+#include "platform/qt/EventLoop.h"
+#include "platform/qt/SingleInstance.h"
+#include "platform/qt/WindowList.h"
+#include "support/TestFolders.h"
+#include "windows/curvearea/winCurveArea.h"
+
+namespace testing_windows {
+
+// Sends a key press and its release to the widget, as the keyboard would.
+inline void Press(QWidget* w, int key, const QString& text = QString(),
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// Focuses the field, selects its text and types over it, leaving the focus there.
+inline void TypeInto(QLineEdit* field, const std::string& typed) {
+    field->setFocus(Qt::MouseFocusReason);
+    testing_qt::SpinUntil([&] { return field->hasFocus(); }, 1000);
+    field->selectAll();
+    if (typed.empty()) {
+        Press(field, Qt::Key_Backspace, "\b");
+    } else {
+        for (char c : typed) Press(field, static_cast<unsigned char>(c), QString(QChar(c)));
+    }
+}
+
+// Closes every window of the program, front first, and lets them go.
+inline void CloseAllWindows() {
+    auto& list = platform::qt::WindowList::Instance();
+    for (int guard = 0; guard < 20 && list.Count() > 0; ++guard) list.At(0)->close();
+    testing_qt::ProcessDeferredDeletes();
+}
+
+}  // namespace testing_windows
+
+template <class Window>
+class WindowFixture : public ::testing::Test {
+public:
+    static void Press(QWidget* w, int key, const QString& text = QString(),
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        testing_windows::Press(w, key, text, modifiers);
+    }
+
+protected:
+    void SetUp() override { Prepare(true); }
+
+    // The fresh design and the private folder; with computeSections, every
+    // section computed as the welcome window leaves them.
+    void Prepare(bool computeSections) {
+        static std::atomic<int> counter{0};
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("strakeon_win_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::create_directories(folder_);
+        testsupport::PointFoldersAt(folder_);
+        App::Get().Open();
+        if (computeSections) K().XG->UpdateAllXS();
+        winCurveArea::EndProgram = [this] { ++programEnds; };
+    }
+
+    void TearDown() override {
+        CloseWindow();
+        testing_windows::CloseAllWindows();
+        winCurveArea::EndProgram = nullptr;
+        testsupport::RestoreRunFolders();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    static Kayak& K() { return *App::Get().Oskra; }
+
+    // Opens the window (made anew when none is open) and shows it; the timers
+    // that the opening arms are left to fire or not as each test needs.
+    Window& OpenWindow() {
+        Window& w = platform::qt::SingleInstance<Window>::Get();
+        w.show();
+        w.activateWindow();
+        testing_qt::SpinUntil([&] { return w.isVisible(); });
+        testing_qt::Spin(20);
+        window_ = &w;
+        return w;
+    }
+
+    void CloseWindow() {
+        if (window_) window_->close();
+        window_ = nullptr;
+        testing_qt::ProcessDeferredDeletes();
+    }
+
+    Window& W() { return *window_; }
+    Window* WindowIfOpen() const { return window_; }
+
+    // Focuses the field, types its new text, but does not leave it.
+    void Type(QLineEdit* field, const std::string& typed) { testing_windows::TypeInto(field, typed); }
+    // Takes the focus from the field as a click elsewhere would: on the window's
+    // Refresh button where it has one, then on the window itself.
+    void Leave() {
+        if constexpr (requires(Window& w) { w.pbRefresh; }) W().pbRefresh->setFocus(Qt::MouseFocusReason);
+        window_->setFocus(Qt::MouseFocusReason);
+    }
+    // Types and leaves the field, as a person would.
+    void Enter(QLineEdit* field, const std::string& typed) {
+        Type(field, typed);
+        Leave();
+    }
+
+    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
+    static std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    platform::RecordingServices services;
+    int programEnds = 0;
+    std::filesystem::path folder_;
+    Window* window_ = nullptr;
+};
