@@ -17,6 +17,7 @@ constexpr double kSideTolerance = 0.01;
 }
 
 CrossSection::ShapeCurve CrossSection::BuildBezierSide(const Kayak& design) const {
+    if (const ShapeMemo* m = memo_.memo; m && m->bezierSide_) return m->side_;
     const SectionShapes::SideValues v{rWatHalfWth, rSeamHalfWth, rSeamHt, rDraft, rActualWatAng,
                                       design.XG->iSideWatCp / 10.0, design.XG->iSideSeamCp / 10.0,
                                       MathMethods::rSmallerOfTwo(design.SV->iSeamHtBow, design.SV->iSeamHtStern),
