@@ -95,7 +95,11 @@ int32_t searchRun(int32_t percent, int32_t stopDistance, double quadrantLength, 
 }  // namespace
 
 std::vector<int32_t> Sideview::rockerRunInputs() const {
-    return {iLen, iEnter, iLeave};
+    // Every value the two searches read. The depth exponents are those the
+    // design holds, which after a search are the lowered ones: a design left as
+    // the search left it takes its runs again instead of lowering once more.
+    return {iLen,  iEnter, iLeave, iLocLowRk, iDft, iSeamHtBow, iSeamHtStern, iPercentHtEnd, iStopDistance,
+            iRmb,  iRms,   iRb,    iRs};
 }
 
 void Sideview::ForgetRockerRuns() {
@@ -111,10 +115,13 @@ void Sideview::DetermineStartEndAngleRocker() {
         iStartSternMultiplyDelta = runStern_;
         return;
     }
+    const int32_t bowExponent = iRb, sternExponent = iRs;
     iStartBowMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter, iRmb,
                                        iRb, iDft, iSeamHtBow, iEnter);
     iStartSternMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
                                          iRms, iRs, iDft, iSeamHtStern, iLen - iLeave);
+    if (iRb != bowExponent) ++exponentsLowered_;
+    if (iRs != sternExponent) ++exponentsLowered_;
     runInputs_ = rockerRunInputs();
     runBow_ = iStartBowMultiplyDelta;
     runStern_ = iStartSternMultiplyDelta;
