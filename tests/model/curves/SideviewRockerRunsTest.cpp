@@ -11,6 +11,7 @@
 #include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
 #include "support/FreshDesign.h"
+#include "support/RandomDesign.h"
 
 namespace {
 
@@ -67,8 +68,12 @@ TEST_F(SideviewRockerRuns, TheIssuesDesignsHaveTheKeelOfTheirReopenedFile) {
         const int32_t exponentBefore = k.SV->iRb;
         Commit(k, c.item, c.edit);
         EXPECT_NEAR(k.SV->rDraftAtPoint(c.station), c.depth, 0.005);
-        if (c.bowStep >= 0) EXPECT_EQ(k.SV->iStartBowMultiplyDelta, c.bowStep);
-        if (c.sternStep >= 0) EXPECT_EQ(k.SV->iStartSternMultiplyDelta, c.sternStep);
+        if (c.bowStep >= 0) {
+            EXPECT_EQ(k.SV->iStartBowMultiplyDelta, c.bowStep);
+        }
+        if (c.sternStep >= 0) {
+            EXPECT_EQ(k.SV->iStartSternMultiplyDelta, c.sternStep);
+        }
         EXPECT_EQ(k.SV->iRb, c.bowExponent);
         if (c.bowExponent == exponentBefore) {
             // Nothing lowered: the saved design opens with the same keel.
@@ -156,6 +161,51 @@ TEST_F(SideviewRockerRuns, AReopenedDesignWhoseExponentTheSearchLowersIsMarkedCh
     ASSERT_TRUE(K().SaveKayakPro(generic));
     ASSERT_TRUE(App::Get().OpenDesignFile(generic));
     EXPECT_FALSE(K().fDirty);
+}
+
+TEST_F(SideviewRockerRuns, ALoweredRockerReopensWithItsRunsWhereTheLoweredExponentPasses) {
+    // Fault guarded: a search that lowered an exponent kept step 98 although a
+    // search with the lowered exponent, which opening the saved design makes,
+    // passes at an earlier step: the reopened design had another keel.
+    int32_t lowered = 0, reopenedAlike = 0;
+    for (const int32_t enter : {300, 600, 900})
+        for (const int32_t run : {150, 400, 800})
+            for (const int32_t draft : {150, 250, 400})
+                for (const int32_t seam : {200, 330})
+                    for (const int32_t exponent : {30, 50, 100}) {
+                        auto profile = [&](Sideview& sv) {
+                            sv.iLen = 5000;
+                            sv.iEnter = enter;
+                            sv.iLeave = 4950;
+                            sv.iLocLowRk = enter + run;
+                            sv.iDft = draft;
+                            sv.iSeamHtBow = seam;
+                            sv.iRb = exponent;
+                        };
+                        SCOPED_TRACE("entry " + std::to_string(enter) + ", run " + std::to_string(run) + ", draft " +
+                                     std::to_string(draft) + ", seam " + std::to_string(seam) + ", iRb " +
+                                     std::to_string(exponent));
+                        Sideview made;
+                        profile(made);
+                        made.DetermineStartEndAngleRocker();
+                        if (made.ExponentsLowered() == 0) continue;
+                        ++lowered;
+                        // The saved design as a fresh program reads it: the lowered exponent.
+                        Sideview reopened;
+                        profile(reopened);
+                        reopened.iRb = made.iRb;
+                        reopened.iRs = made.iRs;
+                        reopened.DetermineStartEndAngleRocker();
+                        // Lowered once more: a rocker still too steep, as every
+                        // fresh search finds it; that design is marked changed.
+                        if (reopened.ExponentsLowered() > 0) continue;
+                        ++reopenedAlike;
+                        EXPECT_EQ(reopened.iStartBowMultiplyDelta, made.iStartBowMultiplyDelta);
+                        EXPECT_EQ(reopened.iStartSternMultiplyDelta, made.iStartSternMultiplyDelta);
+                    }
+    // The profiles hold both kinds.
+    EXPECT_GT(reopenedAlike, 0);
+    EXPECT_GT(lowered, reopenedAlike);
 }
 
 }  // namespace
