@@ -126,6 +126,10 @@ void winCurveArea::efEnter_TellWindowLostFocus() {
     Kayak& k = design();
     k.iEnter = efEnter->value;
     k.RedundantUpdate();
+    // Reported as the plan and side windows report it: the waterline's widths
+    // move with the entry, and the overlap check of the next consistency pass
+    // must look at them again, or the design saved differs from the one opened.
+    k.UM->ItemChanged("iEnter");
     efLocMaxArea->minAllow = k.CA->iEnter + 20;
     efEnter->OK_Promulgate();
     Imperial(efEnter);
@@ -145,6 +149,7 @@ void winCurveArea::efLeave_TellWindowLostFocus() {
     Kayak& k = design();
     k.iLeave = efLeave->value;
     k.RedundantUpdate();
+    k.UM->ItemChanged("iLeave");  // as the entry's
     efLocMaxArea->maxAllow = k.CA->iLeave - 20;
     efLeave->OK_Promulgate();
     Imperial(efLeave);
