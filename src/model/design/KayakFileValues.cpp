@@ -227,8 +227,12 @@ int32_t KayakFileValues::LargestMaxArea() const {
     if (!(curve.rDisplacement > 0.0)) return kMaxAreaAlwaysRead;
     // The field shows the displacement to the nearest gram.
     const double largest = area * ((DesignLimits::kDisplacementTyped.max + 0.5) / curve.rDisplacement);
-    // A Classic file rounds the area to whole cm².
-    const double slack = format == Format::Classic ? 50.0 : 0.0;
+    // A Classic file rounds the area to whole cm², and the entry, the maximum's
+    // location and the exit to whole cm: each quadrant of the curve may be up to
+    // 10 mm longer than the one the area was worked out on, and the curve's
+    // displacement grows at most as the area times that length.
+    const double waterline = std::max(1, curve.iLeave - curve.iEnter);
+    const double slack = format == Format::Classic ? 50.0 + largest * 20.0 / waterline : 0.0;
     return std::max(kMaxAreaAlwaysRead, platform::ToInt32(std::floor(largest + slack)));
 }
 

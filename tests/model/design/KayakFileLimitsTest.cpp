@@ -94,6 +94,8 @@ struct Limit {
     std::function<double(const Kayak&)> at;
     int32_t beyond;  // -1 the lower limit, +1 the upper
     std::function<void(Kayak&)> prepare = [](Kayak&) {};
+    // One step beyond in a Classic file, where that is more than its unit.
+    std::function<double(const Kayak&, double limit)> classicStep = nullptr;
 };
 
 double value(double v) { return v; }
@@ -146,8 +148,10 @@ const Limit kLimits[] = {
          curve.MaxAreaFromDisplacement();
          return value(curve.iMaxArea);
      },
-     +1,
-     [](Kayak& k) { k.CA->iAb = k.CA->iAmb = k.CA->iAms = k.CA->iAs = 50; }},
+     +1, [](Kayak& k) { k.CA->iAb = k.CA->iAmb = k.CA->iAms = k.CA->iAs = 50; },
+     // A Classic file's curve is rounded too: its lengths may each have grown
+     // by 10 mm, so its limit is that much higher.
+     [](const Kayak& k, double limit) { return 100.0 + std::ceil(limit * 20.0 / (k.iLeave - k.iEnter)); }},
     {"bow area exponent", [](const Kayak&) { return value(L::kExponent.min); }, -1},
     {"stern area exponent", [](const Kayak&) { return value(L::kExponent.max); }, +1},
     {"mid-bow seam exponent", [](const Kayak&) { return value(L::kExponent.max); }, +1},
@@ -199,7 +203,7 @@ TEST_F(KayakFileLimitsTest, AValueAtEachLimitIsReadAndOneStepBeyondIsRefused) {
                 const double expected = classic ? asClassic(f, limit) : limit;
                 EXPECT_NEAR(get(opened, f), expected, 1e-9);
             }
-            set(K(), f, limit + c.beyond * step(f, classic));
+            set(K(), f, limit + c.beyond * (classic && c.classicStep ? c.classicStep(K(), limit) : step(f, classic)));
             {
                 Kayak opened;
                 const std::string message = SaveAndOpen(classic, opened);
