@@ -286,14 +286,13 @@ std::string KayakFileValues::Problem(const KayakFileLines* lines) const {
                q.Value("location of the maximum area", maxArea) + "), the exit (" + q.Value("exit", leave) +
                ") and the length (" + q.Value("length", len) + ") must rise in that order.";
     const size_t area = IndexOf(&CurveArea::iMaxArea);
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i != area) {
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (i != area)
             if (std::string problem = outside(i); !problem.empty()) return problem;
-            continue;
-        }
-        const double low = at(fields[i].range.low), high = LargestMaxArea();
-        if (slots[i].whole < low || slots[i].whole > high) return q.Outside(fields[i].label, slots[i].whole, low, high);
-    }
+    // Last, as its limit is worked out on the curve the other values make.
+    const double areaLow = at(fields[area].range.low), areaHigh = LargestMaxArea();
+    if (slots[area].whole < areaLow || slots[area].whole > areaHigh)
+        return q.Outside(fields[area].label, slots[area].whole, areaLow, areaHigh);
 
     // The deck heights' fields take 1 to 99.9 cm.
     const double deckLow = asWritten(Unit::Centimetres, DesignLimits::kDeckHeight.min);
