@@ -366,7 +366,7 @@ protected:
     }
 };
 
-TEST_F(DesignRoundTrip, TheIssuesDesignsComeBackAsTheyWereMade) {
+TEST_F(DesignRoundTrip, TheReportedDesignsComeBackAsTheyWereMade) {
     struct Case {
         const char* what;
         std::vector<Typed> edits;

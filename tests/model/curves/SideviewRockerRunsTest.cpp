@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(SideviewRockerRuns, TheIssuesDesignsHaveTheKeelOfTheirReopenedFile) {
+TEST_F(SideviewRockerRuns, TheReportedDesignsHaveTheKeelOfTheirReopenedFile) {
     // Depths as the reopened design gives them (two decimals, hence 0.005 mm).
     struct Case {
         const char* what;

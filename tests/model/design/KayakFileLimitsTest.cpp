@@ -127,7 +127,7 @@ const Limit kLimits[] = {
     {"location of the maximum waterline width", [](const Kayak& k) { return value(k.iLeave); }, +1},
     {"location of the deepest keel point", [](const Kayak& k) { return value(k.iEnter); }, -1},
     {"location of the deepest keel point", [](const Kayak& k) { return value(k.iLeave); }, +1},
-    // The case: 270 typed in the curve-of-areas window's Enter field.
+    // The reported case: 270 typed in the curve-of-areas window's Enter field.
     {"location of the deepest keel point", [](const Kayak& k) { return value(k.iEnter); }, -1,
      [](Kayak& k) {
          k.iEnter = 2700;
@@ -137,7 +137,7 @@ const Limit kLimits[] = {
     {"maximum sectional area",
      [](const Kayak& k) {
          // The area the displacement field's largest value gives, as the window
-         // works it out, on the full curve.
+         // works it out, on the reported full curve.
          CurveArea curve(0);
          curve.iLen = k.iLen;
          curve.iEnter = k.iEnter;
@@ -216,7 +216,7 @@ TEST_F(KayakFileLimitsTest, AValueAtEachLimitIsReadAndOneStepBeyondIsRefused) {
 }
 
 TEST_F(KayakFileLimitsTest, TheLargestAreaIsWhatTheDisplacementFieldGivesOnThisCurve) {
-    // The figure: 2550 kg on the generic hull with all four area
+    // The reported figure: 2550 kg on the generic hull with all four area
     // exponents at 50 asks 1,073,684 mm², more than the area field takes.
     Kayak& k = K();
     k.CA->iAb = k.CA->iAmb = k.CA->iAms = k.CA->iAs = 50;
