@@ -405,20 +405,16 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     if (n < 1 || sums.sum.size() != 2 * static_cast<size_t>(n) + 1 || sums.rx.size() != 2 * static_cast<size_t>(n) ||
         !sums.halfBreadthsNonNegative || !(s >= 0))
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
-    const int32_t* fx = flat.ai1.Items().data();
-    const int32_t* fy = flat.ai2.Items().data();
     const int32_t L = 2 * n;
     constexpr int32_t B = RingSums::kBlock;
     if (sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
     const double WL = waterline;
-    // Vertex k's height exactly as CutTurned works it out.
-    const auto height = [&](int32_t k) {
-        const bool mirrored = k > n;
-        const size_t h = mirrored ? static_cast<size_t>(L - k) : static_cast<size_t>(k);
-        const double yc = fy[h] * c, xs = fx[h] * s;
-        return static_cast<float>(mirrored ? yc - xs : yc + xs);
-    };
+    // Vertex k's height exactly as CutTurned works it out: the mirror image's
+    // negated x gives y c - x s to the bit.
+    const int32_t* rx = sums.rx.data();
+    const int32_t* ry = sums.ry.data();
+    const auto height = [&](int32_t k) { return static_cast<float>(ry[k] * c + rx[k] * s); };
     const auto below = [&](int32_t k) { return static_cast<double>(height(k)) < WL; };
     const auto next = [L](int32_t k) { return k == L - 1 ? 0 : k + 1; };
     const auto prior = [L](int32_t k) { return k == 0 ? L - 1 : k - 1; };
