@@ -239,7 +239,7 @@ Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int
 
 namespace {
 
-// The exact sums of a crossed cut, in the one order both prepared cuts take
+// The exact sums of a crossed cut, in the order the prepared cut takes
 // them: from the down crossing into d, along the ring, out of the water and
 // back in at each stretch that rises above it, on to u, out at the up
 // crossing and back along the waterline. Heights and x in Single, as
