@@ -83,6 +83,8 @@ Values FromResults(const Kayak& k) {
     cell(t["efTotWetSur"]);
     const double cp = ca.rPrismaticCoefficient();
     t["efPrisC"] = platform::Format(cp < 0.48 ? 0.48 : cp, kThree);
+    // Beside it the coefficient before the sheet's floor, so the floor's change shows.
+    t["stPrisC_"] = platform::Format(cp, kThree);
     cell(t["efPrisC"]);
     const double kg = ca.rDisplacement * 0.001;
     const double freshLbs = kg * kLbsPerKg;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/design/Kayak.h"
+
 namespace FileTypes {
 namespace {
 
@@ -16,7 +18,7 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 platform::FileType AnyFile() { return {"All Files", {}}; }
 platform::FileType KayakPC() { return {"Kayak Design", {}}; }
-platform::FileType KayakMac() { return {"Kayak Designs", {}}; }
+platform::FileType KayakMac() { return {"Kayak Designs", {}, Kayak::IsDesignFile}; }
 
 std::optional<platform::FileType> ByName(const std::string& name) {
     if (sameIgnoringCase(name, "AnyFile")) return AnyFile();

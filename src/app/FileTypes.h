@@ -1,8 +1,8 @@
 #pragma once
 // The file types the program registers, in registration order: every file (the
 // open chooser's second try), the type the save chooser names, and design files
-// (the open chooser's first try). Design files carry no extension, so on this
-// platform each type offers every file; the names tell the person what is meant.
+// (the open chooser's first try). Design files carry no extension, so the
+// first try tells them by their first line; the second offers every file.
 #include <optional>
 #include <string>
 

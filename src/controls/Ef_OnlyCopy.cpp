@@ -14,7 +14,8 @@ Ef_OnlyCopy::Ef_OnlyCopy(QWidget* parent) : QLineEdit(parent) {
 bool Ef_OnlyCopy::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!FieldEvents::BypassesFilter(*key)) {
+        const bool passesFocusOn = !acceptsTab_ && FieldEvents::IsTab(*key);
+        if (!passesFocusOn && !FieldEvents::BypassesFilter(*key)) {
             platform::SystemBeep();
             key->accept();
             return true;

@@ -1,8 +1,54 @@
 #include "controls/Listbox.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws a cell's background and selection in place and its text shifted by the
+// column's offset.
+class OffsetDelegate : public QStyledItemDelegate {
+public:
+    explicit OffsetDelegate(Listbox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int dx = list_->ColumnAlignmentOffset(index.column());
+        if (dx == 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        // Where the style puts the text, within the margin it keeps from the
+        // cell's edges, then moved by the offset.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
+                                   .adjusted(margin, 0, -margin, 0)
+                                   .translated(dx, 0);
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const bool selected = opt.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setClipRect(opt.rect);
+        style->drawItemText(painter, textRect, static_cast<int>(opt.displayAlignment), opt.palette,
+                            opt.state.testFlag(QStyle::State_Enabled), text,
+                            selected ? QPalette::HighlightedText : QPalette::Text);
+        painter->restore();
+    }
+
+private:
+    const Listbox* list_;
+};
+
+}  // namespace
 
 Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
@@ -17,6 +63,7 @@ Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setStretchLastSection(true);
+    setItemDelegate(new OffsetDelegate(this));
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { choiceMayHaveChanged(); });
 }
 
@@ -27,6 +74,7 @@ void Listbox::SetColumns(const std::vector<std::string>& headings, const std::ve
     setHeaderLabels(labels);
     percents_ = percents;
     alignments_.assign(headings.size(), Qt::AlignLeft | Qt::AlignVCenter);
+    offsets_.assign(headings.size(), 0);
     fitColumns();
 }
 
@@ -110,6 +158,17 @@ void Listbox::SetColumnAlignment(int32_t column, Qt::Alignment alignment) {
     if (column < 0 || static_cast<size_t>(column) >= alignments_.size()) return;
     alignments_[static_cast<size_t>(column)] = alignment | Qt::AlignVCenter;
     for (int r = 0; r < ListCount(); ++r) topLevelItem(r)->setTextAlignment(column, alignments_[static_cast<size_t>(column)]);
+}
+
+void Listbox::SetColumnAlignmentOffset(int32_t column, int32_t offset) {
+    if (column < 0 || static_cast<size_t>(column) >= offsets_.size()) return;
+    offsets_[static_cast<size_t>(column)] = offset;
+    viewport()->update();
+}
+
+int32_t Listbox::ColumnAlignmentOffset(int32_t column) const {
+    if (column < 0 || static_cast<size_t>(column) >= offsets_.size()) return 0;
+    return offsets_[static_cast<size_t>(column)];
 }
 
 void Listbox::choiceMayHaveChanged() {

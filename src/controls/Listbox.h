@@ -25,8 +25,11 @@ public:
     void SetCell(int32_t row, int32_t column, const std::string& text);
     void RemoveRow(int32_t row);
     void DeleteAllRows();
-    // Right-aligned columns, their text this many pixels in from the edge.
     void SetColumnAlignment(int32_t column, Qt::Alignment alignment);
+    // The column's text moved this many pixels sideways from where its
+    // alignment puts it (negative to the left); the row's background stays.
+    void SetColumnAlignmentOffset(int32_t column, int32_t offset);
+    int32_t ColumnAlignmentOffset(int32_t column) const;
 
     // Rows scroll into view up and down only: the columns always fill the width.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -44,6 +47,7 @@ private:
     void choiceMayHaveChanged();
     std::vector<int32_t> percents_;
     std::vector<Qt::Alignment> alignments_;
+    std::vector<int32_t> offsets_;
     int32_t lastIndex_ = -1;
     bool quiet_ = false;
 };

@@ -32,6 +32,7 @@ public:
     std::vector<int32_t> keysDown;
     std::vector<std::string> openWindows;  // front to back
     bool shift = false;
+    int32_t speechBusyPolls = 0;  // polls of SpeechBusy that answer true first
     bool control = false;
 
     // Record
@@ -43,6 +44,7 @@ public:
     std::vector<SaveAnswer> saveChangesAnswers;  // the answer to each save-changes question
     int32_t beeps = 0;
     int32_t focusClears = 0;
+    int32_t yields = 0;  // calls of YieldToEvents
 
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     bool AskYesNo(const std::string& m, int32_t d, const std::string& t) override { return ask("YesNo", m, d, t); }
@@ -61,7 +63,13 @@ public:
                                        const Path& startFolder = {}) override;
     std::vector<std::string> OpenWindowClasses() override { return openWindows; }
     void Speak(const std::string& text) override { spoken.push_back(text); }
-    bool SpeechBusy() override { return false; }
+    // Busy for the scripted number of polls, then done: a wait never blocks.
+    bool SpeechBusy() override {
+        if (speechBusyPolls <= 0) return false;
+        --speechBusyPolls;
+        return true;
+    }
+    void YieldToEvents() override { ++yields; }
 
 private:
     bool ask(const char* kind, const std::string& m, int32_t d, const std::string& t);

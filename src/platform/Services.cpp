@@ -24,6 +24,7 @@ public:
     std::vector<std::string> OpenWindowClasses() override { return {}; }
     void Speak(const std::string&) override {}
     bool SpeechBusy() override { return false; }
+    void YieldToEvents() override {}
 };
 
 HeadlessServices headless;

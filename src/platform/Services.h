@@ -5,6 +5,7 @@
 // installed, a headless implementation answers every question with the safe
 // answer and writes messages to standard error.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ namespace platform {
 struct FileType {
     std::string name;                     // shown to the person
     std::vector<std::string> extensions;  // without the dot; empty means any file
+    // Where names cannot tell (files without extension), whether a file's
+    // content is of this type; empty means every file. Must not block: it is
+    // asked for each file a chooser lists.
+    std::function<bool(const Path& file)> accepts = nullptr;
 };
 
 // Key codes the program asks about (the classic virtual key codes).
@@ -77,6 +82,10 @@ public:
     // Speech: starts speaking and returns at once; SpeechBusy tells whether it goes on.
     virtual void Speak(const std::string& text) = 0;
     virtual bool SpeechBusy() = 0;
+    // Lets the interface handle what is pending for a short moment, the person's
+    // input excepted (nothing they do acts in between); what a wait for the
+    // speech's end polls with.
+    virtual void YieldToEvents() = 0;
 };
 
 // What the question windows show and answer: the last question's text, default

@@ -226,6 +226,89 @@ const HandlePicture& BlueHandle() {
     return picture;
 }
 
+void CreateBlueButton(HandlePicture& picture) { picture = BlueHandle(); }
+
+bool InRoundDisc(int32_t x, int32_t y) {
+    const int32_t dx = x - 5, dy = y - 5;
+    return x >= 0 && y >= 0 && x < kHandleSize && y < kHandleSize && dx * dx + dy * dy <= 30;
+}
+
+bool InOval(int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return false;
+    const double ex = (x + 0.5 - w / 2.0) / (w / 2.0), ey = (y + 0.5 - h / 2.0) / (h / 2.0);
+    return ex * ex + ey * ey <= 1.0;
+}
+
+namespace {
+
+using platform::Color;
+
+// The green disc: grey top rows, rim and bottom row; green within, darkest at
+// the left and right edges and brightening downward, row 9 darker again.
+Color greenPixel(int32_t x, int32_t y) {
+    // Row 0 and row 1 greys, near-white at the middle of row 1, dark at its ends.
+    static const Color row0[5] = {Color::RGB(126, 126, 127), Color::RGB(168, 169, 169), Color::RGB(184, 186, 185),
+                                  Color::RGB(168, 169, 169), Color::RGB(126, 126, 127)};
+    static const Color row1[7] = {Color::RGB(86, 86, 87),    Color::RGB(171, 173, 172), Color::RGB(222, 225, 223),
+                                  Color::RGB(240, 243, 241), Color::RGB(222, 225, 223), Color::RGB(171, 173, 172),
+                                  Color::RGB(86, 86, 87)};
+    static const Color row10[5] = {Color::RGB(118, 117, 117), Color::RGB(140, 139, 139), Color::RGB(155, 153, 153),
+                                   Color::RGB(140, 139, 139), Color::RGB(118, 117, 117)};
+    if (y == 0) return row0[x - 3];
+    if (y == 1) return row1[x - 2];
+    if (y == 10) return row10[x - 3];
+    // The outermost pixel of each row is a grey of the rim.
+    if (!InRoundDisc(x - 1, y) || !InRoundDisc(x + 1, y)) return Color::RGB(98, 99, 98);
+    // Middle column of rows 2 to 9, then darker towards the edge (41, 80, 44).
+    static const Color middle[8] = {Color::RGB(82, 146, 40),   Color::RGB(109, 175, 52), Color::RGB(138, 201, 80),
+                                    Color::RGB(165, 226, 106), Color::RGB(188, 240, 124), Color::RGB(208, 250, 140),
+                                    Color::RGB(224, 255, 152), Color::RGB(111, 146, 63)};
+    const Color base = middle[y - 2];
+    int32_t half = 0;  // reach of the green part of the row from column 5
+    while (InRoundDisc(5 + half + 2, y)) ++half;
+    const double t = half > 0 ? double((x - 5) * (x - 5)) / (half * half) : 0.0;
+    const auto mix = [t](int32_t from, int32_t to) { return static_cast<int32_t>(from + (to - from) * t + 0.5); };
+    return Color::RGB(mix(base.red, 41), mix(base.green, 80), mix(base.blue, 44));
+}
+
+// The second blue's top rows: greys in row 0, a blue band between dark ends in
+// row 1, and in row 2 light blue and mid blue pixels with two black ones.
+Color blueTopPixel(int32_t x, int32_t y) {
+    if (y == 0) return greenPixel(x, y);
+    if (y == 1) return x == 2 || x == 8 ? Color::RGB(86, 86, 87) : Color::RGB(140, 176, 231);
+    if (x == 3 || x == 9) return Color::RGB(0, 0, 0);
+    if (x == 5 || x == 7) return Color::RGB(189, 214, 247);
+    if (x == 1) return Color::RGB(98, 99, 98);
+    return Color::RGB(107, 156, 222);
+}
+
+template <class PixelOf>
+void paintRound(HandlePicture& picture, PixelOf pixelOf) {
+    for (int32_t y = 0; y < kHandleSize; ++y)
+        for (int32_t x = 0; x < kHandleSize; ++x)
+            if (InRoundDisc(x, y)) picture.pixels[static_cast<size_t>(y * kHandleSize + x)] = pixelOf(x, y);
+    // Cleared to white, then one oval one pixel smaller than the picture.
+    for (int32_t y = 0; y < kHandleSize; ++y)
+        for (int32_t x = 0; x < kHandleSize; ++x)
+            picture.mask[static_cast<size_t>(y * kHandleSize + x)] =
+                InOval(x, y, kHandleSize - 1, kHandleSize - 1) ? 64 : 255;
+}
+
+}  // namespace
+
+void CreateGreenButton(HandlePicture& picture) { paintRound(picture, greenPixel); }
+
+void CreatePurpleButton(HandlePicture& picture) {
+    paintRound(picture, [](int32_t x, int32_t y) {
+        const Color g = greenPixel(x, y);
+        return Color::RGB(g.red, g.blue, g.green);
+    });
+}
+
+void CreateBlueButton_(HandlePicture& picture) {
+    paintRound(picture, [](int32_t x, int32_t y) { return y <= 2 ? blueTopPixel(x, y) : greenPixel(x, y); });
+}
+
 // ---- Control state ----
 
 void ThreeAxisState::Reset() {

@@ -78,6 +78,22 @@ const HandlePicture& BlueHandle();
 // Pixel kinds of the blue handle: 'B' disc, 'S' shadow, 'W' white corner.
 char BlueHandleKind(int32_t x, int32_t y);
 
+// The handle's four paintings. CreateBlueButton writes every pixel and mask
+// pixel (BlueHandle). The other three, which the control does not use, paint
+// the 97 pixels within sqrt(30) of the centre pixel (5, 5), leaving the corners
+// as the picture held them, and make the mask 255 with one 10 x 10 oval of 64
+// from (0, 0): green, purple (green with green and blue exchanged), and a blue
+// top over the green's rows 3 to 10.
+void CreateBlueButton(HandlePicture& picture);
+void CreateGreenButton(HandlePicture& picture);
+void CreatePurpleButton(HandlePicture& picture);
+void CreateBlueButton_(HandlePicture& picture);
+// Whether (x, y) lies in the 97-pixel disc those three paint.
+bool InRoundDisc(int32_t x, int32_t y);
+// Whether the pixel (x, y) lies in the oval filled in a w x h box from (0, 0):
+// its centre within the ellipse inscribed in the box.
+bool InOval(int32_t x, int32_t y, int32_t w, int32_t h);
+
 // The rotation control's state without its drawing: angles, handle centres,
 // the dial being dragged and the last mouse position.
 class ThreeAxisState {
@@ -96,6 +112,8 @@ public:
     int32_t LastMouseX() const { return lastX_; }
     int32_t LastMouseY() const { return lastY_; }
     int32_t CurrentDrag() const { return current_; }
+    // Stored unchecked; the control's own hit test sets it otherwise.
+    void SetCurrentDrag(int32_t dial) { current_ = dial; }
     static constexpr int32_t kMaskHitValue = 220;
 
 private:

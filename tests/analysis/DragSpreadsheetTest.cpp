@@ -65,7 +65,7 @@ TEST_F(DragSpreadsheetTest, GenericRowCellByCell) {
     EXPECT_EQ(v.texts.at("stLen_"), "500.0");
     EXPECT_EQ(v.texts.at("stWth_"), "58.0");
     EXPECT_EQ(v.texts.at("stDispMetric_"), "130.1");
-    EXPECT_EQ(v.texts.count("stPrisC_"), 0u);  // its layout caption stays
+    EXPECT_EQ(v.texts.at("stPrisC_"), "0.537");  // above the floor, the field's value
 }
 
 TEST_F(DragSpreadsheetTest, DisplacementPrismaticAndCentre) {
@@ -83,6 +83,7 @@ TEST_F(DragSpreadsheetTest, DisplacementPrismaticAndCentre) {
     ASSERT_NEAR(K().CA->rPrismaticCoefficient(), 0.45, 1e-9);
     v = DragSpreadsheet::FromResults(K());
     EXPECT_EQ(v.texts.at("efPrisC"), "0.480");
+    EXPECT_EQ(v.texts.at("stPrisC_"), "0.450");  // the coefficient the floor replaced
     EXPECT_EQ(v.texts.at("efBC"), platform::Format(0.45 * 51000.0 / 74200.0, "###,##0.000"));  // 0.309
     EXPECT_EQ(v.texts.at("efBC"), "0.309");
     K().CA->rDisplacement = 0.48 * 51000 * 4750 / 1000.0;

@@ -78,17 +78,39 @@ TEST_F(WettedSurfaceDrawTest, CurvesRunFromTheStationBeforeTheEntryToTheExit) {
     EXPECT_EQ(lowerG.CurrentColor(), kBlack);
 }
 
-TEST_F(WettedSurfaceDrawTest, RedrawingGivesTheSamePictures) {
+// Each station's segments end where its values lie: the black curve on the
+// section's wetted girth, the red one on the girth of the half circle of the
+// station's area, sqrt(2 pi A) (pi r with r = sqrt(2 A / pi)), and the magenta
+// one on their difference. A girth set by hand at one station shows there.
+TEST_F(WettedSurfaceDrawTest, EachStationEndsOnItsGirthAndItsHalfCircleGirth) {
+    K().XG->axXS[250].rWetSurOneSec = 0.9 * K().XG->axXS[250].rWetSurOneSec;
     WettedSurfaceDraw::DimensionGirthGraph(upper, K());
     WettedSurfaceDraw::DrawGraphs(upper, lower, K());
-    const auto first = upperG.Calls().size();
-    const auto lines = linesIn(upperG, kBlack);
-    upperG.Clear();
-    WettedSurfaceDraw::DrawGraphs(upper, lower, K());
-    EXPECT_EQ(upperG.Calls().size(), first);
-    const auto again = linesIn(upperG, kBlack);
-    ASSERT_EQ(again.size(), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(again[i].args, lines[i].args);
+    const auto red = linesIn(upperG, kRed);
+    const auto black = linesIn(upperG, kBlack);
+    const auto magenta = linesIn(lowerG, kMagenta);
+    constexpr int32_t kFirst = 20;  // the station after the entry at 200 mm
+    ASSERT_EQ(red.size(), 476u);
+    ASSERT_EQ(magenta.size(), 476u);
+    const auto row = [](const cnGraph& g, double y) {
+        return static_cast<int32_t>(std::lround(y * g.yToPixel)) + g.yZeroPix;
+    };
+    const auto column = [](const cnGraph& g, double x) {
+        return static_cast<int32_t>(std::lround(x * g.xToPixel)) + g.xZeroPix;
+    };
+    for (const int32_t j : {60, 250, 251, 400}) {
+        const size_t k = static_cast<size_t>(j - kFirst);
+        const double girth = K().XG->axXS[static_cast<size_t>(j)].rWetSurOneSec;
+        const double hemi = std::sqrt(2 * 3.141592653589793 * K().CA->rAreaAtPoint(10 * j));
+        ASSERT_GT(hemi, 0) << j;
+        EXPECT_EQ(black[k].args[2], column(upper, j)) << j;
+        EXPECT_EQ(black[k].args[3], row(upper, girth)) << j;
+        EXPECT_EQ(black[k + 1].args[1], row(upper, girth)) << j << ": the next segment starts there";
+        // The two forms of the half-circle girth differ in their last bits,
+        // which can move a value at a rounding edge by one row.
+        EXPECT_NEAR(red[k].args[3], row(upper, hemi), 1) << j;
+        EXPECT_NEAR(magenta[k].args[3], row(lower, girth - hemi), 1) << j;
+    }
 }
 
 TEST_F(WettedSurfaceDrawTest, NoGirthAnywhereStillGivesBothGraphsAScale) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
 
 namespace {
 
@@ -56,6 +57,57 @@ TEST(Listbox, CellsAndTheFixedHeadings) {
     EXPECT_EQ(f.list.Cell(9, 0), "");
     EXPECT_FALSE(f.list.header()->sectionsClickable());
     EXPECT_FALSE(f.list.isSortingEnabled());
+}
+
+// The first and last pixel column, within [from, to), where the first row's
+// text is drawn: pixels much darker than the row's background.
+std::pair<int, int> InkColumns(Listbox& list, int from, int to) {
+    const QRect row = list.visualItemRect(list.topLevelItem(0));
+    const QImage picture = list.viewport()->grab().toImage();
+    const QRgb background = picture.pixel(from + 1, row.top() + 1);
+    int first = -1, last = -1;
+    for (int x = from; x < to; ++x)
+        for (int y = row.top(); y < row.bottom(); ++y)
+            if (qGray(picture.pixel(x, y)) + 60 < qGray(background)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+// The alignment offset moves the drawn text by exactly its pixels, left for a
+// negative offset, right for a positive one, and leaves the other column alone.
+TEST(Listbox, AlignmentOffsetsMoveTheTextByTheirPixels) {
+    Listbox list;
+    list.resize(125, 151);
+    list.SetColumns({"Location", "Height"}, {55, 45});
+    list.AddRow("498");
+    list.SetCell(0, 1, "20.0");
+    list.SetColumnAlignment(0, Qt::AlignRight);
+    list.SetColumnAlignment(1, Qt::AlignLeft);
+    list.show();
+    const int split = list.columnWidth(0);
+    const int end = list.viewport()->width();
+    const auto location = InkColumns(list, 0, split);
+    const auto height = InkColumns(list, split, end);
+    ASSERT_GE(location.first, 0);
+    ASSERT_GE(height.first, 0);
+
+    list.SetColumnAlignmentOffset(0, -3);
+    list.SetColumnAlignmentOffset(1, 3);
+    EXPECT_EQ(list.ColumnAlignmentOffset(0), -3);
+    EXPECT_EQ(list.ColumnAlignmentOffset(1), 3);
+    const auto locationMoved = InkColumns(list, 0, split);
+    const auto heightMoved = InkColumns(list, split, end);
+    EXPECT_EQ(locationMoved.first, location.first - 3);
+    EXPECT_EQ(locationMoved.second, location.second - 3);
+    EXPECT_EQ(heightMoved.first, height.first + 3);
+    EXPECT_EQ(heightMoved.second, height.second + 3);
+
+    list.SetColumnAlignmentOffset(0, 0);
+    EXPECT_EQ(InkColumns(list, 0, split), location) << "offset 0 draws as before";
+    EXPECT_EQ(list.ColumnAlignmentOffset(5), 0) << "no such column";
 }
 
 }  // namespace

@@ -143,6 +143,90 @@ TEST(Handle, DiscShadowAndWhiteMask) {
     EXPECT_EQ(BlueHandle().Pixel(5, 10), platform::Color::RGB(198, 198, 198));
 }
 
+// The three unused paintings: each writes the 97-pixel disc round (5, 5) and no
+// corner, with the colours quoted for it, and a mask of one 10 x 10 oval.
+TEST(Handle, TheOtherPaintingsHaveTheirDiscColoursAndOvalMask) {
+    using platform::Color;
+    const Color held = Color::RGB(1, 2, 3);  // what a picture held before
+    auto painted = [&](void (*paint)(HandlePicture&)) {
+        HandlePicture p{};
+        p.pixels.fill(held);
+        p.mask.fill(7);
+        paint(p);
+        return p;
+    };
+    const HandlePicture green = painted(CreateGreenButton);
+    const HandlePicture purple = painted(CreatePurpleButton);
+    const HandlePicture blue = painted(CreateBlueButton_);
+    int32_t disc = 0, oval = 0;
+    for (int32_t y = 0; y < kHandleSize; ++y) {
+        for (int32_t x = 0; x < kHandleSize; ++x) {
+            const bool inDisc = (x - 5) * (x - 5) + (y - 5) * (y - 5) <= 30;
+            disc += inDisc;
+            for (const HandlePicture* p : {&green, &purple, &blue})
+                EXPECT_EQ(p->Pixel(x, y) == held, !inDisc) << x << "," << y;
+            // The oval in a 10 x 10 box from (0, 0): pixel centres within radius 5 of (5, 5).
+            const double ox = x + 0.5 - 5, oy = y + 0.5 - 5;
+            const uint8_t mask = ox * ox + oy * oy <= 25 ? 64 : 255;
+            oval += mask == 64;
+            for (const HandlePicture* p : {&green, &purple, &blue}) EXPECT_EQ(p->Mask(x, y), mask) << x << "," << y;
+            if (!inDisc) continue;
+            const Color g = green.Pixel(x, y);
+            EXPECT_EQ(purple.Pixel(x, y), Color::RGB(g.red, g.blue, g.green)) << x << "," << y;
+            if (y >= 3) {
+                EXPECT_EQ(blue.Pixel(x, y), g) << x << "," << y;
+            }
+            // Rows 0, 1 and 10 and each row's outermost pixels are greys.
+            const bool outermost = (x - 6) * (x - 6) + (y - 5) * (y - 5) > 30 ||
+                                   (x - 4) * (x - 4) + (y - 5) * (y - 5) > 30;
+            if (y <= 1 || y == 10 || outermost) {
+                EXPECT_LE(std::abs(g.red - g.green), 3) << x << "," << y;
+                EXPECT_LE(std::abs(g.green - g.blue), 3) << x << "," << y;
+            } else if (y <= 8) {
+                EXPECT_GT(g.green, g.red) << "green within, " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(disc, 97);
+    EXPECT_EQ(oval, 80);
+    const struct {
+        int32_t x, y;
+        Color colour;
+    } quoted[] = {{5, 1, Color::RGB(240, 243, 241)}, {8, 1, Color::RGB(86, 86, 87)},
+                  {1, 3, Color::RGB(41, 80, 44)},    {5, 3, Color::RGB(109, 175, 52)},
+                  {5, 5, Color::RGB(165, 226, 106)}, {5, 8, Color::RGB(224, 255, 152)},
+                  {5, 9, Color::RGB(111, 146, 63)},  {5, 10, Color::RGB(155, 153, 153)}};
+    for (const auto& q : quoted) EXPECT_EQ(green.Pixel(q.x, q.y), q.colour) << q.x << "," << q.y;
+    EXPECT_EQ(purple.Pixel(5, 3), Color::RGB(109, 52, 175));
+    // The green brightens downward from row 3 to row 8, and row 9 is darker again.
+    for (int32_t y = 3; y < 8; ++y) EXPECT_LT(green.Pixel(5, y).green, green.Pixel(5, y + 1).green) << y;
+    EXPECT_LT(green.Pixel(5, 9).green, green.Pixel(5, 8).green);
+    EXPECT_EQ(blue.Pixel(3, 2), Color::RGB(0, 0, 0));
+    EXPECT_EQ(blue.Pixel(9, 2), Color::RGB(0, 0, 0));
+    EXPECT_EQ(blue.Pixel(5, 2), Color::RGB(189, 214, 247));
+    EXPECT_EQ(blue.Pixel(7, 2), Color::RGB(189, 214, 247));
+    EXPECT_GT(blue.Pixel(4, 2).blue, blue.Pixel(4, 2).red) << "a blue top";
+
+    // The blue button after any of them is the blue button painted once.
+    for (void (*first)(HandlePicture&) : {CreateGreenButton, CreatePurpleButton, CreateBlueButton_}) {
+        HandlePicture p = painted(first);
+        CreateBlueButton(p);
+        EXPECT_EQ(p.pixels, BlueHandle().pixels);
+        EXPECT_EQ(p.mask, BlueHandle().mask);
+    }
+}
+
+TEST(Control, SetCurrentDragStoresUnchecked) {
+    ThreeAxisState s;
+    for (const int32_t n : {2, 7, -5, -1}) {
+        s.SetCurrentDrag(n);
+        EXPECT_EQ(s.CurrentDrag(), n);
+    }
+    s.SetCurrentDrag(3);
+    EXPECT_FALSE(s.ClickedDragBubble(33, 33)) << "a miss resets it as always";
+    EXPECT_EQ(s.CurrentDrag(), -1);
+}
+
 TEST(Control, StartStateAndHitTest) {
     ThreeAxisState s;
     EXPECT_EQ(s.Center(1), (Point{33, 53}));

@@ -168,6 +168,11 @@ void AppGui::EnableMenuItems() {
         platform::qt::GuardedCall(front, "EnableMenuItems", [front] { front->EnableMenuItems(); });
     Menu& menu = Menu::Get();
     menu.BeginEnablingPass();
+    // Under an open question no command acts, Quit included: the question's own
+    // menu bar shows every item greyed until the next pass after it closes.
+    const bool underQuestion = platform::qt::ModalGuard::Active();
+    if (QAction* quit = menu.Item("FileQuit")) quit->setEnabled(!underQuestion);
+    if (underQuestion) return;
     const App& a = app();
     if (!a.WM || a.WM->currentWindow == windowManager::kNoWindow) return;
     for (const char* name : kEnableOrder) {
@@ -260,14 +265,17 @@ bool AppGui::_AppleAbout_Action() { return openWindow("AppleAbout", false, false
 
 bool AppGui::_ToolDefaultColor_Action() {
     app().Oskra->PAL->SetDefaults();
-    // Every open window's swatches take the palette's colours again, also those
-    // picked since the window opened, and the window redraws in them.
+    // Only an open curve-of-areas window, then an open side view, follow at once
+    // (each restores its own swatches and redraws); every other open window
+    // keeps its swatches until it is opened again, and then takes the defaults.
     auto& list = WindowList::Instance();
-    for (int32_t i = 0; i < list.Count(); ++i) {
-        QWidget* window = list.At(i);
-        for (squColor* swatch : window->findChildren<squColor*>()) swatch->FollowPalette();
-        if (auto* shell = dynamic_cast<ShellWindow*>(window))
+    for (const char* className : {"winCurveArea", "winSideview"}) {
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            auto* shell = dynamic_cast<ShellWindow*>(list.At(i));
+            if (!shell || WindowList::ClassName(shell) != className) continue;
             platform::qt::GuardedCall(shell, "PaletteRestored", [shell] { shell->PaletteRestored(); });
+            break;
+        }
     }
     return false;
 }

@@ -31,8 +31,9 @@ public:
     virtual void NoteUnsavedChanges() {}
     // The design has just been saved as it now stands: edits made so far are saved.
     virtual void DesignSaved() {}
-    // After Restore Default Colors, once every swatch of the window follows the
-    // palette again: redraw what was drawn in the old colours.
+    // After Restore Default Colors has reset the palette, for the windows that
+    // follow it at once (the curve of areas, the side view): restore the
+    // swatches they restore and redraw.
     virtual void PaletteRestored() {}
 
     // Whether the person put the keyboard focus on one of this window's controls

@@ -6,7 +6,11 @@
 
 namespace DebuggingTools {
 
-void say(const std::string& text) { platform::Svc().Speak(text); }
+void say(const std::string& text) {
+    platform::Services& svc = platform::Svc();
+    svc.Speak(text);
+    for (int32_t polls = 0; polls < kMaxSpeechPolls && svc.SpeechBusy(); ++polls) svc.YieldToEvents();
+}
 
 void dixplay(const std::string& value) { platform::ShowMessage(value); }
 void dixplay(const char* value) { platform::ShowMessage(value ? std::string(value) : std::string()); }

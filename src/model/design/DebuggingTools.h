@@ -5,9 +5,12 @@
 
 namespace DebuggingTools {
 
-// Starts speaking the text and returns at once. Waiting for the speech to end
-// would have to spin the event loop, which is unsafe inside a handler.
+// Speaks the text and returns when the speech has ended, yielding to the
+// interface between polls of its busy state. An engine stuck in its speaking
+// state is given up on after kMaxSpeechPolls polls (about a minute at the
+// interface's pace), so it cannot hang the program.
 void say(const std::string& text);
+inline constexpr int32_t kMaxSpeechPolls = 3000;
 
 // Shows the value's text in a message box.
 void dixplay(const std::string& value);

@@ -93,6 +93,11 @@ public:
     bool SaveKayakClassic(const platform::Path& file) const;
 
     static constexpr const char* kNotAKayakFile = "This is not a kayak file";
+    // Whether the file begins as a Pro or Classic design file does: a regular
+    // file whose first line is a format's tag. Reads that line alone, at most
+    // a few hundred bytes, and never opens a pipe or device, so a chooser can
+    // ask it of every file it lists.
+    static bool IsDesignFile(const platform::Path& file);
 
 private:
     DesignPreferences ownPreferences_;

@@ -15,6 +15,20 @@ namespace {
 constexpr std::uintmax_t kMaxFileBytes = 4u * 1024u * 1024u;
 }  // namespace
 
+bool Kayak::IsDesignFile(const platform::Path& file) {
+    // The longer tag with its quotes and a line end fit well within this.
+    constexpr std::uintmax_t kTagLineBytes = 256;
+    try {
+        platform::TextInput in(file, kTagLineBytes, kMaxFileBytes);
+        std::string tag = in.ReadLine();
+        tag.erase(std::remove(tag.begin(), tag.end(), '"'), tag.end());
+        return tag == KayakFileValues::Tag(KayakFileValues::Format::Classic) ||
+               tag == KayakFileValues::Tag(KayakFileValues::Format::Pro);
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
 bool Kayak::OpenKayak(const platform::Path& file) {
     std::error_code ec;
     const std::uintmax_t bytes = std::filesystem::file_size(file, ec);

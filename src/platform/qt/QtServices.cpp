@@ -2,16 +2,20 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #if STRAKEON_HAVE_SPEECH
 #include <QTextToSpeech>
 #endif
 
+#include "platform/qt/FileContentFilter.h"
 #include "platform/qt/KeyState.h"
 #include "platform/qt/ModalGuard.h"
 #include "platform/qt/WindowList.h"
@@ -174,6 +178,17 @@ std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& type
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!types.empty()) dialog->setNameFilters(NameFilters(types));
+    // Types told apart by content: the list shows the files one of them accepts,
+    // unless a type takes every file.
+    const bool byContent =
+        !types.empty() && std::all_of(types.begin(), types.end(), [](const FileType& t) { return bool(t.accepts); });
+    if (byContent) {
+        dialog->setProxyModel(new FileContentFilter(
+            [types](const Path& file) {
+                return std::any_of(types.begin(), types.end(), [&](const FileType& t) { return t.accepts(file); });
+            },
+            dialog));
+    }
     const int result = ModalGuard::Exec(*dialog);
     std::optional<Path> chosen;
     if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
@@ -226,6 +241,15 @@ void QtServices::Speak(const std::string& text) {
 #endif
     // No speech engine: the text is shown instead, so it is not lost.
     MessageBox(text);
+}
+
+void QtServices::YieldToEvents() {
+    // A short nested loop rather than a bare processEvents, which returns at
+    // once when nothing is pending and would make the wait spin. Input is kept
+    // for later so no command runs inside the caller.
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool QtServices::SpeechBusy() {

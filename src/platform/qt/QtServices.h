@@ -40,6 +40,7 @@ public:
 
     void Speak(const std::string& text) override;
     bool SpeechBusy() override;
+    void YieldToEvents() override;
 
     // Message text as a dialog shows it: each "\r", "\n" or "\r\n" is one line break.
     static QString DialogText(const std::string& text);

@@ -209,8 +209,6 @@ public:
     void EnableMenuItems() override;
     bool KeyDown();
     void Close();
-    // After Restore Default Colors: the plan again, in the swatches' colours.
-    void PaletteRestored() override;
 
     // ---- The window's operations ----
     void DrawElement(squColor* swatch);

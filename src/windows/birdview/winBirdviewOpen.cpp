@@ -266,5 +266,3 @@ void winBirdview::Closing() {
     // Nothing of this window runs after it has closed.
     for (platform::qt::OneShotTimer* t : {tiTitleMessage, tiCleanUp, tiTurnOnLocation, tiDrawXS, tiRefresh}) t->Stop();
 }
-
-void winBirdview::PaletteRestored() { refresh(false); }

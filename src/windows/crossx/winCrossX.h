@@ -201,7 +201,6 @@ public:
     bool KeyDown();
     void Close();
     void Resized();
-    void PaletteRestored() override;
 
     // ---- Drawing and readout methods ----
     void DrawElement(squColor* swatch);

@@ -210,8 +210,3 @@ void winCrossX::Closing() {
     tiRefresh->Stop();
     tiLocatorGraphic->Stop();
 }
-
-void winCrossX::PaletteRestored() {
-    // The swatches follow the palette again; the picture is redrawn in them.
-    RefreshClick(false);
-}

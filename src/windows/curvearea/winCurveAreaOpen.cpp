@@ -14,6 +14,7 @@
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "controls/IsotropicCanvas.h"
+#include "controls/squColor.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
@@ -203,4 +204,11 @@ void winCurveArea::Closing() {
     tiTitleMessage->Stop();
 }
 
-void winCurveArea::PaletteRestored() { DrawElement(nullptr); }
+void winCurveArea::PaletteRestored() {
+    // Each goes back to the colour it opened with; the palette's defaults show
+    // at the next opening.
+    for (squColor* s : {cnOrig, cnLocMaxArea, cnCB, cnStraightLine, cnFaintBirdSeam, cnFaintBirdWaterline,
+                        cnFaintRocker, cnFaintSideSeam, cnFaintDeck, cnLimit, cnLocation})
+        s->RestoreDefaultColor();
+    DrawElement(nullptr);
+}

@@ -186,6 +186,7 @@ void winDragSpreadsheet::BuildControls() {
         controls_[c.name] = w;
     }
     efCopyMe = static_cast<Ef_OnlyCopy*>(controls_["efCopyMe"]);
+    efCopyMe->SetAcceptsTab(true);  // the row holds tabs; Tab there is a typed key too
 
     const auto help = [this](const char* name, const QString& text) {
         controls_[name]->setToolTip(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "app/App.h"
+#include "app/gui/Menu.h"
 #include "app/gui/ShellWindow.h"
 #include "platform/Graphics.h"
 #include "platform/qt/Canvas.h"
@@ -30,13 +33,22 @@ QFont systemFont(int pixels, bool bold) {
 winOKCancel::winOKCancel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint),
-      pbOK(new QPushButton(QStringLiteral("OK"), this)),
-      pbCancel(new QPushButton(QStringLiteral("Cancel"), this)),
-      stMessage(new QLabel(QStringLiteral("Message"), this)),
-      cnCaution(new platform::qt::Canvas(this)) {
+      body_(new QWidget(this)),
+      bar_(Menu::Get().NewBarFor(this)),
+      pbOK(new QPushButton(QStringLiteral("OK"), body_)),
+      pbCancel(new QPushButton(QStringLiteral("Cancel"), body_)),
+      stMessage(new QLabel(QStringLiteral("Message"), body_)),
+      cnCaution(new platform::qt::Canvas(body_)) {
     setObjectName(QStringLiteral("winOKCancel"));
     setWindowTitle(QStringLiteral("OK or Cancel"));
-    setFixedSize(400, 250);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setMenuBar(bar_);
+    body_->setObjectName(QStringLiteral("body"));
+    body_->setFixedSize(400, 250);
+    frame->addWidget(body_);
+    frame->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
     setModal(true);
 
     pbOK->setObjectName(QStringLiteral("pbOK"));
@@ -72,6 +84,8 @@ winOKCancel::winOKCancel(QWidget* parent)
     pbCancel_Open();
     stMessage_Open();
     Open();
+    // Fixed at once to the bar and the body as opened, not only when shown.
+    frame->activate();
 }
 
 bool winOKCancel::Ask() {
@@ -103,7 +117,7 @@ void winOKCancel::stMessage_Open() {
     if (const int extra = ShellWindow::ExtraHeightFor(stMessage); extra > 0) {
         stMessage->resize(stMessage->width(), stMessage->height() + extra);
         for (QPushButton* button : {pbOK, pbCancel}) button->move(button->x(), button->y() + extra);
-        setFixedSize(width(), height() + extra);
+        body_->setFixedSize(body_->width(), body_->height() + extra);
     }
 }
 

@@ -50,6 +50,8 @@ OutputFiles::OutputOptions options(const winOutput& w) {
 
 void winOutput::pbGridFile_Action() {
     SetFocus();
+    // The writers read the sections as they stand.
+    design().UM->UpdateIfNecessary("allXS");
     OutputFiles::CreateGridFile(design(), options(*this));
 }
 

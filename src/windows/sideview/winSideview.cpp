@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <type_traits>
@@ -150,9 +151,11 @@ void winSideview::BuildControls() {
     // ---- First step: shapes, deck points, a few single controls ----
     efSb = memory("efSb", 76, 264, 33, 22);
     efSb->setMaxLength(3);
-    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Point");
+    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Specification");
     lbDeck = place(new Listbox(b), "lbDeck", 238, 502, 125, 151, A::Bottom);
     lbDeck->SetColumns({"Location", "Height"}, {55, 45});
+    cnPreventColumnSort = place(new QWidget(b), "cnPreventColumnSort", 238, 502, 125, 17, A::Bottom);
+    cnPreventColumnSort->installEventFilter(this);
     efDeckLoc = memory("efDeckLoc", 313, 382, 46, 22, gbAdding);
     efDeckLoc->setText(QStringLiteral("DeckLoc"));
     efDeckHt = new EditField_PosIntegerDot(gbAdding);
@@ -449,6 +452,13 @@ void winSideview::ConnectHandlers() {
 }
 
 bool winSideview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cnPreventColumnSort &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position();
+        return platform::qt::GuardedAnswer(this, "cnPreventColumnSort_MouseDown", true, [&] {
+            return cnPreventColumnSort_MouseDown(static_cast<int32_t>(at.x()), static_cast<int32_t>(at.y()));
+        });
+    }
     if (watched == Body() && event->type() == QEvent::Resize) {
         followSize();
         if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });

@@ -131,6 +131,9 @@ public:
     QPushButton* pbClearDeckSpec = nullptr;
     QPushButton* pbDeckDelete = nullptr;
     Listbox* lbDeck = nullptr;
+    // Laid over the list's heading row, painting nothing: a press there never
+    // reaches the list, so its rows keep the deck points' order.
+    QWidget* cnPreventColumnSort = nullptr;
     NoChangeSlider* sbDeckSoft = nullptr;
     QLabel* stDeckSoft = nullptr;
     QLabel* stSoft = nullptr;

@@ -59,13 +59,13 @@ void winSideview::DeckHeightMode(int32_t mode) {
         pbClearDeckSpec->setVisible(false);
         pbNewDeckSpec->setVisible(true);
         pbDeckDelete->setVisible(true);
-        gbAdding->setTitle(QStringLiteral("Edit Existing Deck Point"));
+        gbAdding->setTitle(QStringLiteral("Edit Existing Deck Specification"));
     } else if (mode == 2) {
         pbAddDeckSpec->setVisible(true);
         pbDeckDelete->setVisible(false);
         pbNewDeckSpec->setVisible(false);
         gbAdding->setVisible(true);
-        gbAdding->setTitle(QStringLiteral("Add Deck Point"));
+        gbAdding->setTitle(QStringLiteral("Add Deck Specification"));
         efDeckLoc->BlankOut();
         efDeckHt->BlankOut();
         lbDeck->SetListIndex(-1);
@@ -131,7 +131,10 @@ void winSideview::rebuildAndChoose(int32_t row) {
 void winSideview::lbDeck_Open() {
     Array2DeckListBox();
     lbDeck->SetColumnAlignment(0, Qt::AlignRight);
+    lbDeck->SetColumnAlignmentOffset(0, -3);
+    // Left-aligned, the offset puts the heights 3 pixels in from the column's edge.
     lbDeck->SetColumnAlignment(1, Qt::AlignLeft);
+    lbDeck->SetColumnAlignmentOffset(1, 3);
 }
 
 void winSideview::lbDeck_GotFocus() { SetFocus(); }

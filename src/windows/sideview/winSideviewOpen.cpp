@@ -217,4 +217,8 @@ void winSideview::Closing() {
     for (platform::qt::OneShotTimer* t : {tiTitleMessage, tiCleanUp, tiTurnOnLocation, tiDrawXS, tiRefresh}) t->Stop();
 }
 
-void winSideview::PaletteRestored() { DrawElement(nullptr); }
+void winSideview::PaletteRestored() {
+    // The water swatch alone goes back to the colour it opened with.
+    cnWater->RestoreDefaultColor();
+    DrawElement(nullptr);
+}

@@ -290,8 +290,6 @@ void winSlice::Closing() {
     for (platform::qt::OneShotTimer* t : {tiRefresh, tiDrawDeck, tiDrawHull, tiDrawSag}) t->Stop();
 }
 
-void winSlice::PaletteRestored() { RefreshClick(); }
-
 void winSlice::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opened_)

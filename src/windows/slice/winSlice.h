@@ -105,7 +105,6 @@ public:
     void Activate();
     void Close();
     void Resized();
-    void PaletteRestored() override;
 
     // ---- Slice operations ----
     void RefreshDimensionDeck();

@@ -31,18 +31,21 @@ int32_t ThreeAxis::GetOriginY(int32_t dial) const {
 
 bool ThreeAxis::PrepareBuffer() {
     if (width() <= 0 || height() <= 0) {
+        buffer_ = QImage();
+    } else if (buffer_.size() != size()) {
+        // A null image when memory does not suffice.
+        buffer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        backdrop_ = buffer_.isNull() ? QImage() : Axis(width(), height());
+    }
+    if (buffer_.isNull()) {
         // Ending the program here would lose unsaved work: say so once and try
         // again at the next paint.
-        buffer_ = QImage();
         if (!reportedNoBuffer_) platform::Svc().MessageBox("Out of memory: ThreeAxis:PrepareBuffer");
         reportedNoBuffer_ = true;
         return false;
     }
-    if (buffer_.size() != size()) {
-        buffer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        backdrop_ = Axis(width(), height());
-    }
-    return !buffer_.isNull();
+    reportedNoBuffer_ = false;
+    return true;
 }
 
 QImage ThreeAxis::Axis(int width, int height) {

@@ -20,17 +20,22 @@ public:
 
     // Angles 0, handles at their angle-0 places, no dial dragged.
     void Reset() { state_.Reset(); }
-    // Makes the buffer the control's size. A control without area has no
-    // buffer: drawing is skipped (with one message) until it has a size.
+    // Makes the buffer the control's size. A control without area, or one whose
+    // buffer cannot be allocated, has none: drawing is skipped, with one message
+    // until a buffer has been made again.
     bool PrepareBuffer();
     void PrepareDragItems() {}
     void RedrawEntireBuffer();
     void BlitEntireBuffer() { update(); }
     bool ClickedDragBubble(int32_t x, int32_t y) { return state_.ClickedDragBubble(x, y); }
+    // The same test under its older name; nothing calls it.
+    bool ClickedDragRL_(int32_t x, int32_t y) { return ClickedDragBubble(x, y); }
     void SetLastMouse(int32_t x, int32_t y) { state_.SetLastMouse(x, y); }
     int32_t GetLastMouseX() const { return state_.LastMouseX(); }
     int32_t GetLastMouseY() const { return state_.LastMouseY(); }
     int32_t GetCurrentDrag() const { return state_.CurrentDrag(); }
+    // Stored unchecked; nothing calls it.
+    void SetCurrentDrag(int32_t dial) { state_.SetCurrentDrag(dial); }
     int32_t GetOriginX(int32_t dial) const;
     int32_t GetOriginY(int32_t dial) const;
     int32_t GetRadius() const { return ViewGeometry::kRadius; }

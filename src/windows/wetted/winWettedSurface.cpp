@@ -282,13 +282,6 @@ void winWettedSurface::Closing() {
     tiInitiallyDrawXS->Stop();
 }
 
-void winWettedSurface::PaletteRestored() {
-    DrawGraphicThatShowsLocation();
-    DrawWettedSurfaceGraphs();
-    DrawLocationLineWSG(station(design().iLocation), cnLocation->MyColor);
-    DrawXS();
-}
-
 // ---- Graphs ----
 
 void winWettedSurface::cnWettedSurface_TellWindowOpen() {

@@ -129,7 +129,6 @@ public:
 
 protected:
     void Closing() override;
-    void PaletteRestored() override;
 
 private:
     void BuildControls();

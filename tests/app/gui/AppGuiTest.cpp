@@ -427,22 +427,36 @@ public:
 
 }  // namespace
 
-TEST_F(AppGuiTest, RestoreDefaultColorsBringsAnOpenWindowsPickedSwatchBackToThePalette) {
+// Only the palette changes for a window that is neither the curve of areas nor
+// the side view: its picked swatch keeps its colour until the window opens again.
+TEST_F(AppGuiTest, RestoreDefaultColorsLeavesTheSwatchesOfAnotherOpenWindow) {
     auto* window = new SwatchWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     const platform::Color defaultColour = K().PAL->cs01;
+    const platform::Color picked = platform::Color::RGB(200, 10, 20);
     // A colour picked through the swatch (Shift-click) goes into swatch and palette.
     services.shift = true;
-    services.pickedColors = {platform::Color::RGB(200, 10, 20)};
+    services.pickedColors = {picked};
     ASSERT_TRUE(window->swatch->PickOnShift());
-    EXPECT_EQ(K().PAL->cs01, platform::Color::RGB(200, 10, 20));
+    EXPECT_EQ(K().PAL->cs01, picked);
     AppGui::Get().Dispatch("ToolDefaultColor");
     EXPECT_EQ(K().PAL->cs01, defaultColour);
-    EXPECT_EQ(window->swatch->MyColor, defaultColour);
-    EXPECT_EQ(window->swatch->DefaultColor, defaultColour);
-    EXPECT_EQ(TestWindow::paletteRestores, 1);
+    EXPECT_EQ(window->swatch->MyColor, picked);
+    EXPECT_EQ(TestWindow::paletteRestores, 0) << "the window is not asked to follow";
     EXPECT_EQ(Open(), std::vector<std::string>{"winSwatches"});  // no window opened or closed
+}
+
+// An open curve-of-areas window is asked to follow, and only once.
+TEST_F(AppGuiTest, RestoreDefaultColorsAsksAnOpenCurveOfAreasWindowToFollow) {
+    auto* home = new TestHome;
+    home->setAttribute(Qt::WA_DeleteOnClose);
+    home->show();
+    auto* other = new SwatchWindow;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    AppGui::Get().Dispatch("ToolDefaultColor");
+    EXPECT_EQ(TestWindow::paletteRestores, 1);
 }
 
 TEST_F(AppGuiTest, RestoreDefaultColorsKeepsTheContourWorkingColour) {

@@ -7,16 +7,31 @@
 
 namespace {
 
-TEST(DebuggingTools, SayHandsTheTextToSpeechAndReturns) {
-    // Fault guarded: waiting for the speech to end spun the event loop inside a
-    // handler. say must return at once, even while speech is still going on.
+// say returns when the speech has ended: it yields between polls of the busy
+// state for as long as the speech goes on, and not once after it has ended.
+TEST(DebuggingTools, SayWaitsUntilTheSpeechHasEnded) {
+    platform::RecordingServices svc;
+    for (const int32_t busy : {0, 1, 4}) {
+        svc.spoken.clear();
+        svc.yields = 0;
+        svc.speechBusyPolls = busy;
+        DebuggingTools::say("Location beyond the hull length");
+        ASSERT_EQ(svc.spoken.size(), 1u);
+        EXPECT_EQ(svc.spoken[0], "Location beyond the hull length");
+        EXPECT_EQ(svc.yields, busy) << "one yield per poll that found the speech going on";
+        EXPECT_EQ(svc.speechBusyPolls, 0) << "polled until the speech reported its end";
+    }
+    EXPECT_TRUE(svc.messages.empty());
+}
+
+// An engine that never leaves its speaking state cannot hang the program.
+TEST(DebuggingTools, SayGivesUpOnASpeechThatNeverEnds) {
     struct BusyForever : platform::RecordingServices {
         bool SpeechBusy() override { return true; }
     } svc;
     DebuggingTools::say("Location beyond the hull length");
     ASSERT_EQ(svc.spoken.size(), 1u);
-    EXPECT_EQ(svc.spoken[0], "Location beyond the hull length");
-    EXPECT_TRUE(svc.messages.empty());
+    EXPECT_EQ(svc.yields, DebuggingTools::kMaxSpeechPolls);
 }
 
 TEST(DebuggingTools, DixplayShowsTheValueText) {

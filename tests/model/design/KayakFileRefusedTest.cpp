@@ -274,4 +274,44 @@ TEST_F(KayakFileRefusedTest, OnlyRegularFilesOfBoundedLinesAreRead) {
     }
 }
 
+// What the open chooser's first try lists: a file that begins as a Pro or
+// Classic design does, told from its first line alone, never from a pipe or
+// device, and without a message.
+TEST_F(KayakFileRefusedTest, DesignFilesAreToldByTheirFirstLine) {
+    const auto pro = Folder() / "pro";
+    const auto classic = Folder() / "classic";
+    ASSERT_TRUE(K().SaveKayakPro(pro));
+    ASSERT_TRUE(K().SaveKayakClassic(classic));
+    const auto write = [&](const char* name, const std::string& bytes) {
+        WriteBytes(Folder() / name, bytes);
+        return Folder() / name;
+    };
+    const auto pipe = Folder() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path file;
+        bool design;
+    } cases[] = {
+        {pro, true},
+        {classic, true},
+        {write("quoted crlf", "\"ZentoroPro\"\r\n5000\r\n"), true},  // the tag as the readers take it
+        {write("tag alone", "Zentoro"), true},
+        {write("text", "Some notes about a hull\n5000\n"), false},
+        {write("empty", ""), false},
+        {write("near miss", "ZentoroPr\n"), false},
+        {write("tag later", "\nZentoroPro\n"), false},
+        {write("long first line", "ZentoroPro" + std::string(100 * 1024, ' ') + "\n"), false},
+        {pipe, false},
+        {"/dev/zero", false},
+        {Folder(), false},
+        {Folder() / "missing", false},
+    };
+    for (const auto& c : cases) {
+        auto told = std::async(std::launch::async, [&] { return Kayak::IsDesignFile(c.file); });
+        ASSERT_EQ(told.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.file << " blocked";
+        EXPECT_EQ(told.get(), c.design) << c.file;
+    }
+    EXPECT_TRUE(services.messages.empty());
+}
+
 }  // namespace

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/design/Kayak.h"
 #include "model/group/PolyXS.h"
@@ -343,12 +346,41 @@ TEST_F(SectionPolygon, RebuildingOverEarlierRowsGivesTheFreshRows) {
     expectSame(p, freshTall, "built tall over low");
 }
 
-TEST_F(SectionPolygon, DoNothingOperationChangesNothing) {
+// The polygon's debug dump: nothing while no polygon is built; once built, a
+// file in the run's debug folder (here the test's own) under the name "The flat
+// polygon kayak", holding every row of the table as built.
+TEST_F(SectionPolygon, DiskIFlatDumpsTheBuiltRows) {
+    const std::filesystem::path debug = Folder() / "DeBug";
+    const auto dumps = [&] {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::is_directory(debug))
+            for (const auto& entry : std::filesystem::directory_iterator(debug)) files.push_back(entry.path());
+        return files;
+    };
+    PolyXS none;
+    none.SetOwner(&K());
+    none.Disk_iFlat();
+    EXPECT_TRUE(dumps().empty());
+
     PolyXS p = Build(Section(150, 0, 200.0, 280, 300.0));
-    const double area = p.Area;
-    p.CreatePoly_(3);
-    EXPECT_EQ(p.Area, area);
-    EXPECT_EQ(p.iPolyZ, kStation);
+    p.Disk_iFlat();
+    EXPECT_EQ(p.iFlat->sNameForDebug, "The flat polygon kayak");
+    const std::vector<std::filesystem::path> files = dumps();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].filename().string().find("_4IntAry_"), std::string::npos) << files[0];
+    std::ifstream in(files[0], std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const FourIntegerArray& f = *p.iFlat;
+    ASSERT_EQ(lines.size(), static_cast<size_t>(f.uBound()) + 4);
+    EXPECT_EQ(lines[0], "FourIntegerArray");
+    EXPECT_EQ(lines[1], "The flat polygon kayak");
+    for (int32_t r = 0; r <= f.uBound(); ++r) {
+        EXPECT_EQ(lines[static_cast<size_t>(r) + 3], std::to_string(r) + "\t" + std::to_string(f.ai1[r]) + "\t" +
+                                                         std::to_string(f.ai2[r]) + "\t" + std::to_string(f.ai3[r]) +
+                                                         "\t" + std::to_string(f.ai4[r]))
+            << "row " << r;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -356,6 +358,22 @@ TEST(QtServices, SpeechWithoutAnEngineShowsTheText) {
     EXPECT_TRUE(sawBox);
     EXPECT_EQ(shown, "Limit reached");
     EXPECT_FALSE(services.SpeechBusy());
+}
+
+// A yield runs what is pending (here a queued call) and comes back after a short
+// moment, also when nothing is pending: a wait polling with it neither spins
+// nor blocks.
+TEST(QtServices, YieldToEventsRunsWhatIsPendingAndReturns) {
+    QtServices services;
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    QElapsedTimer clock;
+    clock.start();
+    services.YieldToEvents();
+    EXPECT_TRUE(ran);
+    services.YieldToEvents();
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_GE(clock.elapsed(), 30) << "two yields of about 20 ms each";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // never commit a half-typed value, and the section recomputed when stale.
 #include <cmath>
 
+#include "app/gui/AppGui.h"
 #include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
 #include "platform/Graphics.h"
@@ -159,7 +160,10 @@ bool ColumnHas(winBirdview& w, double mm, platform::Color colour) {
 }
 }  // namespace
 
-TEST_F(BirdviewPanel, RestoreDefaultColorsRedrawsThePlanInThem) {
+// Restore Default Colors changes nothing in an open plan view: the palette
+// takes its defaults, the picked swatch and the plan drawn in it stay, and the
+// next opening shows the default colour.
+TEST_F(BirdviewPanel, RestoreDefaultColorsLeavesTheOpenPlanAsItIs) {
     winBirdview& w = OpenWindow();
     const platform::Color picked = platform::Color::RGB(10, 200, 30);
     const platform::Color seam = K().PAL->colorBirdSeam;
@@ -168,13 +172,15 @@ TEST_F(BirdviewPanel, RestoreDefaultColorsRedrawsThePlanInThem) {
     w.cnBirdSeam_MouseDown();
     services.shift = false;
     ASSERT_EQ(w.cnBirdSeam->MyColor, picked);
+    ASSERT_EQ(K().PAL->colorBirdSeam, picked);
     ASSERT_TRUE(ColumnHas(w, 3200, picked));
-    K().PAL->SetDefaults();
-    w.cnBirdSeam->FollowPalette();
-    w.PaletteRestored();
-    EXPECT_EQ(w.cnBirdSeam->MyColor, seam);
-    EXPECT_FALSE(ColumnHas(w, 3200, picked));
-    EXPECT_TRUE(ColumnHas(w, 3200, seam));
+    AppGui::Get()._ToolDefaultColor_Action();
+    EXPECT_EQ(K().PAL->colorBirdSeam, seam);
+    EXPECT_EQ(w.cnBirdSeam->MyColor, picked);
+    EXPECT_TRUE(ColumnHas(w, 3200, picked));
+    CloseWindow();
+    winBirdview& again = OpenWindow();
+    EXPECT_EQ(again.cnBirdSeam->MyColor, seam);
 }
 
 TEST_F(BirdviewPanel, ShiftRefreshLeavesThePlanBlank) {

@@ -103,6 +103,9 @@ protected:
     static std::string Text(const QLabel* label) { return label->text().toStdString(); }
     static std::string Text(const QLineEdit* field) { return field->text().toStdString(); }
 
+    // The test's own folder, removed when it ends.
+    const std::filesystem::path& Folder() const { return folder_; }
+
     platform::RecordingServices services;
     int programEnds = 0;
 

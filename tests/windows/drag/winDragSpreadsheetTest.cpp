@@ -61,7 +61,9 @@ TEST_F(DragWindow, TheRowOfTheGenericDesign) {
     EXPECT_EQ(w->efCopyMe->text().toStdString(), v.row);
     for (const auto& [name, text] : v.texts) EXPECT_EQ(w->Text(name), text) << name;
     EXPECT_EQ(w->Text("efWaterlineLen"), "15.584");
-    EXPECT_EQ(w->Text("stPrisC_"), "PrisCo");
+    // The twin shows the coefficient before the sheet's floor of 0.48.
+    EXPECT_EQ(w->Text("stPrisC_"), v.texts.at("stPrisC_"));
+    EXPECT_EQ(w->Text("stPrisC_"), "0.537");
     // A typed key beeps and changes nothing.
     const int beeps = services.beeps;
     testing_qt::PressKey(w->efCopyMe, Qt::Key_A);
@@ -70,6 +72,44 @@ TEST_F(DragWindow, TheRowOfTheGenericDesign) {
     QApplication::sendEvent(w->efCopyMe, &press);
     EXPECT_GT(services.beeps, beeps);
     EXPECT_EQ(w->efCopyMe->text().toStdString(), v.row);
+}
+
+// Tab is a typed key only in efCopyMe, whose row holds tabs: there it beeps and
+// the focus stays; every other value field hands the focus on without a beep.
+TEST_F(DragWindow, TabStaysOnlyInTheRowField) {
+    AppGui::Get().Dispatch("ToolDragSpreadsheet");
+    winDragSpreadsheet* w = platform::qt::SingleInstance<winDragSpreadsheet>::IfOpen();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return QApplication::activeWindow() == w; }));
+    const char* const fields[] = {"efCopyMe",   "efName",       "efWaterlineLen", "efBeamAtWL", "efDft",
+                                  "efTotWetSur", "efPrisC",     "efDisp",         "efHalfAngEnt",
+                                  "efHalfAngExit", "efCOB_WL_Len", "efLen",       "efWth",      "efMSC",
+                                  "efBC",       "efFlare",      "efBowOver",      "efSternOver", "efBowFine",
+                                  "efSternFine"};
+    const QList<Ef_OnlyCopy*> all = w->findChildren<Ef_OnlyCopy*>();
+    EXPECT_EQ(all.size(), static_cast<qsizetype>(std::size(fields))) << "every value field is in the table";
+    for (const char* name : fields) {
+        auto* f = w->findChild<Ef_OnlyCopy*>(QString::fromLatin1(name));
+        ASSERT_NE(f, nullptr) << name;
+        const QString before = f->text();
+        f->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(testing_qt::SpinUntil([&] { return f->hasFocus(); })) << name;
+        const int beeps = services.beeps;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(f, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(f, &release);
+        testing_qt::Spin(10);
+        const bool isRow = std::string(name) == "efCopyMe";
+        EXPECT_EQ(f->hasFocus(), isRow) << name;
+        EXPECT_EQ(services.beeps - beeps, isRow ? 1 : 0) << name;
+        EXPECT_EQ(f->text(), before) << name;
+        if (!isRow) {
+            EXPECT_NE(QApplication::focusWidget(), nullptr) << name << ": the focus went on to a control";
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <unistd.h>
 
 #include "app/App.h"
@@ -441,6 +443,70 @@ TEST_F(OutputWindow, FileButtonsWriteTheirFilesAndSayWhere) {
     EXPECT_NE(services.messages.back().find("StrakeonPrint"), std::string::npos) << services.messages.back();
     EXPECT_FALSE(w.cbStern->isChecked());
     EXPECT_FALSE(w.pbPrintProfile->isEnabled());
+}
+
+// "Create File" brings stale sections up to date before the grid is written: a
+// deck shape changed after the window opened shows in the file, which then
+// equals the file written from sections recomputed by hand.
+TEST_F(OutputWindow, CreateFileWritesFromSectionsBroughtUpToDate) {
+    winOutput& w = OpenWindow();
+    const std::filesystem::path grids = folder_ / "StrakeonGrids";
+    std::set<std::filesystem::path> seen;
+    // The lines of the file the click writes, from the deck block on (the
+    // header names the file and the minute).
+    auto written = [&] {
+        w.pbGridFile->click();
+        std::vector<std::string> lines;
+        for (const auto& entry : std::filesystem::directory_iterator(grids)) {
+            if (!seen.insert(entry.path()).second) continue;
+            std::ifstream in(entry.path());
+            bool body = false;
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                body = body || line.rfind("DECK VALUES", 0) == 0;
+                if (body) lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    ASSERT_TRUE(w.rbXY_Pair->isChecked());
+    const std::vector<std::string> before = written();
+    ASSERT_GT(before.size(), 10u);
+    K().XG->iDeckType = 1;  // an arched deck instead of the semi-ellipse
+    K().UM->allXS_Up2D = false;
+    const std::vector<std::string> afterChange = written();
+    EXPECT_TRUE(K().UM->allXS_Up2D);
+    K().XG->UpdateAllXS();
+    const std::vector<std::string> recomputed = written();
+    EXPECT_NE(afterChange, before) << "the file shows the new deck";
+    EXPECT_EQ(afterChange, recomputed);
+}
+
+// The DXF progress bar stands at 90 while the saved message shows and is
+// hidden once the export has ended, keeping 90 until the next export sets 10.
+TEST_F(OutputWindow, TheDxfBarIsHiddenAtTheEndOfAnExport) {
+    winOutput& w = OpenWindow();
+    struct Watching : platform::RecordingServices {
+        QProgressBar* bar = nullptr;
+        std::vector<std::pair<bool, int>> atMessage;  // visible, value
+        void MessageBox(const std::string& text) override {
+            atMessage.emplace_back(bar->isVisible(), bar->value());
+            RecordingServices::MessageBox(text);
+        }
+    };
+    {
+        Watching watching;
+        watching.bar = w.prbDXF;
+        for (int run = 0; run < 2; ++run) {
+            w.pbDXF_File->click();
+            ASSERT_EQ(watching.atMessage.size(), static_cast<size_t>(run + 1));
+            EXPECT_NE(watching.messages.back().find("StrakeonDXF"), std::string::npos) << watching.messages.back();
+            EXPECT_EQ(watching.atMessage.back(), std::make_pair(true, 90)) << "shown at 90 under the saved message";
+            EXPECT_FALSE(w.prbDXF->isVisibleTo(&w)) << "hidden after run " << run;
+            EXPECT_EQ(w.prbDXF->value(), 90);
+        }
+    }
+    platform::InstallServices(&services);
 }
 
 TEST_F(OutputWindow, ShortHullCannotPrintAProfile) {

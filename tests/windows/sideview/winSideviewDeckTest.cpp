@@ -1,5 +1,8 @@
 // The deck-point editor of the side view on the generic design, whose deck points
 // are (50, 390), (1800, 220), (2350, 260), (2800, 190), (3000, 270), (4980, 200).
+#include <QFontMetrics>
+#include <QMouseEvent>
+
 #include "platform/NumberText.h"
 #include "windows/sideview/SideviewFixture.h"
 
@@ -34,6 +37,35 @@ TEST_F(SideviewDeck, OpensInAddModeWithEveryPointListed) {
     EXPECT_TRUE(w.pbAddDeckSpec->isVisibleTo(&w));
     EXPECT_FALSE(w.pbNewDeckSpec->isVisibleTo(&w));
     EXPECT_FALSE(K().fDirty);
+    EXPECT_EQ(w.gbAdding->title().toStdString(), "Add Deck Specification");
+    // The caption fits its 215-pixel box in the group's font, with room for the frame.
+    EXPECT_LT(QFontMetrics(w.gbAdding->font()).horizontalAdvance(w.gbAdding->title()), 215 - 16);
+    // Locations stand 3 pixels in from the right of their column, heights 3 in from the left.
+    EXPECT_EQ(w.lbDeck->ColumnAlignmentOffset(0), -3);
+    EXPECT_EQ(w.lbDeck->ColumnAlignmentOffset(1), 3);
+}
+
+// The heading row is covered by cnPreventColumnSort, which takes a press there:
+// the list never sees it, and its rows keep the deck points' order.
+TEST_F(SideviewDeck, AHeadingPressLandsOnTheOverlay) {
+    winSideview& w = OpenWindow();
+    QWidget* overlay = w.cnPreventColumnSort;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->parentWidget(), w.lbDeck->parentWidget());
+    EXPECT_EQ(overlay->geometry(), QRect(w.lbDeck->x(), w.lbDeck->y(), w.lbDeck->width(), 17));
+    EXPECT_TRUE(overlay->isVisibleTo(&w));
+    const QPoint heading(w.lbDeck->x() + 30, w.lbDeck->y() + 8);
+    EXPECT_EQ(w.lbDeck->parentWidget()->childAt(heading), overlay);
+    EXPECT_TRUE(w.cnPreventColumnSort_MouseDown(30, 8));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 8), overlay->mapToGlobal(QPointF(30, 8)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(30, 8), overlay->mapToGlobal(QPointF(30, 8)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(overlay, &release);
+    EXPECT_EQ(w.lbDeck->ListIndex(), -1);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"5", "180", "235", "280", "300", "498"}));
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(SideviewDeck, ChoosingARowFillsTheEditorWithoutMarkingTheDesign) {
@@ -44,7 +76,8 @@ TEST_F(SideviewDeck, ChoosingARowFillsTheEditorWithoutMarkingTheDesign) {
     EXPECT_EQ(Text(w.efDeckHt), "26.0");
     EXPECT_EQ(w.laDeckLoc->Value, 235);
     EXPECT_EQ(w.laDeckHt->Value, 260);
-    EXPECT_EQ(w.gbAdding->title().toStdString(), "Edit Existing Deck Point");
+    EXPECT_EQ(w.gbAdding->title().toStdString(), "Edit Existing Deck Specification");
+    EXPECT_LT(QFontMetrics(w.gbAdding->font()).horizontalAdvance(w.gbAdding->title()), 215 - 16) << "fits its box";
     EXPECT_TRUE(w.pbNewDeckSpec->isVisibleTo(&w));
     EXPECT_TRUE(w.pbDeckDelete->isVisibleTo(&w));
     EXPECT_FALSE(w.pbAddDeckSpec->isVisibleTo(&w));

@@ -223,6 +223,40 @@ TEST_F(ThreeDWindow, ADialControlWithoutAreaLeavesTheProgramRunning) {
     EXPECT_EQ(w.cnAxis->Buffer().size(), QSize(67, 173));
 }
 
+// A control with area whose buffer cannot be allocated says so, once, and keeps
+// the program running; a size that fits again brings the buffer back.
+TEST_F(ThreeDWindow, ABufferThatCannotBeAllocatedIsReported) {
+    win3D& w = OpenWindow();
+    services.messages.clear();
+    ThreeAxis axis;  // not shown: only its buffer is wanted
+    axis.resize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // beyond any address space at 4 bytes a pixel
+    ASSERT_GT(axis.width(), 0);
+    EXPECT_FALSE(axis.PrepareBuffer());
+    EXPECT_TRUE(axis.Buffer().isNull());
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Out of memory: ThreeAxis:PrepareBuffer"});
+    axis.RedrawEntireBuffer();  // skipped, no second message
+    EXPECT_EQ(services.messages.size(), 1u);
+    axis.resize(67, 173);
+    EXPECT_TRUE(axis.PrepareBuffer());
+    EXPECT_EQ(axis.Buffer().size(), QSize(67, 173));
+    (void)w;
+}
+
+// The unused old name of the hit test answers as the test itself, and the
+// dragged dial can be set.
+TEST_F(ThreeDWindow, TheOldHitTestAndSetCurrentDrag) {
+    win3D& w = OpenWindow();
+    const struct {
+        int32_t x, y, dial;
+    } cases[] = {{33, 53, 1}, {53, 86, 2}, {33, 120, 3}, {29, 49, -1}, {33, 33, -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(w.cnAxis->ClickedDragRL_(c.x, c.y), c.dial != -1) << c.x << "," << c.y;
+        EXPECT_EQ(w.cnAxis->GetCurrentDrag(), c.dial);
+    }
+    w.cnAxis->SetCurrentDrag(2);
+    EXPECT_EQ(w.cnAxis->GetCurrentDrag(), 2);
+}
+
 TEST_F(ThreeDWindow, ClosingRemembersTheSizeAndNextOpeningUsesIt) {
     win3D& w = OpenWindow();
     EXPECT_EQ(w.Body()->size(), QSize(1020, 722));
