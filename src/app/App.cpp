@@ -43,6 +43,7 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     // the open ends, not once per sweep.
     platform::MessageBatch batch;
     Kayak& design = *Oskra;
+    const int32_t lowered = design.SV->ExponentsLowered();
     if (!design.OpenKayak(file)) return false;
     UpToDateManager& um = *design.UM;
     um.allXS_Up2D = false;
@@ -65,6 +66,8 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     um.seamWaterOverlapUp2D = false;
     design.BV->PreventSeamWaterOverlap();
     if (design.BV->iMaxWL_Wth != fileWaterline) design.fDirty = true;
+    // So does a rocker exponent that the straight-run search had to lower.
+    if (design.SV->ExponentsLowered() != lowered) design.fDirty = true;
     um.UpdateIfNecessary("deck");
     // The polygons and their volumes are built again when a window asks for them.
     PolyKayak& poly = *design.PolyOskra;

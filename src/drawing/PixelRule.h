@@ -4,20 +4,45 @@
 // no length) is refused, so the primitive that needed it is left out instead of
 // drawn to an undefined place; a huge value is held at kLimit, far outside any
 // canvas yet well inside the range the rasteriser's fixed-point arithmetic takes.
+#include <cmath>
 #include <cstdint>
 
 namespace PixelRule {
 
 inline constexpr int32_t kLimit = 1 << 24;
 
+// Values at or beyond the limit, and values that are not numbers.
+bool RoundFar(double value, int32_t& pixel);
+
 // Nearest whole number, halves away from zero, held within ±kLimit. False, with
-// `pixel` untouched, when the value is not finite.
-bool Round(double value, int32_t& pixel);
+// `pixel` untouched, when the value is not finite. Inline, as every drawn point
+// passes here twice.
+inline bool Round(double value, int32_t& pixel) {
+    if (!(std::fabs(value) < kLimit)) return RoundFar(value, pixel);
+    // Below 2^24 the cast truncates exactly and the remainder is exact, so this
+    // is std::round without its library call.
+    int32_t whole = static_cast<int32_t>(value);
+    const double rest = value - whole;
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    pixel = whole;
+    return true;
+}
 // The same with the fraction dropped, for values that get no rounding step of their own.
 bool Truncate(double value, int32_t& pixel);
 // Whole pixels added (a rounded product plus a zero pixel), held within ±kLimit.
-int32_t Add(int32_t a, int32_t b);
+inline int32_t Add(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(sum < -kLimit ? -kLimit : sum > kLimit ? kLimit : sum);
+}
 // The canvases' rule: round(value × scale) + zero.
-bool Scaled(double value, double scale, int32_t zero, int32_t& pixel);
+inline bool Scaled(double value, double scale, int32_t zero, int32_t& pixel) {
+    int32_t rounded = 0;
+    if (!Round(value * scale, rounded)) return false;
+    pixel = Add(rounded, zero);
+    return true;
+}
 
 }  // namespace PixelRule

@@ -124,24 +124,51 @@ void cnIsotropic::DrawSquareCenterSide(double x, double y, double s) {
 
 // ---- Point list ----
 
-void cnIsotropic::DrawTRA() {
+const std::vector<cnIsotropic::TraPixel>& cnIsotropic::traPixels() {
     const int32_t n = TRA.uBound();
-    for (int32_t i = 1; i <= n; ++i) DrawRealLine(TRA.get1(i - 1), TRA.get2(i - 1), TRA.get1(i), TRA.get2(i));
+    traPixels_.resize(n < 0 ? 0 : static_cast<size_t>(n) + 1);
+    for (int32_t i = 0; i <= n; ++i) {
+        TraPixel& p = traPixels_[static_cast<size_t>(i)];
+        int32_t rx = 0, ry = 0;
+        p.ok = PixelRule::Round(TRA.get1(i) * xToPixel, rx) && PixelRule::Round(TRA.get2(i) * yToPixel, ry);
+        if (!p.ok) continue;
+        p.x = PixelRule::Add(rx, xZeroPix);
+        p.mirrorX = PixelRule::Add(-rx, xZeroPix);
+        p.y = PixelRule::Add(ry, yZeroPix);
+        p.mirrorY = PixelRule::Add(-ry, yZeroPix);
+    }
+    return traPixels_;
+}
+
+template <class Draw>
+void cnIsotropic::traSegments(Draw draw) {
+    const std::vector<TraPixel>& p = traPixels();
+    for (size_t i = 1; i < p.size(); ++i)
+        if (p[i - 1].ok && p[i].ok) draw(p[i - 1], p[i]);
+}
+
+void cnIsotropic::DrawTRA() {
+    traSegments([this](const TraPixel& a, const TraPixel& b) { Graphics().DrawLine(a.x, a.y, b.x, b.y); });
 }
 
 void cnIsotropic::DrawTRA_OnlyMirror() {
-    const int32_t n = TRA.uBound();
-    for (int32_t i = 1; i <= n; ++i) DrawRealLine(-TRA.get1(i - 1), TRA.get2(i - 1), -TRA.get1(i), TRA.get2(i));
+    traSegments([this](const TraPixel& a, const TraPixel& b) {
+        Graphics().DrawLine(a.mirrorX, a.y, b.mirrorX, b.y);
+    });
 }
 
 void cnIsotropic::DrawTRA_AndMirror() {
-    const int32_t n = TRA.uBound();
-    for (int32_t i = 1; i <= n; ++i) DrawRealLineYM(TRA.get1(i - 1), TRA.get2(i - 1), TRA.get1(i), TRA.get2(i));
+    traSegments([this](const TraPixel& a, const TraPixel& b) {
+        Graphics().DrawLine(a.x, a.y, b.x, b.y);
+        Graphics().DrawLine(a.mirrorX, a.y, b.mirrorX, b.y);
+    });
 }
 
 void cnIsotropic::DrawTRA_AndReflection() {
-    const int32_t n = TRA.uBound();
-    for (int32_t i = 1; i <= n; ++i) DrawRealLineXM(TRA.get1(i - 1), TRA.get2(i - 1), TRA.get1(i), TRA.get2(i));
+    traSegments([this](const TraPixel& a, const TraPixel& b) {
+        Graphics().DrawLine(a.x, a.y, b.x, b.y);
+        Graphics().DrawLine(a.x, a.mirrorY, b.x, b.mirrorY);
+    });
 }
 
 // Every fan triangle is filled before the first outline segment, so no triangle

@@ -39,6 +39,10 @@ public:
 
     platform::Graphics& Graphics() const { return *graphics_; }
 
+    // The pixel of a model point, as the drawing calls place it; false for a
+    // point that is not a number.
+    bool ToPixel(double x, double y, int32_t& px, int32_t& py) const { return column(x, px) && row(y, py); }
+
     // The control's open event: the point list starts empty again.
     void Open();
 
@@ -104,6 +108,18 @@ private:
     bool row(double y, int32_t& py) const;
     bool length(double a, int32_t& pixels) const;
     void line(double x1, double y1, double x2, double y2);
+    // The point list in pixels, each point once, with its mirrors in x = 0 and
+    // y = 0: the rounding is odd-symmetric, so a mirror's pixel is the zero pixel
+    // less the rounded product. A point that is not a number is marked, and
+    // every segment that touches it is left out, as DrawRealLine leaves it out.
+    struct TraPixel {
+        int32_t x, y, mirrorX, mirrorY;
+        bool ok;
+    };
+    const std::vector<TraPixel>& traPixels();
+    template <class Draw>
+    void traSegments(Draw draw);
+    std::vector<TraPixel> traPixels_;  // kept for its storage
     void fill(const std::vector<int32_t>& polygon);
     // The half circle's arc points P(0) .. P(20), its end E and start S, in pixels.
     bool hemiPoints(double x, double y, double r, std::vector<int32_t>& polygon, int32_t& startX) const;

@@ -1,9 +1,14 @@
 // Bulkhead refinement: one bulkhead at a time where the straight lines between
 // bulkheads stray furthest from the profile curves.
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/DXF.h"
+#include "model/curves/GeneralMethods.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 
@@ -44,20 +49,195 @@ int32_t DXF::jWhereBiggestProfileDelta() {
     return station;
 }
 
+namespace {
+
+using Node = std::pair<int32_t, double>;
+
+// A prediction between two bulkheads, as the predictions' walk computes it.
+double Between(const Node& prior, const Node& next, int32_t z) {
+    const double span = static_cast<double>(next.first - prior.first);
+    return prior.second + ((next.second - prior.second) * static_cast<double>(z - prior.first)) / span;
+}
+
+// The predictions of one curve at the samples strictly between the bulkheads
+// either side of a new one at sample `at`: before it on the chord from `lo`,
+// from it on on the chord to `hi`. The samples outside keep their chords, so
+// their predictions stand. Gives the range refilled; false (nothing changed)
+// where a chord would have no length or the new bulkhead is no sample here.
+bool Refill(const platform::IntArray& stations, platform::DoubleArray& out, int32_t offset, int32_t at,
+            const Node& lo, const Node& mid, const Node& hi, int32_t& first, int32_t& last) {
+    const int32_t n = out.UBound();
+    if (at < 0 || at > n || stations[at + offset] != mid.first) return false;
+    if (!(lo.first < mid.first && mid.first < hi.first)) return false;
+    int32_t i = at;
+    while (i > 0 && stations[i - 1 + offset] > lo.first) --i;
+    first = i;
+    for (; i < at; ++i) out[i] = Between(lo, mid, stations[i + offset]);
+    for (; i <= n && stations[i + offset] < hi.first; ++i) out[i] = Between(mid, hi, stations[i + offset]);
+    last = i - 1;
+    return true;
+}
+
+// How far each sample's prediction strays from its curve, kept per curve and
+// brought up to date where a new bulkhead changed the predictions: the search
+// for the next bulkhead then reads these instead of working them all out
+// again. The same sums as jWhereBiggestProfileDelta, so the same bulkheads.
+class Deviations {
+public:
+    explicit Deviations(const DXF& m) {
+        n_ = m.ActDkY.UBound();
+        nw_ = m.ActWaX.UBound();
+        deckFactor_.assign(static_cast<size_t>(n_ + 1), 1.0);
+        keelFactor_.assign(static_cast<size_t>(n_ + 1), 1.0);
+        auto slopeFactor = [&](const platform::DoubleArray& a, int32_t i) {
+            if (!m.CheckPointToLine || i <= 0 || i >= n_) return 1.0;
+            const double s =
+                std::fabs((a[i + 1] - a[i - 1]) / static_cast<double>(m.ActPreZmm[i + 1] - m.ActPreZmm[i - 1]));
+            return 1.0 / std::sqrt(1.0 + s * s);
+        };
+        for (int32_t i = 0; i <= n_; ++i) {
+            deckFactor_[static_cast<size_t>(i)] = slopeFactor(m.ActDkY, i);
+            keelFactor_[static_cast<size_t>(i)] = slopeFactor(m.ActKlY, i);
+        }
+        deck_.assign(static_cast<size_t>(n_ + 1), 0.0);
+        seam_.assign(static_cast<size_t>(n_ + 1), 0.0);
+        keel_.assign(static_cast<size_t>(n_ + 1), 0.0);
+        water_.assign(static_cast<size_t>(nw_ + 1), 0.0);
+        Update(m, 0, n_);
+        UpdateWater(m, 0, nw_);
+    }
+
+    void Update(const DXF& m, int32_t first, int32_t last) {
+        for (int32_t i = first; i <= last; ++i) {
+            const auto at = static_cast<size_t>(i);
+            deck_[at] = std::fabs(m.ActDkY[i] - m.PreDkY[i]) * deckFactor_[at];
+            const double dx = m.ActSmX[i] - m.PreSmX[i];
+            const double dy = m.ActSmY[i] - m.PreSmY[i];
+            seam_[at] = std::sqrt(dx * dx + dy * dy);
+            keel_[at] = std::fabs(m.ActKlY[i] - m.PreKlY[i]) * keelFactor_[at];
+        }
+    }
+    void UpdateWater(const DXF& m, int32_t first, int32_t last) {
+        for (int32_t j = first; j <= last; ++j) water_[static_cast<size_t>(j)] = std::fabs(m.ActWaX[j] - m.PreWaX[j]);
+    }
+
+    // The station of the first of the furthest in the order deck, seam,
+    // waterline, keel, each from bow to stern; the distance goes to Discrepancy.
+    int32_t Biggest(DXF& m) const {
+        double best = -1;
+        int32_t station = 0;
+        auto consider = [&](const std::vector<double>& e, int32_t offset) {
+            for (size_t i = 0; i < e.size(); ++i)
+                if (e[i] > best) {
+                    best = e[i];
+                    station = m.ActPreZmm[static_cast<int32_t>(i) + offset];
+                }
+        };
+        consider(deck_, 0);
+        consider(seam_, 0);
+        consider(water_, m.OffsetActPreWa);
+        consider(keel_, 0);
+        m.Discrepancy = best;
+        return station;
+    }
+
+private:
+    int32_t n_ = -1, nw_ = -1;
+    std::vector<double> deckFactor_, keelFactor_;
+    std::vector<double> deck_, seam_, water_, keel_;
+};
+
+// The predictions around the bulkhead just added at station p, index k.
+bool RefillAround(DXF& m, Deviations& d, int32_t p) {
+    int32_t k = 0;
+    while (k < m.TotBulk && m.BZ[k] != p) ++k;
+    if (k == m.TotBulk) return false;
+    const int32_t at = GeneralMethods::FindInSortedArray(m.ActPreZmm, p);
+    auto node = [&](int32_t j, double bow, double stern, const std::function<double(int32_t)>& value) {
+        if (j < 0) return Node{m.zBow, bow};
+        if (j >= m.TotBulk) return Node{m.zStern, stern};
+        return Node{m.BZ[j], value(j)};
+    };
+    auto refill = [&](platform::DoubleArray& out, double bow, double stern, const std::function<double(int32_t)>& value,
+                      int32_t& first, int32_t& last) {
+        return Refill(m.ActPreZmm, out, 0, at, node(k - 1, bow, stern, value), node(k, bow, stern, value),
+                      node(k + 1, bow, stern, value), first, last);
+    };
+    // The exit bulkhead's keel lies on the waterline.
+    auto keel = [&](int32_t j) {
+        if (j == m.LeaveNB) return 0.0;
+        if (j > m.EnterNB && j < m.LeaveNB) return m.UW[j - m.OffsetUW].get2(m.NumUW - 1);
+        return m.SD[j].get2(m.NumSD - 1);
+    };
+    int32_t first = 0, last = -1, f = 0, l = -1;
+    if (!refill(m.PreDkY, m.yBow, m.yStern, [&](int32_t j) { return m.DK[j].get2(0); }, first, last)) return false;
+    if (!refill(m.PreSmX, m.xBow, m.xStern, [&](int32_t j) { return m.SD[j].get1(0); }, f, l) || f != first || l != last)
+        return false;
+    if (!refill(m.PreSmY, m.yBow, m.yStern, [&](int32_t j) { return m.SD[j].get2(0); }, f, l) || f != first || l != last)
+        return false;
+    if (!refill(m.PreKlY, m.yBow, m.yStern, keel, f, l) || f != first || l != last) return false;
+    d.Update(m, first, last);
+    // The waterline's chords run from the entry to the exit through the
+    // bulkheads in the water; one outside it changes none of them.
+    if (k > m.EnterNB && k < m.LeaveNB && m.PreWaX.UBound() >= 0) {
+        const double keelWidth = static_cast<double>(m.xEnterLeave);
+        auto water = [&](int32_t j) {
+            if (j <= m.EnterNB) return Node{m.zEnter, keelWidth};
+            if (j >= m.LeaveNB) return Node{m.zLeave, keelWidth};
+            return Node{m.BZ[j], m.SD[j].get1(m.NumSD - 1)};
+        };
+        if (!Refill(m.ActPreZmm, m.PreWaX, m.OffsetActPreWa, at - m.OffsetActPreWa, water(k - 1), water(k),
+                    water(k + 1), f, l))
+            return false;
+        d.UpdateWater(m, f, l);
+    }
+    return true;
+}
+
+}  // namespace
+
 void DXF::AddEnoughBulkheads() {
     Discrepancy = -1;
+    const bool dimensioned = PreDkY.UBound() >= 0 && PreDkY.UBound() == ActDkY.UBound() &&
+                             PreWaX.UBound() == ActWaX.UBound();
+    if (ShowMsgBoxes || !dimensioned) {
+        // Each pass's message names its curve: the full search.
+        int32_t r = 0;
+        while (true) {
+            ++r;
+            const int32_t p = jWhereBiggestProfileDelta();
+            // A station that holds a bulkhead already has a prediction equal to
+            // its curve, so it can only win when nothing better is left: stop.
+            if (!AddBulkhead(p)) return;
+            FillPreDkY();
+            FillPreKlY();
+            FillPreSmX();
+            FillPreSmY();
+            FillPreWaX();
+            if (Discrepancy < AccuracyProfile || r >= TotalVertexNum - 2) return;
+        }
+    }
+    Deviations d(*this);
     int32_t r = 0;
     while (true) {
         ++r;
-        const int32_t p = jWhereBiggestProfileDelta();
-        // A station that holds a bulkhead already has a prediction equal to
-        // its curve, so it can only win when nothing better is left: stop.
+        const int32_t p = d.Biggest(*this);
         if (!AddBulkhead(p)) return;
-        FillPreDkY();
-        FillPreKlY();
-        FillPreSmX();
-        FillPreSmY();
-        FillPreWaX();
+        bool local = false;
+        try {
+            local = RefillAround(*this, d, p);
+        } catch (...) {
+            local = false;
+        }
+        if (!local) {
+            // The whole walk, with its own messages, and every distance anew.
+            FillPreDkY();
+            FillPreKlY();
+            FillPreSmX();
+            FillPreSmY();
+            FillPreWaX();
+            d = Deviations(*this);
+        }
         if (Discrepancy < AccuracyProfile || r >= TotalVertexNum - 2) return;
     }
 }

@@ -1,7 +1,11 @@
 // The DXF files of the mesh: fixed sections, 3DFACE records, the whole-hull
 // writers in three axis orders and the underwater-hull writer.
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/DXF.h"
 #include "model/curves/GeneralMethods.h"
@@ -19,7 +23,66 @@ void Pairs(TextOutput& out, std::initializer_list<std::string_view> lines) {
 
 // Coordinates are written as the shortest text that reads back as the same
 // double; a non-finite value throws, so the file is never completed with one.
-void Number(TextOutput& out, double value) { out.WriteLine(platform::ShortestText(value)); }
+// A vertex's coordinates recur in the faces around it, so each text is made
+// once and kept in a small table keyed by the double's bits (a slot that
+// another value takes is made again when its own value returns).
+class CoordinateTexts {
+public:
+    std::string_view Of(double value) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Slot& s = slots_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
+        if (!s.used || s.bits != bits) {
+            s.used = false;
+            std::string text;
+            platform::AppendShortest(text, value);
+            s.length = static_cast<uint8_t>(text.copy(s.text, sizeof s.text));
+            s.bits = bits;
+            s.used = true;
+        }
+        return {s.text, s.length};
+    }
+
+private:
+    static constexpr int kBits = 12;
+    struct Slot {
+        uint64_t bits = 0;
+        bool used = false;
+        uint8_t length = 0;
+        char text[30];  // the longest shortest text of a double has 24 characters
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kBits);
+};
+
+CoordinateTexts& Texts() {
+    thread_local CoordinateTexts texts;
+    return texts;
+}
+
+void AppendInt(std::string& record, int32_t value) {
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    record.append(buf, static_cast<size_t>(r.ptr - buf));
+}
+
+// One coordinate: its group code line and its text line.
+void AppendCoordinate(std::string& record, const char* code, double value) {
+    record += code;
+    record += '\n';
+    record += Texts().Of(value);
+    record += '\n';
+}
+
+// The start of an entity record: its name, layer and colour.
+void AppendEntityHead(std::string& record, const char* name, int32_t layer, int32_t colour) {
+    record += "0\n";
+    record += name;
+    record += "\n8\n";
+    AppendInt(record, layer);
+    record += "\n62\n";
+    AppendInt(record, colour);
+    record += '\n';
+}
 
 struct Corner {
     double x, y, z;  // half-width, height, station
@@ -75,21 +138,19 @@ void DXF::QuadrangleFace(TextOutput& out, int32_t layer, int32_t colour, double 
     const double zs[4] = {z1, z2, z3, z4};
     static const char* const codes[4][3] = {{"10", "20", "30"}, {"11", "21", "31"}, {"12", "22", "32"},
                                             {"13", "23", "33"}};
+    // Both copies made in one buffer and handed to the output in one call.
+    thread_local std::string record;
+    record.clear();
     for (int32_t copy = 0; copy < (BothSides ? 2 : 1); ++copy) {
-        out.WriteLine("0");
-        out.WriteLine("3DFACE");
-        WriteLayerCode(out, layer);
-        WriteColourCode(out, colour);
+        AppendEntityHead(record, "3DFACE", layer, colour);
         for (int32_t c = 0; c < 4; ++c) {
-            out.WriteLine(codes[c][0]);
             // The mirrored copy negates X; 0 stays 0 (never "-0").
-            Number(out, copy == 0 ? xs[c] : -xs[c]);
-            out.WriteLine(codes[c][1]);
-            Number(out, ys[c]);
-            out.WriteLine(codes[c][2]);
-            Number(out, zs[c]);
+            AppendCoordinate(record, codes[c][0], copy == 0 ? xs[c] : -xs[c]);
+            AppendCoordinate(record, codes[c][1], ys[c]);
+            AppendCoordinate(record, codes[c][2], zs[c]);
         }
     }
+    out.Write(record);
 }
 
 void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
@@ -99,16 +160,12 @@ void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1
 
 void DXF::Line3D(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
                  double y2, double z2, double, double, double) const {
-    out.WriteLine("0");
-    out.WriteLine("LINE");
-    WriteLayerCode(out, layer);
-    WriteColourCode(out, colour);
+    std::string record;
+    AppendEntityHead(record, "LINE", layer, colour);
     const double v[6] = {x1, y1, z1, x2, y2, z2};
     static const char* const codes[6] = {"10", "20", "30", "11", "21", "31"};
-    for (int32_t i = 0; i < 6; ++i) {
-        out.WriteLine(codes[i]);
-        Number(out, v[i]);
-    }
+    for (int32_t i = 0; i < 6; ++i) AppendCoordinate(record, codes[i], v[i]);
+    out.Write(record);
 }
 
 void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const {

@@ -36,6 +36,12 @@ const CrossSection& sectionAt(const Kayak& design, int32_t positionMm) {
     return all[static_cast<size_t>(station)];
 }
 
+// Centimetre texts appended to a line, as sMm2Cm writes them.
+void appendCm(std::string& line, const std::string& d, double mm, int32_t decimals) {
+    line += d;
+    platform::AppendFixed(line, mm / 10.0, decimals, false);
+}
+
 // The outline functions' answer where there is no point.
 bool noPoint(double v) { return !std::isfinite(v) || std::fabs(v + 99999.0) < 0.5; }
 
@@ -205,21 +211,8 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
 }  // namespace
 
 std::string TwoDecimals(double v) {
-    // Format judges a half on the value's 15-digit text; away from a half the
-    // nearest hundredth of the binary value is the same, so only values within
-    // 1e-4 of a half (and huge or non-finite ones) need its slower path.
-    if (!std::isfinite(v) || std::fabs(v) >= 1.0e7) return Format(v, "-0.00");
-    const double a = std::fabs(v) * 100.0;
-    const double whole = std::floor(a);
-    const double part = a - whole;
-    if (std::fabs(part - 0.5) < 1.0e-4) return Format(v, "-0.00");
-    const int64_t n = static_cast<int64_t>(whole) + (part > 0.5 ? 1 : 0);
     std::string text;
-    if (v < 0 && n != 0) text += '-';
-    text += std::to_string(n / 100);
-    text += '.';
-    text += static_cast<char>('0' + (n % 100) / 10);
-    text += static_cast<char>('0' + n % 10);
+    platform::AppendFixed(text, v, 2, true);
     return text;
 }
 
@@ -231,14 +224,14 @@ void appendBlock(std::vector<std::string>& lines, const std::vector<OutlineRow>&
     for (const OutlineRow& r : rows) {
         std::string line;
         line.reserve(48);
-        line += TwoDecimals(r.x * f);
+        platform::AppendFixed(line, r.x * f, 2, true);
         line += '\t';
-        line += TwoDecimals(r.y * f);
+        platform::AppendFixed(line, r.y * f, 2, true);
         if (values == 4) {
             line += '\t';
-            line += TwoDecimals(r.ix * f);
+            platform::AppendFixed(line, r.ix * f, 2, true);
             line += '\t';
-            line += TwoDecimals(r.iy * f);
+            platform::AppendFixed(line, r.iy * f, 2, true);
         }
         lines.push_back(std::move(line));
     }
@@ -300,16 +293,17 @@ std::vector<std::string> PairRows(const Kayak& design, int32_t positionMm, const
     std::string xLine = join({block, sMm2Cm(positionMm, 0), sMm2Cm(-xs.rDraft, 2), sMm2Cm(xs.rDeckHt, 2),
                               sMm2Cm(xs.rWatHalfWth, 2), "Seam Width", sMm2Cm(xs.rSeamHalfWth, 2), "X (Width)"},
                              d);
-    for (int64_t x = 0; x <= limit; x += g) xLine += d + sMm2Cm(static_cast<double>(x), 1);
+    for (int64_t x = 0; x <= limit; x += g) appendCm(xLine, d, static_cast<double>(x), 1);
     lines.push_back(std::move(xLine));
     std::string yLine = join({"", "", "", "", "", "Seam Height", sMm2Cm(xs.rSeamHt, 2), "Y (Height)"}, d);
+    const CrossSection::ShapeMemo memo(xs);
     if (skin) {
         const auto polygon = polygonFor(xs, block, *skin);
         if (!polygon.empty())
-            for (double y : SkinPolygon::HeightsAt(polygon, g, limit)) yLine += d + sMm2Cm(y, 2);
+            for (double y : SkinPolygon::HeightsAt(polygon, g, limit)) appendCm(yLine, d, y, 2);
     } else if (block == "DECK" || block == "HULL") {
         for (int64_t x = 0; x <= limit; x += g)
-            yLine += d + sMm2Cm(block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+            appendCm(yLine, d, block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
     }
     lines.push_back(std::move(yLine));
     if (block == "DECK" && positionMm == design.iLen)
@@ -326,11 +320,12 @@ std::string ColumnRow(const Kayak& design, int32_t positionMm, const std::string
     std::string row = label + d + sMm2Cm(positionMm, 0) + d + sMm2Cm(xs.rWatHalfWth, 2) + d +
                       sMm2Cm(xs.rSeamHalfWth, 2) + d + sMm2Cm(xs.rSeamHt, 2) + d;
     if (label != "DECK" && label != "HULL") return row;
+    const CrossSection::ShapeMemo memo(xs);
     if (skin) {
-        for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) row += d + sMm2Cm(y, 2);
+        for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) appendCm(row, d, y, 2);
     } else {
         for (int64_t x = 0; x <= limit; x += g)
-            row += d + sMm2Cm(label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+            appendCm(row, d, label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
     }
     return row;
 }
@@ -404,16 +399,25 @@ std::vector<std::string> XyzFileLines(Kayak& design, const OutputOptions& o) {
     const std::string& d = o.delimiter;
     const int32_t g = std::max(1, o.gridStep);
     std::vector<std::string> l;
-    auto grid = [&](int64_t x, double y, int32_t p) { l.push_back(sMm2Cm(static_cast<double>(x), 1) + d + sMm2Cm(y, 2) + d + sMm2Cm(p, 0)); };
-    auto exact = [&](double x, double y, int32_t p) { l.push_back(sMm2Cm(x, 2) + d + sMm2Cm(y, 2) + d + sMm2Cm(p, 0)); };
+    auto row = [&](double x, int32_t xDecimals, double y, int32_t p) {
+        std::string line;
+        platform::AppendFixed(line, x / 10.0, xDecimals, false);
+        appendCm(line, d, y, 2);
+        appendCm(line, d, p, 0);
+        l.push_back(std::move(line));
+    };
+    auto grid = [&](int64_t x, double y, int32_t p) { row(static_cast<double>(x), 1, y, p); };
+    auto exact = [&](double x, double y, int32_t p) { row(x, 2, y, p); };
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
+        const CrossSection::ShapeMemo memo(xs);
         const double s = std::floor(xs.rSeamHalfWth);
         for (int64_t x = 0; x <= s; x += g) grid(x, xs.rChosenDeckY_X(static_cast<double>(x)), p);
         if (std::fabs(xs.rSeamHalfWth - s) > 0.01) exact(xs.rSeamHalfWth, xs.rChosenSideY_X(xs.rSeamHalfWth), p);
     }
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
+        const CrossSection::ShapeMemo memo(xs);
         const double w = std::floor(xs.rWatHalfWth);
         int64_t x = 0;
         for (; x <= w; x += g) grid(x, xs.rHullY_X(static_cast<double>(x)), p);
@@ -424,8 +428,14 @@ std::vector<std::string> XyzFileLines(Kayak& design, const OutputOptions& o) {
     return l;
 }
 
-std::vector<OutlineRow> HullWalk(const CrossSection& section, double skin) { return walk(section, skin, false); }
-std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) { return walk(section, skin, true); }
+std::vector<OutlineRow> HullWalk(const CrossSection& section, double skin) {
+    const CrossSection::ShapeMemo memo(section);
+    return walk(section, skin, false);
+}
+std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) {
+    const CrossSection::ShapeMemo memo(section);
+    return walk(section, skin, true);
+}
 
 std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& o) {
     const Scale scale = ScaleOf(o.scale);

@@ -77,6 +77,12 @@ std::vector<Point> Hull(const CrossSection& section, double skin, std::vector<bo
     return build(section, skin, false, heightSteps);
 }
 
+namespace {
+// A row made from a point the outline does not have lies within the skin of
+// its answer -99999; no hull comes within 90 m of that.
+bool missing(const Point& p) { return p.x < -90000.0 || p.y < -90000.0; }
+}  // namespace
+
 std::vector<double> HeightsAt(const std::vector<Point>& polygon, int32_t step, double limit) {
     std::vector<double> heights;
     if (polygon.empty() || step < 1) return heights;
@@ -86,12 +92,8 @@ std::vector<double> HeightsAt(const std::vector<Point>& polygon, int32_t step, d
         const double X = static_cast<double>(x);
         for (;;) {
             const Point& a = polygon[r];
-            if (std::fabs(a.x - X) < 0.00001) {
-                heights.push_back(a.y);
-                break;
-            }
-            if (r == last) {
-                heights.push_back(a.y);
+            if (std::fabs(a.x - X) < 0.00001 || r == last) {
+                heights.push_back(missing(a) ? kNoPoint : a.y);
                 break;
             }
             const Point& b = polygon[r + 1];
@@ -99,7 +101,7 @@ std::vector<double> HeightsAt(const std::vector<Point>& polygon, int32_t step, d
                 ++r;
                 continue;
             }
-            heights.push_back(a.y + (X - a.x) * (b.y - a.y) / (b.x - a.x));
+            heights.push_back(missing(a) || missing(b) ? kNoPoint : a.y + (X - a.x) * (b.y - a.y) / (b.x - a.x));
             break;
         }
     }

@@ -26,6 +26,10 @@ std::vector<Point> Hull(const CrossSection& section, double skin, std::vector<bo
 // found by one forward walk from row 0 that never turns back (the first crossing
 // from the centreline is used where the polygon folds back in x). Should the
 // polygon end short of a half-breadth, the last row's height stands for it.
+// A height read from (or between) rows that the outline had no point for is
+// the outline's own no-point answer, kNoPoint, so every grid file writes the
+// one missing-value text "-9999.90" for it, skin or not.
+inline constexpr double kNoPoint = -99999.0;
 std::vector<double> HeightsAt(const std::vector<Point>& polygon, int32_t step, double limit);
 
 }  // namespace SkinPolygon

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -130,6 +132,54 @@ std::string Format(double value, std::string_view picture) {
     return cleanPrefix + (negative ? "-" : "") + number + cleanSuffix;
 }
 
+namespace {
+const char* fixedPicture(int32_t decimals, bool leadingZero) {
+    static const char* const optional[] = {"-#", "-#.0", "-#.00", "-#.000"};
+    static const char* const shown[] = {"-0", "-0.0", "-0.00", "-0.000"};
+    return leadingZero ? shown[decimals] : optional[decimals];
+}
+}  // namespace
+
+void AppendFixed(std::string& text, double value, int32_t decimals, bool leadingZero) {
+    if (decimals < 0 || decimals > 3) throw std::invalid_argument("AppendFixed: 0 to 3 decimals");
+    static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0};
+    static constexpr uint64_t kUnit[] = {1, 10, 100, 1000};
+    // Format rounds the value's 15-digit text. Below 1e7 that text lies within
+    // 1e-5 of the value in the last kept place (the product's own rounding is
+    // some 1e-6 there), so unless the value lies within 1e-4 of a half both
+    // round to the same neighbour and the binary value's digits can be used.
+    if (std::isfinite(value) && std::fabs(value) < 1.0e7) {
+        const double scaled = std::fabs(value) * kScale[decimals];
+        const double whole = std::floor(scaled);
+        const double part = scaled - whole;
+        if (std::fabs(part - 0.5) >= 1.0e-4) {
+            const uint64_t n = static_cast<uint64_t>(whole) + (part > 0.5 ? 1u : 0u);
+            char buf[32];
+            char* const end = buf + sizeof buf;
+            char* p = end;
+            uint64_t fraction = n % kUnit[decimals];
+            uint64_t integer = n / kUnit[decimals];
+            for (int32_t i = 0; i < decimals; ++i) {
+                *--p = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            if (decimals > 0) *--p = '.';
+            // A value below 1 has no digit before the point unless the picture
+            // asks for one; with no decimals it is the "0" Format writes.
+            if (integer > 0 || leadingZero || decimals == 0) {
+                do {
+                    *--p = static_cast<char>('0' + integer % 10);
+                    integer /= 10;
+                } while (integer > 0);
+            }
+            if (value < 0 && n != 0) *--p = '-';
+            text.append(p, static_cast<size_t>(end - p));
+            return;
+        }
+    }
+    text += Format(value, fixedPicture(decimals, leadingZero));
+}
+
 double Val(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -181,9 +231,12 @@ std::string Str(double value) {
     return std::string(buf, r.ptr);
 }
 
-std::string ShortestText(double value) {
+void AppendShortest(std::string& text, double value) {
     if (!std::isfinite(value)) throw NumericError("A coordinate is not a finite number");
-    if (value == 0.0) return "0";  // also -0
+    if (value == 0.0) {  // also -0
+        text += '0';
+        return;
+    }
     char buf[64];
     // A whole number of at most five digits, whose shortest text as a double
     // is its digits (from 100000 on, the exponent form can be shorter): the
@@ -192,11 +245,18 @@ std::string ShortestText(double value) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
             const auto r = std::to_chars(buf, buf + sizeof buf, whole);
-            return std::string(buf, r.ptr);
+            text.append(buf, static_cast<size_t>(r.ptr - buf));
+            return;
         }
     }
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, r.ptr);
+    text.append(buf, static_cast<size_t>(r.ptr - buf));
+}
+
+std::string ShortestText(double value) {
+    std::string text;
+    AppendShortest(text, value);
+    return text;
 }
 
 int32_t ToInt32(double value) {

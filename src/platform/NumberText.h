@@ -27,6 +27,13 @@ public:
 // infinities "INF"/"-INF".
 std::string Format(double value, std::string_view picture);
 
+// Format's text under the pictures "-#", "-#.0", "-#.00" and "-#.000" (no
+// digit before the point of a value below 1) or, with `leadingZero`, "-0",
+// "-0.0", "-0.00" and "-0.000", for 0 to 3 decimals, appended to `text`: the
+// same characters, without parsing a picture or building the digits as text.
+// Other decimal counts throw std::invalid_argument.
+void AppendFixed(std::string& text, double value, int32_t decimals, bool leadingZero);
+
 // Value of the number at the start of the text (after leading blanks): optional
 // sign, digits, optional fraction and exponent. 0 when there is none.
 double Val(std::string_view text);
@@ -43,6 +50,8 @@ std::string Str(double value);
 // programs read: "." whatever the locale, -0 as "0". NaN and infinities throw
 // NumericError, so such a file is never written with one.
 std::string ShortestText(double value);
+// ShortestText's text appended to `text`; throws as ShortestText does.
+void AppendShortest(std::string& text, double value);
 
 // Real to 32-bit integer dropping the fraction (towards zero); values beyond the
 // range saturate; NaN throws NumericError.

@@ -11,8 +11,35 @@ std::vector<RecordingGraphics::Call> RecordingGraphics::CallsOf(const std::strin
     return out;
 }
 
-void RecordingGraphics::record(const std::string& op, std::vector<int32_t> args, std::string text) {
-    calls_.push_back(Call{op, std::move(args), std::move(text), colour_});
+void RecordingGraphics::Clear() {
+    spare_.reserve(spare_.size() + calls_.size());
+    for (Call& c : calls_) spare_.push_back(std::move(c));
+    calls_.clear();
+}
+
+RecordingGraphics::Call& RecordingGraphics::next(const char* op) {
+    if (spare_.empty()) {
+        calls_.emplace_back();
+    } else {
+        calls_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+    }
+    Call& c = calls_.back();
+    c.op = op;
+    c.colour = colour_;
+    return c;
+}
+
+void RecordingGraphics::record(const char* op, std::initializer_list<int32_t> args, std::string text) {
+    Call& c = next(op);
+    c.args.assign(args);
+    c.text = std::move(text);
+}
+
+void RecordingGraphics::record(const char* op, const std::vector<int32_t>& args) {
+    Call& c = next(op);
+    c.args.assign(args.begin(), args.end());
+    c.text.clear();
 }
 
 void RecordingGraphics::SetColor(Color colour) {

@@ -1,5 +1,6 @@
 #pragma once
 // A Graphics that records every call, for tests of drawing code.
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -23,7 +24,7 @@ public:
     const std::vector<Call>& Calls() const { return calls_; }
     std::vector<Call> CallsOf(const std::string& op) const;
     size_t Count(const std::string& op) const { return CallsOf(op).size(); }
-    void Clear() { calls_.clear(); }
+    void Clear();
     void Resize(int32_t width, int32_t height) { width_ = width; height_ = height; }
 
     int32_t Width() const override { return width_; }
@@ -53,13 +54,19 @@ public:
     void DrawCautionIcon(int32_t x, int32_t y) override { record("DrawCautionIcon", {x, y}); }
 
 private:
-    void record(const std::string& op, std::vector<int32_t> args, std::string text = {});
+    void record(const char* op, std::initializer_list<int32_t> args, std::string text = {});
+    void record(const char* op, const std::vector<int32_t>& args);
+    // A new call, in a cleared call's storage where there is one.
+    Call& next(const char* op);
     int32_t width_;
     int32_t height_;
     int32_t textSize_ = 12;
     Color colour_{};
     std::map<std::pair<int32_t, int32_t>, Color> pixels_;
     std::vector<Call> calls_;
+    // Calls cleared away, kept for their storage: a picture of a million
+    // segments recorded anew costs no allocation per call.
+    std::vector<Call> spare_;
 };
 
 }  // namespace platform

@@ -184,8 +184,17 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
             fill(eSeamLeft, n - 1, false, false, true, cDeckFillLeft);
         }
         platform::Graphics& g = canvas.Graphics();
+        // Every row is an end of two segments: placed once, not once per segment.
+        const int32_t rows = ppXY.ar1.Count();
+        std::vector<int32_t> px(static_cast<size_t>(rows)), py(static_cast<size_t>(rows));
+        std::vector<char> placed(static_cast<size_t>(rows));
+        for (int32_t r = 0; r < rows; ++r) {
+            const auto i = static_cast<size_t>(r);
+            placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], px[i], py[i]);
+        }
         auto line = [&](int32_t a, int32_t b) {
-            canvas.DrawRealLine(ppXY.ar1[a], ppXY.ar2[a], ppXY.ar1[b], ppXY.ar2[b]);
+            const auto i = static_cast<size_t>(a), j = static_cast<size_t>(b);
+            if (placed.at(i) && placed.at(j)) g.DrawLine(px[i], py[i], px[j], py[j]);
         };
         if (what.SeamLine) {
             g.SetColor(cSeamLine);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -47,6 +48,26 @@ TEST(PixelRule, RefusesWhatIsNotANumberAndHoldsHugeValuesAtTheLimit) {
     // A product rounded first, the zero pixel added after: round(1.25 x 2) + 10.
     EXPECT_TRUE(PixelRule::Scaled(1.25, 2.0, 10, p));
     EXPECT_EQ(p, 13);
+}
+
+// The rounding takes no library call; it must still agree with std::round
+// wherever a pixel can land, at the values where a shortcut such as adding one
+// half goes wrong (the largest double below a half rounds up when 0.5 is added)
+// and next to the limit, and it must be odd, as the mirrored outlines rely on.
+TEST(PixelRule, RoundAgreesWithTheLibraryAndIsOdd) {
+    const double below = std::nextafter(0.5, 0.0);
+    const double limit = PixelRule::kLimit;
+    const double values[] = {0.0,   -0.0,  below, -below, 0.5,         -0.5,         1.5,          -1.5,
+                             2.5,   -2.5,  1e-300, 4503599.5, limit - 0.5, -(limit - 0.5), std::nextafter(limit, 0.0),
+                             limit, -limit, limit + 0.5, 123456.49999999999};
+    for (double v : values) {
+        int32_t got = 99, mirrored = 99;
+        ASSERT_TRUE(PixelRule::Round(v, got)) << v;
+        ASSERT_TRUE(PixelRule::Round(-v, mirrored)) << v;
+        const double want = std::fmin(std::fmax(std::round(v), -limit), limit);
+        EXPECT_EQ(got, static_cast<int32_t>(want)) << v;
+        EXPECT_EQ(mirrored, -got) << v;
+    }
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 
 #include "OutputFilesFixture.h"
+#include "model/curves/CurveArea.h"
+#include "model/design/UpToDateManager.h"
+#include "platform/NumberText.h"
+#include "support/RandomDesign.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/Sideview.h"
@@ -319,6 +324,56 @@ TEST_F(OutputFilesTest, PointWhateverTheLocale) {
     std::locale::global(previous);
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_EQ(row.rfind("DECK\t10\t250.00\t250.00\t300.00\t\t400.00\t400.00\t399.99\t", 0), 0u) << row;
+}
+
+// An end section whose keel lies above the water has no underwater outline:
+// the row without skin reads the marker there, and the row with a skin must
+// read the same marker rather than -9998.90 (the marker moved by the skin) or
+// heights drawn towards it, which a reader filtering on the marker misses.
+// Random design 7, station 5, skin 10 mm, the default 10 mm grid.
+class MissingPointRows : public FreshDesign {};
+
+TEST_F(MissingPointRows, ColumnRowKeepsTheMarkerWithAndWithoutSkin) {
+    Kayak& k = K();
+    randomdesign::Make(k, 7);
+    k.SV->CalcHighestDeck();
+    k.CA->DisplacementFromMaxArea();
+    k.UM->dimXG_Up2D = false;
+    k.UM->allXS_Up2D = false;
+    k.XG->UpdateAllXS();
+    OutputOptions o;
+    o.delimiter = ",";
+    const std::string skin = OutputFiles::ColumnRow(k, 50, "HULL", o, 10);
+    const std::string plain = OutputFiles::ColumnRow(k, 50, "HULL", o, std::nullopt);
+    auto heights = [](const std::string& row) {
+        std::vector<std::string> cells;
+        std::string cell;
+        for (char c : row + ",") {
+            if (c != ',') {
+                cell += c;
+                continue;
+            }
+            cells.push_back(cell);
+            cell.clear();
+        }
+        return std::vector<std::string>(cells.begin() + 6, cells.end());
+    };
+    const std::vector<std::string> withSkin = heights(skin), without = heights(plain);
+    // The keel raised by the skin on the centreline, then the missing point
+    // (it read -9998.90).
+    ASSERT_GE(withSkin.size(), 3u) << skin;
+    EXPECT_EQ(withSkin[0], "29.62") << skin;
+    EXPECT_EQ(withSkin[1], "-9999.90") << skin;
+    EXPECT_NE(std::find(without.begin(), without.end(), "-9999.90"), without.end()) << plain;
+    // Every other cell of either row is a height of the hull, metres from the marker.
+    for (const auto* cells : {&withSkin, &without}) {
+        for (const std::string& c : *cells) {
+            if (c == "-9999.90") continue;
+            EXPECT_GT(platform::Val(c), -1000.0) << c;
+        }
+    }
+    // The reference cells stay those of the outer surface.
+    EXPECT_EQ(skin.substr(0, skin.find(",,")), plain.substr(0, plain.find(",,")));
 }
 
 }  // namespace

@@ -99,8 +99,17 @@ TEST(SkinPolygonSearch, ForwardSearchCases) {
         double limit;
         std::vector<double> heights;
     };
+    // Rows made from outline points that are missing: one lowered by a 10 mm
+    // skin from the no-point answer, one thrown to its half-breadth.
+    const std::vector<Point> gap = {{0, 10}, {4, -99989}, {10, 20}, {20, 0}};
+    const std::vector<Point> wide = {{0, 10}, {-99995, 14}, {10, 20}, {20, 0}};
+    const double no = SkinPolygon::kNoPoint;
     const Case cases[] = {
         {&poly, 2, 8, {10, 12, 14, 16, 18}},  // exact row, interpolation, row r + 1 through the interpolation
+        // The marker on the missing row and between it and its neighbours,
+        // never a number moved by the skin or drawn towards the marker.
+        {&gap, 2, 14, {10, no, no, no, no, no, 16, 12}},
+        {&wide, 5, 20, {10, no, no, 10, 0}},
         {&poly, 5, 20, {10, 15, 20, 10, 0}},  // the limit itself is included
         {&near, 10, 10, {10, 50}},            // within 0.00001 of a row takes it unchanged
         {&poly, 10, 9.5, {10}},               // limit below the step: only 0

@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -358,6 +360,65 @@ TEST(NumberTextShortestText, ReadsBackExactlyAndRefusesNonFinite) {
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()})
         EXPECT_THROW(ShortestText(bad), NumericError);
+}
+
+
+// The fixed-decimal fast path must write exactly Format's text: a half judged
+// on the binary value instead of the 15-digit text, a lost minus sign on a
+// value that rounds to zero, or a leading zero where the picture has none
+// would change the files that use it. The values are those whose text is
+// hardest: written halves (1.005, 0.125) and the doubles next to them, values
+// a hair either side of a whole hundredth, huge and tiny ones, and a spread of
+// ordinary ones.
+TEST(NumberTextAppendFixed, SameTextAsTheFormatPictures) {
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.004, -0.004, 0.005, -0.005, 1.005, 2.675, 1234.5,
+                                  -99999.0, -9999.9, 99999.5, 9999999.995, 9999999.0, 1.0e7, -1.0e7, 1.5e7, 1e300,
+                                  5e-324, 0.125, -0.125, 0.0625, 330.0, -14.66, 412.0,
+                                  std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    // Written halves at every place the pictures keep, and their neighbours.
+    for (int32_t places = 0; places <= 4; ++places)
+        for (int64_t k : {0, 1, 7, 12, 99, 1234, 99999, 123456})
+            for (double sign : {1.0, -1.0}) {
+                const double half = sign * (static_cast<double>(k) + 0.5) / std::pow(10.0, places);
+                values.push_back(half);
+                values.push_back(std::nextafter(half, 0.0));
+                values.push_back(std::nextafter(half, 2 * half));
+                const double whole = sign * static_cast<double>(k) / std::pow(10.0, places);
+                values.push_back(std::nextafter(whole, 0.0));
+                values.push_back(std::nextafter(whole, 2 * whole + sign));
+            }
+    // A spread of magnitudes from 1e-6 to 1e8 (a fixed sequence, so a failure repeats).
+    uint64_t state = 12345;
+    for (int32_t i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double magnitude = std::pow(10.0, -6.0 + 14.0 * unit);
+        values.push_back((state & 1) ? -magnitude : magnitude);
+    }
+    const char* const optional[] = {"-#", "-#.0", "-#.00", "-#.000"};
+    const char* const shown[] = {"-0", "-0.0", "-0.00", "-0.000"};
+    for (double v : values)
+        for (int32_t d = 0; d <= 3; ++d)
+            for (bool leadingZero : {false, true}) {
+                std::string text = "x";  // appended, not replaced
+                AppendFixed(text, v, d, leadingZero);
+                ASSERT_EQ(text, "x" + Format(v, leadingZero ? shown[d] : optional[d]))
+                    << std::setprecision(17) << v << " with " << d << " decimals";
+            }
+    std::string text;
+    EXPECT_THROW(AppendFixed(text, 1.0, 4, false), std::invalid_argument);
+    EXPECT_THROW(AppendFixed(text, 1.0, -1, false), std::invalid_argument);
+}
+
+TEST(NumberTextShortestText, AppendedTextIsTheSame) {
+    for (double v : {0.0, -0.0, 250.0, -99.107, 1.0 / 3, 1e-7, 1e20, 99999.0, 100000.0, -3.0, 0.1 + 0.2}) {
+        std::string text = "x";
+        AppendShortest(text, v);
+        EXPECT_EQ(text, "x" + ShortestText(v));
+    }
+    std::string text = "x";
+    EXPECT_THROW(AppendShortest(text, std::numeric_limits<double>::quiet_NaN()), NumericError);
 }
 
 }  // namespace

@@ -333,6 +333,9 @@ bool AppGui::_FileOpen_Action() {
 
 bool AppGui::_ToolRestoreGeneric_Action() {
     platform::Svc().ClearFocus();
+    // The generic values replace the design: unsaved changes are offered a save
+    // first, and Cancel or a cancelled save stops the restore.
+    if (!MayDiscardChanges("restoring the Generic values")) return false;
     if (!GeneralMethods::fOKCancel(kRestoreQuestion, 2, kRestoreTitle)) return false;
     app().RestoreGenericDesign();
     // The window in front closes after the reset: what it stores goes into the

@@ -5,6 +5,7 @@
 
 #include "model/design/UpToDateManager.h"
 #include "model/curves/Birdview.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
@@ -60,7 +61,7 @@ void Birdview::PreventSeamWaterOverlap() {
         const int32_t startWidth = iMaxWL_Wth;
         // With no amplitude left the waterline is the minimum keel half-width
         // along its whole length; never narrower than 2 mm.
-        const int32_t narrowest = std::max(2 * iMinKeelHalf, 2);
+        const int32_t narrowest = std::max(2 * iMinKeelHalf, DesignLimits::kNarrowestWaterline);
         Overlap o;
         bool stuck = false;
         for (int32_t pass = 1;; ++pass) {

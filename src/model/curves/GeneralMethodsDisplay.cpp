@@ -70,6 +70,11 @@ std::string sLbsFromCM_Cube(double cm3) {
 }
 
 std::string sMm2Cm(double mm, int32_t decimals) {
+    if (decimals >= 0 && decimals <= 3) {
+        std::string text;
+        platform::AppendFixed(text, mm / 10.0, decimals, false);
+        return text;
+    }
     static const char* const pictures[] = {"-#", "-#.0", "-#.00", "-#.000", "-#.0000", "-#.00000", "-#.000000"};
     const char* picture = decimals >= 0 && decimals <= 6 ? pictures[decimals] : "-#.00";
     return platform::Format(mm / 10.0, picture);

@@ -63,12 +63,16 @@ public:
     // runs first when they are not known, which can lower iRb or iRs.
     double rDraftAtPoint(int32_t location);
     // Finds the straight end runs when they are not known. Forgotten runs (-1)
-    // of a hull whose length, entry and exit are those of the last search are
+    // of a profile that holds every value the last search read, or left, are
     // taken again from that search, so the consistency pass that forgets them at
-    // every menu use never lowers a steep exponent a second time.
+    // every menu use never lowers a steep exponent a second time, while an edit
+    // of anything the search reads finds them anew, as reopening the design does.
     void DetermineStartEndAngleRocker();
     // Forgets the runs and the search they came from (another design was read).
     void ForgetRockerRuns();
+    // How many times a search has lowered iRb or iRs: a design read from a file
+    // whose rocker was lowered differs from the file.
+    int32_t ExponentsLowered() const { return exponentsLowered_; }
 
     // ---- Deck line ----
     double rDeckHeightAtPoint(int32_t station) const;
@@ -111,12 +115,12 @@ public:
         "sorted by location, each location once, and leaves out those beyond the hull.";
 
 private:
-    // The length, entry and exit the straight runs were last found for, and the
-    // runs found.
+    // The values the straight runs were last found for, and the runs found.
     std::vector<int32_t> rockerRunInputs() const;
     std::vector<int32_t> runInputs_;
     int32_t runBow_ = -1;
     int32_t runStern_ = -1;
+    int32_t exponentsLowered_ = 0;
     // The deck points the deck line is drawn through: the stored points when they
     // are usable, else a sorted, de-duplicated copy, reported once per distinct list.
     const TwoIntArray& deckPointsInUse() const;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/design/DesignLimits.h"
+
 class Sideview;
 class TwoIntArray;
 
@@ -43,9 +45,9 @@ int32_t HighestSeam(const Sideview& sv);
 constexpr int32_t kLowSeamBelowEnds = 10;
 // The least end height: it keeps the lowest seam at 10 mm or more, so the seam
 // never reaches the waterline and its field's lower limit always holds.
-constexpr int32_t kLeastEndHeight = 20;
+constexpr int32_t kLeastEndHeight = DesignLimits::kLeastEndHeight;
 // The highest an end may be typed.
-constexpr int32_t kMostEndHeight = 600;
+constexpr int32_t kMostEndHeight = DesignLimits::kMostEndHeight;
 
 // ---- Deck points (column 1 location mm, column 2 height mm) ----
 

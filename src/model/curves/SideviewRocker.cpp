@@ -93,10 +93,29 @@ int32_t searchRun(int32_t percent, int32_t stopDistance, double quadrantLength, 
     return tests > kRestartStep ? kFailedStep : n;
 }
 
+// The first of steps 1 to 98 that passes one end's test with the exponent as
+// it stands and the share as given; 0 when none does.
+int32_t firstPassingStep(int32_t percent, int32_t stopDistance, double quadrantLength, int32_t lengthExp,
+                         int32_t depthExp, int32_t draft, int32_t seamHeight, int32_t overhang) {
+    const double g = percent / 100.0;
+    const double limit = overhang > 0 ? g * seamHeight / overhang : std::numeric_limits<double>::infinity();
+    for (int32_t n = 1; n <= kFailedStep; ++n) {
+        const double theta = n * kStep;
+        const double dx = quadrantLength - quadrantLength * rCosRadianExp(theta, lengthExp);
+        const double dy = draft * rSinRadianExp(theta, depthExp);
+        if (std::sqrt(dx * dx + dy * dy) > stopDistance && dy / dx < limit) return n;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::vector<int32_t> Sideview::rockerRunInputs() const {
-    return {iLen, iEnter, iLeave};
+    // Every value the two searches read. The depth exponents are those the
+    // design holds, which after a search are the lowered ones: a design left as
+    // the search left it takes its runs again instead of lowering once more.
+    return {iLen,  iEnter, iLeave, iLocLowRk, iDft, iSeamHtBow, iSeamHtStern, iPercentHtEnd, iStopDistance,
+            iRmb,  iRms,   iRb,    iRs};
 }
 
 void Sideview::ForgetRockerRuns() {
@@ -112,10 +131,27 @@ void Sideview::DetermineStartEndAngleRocker() {
         iStartSternMultiplyDelta = runStern_;
         return;
     }
+    const int32_t bowExponent = iRb, sternExponent = iRs;
     iStartBowMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter, iRmb,
                                        iRb, iDft, iSeamHtBow, iEnter);
     iStartSternMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
                                          iRms, iRs, iDft, iSeamHtStern, iLen - iLeave);
+    // A search that lowered an exponent kept testing with the loosened share
+    // only. Opening the saved design searches with the lowered exponent from
+    // step 1: where that finds a step, it is the step, so the design reopens
+    // with the keel it was saved with. Where it finds none, the step stays.
+    if (iRb != bowExponent) {
+        ++exponentsLowered_;
+        if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter,
+                                               iRmb, iRb, iDft, iSeamHtBow, iEnter))
+            iStartBowMultiplyDelta = n;
+    }
+    if (iRs != sternExponent) {
+        ++exponentsLowered_;
+        if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
+                                               iRms, iRs, iDft, iSeamHtStern, iLen - iLeave))
+            iStartSternMultiplyDelta = n;
+    }
     runInputs_ = rockerRunInputs();
     runBow_ = iStartBowMultiplyDelta;
     runStern_ = iStartSternMultiplyDelta;

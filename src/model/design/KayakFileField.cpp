@@ -1,5 +1,7 @@
 #include "model/design/KayakFileField.h"
 
+#include "model/design/DesignLimits.h"
+
 namespace {
 
 using F = KayakFileField;
@@ -7,33 +9,37 @@ using A = KayakFileField::Anchor;
 using C = KayakFileField::Classic;
 using Range = KayakFileField::Range;
 
-// The ranges of the fields and steppers that set each value. The length's are
-// those of the length fields: never above 9999 mm, and never below 70 mm, the
-// least that the curve of areas accepts (entry at 10, maximum 20 after it,
-// length 40 after).
-constexpr double kMaxLength = 9999;
+// The ranges the windows' fields, arrows, order rules and consistency passes
+// leave each value in (DesignLimits), so that the reader takes every design
+// the windows can make.
+namespace L = DesignLimits;
+constexpr double kMaxLength = L::kLongest;
 constexpr Range kUnchecked{0, 0, false};
-constexpr Range kExponent{1, 500};  // hundredth-powers of a superellipse quadrant
-constexpr Range kSeamHeight{10, 600};
+constexpr Range kExponent{L::kExponent.min, L::kExponent.max};
+constexpr Range kSeamHeight{L::kLowestSeam, L::kMostEndHeight};
 constexpr Range kBezierControl{1, 9};
-constexpr Range kHalfWidth{0, 20};
-constexpr Range kWidth{100, 9900};
+constexpr Range kHalfWidth{L::kLeastHalfWidth.min, L::kLeastHalfWidth.max};
+constexpr Range kWidth{L::kWidth.min, L::kWidth.max};
+constexpr Range kWaterlineWidth{L::kNarrowestWaterline, L::kWidth.max};
 constexpr Range kInHull{0, A::Length};
-// Between entry and exit, where the curves of the waterline and the keel meet.
-constexpr Range kInWaterline{{A::Entry, 1}, {A::Exit, -1}};
-// The constraints window shows 60 to 90 whole degrees.
+// Between entry and exit, where the curves of the waterline and the keel meet:
+// the order rule keeps a location there and lets it reach either end.
+constexpr Range kInWaterline{{A::Entry, 0}, {A::Exit, 0}};
+// The constraints window shows whole degrees; half a degree each way takes the
+// radians of any of them.
 constexpr double kDegree = 0.017453292519943295;
-constexpr Range kAngle{59.5 * kDegree, 90.5 * kDegree};
+constexpr Range kAngle{(L::kAngleDegrees.min - 0.5) * kDegree, (L::kAngleDegrees.max + 0.5) * kDegree};
 
 // In file order; a reserved line count is the number of lines after the value.
 constexpr KayakFileField kFields[] = {
     // label, member, Classic unit, range, reserved lines after it in the Pro and Classic file
     {"name", &Kayak::sName},
-    {"entry", F::Shared{&Kayak::iEnter, &CurveArea::iEnter}, C::Centimetres, {10, kMaxLength}},
-    {"exit", F::Shared{&Kayak::iLeave, &CurveArea::iLeave}, C::Centimetres, {10, {A::Length, -10}}},
-    {"length", F::Shared{&Kayak::iLen, &CurveArea::iLen}, C::Centimetres, {70, kMaxLength}},
-    {"location of the maximum area", &CurveArea::iLocMaxArea, C::Centimetres, {0, kMaxLength}},
-    {"maximum sectional area", &CurveArea::iMaxArea, C::SquareCentimetres, {0, 1000000}},
+    {"entry", F::Shared{&Kayak::iEnter, &CurveArea::iEnter}, C::Centimetres, {L::kEntryBehindBow, kMaxLength}},
+    {"exit", F::Shared{&Kayak::iLeave, &CurveArea::iLeave}, C::Centimetres,
+     {L::kEntryBehindBow, {A::Length, -L::kExitBeforeStern}}},
+    {"length", F::Shared{&Kayak::iLen, &CurveArea::iLen}, C::Centimetres, {L::kShortest, kMaxLength}},
+    {"location of the maximum area", &CurveArea::iLocMaxArea, C::Centimetres, kInWaterline},
+    {"maximum sectional area", &CurveArea::iMaxArea, C::SquareCentimetres, {0, L::kMaxAreaAlwaysRead}},
     {"bow area exponent", &CurveArea::iAb, C::Fraction, kExponent},
     {"mid-bow area exponent", &CurveArea::iAmb, C::Fraction, kExponent},
     {"mid-stern area exponent", &CurveArea::iAms, C::Fraction, kExponent},
@@ -44,7 +50,7 @@ constexpr KayakFileField kFields[] = {
     {"mid-bow seam exponent", &Birdview::iPmb, C::Fraction, kExponent},
     {"mid-stern seam exponent", &Birdview::iPms, C::Fraction, kExponent},
     {"stern seam exponent", &Birdview::iPs, C::Fraction, kExponent},
-    {"maximum waterline width", &Birdview::iMaxWL_Wth, C::Centimetres, kWidth},
+    {"maximum waterline width", &Birdview::iMaxWL_Wth, C::Centimetres, kWaterlineWidth},
     {"location of the maximum waterline width", &Birdview::iLocMaxWL_Wth, C::Centimetres, kInWaterline},
     {"bow waterline exponent", &Birdview::iWb, C::Fraction, kExponent},
     {"mid-bow waterline exponent", &Birdview::iWmb, C::Fraction, kExponent},
@@ -59,7 +65,7 @@ constexpr KayakFileField kFields[] = {
     {"mid-stern seam height exponent", &Sideview::iSms, C::Fraction, kExponent},
     {"stern seam height exponent", &Sideview::iSs, C::Fraction, kExponent},
     {"location of the deepest keel point", &Sideview::iLocLowRk, C::Centimetres, kInWaterline},
-    {"draft", &Sideview::iDft, C::Centimetres, {10, 500}, 0, 2, F::Gap::DisplayPreferences},
+    {"draft", &Sideview::iDft, C::Centimetres, {L::kDraft.min, L::kDraft.max}, 0, 2, F::Gap::DisplayPreferences},
     {"bow rocker exponent", &Sideview::iRb, C::Fraction, kExponent},
     {"mid-bow rocker exponent", &Sideview::iRmb, C::Fraction, kExponent},
     {"mid-stern rocker exponent", &Sideview::iRms, C::Fraction, kExponent},
@@ -78,8 +84,10 @@ constexpr KayakFileField kFields[] = {
     {"deck softness", &Sideview::iDeckSoft, C::Same, {1, 10}, 4, 23, F::Gap::FixedValues},
     {"waterline angle limit", &XsecGroup::rMaxWatAng, C::Same, kAngle},
     {"keel angle limit", &XsecGroup::rMaxKeelAng, C::Same, kAngle, 0, 3},
-    {"area too small for a waterline angle", &XsecGroup::iAreaTooSmallForAng, C::Fraction, {0, 9900}},
-    {"additional side angle", &XsecGroup::iAddAngSide, C::Same, {0, 9}, 3, 3},
+    {"area too small for a waterline angle", &XsecGroup::iAreaTooSmallForAng, C::Fraction,
+     {L::kAreaTooSmall.min, L::kAreaTooSmall.max}},
+    {"additional side angle", &XsecGroup::iAddAngSide, C::Same,
+     {L::kAdditionalSideAngle.min, L::kAdditionalSideAngle.max}, 3, 3},
     {"note", &Kayak::sNote, C::Absent},
     {"dual control of the deck Bezier", &DesignPreferences::DualDeckBezier, C::Absent},
     {"dual control of the side Bezier", &DesignPreferences::DualSideBezier, C::Absent, kUnchecked, 10},

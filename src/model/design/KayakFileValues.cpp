@@ -1,11 +1,14 @@
 #include "model/design/KayakFileValues.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
 
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/MathMethods.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "model/design/KayakFileLines.h"
 #include "platform/MessageBatch.h"
@@ -145,7 +148,8 @@ size_t KayakFileValues::IndexOf(const KayakFileField::Member& member) {
     throw std::logic_error("not a value of the design files");
 }
 
-bool KayakFileValues::Read(KayakFileLines& in, Format format) {
+bool KayakFileValues::Read(KayakFileLines& in, Format fileFormat) {
+    format = fileFormat;
     const bool classic = format == Format::Classic;
     const auto fields = Field::All();
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -202,6 +206,37 @@ std::vector<std::string> KayakFileValues::Lines(const Kayak& k, Format format) {
     return out;
 }
 
+int32_t KayakFileValues::LargestMaxArea() const {
+    using DesignLimits::kMaxAreaAlwaysRead;
+    const int32_t area = Of(&CurveArea::iMaxArea).whole;
+    if (area <= kMaxAreaAlwaysRead) return kMaxAreaAlwaysRead;
+    // With the displacement as the input its field's largest value sets the
+    // area, and a full, short curve needs more than the area field offers. The
+    // displacement is proportional to the area, so one integration of this
+    // file's curve tells the area that gives the field's largest value.
+    CurveArea curve(0);
+    curve.iLen = Of(Field::Shared{&Kayak::iLen, &CurveArea::iLen}).whole;
+    curve.iEnter = Of(Field::Shared{&Kayak::iEnter, &CurveArea::iEnter}).whole;
+    curve.iLeave = Of(Field::Shared{&Kayak::iLeave, &CurveArea::iLeave}).whole;
+    curve.iLocMaxArea = Of(&CurveArea::iLocMaxArea).whole;
+    curve.iAb = Of(&CurveArea::iAb).whole;
+    curve.iAmb = Of(&CurveArea::iAmb).whole;
+    curve.iAms = Of(&CurveArea::iAms).whole;
+    curve.iAs = Of(&CurveArea::iAs).whole;
+    curve.iMaxArea = area;
+    curve.DisplacementFromMaxArea();
+    if (!(curve.rDisplacement > 0.0)) return kMaxAreaAlwaysRead;
+    // The field shows the displacement to the nearest gram.
+    const double largest = area * ((DesignLimits::kDisplacementTyped.max + 0.5) / curve.rDisplacement);
+    // A Classic file rounds the area to whole cm², and the entry, the maximum's
+    // location and the exit to whole cm: each quadrant of the curve may be up to
+    // 10 mm longer than the one the area was worked out on, and the curve's
+    // displacement grows at most as the area times that length.
+    const double waterline = std::max(1, curve.iLeave - curve.iEnter);
+    const double slack = format == Format::Classic ? 50.0 + largest * 20.0 / waterline : 0.0;
+    return std::max(kMaxAreaAlwaysRead, platform::ToInt32(std::floor(largest + slack)));
+}
+
 std::string KayakFileValues::Problem(const KayakFileLines* lines) const {
     const Quoter q(lines);
     const size_t ends[] = {IndexOf(Field::Shared{&Kayak::iLen, &CurveArea::iLen}),
@@ -217,11 +252,22 @@ std::string KayakFileValues::Problem(const KayakFileLines* lines) const {
         }
     };
     const auto fields = Field::All();
+    const bool classic = format == Format::Classic;
+    // A Classic file holds a limit as the writer rounds it: a value at the limit
+    // in millimetres may come back just beyond it.
+    auto asWritten = [&](Unit unit, double limit) {
+        if (!classic) return limit;
+        switch (unit) {
+            case Unit::Centimetres: return 10.0 * platform::RoundToInt32(limit / 10.0);
+            case Unit::SquareCentimetres: return 100.0 * platform::RoundToInt32(limit / 100.0);
+            default: return limit;
+        }
+    };
     auto outside = [&](size_t i) -> std::string {
         const Field& f = fields[i];
         const Slot& s = slots[i];
         if (!f.range.checked || !s.taken) return {};
-        const double low = at(f.range.low), high = at(f.range.high);
+        const double low = asWritten(f.classic, at(f.range.low)), high = asWritten(f.classic, at(f.range.high));
         if (!std::holds_alternative<double XsecGroup::*>(f.member))
             return s.whole < low || s.whole > high ? q.Outside(f.label, s.whole, low, high) : std::string();
         // The only real values are the two angle limits.
@@ -234,18 +280,27 @@ std::string KayakFileValues::Problem(const KayakFileLines* lines) const {
     // taken from them.
     for (size_t i : ends)
         if (std::string problem = outside(i); !problem.empty()) return problem;
+    // The order rule lets the maximum lie at the entry or the exit.
     const int32_t maxArea = Of(&CurveArea::iLocMaxArea).whole;
-    if (!(enter < maxArea && maxArea < leave && leave < len))
+    if (!(enter <= maxArea && maxArea <= leave && enter < leave && leave < len))
         return "the entry (" + q.Value("entry", enter) + "), the location of the maximum area (" +
                q.Value("location of the maximum area", maxArea) + "), the exit (" + q.Value("exit", leave) +
                ") and the length (" + q.Value("length", len) + ") must rise in that order.";
+    const size_t area = IndexOf(&CurveArea::iMaxArea);
     for (size_t i = 0; i < fields.size(); ++i)
-        if (std::string problem = outside(i); !problem.empty()) return problem;
+        if (i != area)
+            if (std::string problem = outside(i); !problem.empty()) return problem;
+    // Last, as its limit is worked out on the curve the other values make.
+    const double areaLow = at(fields[area].range.low), areaHigh = LargestMaxArea();
+    if (slots[area].whole < areaLow || slots[area].whole > areaHigh)
+        return q.Outside(fields[area].label, slots[area].whole, areaLow, areaHigh);
 
     // The deck heights' fields take 1 to 99.9 cm.
+    const double deckLow = asWritten(Unit::Centimetres, DesignLimits::kDeckHeight.min);
+    const double deckHigh = asWritten(Unit::Centimetres, DesignLimits::kDeckHeight.max);
     for (int32_t row = 0; row <= deck.uBound(); ++row)
-        if (deck.get2(row) < 10 || deck.get2(row) > 999)
-            return q.Outside("deck point height", deck.get2(row), 10, 999, static_cast<size_t>(row));
+        if (deck.get2(row) < deckLow || deck.get2(row) > deckHigh)
+            return q.Outside("deck point height", deck.get2(row), deckLow, deckHigh, static_cast<size_t>(row));
     if (!Sideview::fDeckPointsUsable(deck, len))
         return "the deck points' locations must rise from bow to stern, each once, within the length of the hull.";
     return {};

@@ -29,6 +29,7 @@ struct KayakFileValues {
         std::string text;
     };
     std::vector<Slot> slots = std::vector<Slot>(KayakFileField::All().size());
+    Format format = Format::Pro;  // of the file read: a Classic file's values are rounded to its units
     TwoIntArray deck;  // location, height (mm)
 
     // Takes lines 2 to the end into the slots and the deck points; false, with
@@ -54,6 +55,9 @@ struct KayakFileValues {
     // beyond the hull); empty when they can. Given the lines they were read
     // from, it quotes a line's own text and states limits in its units.
     std::string Problem(const KayakFileLines* lines = nullptr) const;
+    // The largest maximum area these values may hold: what the area field takes,
+    // or what the displacement field's largest value gives on this curve.
+    int32_t LargestMaxArea() const;
     // Copies the values taken into the design (the length, entry and exit into
     // the design's own, then into its parts) and the Pro switches into the
     // preferences. Only for values that passed Problem().

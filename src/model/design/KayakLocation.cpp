@@ -1,4 +1,5 @@
 // The readouts at the current location and the order rules of the locations.
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
 
@@ -58,16 +59,17 @@ void Kayak::LocationValuesSimplyRead() {
 }
 
 void Kayak::LocationConsistant() {
-    if (iLen - 10 < iLeave) {
-        iLeave = iLen - 10;
+    using namespace DesignLimits;
+    if (iLen - kExitBeforeStern < iLeave) {
+        iLeave = iLen - kExitBeforeStern;
         UM->ItemChanged("iLeave");
     }
-    if (iLeave - 200 < iEnter) {
-        iEnter = iLeave - 200;
+    if (iLeave - kLeastWaterline < iEnter) {
+        iEnter = iLeave - kLeastWaterline;
         UM->ItemChanged("iEnter");
     }
-    if (iEnter < 10) {
-        iEnter = 10;
+    if (iEnter < kEntryBehindBow) {
+        iEnter = kEntryBehindBow;
         UM->ItemChanged("iEnter");
     }
     const int32_t half = (iLen / 20) * 10;

@@ -214,6 +214,12 @@ private:
     using ArchDeck = SectionShapes::Arch;
     ArchDeck BuildArchDeck(const class Kayak& design, bool straight) const;
     ShapeCurve BuildBezierSide(const class Kayak& design) const;
+    // The last Bezier side built and the values it was built from: the slice
+    // planes ask a section for its side at every level, so it is built again
+    // only when one of those values has changed.
+    mutable SectionShapes::SideValues sideBuiltFrom_{};
+    mutable ShapeCurve sideBuilt_{};
+    mutable bool sideKept_ = false;
     ShapeCurve BuildBezierDeck(const class Kayak& design) const;
     // The deck top the deck shapes use: a deck at or below the seam is taken
     // flat at seam height.
@@ -268,4 +274,40 @@ public:
         double footX_ = 0, footY_ = 0, jointX_ = 0, jointY_ = 0;
         Solved sideByY_[2], sideByX_[2], deckByY_, deckByX_;
     };
+
+    // The section's shapes for a run of one-point answers at one station (the
+    // rows of a grid or print file): while a memo lives, the section's own
+    // outline evaluators take the underwater ends and the side and deck
+    // curves from it instead of building them at every call, and so answer
+    // exactly as they do without it. The section and its design must not
+    // change while it lives. Memos of one section nest; the innermost is used.
+    class ShapeMemo {
+    public:
+        explicit ShapeMemo(const CrossSection& section);
+        ~ShapeMemo();
+        ShapeMemo(const ShapeMemo&) = delete;
+        ShapeMemo& operator=(const ShapeMemo&) = delete;
+
+    private:
+        friend class CrossSection;
+        const CrossSection& s_;
+        const ShapeMemo* outer_;
+        OutlineSolver::Hull hull_;
+        bool bezierSide_ = false, twoPieceSide_ = false, hollow_ = false;
+        bool bezierDeck_ = false, archDeck_ = false, archStraight_ = false;
+        ShapeCurve side_;
+        TwoPieceSide twoPiece_;
+        ShapeCurve deck_;
+        ArchDeck arch_;
+    };
+
+private:
+    // A copy of a section is not covered by the original's memo.
+    struct MemoLink {
+        const ShapeMemo* memo = nullptr;
+        MemoLink() = default;
+        MemoLink(const MemoLink&) {}
+        MemoLink& operator=(const MemoLink&) { return *this; }
+    };
+    mutable MemoLink memo_;
 };

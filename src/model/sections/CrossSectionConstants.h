@@ -14,5 +14,7 @@ inline constexpr double kDegreesToRadians = 0.017453293;
 inline constexpr double kNoAreaWaterAngle = 1.48352986419518;
 // Answer of an outline function where the outline has no point.
 inline constexpr double kNoPoint = -99999.0;
+// iPeak from which the arch deck's sides between the fairing arcs are straight.
+inline constexpr int kStraightArchPeak = 30;
 
 }  // namespace CrossSectionConstants

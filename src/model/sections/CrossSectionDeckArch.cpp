@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 #include "model/arrays/TwoRealArray.h"
@@ -12,11 +13,11 @@
 namespace {
 // Both ends of the deck answer within this distance of them.
 constexpr double kArchTolerance = 0.001;
-// iPeak at which the sides between the fairing arcs are straight.
-constexpr int32_t kStraightPeak = 30;
+constexpr int32_t kStraightPeak = CrossSectionConstants::kStraightArchPeak;
 }  // namespace
 
 CrossSection::ArchDeck CrossSection::BuildArchDeck(const Kayak& design, bool straight) const {
+    if (const ShapeMemo* m = memo_.memo; m && m->archDeck_ && m->archStraight_ == straight) return m->arch_;
     // A negative radius from a file would turn the fillets inside out.
     const double r = design.XG->iFairArchDeck > 0 ? static_cast<double>(design.XG->iFairArchDeck) : 0.0;
     return SectionShapes::BuildArch(rSeamHalfWth, rSeamHt, rShapeDeckTop(), {r, design.XG->iPeak, straight, false});

@@ -9,6 +9,7 @@
 #include "platform/MessageBatch.h"
 
 CrossSection::ShapeCurve CrossSection::BuildBezierDeck(const Kayak& design) const {
+    if (const ShapeMemo* m = memo_.memo; m && m->bezierDeck_) return m->deck_;
     return SectionShapes::BezierDeck(rSeamHalfWth, rSeamHt, rShapeDeckTop(), design.XG->iDeckSeamCp / 10.0,
                                      design.XG->iDeckPeakCp / 10.0);
 }

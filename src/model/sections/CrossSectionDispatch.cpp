@@ -29,7 +29,9 @@ bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising,
     double hi = 1.0;
     for (int32_t n = 1; n <= 20; ++n) {
         t = (lo + hi) / 2;
-        const double v = c.At(t);
+        // Cubic::At written out, in its order of operations, so that the
+        // search's twenty evaluations make no calls.
+        const double v = ((c.A * t) * t) * t + (c.B * t) * t + c.C * t + c.D;
         if (std::fabs(v - target) < 0.01) return true;
         if ((v < target) == rising) {
             lo = t;

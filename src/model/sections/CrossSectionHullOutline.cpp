@@ -138,9 +138,13 @@ CrossSection::OutlineSolver::Hull CrossSection::OutlineSolver::HullOf(const Cros
     return h;
 }
 
-double CrossSection::rHullY_X(double x) const { return HullY(*this, OutlineSolver::HullOf(*this), x); }
+double CrossSection::rHullY_X(double x) const {
+    return HullY(*this, memo_.memo ? memo_.memo->hull_ : OutlineSolver::HullOf(*this), x);
+}
 
-double CrossSection::rHullX_Y(double y) const { return HullX(*this, OutlineSolver::HullOf(*this), y); }
+double CrossSection::rHullX_Y(double y) const {
+    return HullX(*this, memo_.memo ? memo_.memo->hull_ : OutlineSolver::HullOf(*this), y);
+}
 
 double CrossSection::OutlineSolver::HullY_X(double x) const { return HullY(s_, hull_, x); }
 

@@ -17,10 +17,24 @@ constexpr double kSideTolerance = 0.01;
 }
 
 CrossSection::ShapeCurve CrossSection::BuildBezierSide(const Kayak& design) const {
-    return SectionShapes::BezierSide({rWatHalfWth, rSeamHalfWth, rSeamHt, rDraft, rActualWatAng,
+    if (const ShapeMemo* m = memo_.memo; m && m->bezierSide_) return m->side_;
+    const SectionShapes::SideValues v{rWatHalfWth, rSeamHalfWth, rSeamHt, rDraft, rActualWatAng,
                                       design.XG->iSideWatCp / 10.0, design.XG->iSideSeamCp / 10.0,
                                       MathMethods::rSmallerOfTwo(design.SV->iSeamHtBow, design.SV->iSeamHtStern),
-                                      true});
+                                      true};
+    const SectionShapes::SideValues& k = sideBuiltFrom_;
+    // Exact comparison: a kept curve is used only for the very values it was
+    // built from (a value that is not a number never matches, so it is built).
+    const bool same = sideKept_ && v.watHalfWth == k.watHalfWth && v.seamHalfWth == k.seamHalfWth &&
+                      v.seamHt == k.seamHt && v.draft == k.draft && v.waterAngle == k.waterAngle &&
+                      v.watFraction == k.watFraction && v.seamFraction == k.seamFraction &&
+                      v.lowerEndSeamHt == k.lowerEndSeamHt && v.armFromStart == k.armFromStart;
+    if (!same) {
+        sideBuilt_ = SectionShapes::BezierSide(v);
+        sideBuiltFrom_ = v;
+        sideKept_ = true;
+    }
+    return sideBuilt_;
 }
 
 double CrossSection::rBezierSideX_Y(double y) const {

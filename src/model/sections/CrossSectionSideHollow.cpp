@@ -33,6 +33,7 @@ constexpr PieceTexts kSponsonTexts{"Could not get out of loop: rSponsonSideY_X w
 }  // namespace
 
 CrossSection::TwoPieceSide CrossSection::BuildTwoPieceSide(bool hollow) const {
+    if (const ShapeMemo* m = memo_.memo; m && m->twoPieceSide_ && m->hollow_ == hollow) return m->twoPiece_;
     TwoPieceSide side;
     // The foot: the waterline point, or the keel corner's half-breadth where the
     // keel reaches the waterline or lies above it.

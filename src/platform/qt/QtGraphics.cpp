@@ -55,7 +55,7 @@ void QtGraphics::end() const {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
-QPainter& QtGraphics::painter() {
+QPainter& QtGraphics::begun() {
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive()) {
         painter_->begin(&image_);
@@ -63,8 +63,34 @@ QPainter& QtGraphics::painter() {
         painter_->setPen(QPen(toQColor(colour_), 0));
         painter_->setBrush(Qt::NoBrush);
         painter_->setFont(font_);
+        mode_ = Mode::Outline;
+        modeColour_ = colour_;
     }
     return *painter_;
+}
+
+QPainter& QtGraphics::painter() {
+    begun();
+    if (mode_ != Mode::Outline || !(modeColour_ == colour_)) {
+        // A new pen for every change of colour costs more than the short
+        // segments it draws, so it is set only when the painter needs it.
+        painter_->setPen(QPen(toQColor(colour_), 0));
+        if (mode_ != Mode::Outline) painter_->setBrush(Qt::NoBrush);
+        mode_ = Mode::Outline;
+        modeColour_ = colour_;
+    }
+    return *painter_;
+}
+
+QPainter& QtGraphics::fillPainter() {
+    QPainter& p = begun();
+    if (mode_ != Mode::Fill || !(modeColour_ == colour_)) {
+        if (mode_ != Mode::Fill) p.setPen(Qt::NoPen);
+        p.setBrush(toQColor(colour_));
+        mode_ = Mode::Fill;
+        modeColour_ = colour_;
+    }
+    return p;
 }
 
 void QtGraphics::changed() {
@@ -74,10 +100,7 @@ void QtGraphics::changed() {
 int32_t QtGraphics::Width() const { return image_.width(); }
 int32_t QtGraphics::Height() const { return image_.height(); }
 
-void QtGraphics::SetColor(Color colour) {
-    colour_ = colour;
-    if (painter_ && painter_->isActive()) painter_->setPen(QPen(toQColor(colour_), 0));
-}
+void QtGraphics::SetColor(Color colour) { colour_ = colour; }
 
 void QtGraphics::SetPenWidth(int32_t pixels) { penWidth_ = std::clamp(pixels, 1, kMaxPenWidth); }
 
@@ -88,30 +111,49 @@ void QtGraphics::fillClipped(int64_t left, int64_t top, int64_t width, int64_t h
     const int64_t x2 = std::min<int64_t>(left + width, image_.width());
     const int64_t y2 = std::min<int64_t>(top + height, image_.height());
     if (x1 >= x2 || y1 >= y2) return;
-    painter().fillRect(QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
+    begun().fillRect(QRect(static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1),
                              static_cast<int>(y2 - y1)),
                        colour);
 }
 
 void QtGraphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (image_.isNull()) return;  // a canvas of no size
-    if (penWidth_ > 1) {
+    if (penWidth_ > 1)
         wideLine(x1, y1, x2, y2);
-    } else {
-        // A cosmetic aliased pen draws both end points and clips far coordinates itself.
-        painter().drawLine(QPoint(x1, y1), QPoint(x2, y2));
-    }
+    else
+        thinLine(x1, y1, x2, y2);
     changed();
+}
+
+void QtGraphics::thinLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // A cosmetic aliased pen draws both end points and clips far coordinates itself.
+    if (!directLine(x1, y1, x2, y2)) painter().drawLine(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+// A line wholly on an image of 32-bit pixels is set pixel by pixel with Qt's
+// own rule, at a small part of the painter's cost for the short segments the
+// outlines are made of. False where the painter must draw it.
+bool QtGraphics::directLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int w = image_.width(), h = image_.height();
+    if (x1 < 0 || x2 < 0 || y1 < 0 || y2 < 0 || x1 >= w || x2 >= w || y1 >= h || y2 >= h) return false;
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // A painter paints into the pixels the image held when it began; should the
+    // image share them now, writing would first copy them away from it.
+    if (painter_ && painter_->isActive() && !image_.isDetached()) end();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const QRgb c = qRgb(colour_.red, colour_.green, colour_.blue);  // opaque: the same in all three formats
+    RasterShapes::CosmeticLine(x1, y1, x2, y2, [&](int32_t x, int32_t y) {
+        reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride)[x] = c;
+    });
+    return true;
 }
 
 // The pen square swept along the segment.
 void QtGraphics::wideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    QPainter& p = painter();
-    p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(colour_));
-    p.drawPolygon(RasterShapes::PenSweep(x1, y1, x2, y2, penWidth_));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(toQColor(colour_), 0));
+    fillPainter().drawPolygon(RasterShapes::PenSweep(x1, y1, x2, y2, penWidth_));
 }
 
 void QtGraphics::DrawRect(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -182,7 +224,7 @@ void QtGraphics::DrawPolygon(const std::vector<int32_t>& points) {
         if (penWidth_ > 1)
             wideLine(x1, y1, x2, y2);
         else
-            painter().drawLine(QPoint(x1, y1), QPoint(x2, y2));
+            thinLine(x1, y1, x2, y2);
     }
     changed();
 }
@@ -191,15 +233,9 @@ void QtGraphics::FillPolygon(const std::vector<int32_t>& points) {
     if (image_.isNull()) return;  // a canvas of no size
     const size_t n = points.empty() ? 0 : (points.size() - 1) / 2;
     if (n < 3) return;
-    QPolygon polygon;
-    polygon.reserve(static_cast<qsizetype>(n));
-    for (size_t i = 0; i < n; ++i) polygon << QPoint(points[1 + 2 * i], points[2 + 2 * i]);
-    QPainter& p = painter();
-    p.setPen(Qt::NoPen);
-    p.setBrush(toQColor(colour_));
-    p.drawPolygon(polygon);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(toQColor(colour_), 0));
+    polygon_.resize(static_cast<qsizetype>(n));
+    for (size_t i = 0; i < n; ++i) polygon_[static_cast<qsizetype>(i)] = QPoint(points[1 + 2 * i], points[2 + 2 * i]);
+    fillPainter().drawPolygon(polygon_);
     changed();
 }
 
@@ -279,7 +315,7 @@ void QtGraphics::DrawCautionIcon(int32_t x, int32_t y) {
     if (pixmap.isNull()) {
         drawCautionTriangle(x, y);
     } else {
-        painter().drawPixmap(QRect(x, y, kCautionIconSize, kCautionIconSize), pixmap);
+        begun().drawPixmap(QRect(x, y, kCautionIconSize, kCautionIconSize), pixmap);
     }
     changed();
 }
@@ -296,6 +332,8 @@ void QtGraphics::drawCautionTriangle(int32_t x, int32_t y) {
     p.fillRect(QRect(x + s / 2 - 1, y + 23, 3, 3), Qt::black);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(toQColor(colour_), 0));
+    mode_ = Mode::Outline;
+    modeColour_ = colour_;
 }
 
 }  // namespace platform::qt

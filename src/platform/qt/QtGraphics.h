@@ -64,8 +64,15 @@ public:
     const QFont& Font() const { return font_; }
 
 private:
+    // The painter ready for outlines (a cosmetic pen of the current colour, no
+    // brush) or for fills (no pen, a brush of the current colour). Both keep
+    // what the painter already holds, so a run of one kind sets nothing again.
+    QPainter& begun();  // as it stands, begun on the image if it was not
     QPainter& painter();
+    QPainter& fillPainter();
     void end() const;
+    void thinLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    bool directLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void changed();
     void fillClipped(int64_t left, int64_t top, int64_t width, int64_t height, const QColor& colour);
     void oval(int32_t left, int32_t top, int32_t width, int32_t height, int32_t ring);
@@ -76,6 +83,11 @@ private:
     mutable std::unique_ptr<QPainter> painter_;  // begun lazily, ended before the image is read
     std::function<void()> changed_;
     Color colour_{};
+    // What the painter holds: an outline pen or a fill brush, of which colour.
+    enum class Mode { Outline, Fill };
+    Mode mode_ = Mode::Outline;
+    Color modeColour_{};
+    QPolygon polygon_;  // kept between fills for its storage
     int32_t penWidth_ = 1;
     QFont font_;
 };

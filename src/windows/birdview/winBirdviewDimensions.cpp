@@ -8,14 +8,15 @@
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
 #include "model/curves/MathMethods.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/birdview/winBirdview.h"
 
 namespace {
-constexpr int32_t kLongest = 9999;  // mm; the field shows it as 999
-constexpr int32_t kShortest = 200;
+constexpr int32_t kLongest = DesignLimits::kLongest;  // mm; the field shows it as 999
+constexpr int32_t kShortest = DesignLimits::kShortestTypedInPlanOrSide;
 }  // namespace
 
 void winBirdview::efLength_Open() {

@@ -4,13 +4,14 @@
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
 #include "controls/squColor.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/birdview/winBirdview.h"
 
 void winBirdview::shapeOpenField(EditField_PosIntegerMemory* field, int32_t value) {
-    field->MaxAllow = 500;
-    field->MinAllow = 1;
+    field->MaxAllow = DesignLimits::kExponent.max;
+    field->MinAllow = DesignLimits::kExponent.min;
     field->Value = value;
     field->OK_Promulgate();
 }

@@ -7,14 +7,15 @@
 #include "controls/Ef_PosDotOneCmMm.h"
 #include "controls/Ef_PosIntCmMm.h"
 #include "controls/squColor.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/birdview/winBirdview.h"
 
 namespace {
-constexpr int32_t kNarrowest = 100;  // mm
-constexpr int32_t kWidest = 9900;
+constexpr int32_t kNarrowest = DesignLimits::kWidth.min;  // mm
+constexpr int32_t kWidest = DesignLimits::kWidth.max;
 constexpr const char* kWaterAdjusted = "The waterline width adjusted so as to be less than the seam width";
 constexpr const char* kSeamAdjusted = "The seam line width adjusted so as to be greater than the waterline width";
 }  // namespace
@@ -22,15 +23,15 @@ constexpr const char* kSeamAdjusted = "The seam line width adjusted so as to be 
 // ---- End widths ----
 
 void winBirdview::efMinSeamWth_Open() {
-    efMinSeamWth->MaxAllow = 20;
-    efMinSeamWth->MinAllow = 0;
+    efMinSeamWth->MaxAllow = DesignLimits::kLeastHalfWidth.max;
+    efMinSeamWth->MinAllow = DesignLimits::kLeastHalfWidth.min;
     efMinSeamWth->value = design().BV->iMinSeamHalf;
     efMinSeamWth->OK_Promulgate();
 }
 
 void winBirdview::efMinKeelWth_Open() {
-    efMinKeelWth->MaxAllow = 20;
-    efMinKeelWth->MinAllow = 0;
+    efMinKeelWth->MaxAllow = DesignLimits::kLeastHalfWidth.max;
+    efMinKeelWth->MinAllow = DesignLimits::kLeastHalfWidth.min;
     efMinKeelWth->value = design().BV->iMinKeelHalf;
     efMinKeelWth->OK_Promulgate();
 }

@@ -14,6 +14,7 @@
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
 #include "model/curves/GeneralMethods.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/constraint/winConstraint.h"
@@ -26,8 +27,8 @@ constexpr const char* kWater = "rMaxWatAng";
 }  // namespace
 
 void winConstraint::angleOpen(EditField_PosIntegerMemory* field, double radians) {
-    field->MinAllow = 60;
-    field->MaxAllow = 90;
+    field->MinAllow = DesignLimits::kAngleDegrees.min;
+    field->MaxAllow = DesignLimits::kAngleDegrees.max;
     // Shown as it stands, unclamped, until the field's next commit.
     field->Value = GeneralMethods::Radian2IntegerDegree(radians);
     field->OK_Promulgate();
@@ -37,15 +38,15 @@ void winConstraint::efMaxKeelAng_Open() { angleOpen(efMaxKeelAng, design().XG->r
 void winConstraint::efMaxWatAng_Open() { angleOpen(efMaxWatAng, design().XG->rMaxWatAng); }
 
 void winConstraint::efUnderwaterAngle_Open() {
-    efUnderwaterAngle->MinAllow = 0;
-    efUnderwaterAngle->MaxAllow = 9;
+    efUnderwaterAngle->MinAllow = DesignLimits::kAdditionalSideAngle.min;
+    efUnderwaterAngle->MaxAllow = DesignLimits::kAdditionalSideAngle.max;
     efUnderwaterAngle->Value = design().XG->iAddAngSide;
     efUnderwaterAngle->OK_Promulgate();
 }
 
 void winConstraint::efAreaTooSmall_Open() {
-    efAreaTooSmall->MinAllow = 0;
-    efAreaTooSmall->MaxAllow = 9900;
+    efAreaTooSmall->MinAllow = DesignLimits::kAreaTooSmall.min;
+    efAreaTooSmall->MaxAllow = DesignLimits::kAreaTooSmall.max;
     efAreaTooSmall->Value = design().XG->iAreaTooSmallForAng;
     efAreaTooSmall->OK_Promulgate();
 }

@@ -8,13 +8,14 @@
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosDotOneCmMm.h"
 #include "controls/Ef_PosIntCmMm.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/curvearea/winCurveArea.h"
 
 namespace {
-constexpr int32_t kLongest = 9999;  // mm
+constexpr int32_t kLongest = DesignLimits::kLongest;  // mm
 }
 
 void winCurveArea::efLength_Open() {
@@ -30,7 +31,7 @@ void winCurveArea::efEnter_Open() {
     const CurveArea& ca = *design().CA;
     efEnter->value = ca.iEnter;
     efEnter->OK_Promulgate();
-    efEnter->minAllow = 10;
+    efEnter->minAllow = DesignLimits::kEntryBehindBow;
     efEnter->maxAllow = ca.iLocMaxArea - 20;
     Imperial(efEnter);
 }
@@ -49,7 +50,7 @@ void winCurveArea::efLeave_Open() {
     efLeave->value = ca.iLeave;
     efLeave->OK_Promulgate();
     efLeave->minAllow = ca.iLocMaxArea + 10;
-    efLeave->maxAllow = ca.iLen - 10;
+    efLeave->maxAllow = ca.iLen - DesignLimits::kExitBeforeStern;
     Imperial(efLeave);
 }
 
@@ -125,6 +126,10 @@ void winCurveArea::efEnter_TellWindowLostFocus() {
     Kayak& k = design();
     k.iEnter = efEnter->value;
     k.RedundantUpdate();
+    // Reported as the plan and side windows report it: the waterline's widths
+    // move with the entry, and the overlap check of the next consistency pass
+    // must look at them again, or the design saved differs from the one opened.
+    k.UM->ItemChanged("iEnter");
     efLocMaxArea->minAllow = k.CA->iEnter + 20;
     efEnter->OK_Promulgate();
     Imperial(efEnter);
@@ -144,6 +149,7 @@ void winCurveArea::efLeave_TellWindowLostFocus() {
     Kayak& k = design();
     k.iLeave = efLeave->value;
     k.RedundantUpdate();
+    k.UM->ItemChanged("iLeave");  // as the entry's
     efLocMaxArea->maxAllow = k.CA->iLeave - 20;
     efLeave->OK_Promulgate();
     Imperial(efLeave);
@@ -202,12 +208,12 @@ void winCurveArea::setDimensionLimits() {
     const CurveArea& ca = *design().CA;
     efLength->MinAllow = ca.iLocMaxArea + 40;
     efLength->MaxAllow = kLongest;
-    efEnter->minAllow = 10;
+    efEnter->minAllow = DesignLimits::kEntryBehindBow;
     efEnter->maxAllow = ca.iLocMaxArea - 20;
     efLocMaxArea->minAllow = ca.iEnter + 20;
     efLocMaxArea->maxAllow = ca.iLeave - 20;
     efLeave->minAllow = ca.iLocMaxArea + 10;
-    efLeave->maxAllow = ca.iLen - 10;
+    efLeave->maxAllow = ca.iLen - DesignLimits::kExitBeforeStern;
 }
 
 void winCurveArea::QuitAtOnce() {

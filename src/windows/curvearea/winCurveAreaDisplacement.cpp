@@ -10,6 +10,7 @@
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "model/curves/GeneralMethods.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
 #include "platform/qt/OneShotTimer.h"
@@ -30,15 +31,15 @@ double validRatio(int32_t V, int32_t P, double other) {
 }  // namespace
 
 void winCurveArea::efMaxArea_Open() {
-    efMaxArea->MaxAllow = 999999;
-    efMaxArea->MinAllow = 1000;
+    efMaxArea->MaxAllow = DesignLimits::kMaxAreaTyped.max;
+    efMaxArea->MinAllow = DesignLimits::kMaxAreaTyped.min;
     efMaxArea->Value = design().CA->iMaxArea;
     efMaxArea->OK_Promulgate();
 }
 
 void winCurveArea::efDisplacement_Open() {
-    efDisplacement->MaxAllow = 2550330;
-    efDisplacement->MinAllow = 5000;
+    efDisplacement->MaxAllow = DesignLimits::kDisplacementTyped.max;
+    efDisplacement->MinAllow = DesignLimits::kDisplacementTyped.min;
     // Worked out from the curve: the nearest gram, never one short.
     efDisplacement->Value = platform::RoundToInt32(design().CA->rDisplacement);
     efDisplacement->OK_Promulgate();

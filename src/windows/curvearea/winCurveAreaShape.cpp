@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/curvearea/winCurveArea.h"
@@ -12,8 +13,8 @@ void winCurveArea::shapeOpen(EditField_PosIntegerMemory* field, int32_t exponent
     field->LastValue = field->Value;
     field->OK_Promulgate();
     // The opening value is not clamped.
-    field->MaxAllow = 500;
-    field->MinAllow = 1;
+    field->MaxAllow = DesignLimits::kExponent.max;
+    field->MinAllow = DesignLimits::kExponent.min;
 }
 
 void winCurveArea::shapeChanged() {

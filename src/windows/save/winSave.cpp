@@ -19,6 +19,7 @@
 #include "controls/Ef_NoCommaNoReturn.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
+#include "model/fields/NoteText.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
@@ -227,8 +228,9 @@ void winSave::pbSave_Action() {
 bool winSave::save() {
     Kayak& design = *App::Get().Oskra;
     platform::qt::QtServices::ClearFocusIn(this);
-    efNote->RemoveCommaReturn();
-    design.sNote = efNote->text().toStdString();
+    // The file keeps the escaped note; the box goes on showing the person's
+    // text, since a refused name or a cancelled question leaves the dialog open.
+    design.sNote = NoteText::RemoveCommaReturn(efNote->text().toStdString());
 
     // Whatever reached the field (typed, pasted, or the design's name as read
     // from a file), only a clean name becomes part of a file name.

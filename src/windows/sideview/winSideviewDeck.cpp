@@ -17,6 +17,7 @@
 #include "controls/squColor.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SideviewEditing.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
@@ -296,13 +297,13 @@ void winSideview::laDeckLoc_click() {
 // ---- Height of a deck point ----
 
 void winSideview::efDeckHt_Open() {
-    efDeckHt->MaxAllow = 999;
+    efDeckHt->MaxAllow = DesignLimits::kDeckHeight.max;
     efDeckHt->MinAllow = design().SV->iSeamHtLow;
     efDeckHt->BlankOut();
 }
 
 void winSideview::laDeckHt_Open() {
-    laDeckHt->Max = 999;
+    laDeckHt->Max = DesignLimits::kDeckHeight.max;
     laDeckHt->Min = design().SV->iSeamHtLow + SideviewEditing::kDeckAboveSeam;
     laDeckHt->Jump = 1;
     laDeckHt->ShiftJump = 10;

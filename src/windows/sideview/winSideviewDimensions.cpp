@@ -15,14 +15,15 @@
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/MathMethods.h"
 #include "model/curves/SideviewEditing.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/sideview/winSideview.h"
 
 void winSideview::efLength_Open() {
-    efLength->MaxAllow = 9999;
-    efLength->MinAllow = 200;
+    efLength->MaxAllow = DesignLimits::kLongest;
+    efLength->MinAllow = DesignLimits::kShortestTypedInPlanOrSide;
     efLength->Value = design().SV->iLen;
     efLength->OK_Promulgate();
     Imperial(efLength);

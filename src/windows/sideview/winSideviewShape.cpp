@@ -14,6 +14,7 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/squColor.h"
 #include "model/curves/SideviewEditing.h"
+#include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/qt/OneShotTimer.h"
 #include "drawing/LocationPanel.h"
@@ -27,19 +28,19 @@ void winSideview::forgetTyped(const QWidget* field) { typed_.erase(std::remove(t
 
 winSideview::ExponentRow winSideview::row(EditField_PosIntegerMemory* field) {
     Sideview& sv = *design().SV;
-    if (field == efSb) return {efSb, laSb, &sv.iSb, "iSb", 200, true};
-    if (field == efSmb) return {efSmb, laSmb, &sv.iSmb, "iSmb", 500, true};
-    if (field == efSms) return {efSms, laSms, &sv.iSms, "iSms", 500, true};
-    if (field == efSs) return {efSs, laSs, &sv.iSs, "iSs", 200, true};
-    if (field == efRb) return {efRb, laRb, &sv.iRb, "iRb", 500, false};
-    if (field == efRmb) return {efRmb, laRmb, &sv.iRmb, "iRmb", 500, false};
-    if (field == efRms) return {efRms, laRms, &sv.iRms, "iRms", 500, false};
-    return {efRs, laRs, &sv.iRs, "iRs", 500, false};
+    if (field == efSb) return {efSb, laSb, &sv.iSb, "iSb", DesignLimits::kEndSeamTyped, true};
+    if (field == efSmb) return {efSmb, laSmb, &sv.iSmb, "iSmb", DesignLimits::kExponent.max, true};
+    if (field == efSms) return {efSms, laSms, &sv.iSms, "iSms", DesignLimits::kExponent.max, true};
+    if (field == efSs) return {efSs, laSs, &sv.iSs, "iSs", DesignLimits::kEndSeamTyped, true};
+    if (field == efRb) return {efRb, laRb, &sv.iRb, "iRb", DesignLimits::kExponent.max, false};
+    if (field == efRmb) return {efRmb, laRmb, &sv.iRmb, "iRmb", DesignLimits::kExponent.max, false};
+    if (field == efRms) return {efRms, laRms, &sv.iRms, "iRms", DesignLimits::kExponent.max, false};
+    return {efRs, laRs, &sv.iRs, "iRs", DesignLimits::kExponent.max, false};
 }
 
 void winSideview::exponentFieldOpen(const ExponentRow& r) {
     r.field->MaxAllow = r.fieldMax;
-    r.field->MinAllow = 1;
+    r.field->MinAllow = DesignLimits::kExponent.min;
     r.field->Value = *r.exponent;  // as the design holds it
     r.field->OK_Promulgate();
 }
@@ -144,16 +145,16 @@ void winSideview::cbWater_Action() {
 // ---- Draft ----
 
 void winSideview::efDraft_Open() {
-    efDraft->maxAllow = 500;
-    efDraft->minAllow = 10;
+    efDraft->maxAllow = DesignLimits::kDraft.max;
+    efDraft->minAllow = DesignLimits::kDraft.min;
     efDraft->value = design().SV->iDft;
     efDraft->OK_Promulgate();
     Imperial(efDraft);
 }
 
 void winSideview::laDraft_Open() {
-    laDraft->Max = 500;
-    laDraft->Min = 10;
+    laDraft->Max = DesignLimits::kDraft.max;
+    laDraft->Min = DesignLimits::kDraft.min;
     laDraft->Jump = 1;
     laDraft->ShiftJump = 10;
     laDraft->ShiftControlJump = 20;
@@ -197,7 +198,7 @@ int32_t winSideview::BowSternLowestHt() const { return SideviewEditing::BowStern
 
 void winSideview::efSeamHtLow_Open() {
     efSeamHtLow->maxAllow = BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds;
-    efSeamHtLow->minAllow = 10;
+    efSeamHtLow->minAllow = DesignLimits::kLowestSeam;
     efSeamHtLow->value = design().SV->iSeamHtLow;
     efSeamHtLow->OK_Promulgate();
     Imperial(efSeamHtLow);

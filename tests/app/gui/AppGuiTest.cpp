@@ -369,17 +369,74 @@ TEST_F(AppGuiTest, RestoreGenericAsksFirstAndCancelChangesNothing) {
     K().sName = "Excalibur";
     K().iLen = 5200;
     K().fDirty = true;
+    // The unsaved changes are asked about first (Don't Save), then the restore itself.
+    services.saveAnswers = {platform::Services::SaveAnswer::DontSave};
     services.answers = {false};
     AppGui::Get().Dispatch("ToolRestoreGeneric");
-    ASSERT_EQ(services.questions.size(), 1u);
-    EXPECT_EQ(services.questions[0].kind, "OKCancel");
-    EXPECT_EQ(services.questions[0].message, "Are you sure that you wish to restore the Generic values?");
-    EXPECT_EQ(services.questions[0].title, "Decide Whether to Restore Generic parameters");
-    EXPECT_EQ(services.questions[0].defaultButton, 2);
+    ASSERT_EQ(services.questions.size(), 2u);
+    EXPECT_EQ(services.questions[0].kind, "SaveChanges");
+    EXPECT_EQ(services.questions[1].kind, "OKCancel");
+    EXPECT_EQ(services.questions[1].message, "Are you sure that you wish to restore the Generic values?");
+    EXPECT_EQ(services.questions[1].title, "Decide Whether to Restore Generic parameters");
+    EXPECT_EQ(services.questions[1].defaultButton, 2);
     EXPECT_EQ(K().sName, "Excalibur");
     EXPECT_EQ(K().iLen, 5200);
     EXPECT_TRUE(K().fDirty);
     EXPECT_EQ(TestWindow::closings, 0);
+}
+
+TEST_F(AppGuiTest, RestoreGenericWithUnsavedChangesOffersASaveFirst) {
+    // Fault guarded: the restore asked only whether to restore, and OK threw the
+    // unsaved design away without a word about saving it.
+    using Answer = platform::Services::SaveAnswer;
+    struct Case {
+        const char* what;
+        bool dirty;
+        Answer answer;   // to the save question, asked only with changes
+        int saveDialog;  // 0 none, 1 saves, 2 cancelled
+        std::vector<std::string> questions;
+        bool restored;   // the restore question is answered OK
+    };
+    const Case cases[] = {
+        {"clean", false, Answer::Cancel, 0, {"OKCancel"}, true},
+        {"cancel", true, Answer::Cancel, 0, {"SaveChanges"}, false},
+        {"don't save", true, Answer::DontSave, 0, {"SaveChanges", "OKCancel"}, true},
+        {"saved", true, Answer::Save, 1, {"SaveChanges", "OKCancel"}, true},
+        {"save cancelled", true, Answer::Save, 2, {"SaveChanges"}, false},
+    };
+    UseTestHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseAll();
+        AppGui::Get().Dispatch("DesignCurveOfAreas");
+        K().sName = "Excalibur";
+        K().iLen = 5200;
+        K().fDirty = c.dirty;
+        services.questions.clear();
+        services.answers = {true};
+        services.saveAnswers = {c.answer};
+        if (c.saveDialog != 0)
+            testing_qt::OnNextModal([&](QWidget* modal) {
+                auto* dialog = qobject_cast<winSave*>(modal);
+                if (!dialog) return;
+                dialog->efName->setText(QStringLiteral("Keeper"));
+                (c.saveDialog == 1 ? dialog->pbSave : dialog->pbCancel)->click();
+            });
+        AppGui::Get().Dispatch("ToolRestoreGeneric");
+        std::vector<std::string> kinds;
+        for (const auto& q : services.questions) kinds.push_back(q.kind);
+        EXPECT_EQ(kinds, c.questions);
+        if (c.dirty) {
+            EXPECT_EQ(services.questions[0].message,
+                      "Do you want to save the changes you made to Excalibur before restoring the Generic values?"
+                      "\r\rYour changes will be lost if you don't save them.");
+        }
+        EXPECT_EQ(K().iLen, c.restored ? 5000 : 5200);
+        EXPECT_EQ(K().fDirty, c.restored ? false : c.dirty);
+        if (c.saveDialog == 1) {
+            EXPECT_TRUE(std::filesystem::exists(Folder() / "StrakeonDesigns" / "Keeper"));
+        }
+    }
 }
 
 TEST_F(AppGuiTest, RestoreGenericFromTheHomeWindowLeavesTheFreshGenericDesignUnchanged) {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -341,3 +342,76 @@ TEST(QtGraphics, ChangedHandlerRunsAfterDrawing) {
 }
 
 }  // namespace
+
+// One-pixel lines on the image are set directly rather than through the
+// painter; they must be Qt's own pixels. Every segment from a centre to the
+// points around it (each octant, each slope, both directions, a single point),
+// long ones across the image, ones along and between its edges, and ones that
+// leave it (which the painter clips) are drawn both ways and compared, on the
+// window's format and on the premultiplied one, in colours that change between
+// segments and with fills in between, as the 3D view draws them.
+TEST(QtGraphics, OnePixelLinesAreQtsOwnPixels) {
+    struct Segment {
+        int x1, y1, x2, y2;
+    };
+    const int w = 97, h = 61;
+    std::vector<Segment> segments;
+    for (int dx = -14; dx <= 14; ++dx)
+        for (int dy = -14; dy <= 14; ++dy) segments.push_back({48, 30, 48 + dx, 30 + dy});
+    uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int i = 0; i < 400; ++i) segments.push_back({next(w), next(h), next(w), next(h)});
+    for (int i = 0; i < 100; ++i) {
+        segments.push_back({0, next(h), w - 1, next(h)});
+        segments.push_back({next(w), 0, next(w), h - 1});
+        segments.push_back({next(w + 40) - 20, next(h + 40) - 20, next(w + 40) - 20, next(h + 40) - 20});
+    }
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage ours(w, h, format), theirs(w, h, format);
+        ours.fill(Qt::white);
+        theirs.fill(Qt::white);
+        {
+            QtGraphics g(ours);
+            QPainter p(&theirs);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            int n = 0;
+            for (const Segment& s : segments) {
+                const Color c = Color::RGB(n * 7 % 256, n * 13 % 256, n * 29 % 256);
+                g.SetColor(c);
+                g.DrawLine(s.x1, s.y1, s.x2, s.y2);
+                p.setPen(QPen(QColor(c.red, c.green, c.blue), 0));
+                p.drawLine(QPoint(s.x1, s.y1), QPoint(s.x2, s.y2));
+                if (++n % 50 == 0) {  // a fill in between, through the painter
+                    g.FillPolygon({0, 3, 3, 20, 9, 11, 30});
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(c.red, c.green, c.blue));
+                    p.drawPolygon(QPolygon({QPoint(3, 3), QPoint(20, 9), QPoint(11, 30)}));
+                    p.setBrush(Qt::NoBrush);
+                }
+            }
+        }
+        EXPECT_TRUE(ours == theirs) << "format " << format;
+    }
+}
+
+// A copy of the image taken while drawing goes on keeps the picture it had:
+// pixels set directly must not reach it through the data the two still share.
+TEST(QtGraphics, DirectLinesLeaveACopyOfTheImageAlone) {
+    QImage image = whiteImage(20, 10);
+    QtGraphics g(image);
+    g.SetColor(Color::RGB(0, 0, 0));
+    g.DrawLine(0, 0, 19, 0);
+    g.End();
+    const QImage copy = image;  // shares the pixels
+    g.DrawLine(0, 5, 19, 5);
+    g.FillRect(0, 8, 3, 2);
+    g.End();
+    EXPECT_EQ(copy.pixel(4, 5), qRgb(255, 255, 255)) << "the copy kept its own picture";
+    EXPECT_EQ(copy.pixel(1, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(4, 5), qRgb(0, 0, 0)) << "the image itself got the line";
+    EXPECT_EQ(image.pixel(4, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(1, 8), qRgb(0, 0, 0));
+}

@@ -246,6 +246,33 @@ TEST_F(winSaveTest, AnEmptyNameIsRefusedButTheNoteIsTaken) {
     EXPECT_TRUE(K().fDirty);
 }
 
+TEST_F(winSaveTest, AfterSaveTheBoxShowsThePersonsNoteAndTheFileKeepsItEscaped) {
+    // Fault guarded: Save escaped the box's own text, so a dialog left open (a
+    // refused name, a declined replace) showed "~" where the person typed commas.
+    struct Case {
+        const char* what;
+        std::string name;
+        bool saved;
+    } cases[] = {{"refused name", "", false}, {"saved", "Excalibur", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        winSave dialog;
+        dialog.efName->setText(QString::fromStdString(c.name));
+        dialog.efNote->setText(QStringLiteral("Fast, stable\rand light, dry"));
+        dialog.pbSave_Action();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.saved);
+        EXPECT_EQ(dialog.efNote->text().toStdString(), "Fast, stable\rand light, dry");
+        EXPECT_EQ(K().sNote, "Fast~ stable\\and light~ dry");
+        if (c.saved) {
+            platform::TextInput in(Designs() / "Excalibur");
+            std::string line;
+            bool found = false;
+            while (!in.EndOfFile() && !found) found = (line = in.ReadLine()) == "Fast~ stable\\and light~ dry";
+            EXPECT_TRUE(found) << "the note is kept escaped in the file";
+        }
+    }
+}
+
 TEST_F(winSaveTest, TheNoteTravelsEscapedAndComesBackReadable) {
     K().sNote = "Fast~ stable\\and light";
     winSave dialog;

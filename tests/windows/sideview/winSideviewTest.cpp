@@ -222,12 +222,16 @@ TEST_F(SideviewWindow, ASteepRockerIsLoweredOnceNotAtEveryMenuUse) {
     k.SV->iRb = 50;
     k.RedundantUpdate();
     winSideview& w = OpenWindow();
-    Enter(w.efRmb, "141");  // one edit
+    k.SV->rDraftAtPoint(800);
+    EXPECT_EQ(k.SV->iRb, 40);  // the window's first look lowered it once
+    // One edit of a value the search reads: the runs are found anew, as opening
+    // the saved design finds them, and the still too steep end lowers once more.
+    Enter(w.efRmb, "141");
     for (int i = 0; i < 10; ++i) {
         w.EnableMenuItems();
         k.SV->rDraftAtPoint(800);
     }
-    EXPECT_EQ(k.SV->iRb, 40);
+    EXPECT_EQ(k.SV->iRb, 32);
     EXPECT_TRUE(w.LocalChange);
 }
 
