@@ -417,16 +417,8 @@ class HeelSectionRandomDesign : public FreshDesign {};
 TEST_F(HeelSectionRandomDesign, SlicesMetFourTimesAreCutAtTheirCrossings) {
     Kayak& k = K();
     randomdesign::Make(k, 16);
-    k.SV->CalcHighestDeck();
-    k.CA->DisplacementFromMaxArea();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
-    k.UM->totalVolumeUp2D = false;
-    k.XG->UpdateAllXS();
-    PolyKayak& p = *k.PolyOskra;
-    p.CalcPolyNum();
-    p.CreateThePolys();
-    p.CalcTotalVolume();
+    randomdesign::BringUpToDate(k);
+    PolyKayak& p = randomdesign::BuildPolygons(k);
     std::vector<float> heights;
     int32_t many = 0;
     for (const int32_t heel : {16, 24, 32, 40}) {

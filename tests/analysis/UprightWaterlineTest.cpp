@@ -155,16 +155,8 @@ class UprightWaterlineDesign : public FreshDesign {};
 TEST_F(UprightWaterlineDesign, ADesignWhosePolygonsHoldLessFloatsWhereTheyHoldIt) {
     Kayak& k = K();
     randomdesign::Make(k, 20);
-    k.SV->CalcHighestDeck();
-    k.CA->DisplacementFromMaxArea();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
-    k.UM->totalVolumeUp2D = false;
-    k.XG->UpdateAllXS();
-    PolyKayak& p = *k.PolyOskra;
-    p.CalcPolyNum();
-    p.CreateThePolys();
-    p.CalcTotalVolume();
+    randomdesign::BringUpToDate(k);
+    PolyKayak& p = randomdesign::BuildPolygons(k);
     p.CalcDisplacementAtWaterlines();
     const int32_t testWt = platform::RoundToInt32(k.CA->rDisplacement * 0.001);
     ASSERT_FALSE(UprightWaterline::PolygonsHoldDesignWeight(p.VolWaterlineCM3, k.CA->rDisplacement));

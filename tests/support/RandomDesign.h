@@ -11,7 +11,12 @@
 
 #include "app/App.h"
 #include "app/Pref.h"
+#include "model/curves/CurveArea.h"
+#include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
+#include "model/design/UpToDateManager.h"
+#include "model/group/PolyKayak.h"
+#include "model/group/XsecGroup.h"
 
 namespace randomdesign {
 
@@ -121,6 +126,27 @@ inline void Make(Kayak& k, uint32_t seed) {
         deck.append(at, std::clamp(height, 10, 999));
     }
     sv.aiDeckLocHt = deck;
+}
+
+// The design as made with what its hull figures start from brought up to date:
+// the highest deck, the maximum area that gives the displacement, every section.
+inline void BringUpToDate(Kayak& k) {
+    k.SV->CalcHighestDeck();
+    k.CA->DisplacementFromMaxArea();
+    k.UM->dimXG_Up2D = false;
+    k.UM->allXS_Up2D = false;
+    k.UM->totalVolumeUp2D = false;
+    k.XG->UpdateAllXS();
+}
+
+// The hull polygons of the sections as they stand, with their total volume.
+inline PolyKayak& BuildPolygons(Kayak& k) {
+    PolyKayak& p = *k.PolyOskra;
+    k.UM->totalVolumeUp2D = false;
+    p.CalcPolyNum();
+    p.CreateThePolys();
+    p.CalcTotalVolume();
+    return p;
 }
 
 }  // namespace randomdesign

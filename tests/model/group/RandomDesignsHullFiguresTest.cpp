@@ -116,11 +116,7 @@ constexpr size_t kChecked = 12;  // the sanitised build within its time limit
 
 HullFigures Compute(Kayak& k, uint32_t seed) {
     HullFigures f{seed, 0, 0, NAN, NAN};
-    PolyKayak& p = *k.PolyOskra;
-    k.UM->totalVolumeUp2D = false;
-    p.CalcPolyNum();
-    p.CreateThePolys();
-    p.CalcTotalVolume();
+    PolyKayak& p = randomdesign::BuildPolygons(k);
     p.CalcDisplacementAtWaterlines();
     f.totalCM3 = p.TotalDisplacementKG * 1000.0;
     const TwoIntArray& t = p.VolWaterlineCM3;
@@ -166,12 +162,7 @@ TEST_F(RandomDesignsHullFigures, PolygonVolumesAndRightingArmsAsFirstWorkedOut) 
         Kayak& k = K();
         if (want.seed > 1) randomdesign::Make(k, want.seed);
         // The design as made, every derived result brought up to date.
-        k.SV->CalcHighestDeck();
-        k.CA->DisplacementFromMaxArea();
-        k.UM->dimXG_Up2D = false;
-        k.UM->allXS_Up2D = false;
-        k.UM->totalVolumeUp2D = false;
-        k.XG->UpdateAllXS();
+        randomdesign::BringUpToDate(k);
         const HullFigures got = Compute(k, want.seed);
         ExpectClose(got.totalCM3, want.totalCM3, 0, "total polygon volume");
         ExpectClose(got.belowCM3, want.belowCM3, 0, "volume below the design waterline");
