@@ -113,6 +113,43 @@ std::optional<platform::Path> writeFile(const char* folderName, const std::strin
     return file;
 }
 
+// The same for a file whose text is built whole, every line already ended.
+std::optional<platform::Path> writeTextFile(const char* folderName, const std::string& base,
+                                            const std::function<std::string()>& text,
+                                            const std::function<std::string(const std::string&)>& message) {
+    platform::Path file;
+    try {
+        const platform::Path folder = platform::Files::BesideApplication(folderName);
+        if (!platform::Files::CreateFolder(folder) || !platform::Files::IsFolder(folder)) {
+            platform::ShowMessage(kNotWritten + (folder / base).string() + kCR + kCR + "The folder " +
+                                  folder.string() + " could not be made.");
+            return std::nullopt;
+        }
+        file = platform::FileNames::Untaken(folder, base);
+        const std::string all = text();
+        platform::TextOutput out(file);
+        out.Write(all);
+        out.Close();
+    } catch (const std::exception& e) {
+        platform::ShowMessage(kNotWritten + (file.empty() ? std::string(folderName) + "/" + base : file.string()) +
+                              kCR + kCR + e.what());
+        return std::nullopt;
+    }
+    platform::ShowMessage(message(file.string()));
+    return file;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        lines.emplace_back(text, start, end - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::string gridMessage(const std::string& file) {
     return std::string("Data on this kayak saved as a text file ") + kCR + kCR + file + kCR + kCR +
            "in the folder StrakeonGrids. This file may be examined with programs such as Excel or Word.";
@@ -218,23 +255,29 @@ std::string TwoDecimals(double v) {
 
 namespace {
 
-void appendBlock(std::vector<std::string>& lines, const std::vector<OutlineRow>& rows, double f, int32_t values,
-                 bool count) {
-    if (count) lines.push_back(Str(static_cast<int32_t>(rows.size())));
-    for (const OutlineRow& r : rows) {
-        std::string line;
-        line.reserve(48);
-        platform::AppendFixed(line, r.x * f, 2, true);
-        line += '\t';
-        platform::AppendFixed(line, r.y * f, 2, true);
-        if (values == 4) {
-            line += '\t';
-            platform::AppendFixed(line, r.ix * f, 2, true);
-            line += '\t';
-            platform::AppendFixed(line, r.iy * f, 2, true);
-        }
-        lines.push_back(std::move(line));
+// The rows of one outline as lines of the print file's text.
+void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, double f, int32_t values, bool count) {
+    if (count) {
+        text += Str(static_cast<int32_t>(rows.size()));
+        text += '\n';
     }
+    for (const OutlineRow& r : rows) {
+        platform::AppendFixed(text, r.x * f, 2, true);
+        text += '\t';
+        platform::AppendFixed(text, r.y * f, 2, true);
+        if (values == 4) {
+            text += '\t';
+            platform::AppendFixed(text, r.ix * f, 2, true);
+            text += '\t';
+            platform::AppendFixed(text, r.iy * f, 2, true);
+        }
+        text += '\n';
+    }
+}
+
+void appendLine(std::string& text, std::string_view line) {
+    text += line;
+    text += '\n';
 }
 
 // Room for the rows of every section, so the list is not copied as it grows.
@@ -437,58 +480,62 @@ std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) {
     return walk(section, skin, true);
 }
 
-std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& o) {
+std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
     const Scale scale = ScaleOf(o.scale);
     const double t = o.paperSkinMm;
-    std::vector<std::string> l = {"xsSTPF - Strakeon Print File",
-                                  design.sName,
-                                  GeneralMethods::sNowMoDyYrHrMn(),
-                                  o.paperSkin ? "Skin YES" : "Skin NO",
-                                  o.paperSkin ? Str(o.paperSkinMm) : "0",
-                                  "Cross-sections",
-                                  Str(static_cast<int32_t>(o.positions.size())),
-                                  "Interval",
-                                  o.intervalText,
-                                  "Scale",
-                                  scale.label,
-                                  Str(scale.factor)};
-    l.reserve(expectedLines(design, o));
-    for (int32_t p : o.positions) l.push_back(Str(p / 10));
+    const int32_t values = o.paperSkin ? 4 : 2;
+    std::string text;
+    // A row is at most four numbers of some eight characters with their tabs.
+    text.reserve(expectedLines(design, o) * (values == 4 ? 36 : 18));
+    for (const std::string& line :
+         {std::string("xsSTPF - Strakeon Print File"), design.sName, GeneralMethods::sNowMoDyYrHrMn(),
+          std::string(o.paperSkin ? "Skin YES" : "Skin NO"), o.paperSkin ? Str(o.paperSkinMm) : std::string("0"),
+          std::string("Cross-sections"), Str(static_cast<int32_t>(o.positions.size())), std::string("Interval"),
+          o.intervalText, std::string("Scale"), std::string(scale.label), Str(scale.factor)})
+        appendLine(text, line);
+    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
         const std::string cm = Str(p / 10);
-        l.push_back("POINT" + cm);
-        l.push_back("HULL" + cm);
-        l.push_back("Points on circumference");
-        appendBlock(l, HullWalk(xs, t), scale.factor, o.paperSkin ? 4 : 2, true);
-        l.push_back("DECK" + cm);
-        l.push_back("Points on circumference");
-        appendBlock(l, DeckWalk(xs, t), scale.factor, o.paperSkin ? 4 : 2, true);
+        appendLine(text, "POINT" + cm);
+        appendLine(text, "HULL" + cm);
+        appendLine(text, "Points on circumference");
+        appendBlockText(text, HullWalk(xs, t), scale.factor, values, true);
+        appendLine(text, "DECK" + cm);
+        appendLine(text, "Points on circumference");
+        appendBlockText(text, DeckWalk(xs, t), scale.factor, values, true);
     }
-    return l;
+    return text;
+}
+
+std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& o) {
+    return splitLines(PrintSectionsText(design, o));
+}
+
+std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& o) {
+    const double t = o.paperSkinMm;
+    std::string text;
+    text.reserve(expectedLines(design, o) * 36);
+    for (const std::string& line :
+         {std::string("STPF - Strakeon Print File"), design.sName, GeneralMethods::sNowMoDyYrHrMn(),
+          std::string(o.paperSkin ? "Skin YES" : "Skin NO"), o.paperSkin ? Str(o.paperSkinMm) : std::string("0"),
+          std::string("Number of cross-sections"), Str(static_cast<int32_t>(o.positions.size()))})
+        appendLine(text, line);
+    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
+    for (int32_t p : o.positions) {
+        const CrossSection& xs = sectionAt(design, p);
+        const std::string cm = Str(p / 10);
+        appendLine(text, "POINT" + cm);
+        appendLine(text, "HULL" + cm);
+        appendBlockText(text, HullWalk(xs, t), 1.0, 4, false);
+        appendLine(text, "DECK" + cm);
+        appendBlockText(text, DeckWalk(xs, t), 1.0, 4, false);
+    }
+    return text;
 }
 
 std::vector<std::string> PrintSectionsOlderLines(Kayak& design, const OutputOptions& o) {
-    const double t = o.paperSkinMm;
-    std::vector<std::string> l = {"STPF - Strakeon Print File",
-                                  design.sName,
-                                  GeneralMethods::sNowMoDyYrHrMn(),
-                                  o.paperSkin ? "Skin YES" : "Skin NO",
-                                  o.paperSkin ? Str(o.paperSkinMm) : "0",
-                                  "Number of cross-sections",
-                                  Str(static_cast<int32_t>(o.positions.size()))};
-    l.reserve(expectedLines(design, o));
-    for (int32_t p : o.positions) l.push_back(Str(p / 10));
-    for (int32_t p : o.positions) {
-        const CrossSection& xs = sectionAt(design, p);
-        const std::string cm = Str(p / 10);
-        l.push_back("POINT" + cm);
-        l.push_back("HULL" + cm);
-        appendBlock(l, HullWalk(xs, t), 1.0, 4, false);
-        l.push_back("DECK" + cm);
-        appendBlock(l, DeckWalk(xs, t), 1.0, 4, false);
-    }
-    return l;
+    return splitLines(PrintSectionsOlderText(design, o));
 }
 
 std::vector<std::string> ProfileLines(Kayak& design, const OutputOptions& o, const std::string& fileName) {
@@ -533,14 +580,14 @@ std::optional<platform::Path> CreateGridFile(Kayak& design, const OutputOptions&
 }
 
 std::optional<platform::Path> PrintSectionsFile(Kayak& design, const OutputOptions& o) {
-    return writeFile(kPrintFolder, BaseName(design.sName, 5, 13, "xsSTPF"),
-                     [&](const std::string&) { return PrintSectionsLines(design, o); },
+    return writeTextFile(kPrintFolder, BaseName(design.sName, 5, 13, "xsSTPF"),
+                         [&] { return PrintSectionsText(design, o); },
                      [&](const std::string& file) { return sectionsMessage(o, file); });
 }
 
 std::optional<platform::Path> PrintSectionsFileOlder(Kayak& design, const OutputOptions& o) {
-    return writeFile(kPrintFolder, BaseName(design.sName, 5, 15, "STPF"),
-                     [&](const std::string&) { return PrintSectionsOlderLines(design, o); },
+    return writeTextFile(kPrintFolder, BaseName(design.sName, 5, 15, "STPF"),
+                         [&] { return PrintSectionsOlderText(design, o); },
                      [&](const std::string& file) { return sectionsMessage(o, file); });
 }
 

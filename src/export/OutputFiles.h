@@ -81,6 +81,9 @@ std::vector<std::string> PairFileLines(Kayak& design, const OutputOptions& optio
 std::vector<std::string> ColumnFileLines(Kayak& design, const OutputOptions& options, const std::string& fileName);
 std::vector<std::string> XyzFileLines(Kayak& design, const OutputOptions& options);
 std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& options);
+// The print files' whole text, each line ended by "\n", as the files hold it.
+std::string PrintSectionsText(Kayak& design, const OutputOptions& options);
+std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& options);
 std::vector<std::string> PrintSectionsOlderLines(Kayak& design, const OutputOptions& options);
 std::vector<std::string> ProfileLines(Kayak& design, const OutputOptions& options, const std::string& fileName);
 

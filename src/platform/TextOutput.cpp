@@ -144,8 +144,11 @@ constexpr size_t kPendingBytes = 1 << 16;
 }  // namespace
 
 void TextOutput::flushPending() {
-    const char* p = pending_.data();
-    size_t left = pending_.size();
+    writeAll(pending_.data(), pending_.size());
+    pending_.clear();
+}
+
+void TextOutput::writeAll(const char* p, size_t left) {
     while (left > 0 && error_ == 0 && fd_ >= 0) {
         const ssize_t n = ::write(fd_, p, left);
         if (n < 0) {
@@ -159,7 +162,6 @@ void TextOutput::flushPending() {
         p += n;
         left -= static_cast<size_t>(n);
     }
-    pending_.clear();
 }
 
 void TextOutput::WriteLine(std::string_view line) {
@@ -169,6 +171,12 @@ void TextOutput::WriteLine(std::string_view line) {
 }
 
 void TextOutput::Write(std::string_view text) {
+    // A whole file's text goes to the file as it is, not copied first.
+    if (text.size() >= kPendingBytes) {
+        flushPending();
+        writeAll(text.data(), text.size());
+        return;
+    }
     pending_.append(text);
     if (pending_.size() >= kPendingBytes) flushPending();
 }

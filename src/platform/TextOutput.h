@@ -51,6 +51,8 @@ private:
     // Hands the collected lines to the file: one write for many short lines
     // instead of a call for each.
     void flushPending();
+    // Writes every byte unless a write failed before or fails now.
+    void writeAll(const char* data, size_t size);
     Path target_;
     Path temp_;
     int fd_ = -1;
