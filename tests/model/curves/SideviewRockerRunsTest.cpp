@@ -209,3 +209,45 @@ TEST_F(SideviewRockerRuns, ALoweredRockerReopensWithItsRunsWhereTheLoweredExpone
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SideviewRockerRuns, TheFileHoldsTheSessionsLoweredExponentAndAFreshSearchLowersItAgain) {
+    // Which of the two makes a lowered rocker reopen with another keel: the
+    // saved value differing from the session's, or the search on that value.
+    Kayak& k = K();
+    k.iEnter = 600;
+    k.SV->iLocLowRk = 1000;
+    k.SV->iSeamHtBow = 300;
+    k.SV->iDft = 200;
+    k.SV->iRb = 50;
+    k.RedundantUpdate();
+    const double madeDepth = k.SV->rDraftAtPoint(650);
+    ASSERT_EQ(k.SV->iRb, 40);
+    ASSERT_EQ(k.SV->iStartBowMultiplyDelta, 98);
+    // The session keeps its runs: later uses neither lower nor move the keel.
+    k.LocationConsistant();
+    EXPECT_EQ(k.SV->rDraftAtPoint(650), madeDepth);
+    EXPECT_EQ(k.SV->iRb, 40);
+
+    // The session's own values searched afresh, as the reader searches them.
+    Sideview again = *k.SV;
+    again.ForgetRockerRuns();
+    again.DetermineStartEndAngleRocker();
+    // The search on exactly the session's exponent fails steps 1 to 98 at the
+    // share as given and lowers once more, as every fresh search of a still
+    // too steep rocker does: the search is not its own fixed point here.
+    EXPECT_EQ(again.iRb, 32);
+    EXPECT_NE(again.rDraftAtPoint(650), madeDepth);
+
+    // The file holds the session's exponent: opening it gives that same search.
+    const auto file = Folder() / "lowered";
+    ASSERT_TRUE(k.SaveKayakPro(file));
+    Kayak fresh(App::Get().Prefer);
+    ASSERT_TRUE(fresh.OpenKayak(file));
+    EXPECT_EQ(fresh.SV->iRb, again.iRb);
+    EXPECT_EQ(fresh.SV->iStartBowMultiplyDelta, again.iStartBowMultiplyDelta);
+    EXPECT_EQ(fresh.SV->rDraftAtPoint(650), again.rDraftAtPoint(650));
+}
+
+}  // namespace
