@@ -152,15 +152,31 @@ TEST_F(SideviewRockerRuns, AReopenedDesignWhoseExponentTheSearchLowersIsMarkedCh
     const auto file = Folder() / "steep";
     ASSERT_TRUE(k.SaveKayakPro(file));  // written before any search: iRb 50
     App::Get().Open();
+    services.messages.clear();
     ASSERT_TRUE(App::Get().OpenDesignFile(file));
     EXPECT_EQ(K().SV->iRb, 40);
     EXPECT_TRUE(K().fDirty);
-    // The generic design opens as it was saved and stays unchanged.
+    // The person is told which exponent moved, once.
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages.front(),
+              "The keel rocker of this design is too steep for its straight end runs, so opening it lowered the bow "
+              "rocker exponent from 50 to 40. The keel is no longer the one saved; save the design to keep it.");
+    // Saved as it now is, it is lowered again on the next opening (40 to 32).
+    ASSERT_TRUE(K().SaveKayakPro(file));
+    services.messages.clear();
+    App::Get().Open();
+    ASSERT_TRUE(App::Get().OpenDesignFile(file));
+    EXPECT_EQ(K().SV->iRb, 32);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages.front().find("from 40 to 32"), std::string::npos);
+    // The generic design opens as it was saved, unchanged and silent.
     const auto generic = Folder() / "generic";
     App::Get().Open();
     ASSERT_TRUE(K().SaveKayakPro(generic));
+    services.messages.clear();
     ASSERT_TRUE(App::Get().OpenDesignFile(generic));
     EXPECT_FALSE(K().fDirty);
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(SideviewRockerRuns, ALoweredRockerReopensWithItsRunsWhereTheLoweredExponentPasses) {
