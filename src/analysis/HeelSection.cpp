@@ -156,19 +156,30 @@ Cut cutRing(XAt x, const float* Y, int32_t last, int32_t highestVertexIndex, int
         while (!below(d)) d = next(d);
         int32_t u = prior(hi);
         while (!below(u)) u = prior(u);
-        const int32_t pd = prior(d), nu = next(u);
-        const float xd = x(d), xu = x(u);
-        // Each edge runs from a vertex at or above the waterline to one below
-        // it, so neither divisor is 0.
-        const double xDown = xd + static_cast<double>(x(pd) - xd) * (WL - Y[d]) / static_cast<double>(Y[pd] - Y[d]);
-        const double xUp = xu + static_cast<double>(x(nu) - xu) * (WL - Y[u]) / static_cast<double>(Y[nu] - Y[u]);
+        // Where the edge from v (under water) to o (not) meets the waterline.
+        // The edge runs from a vertex at or above the waterline to one below
+        // it, so the divisor is not 0.
+        const auto crossing = [&](int32_t v, int32_t o) {
+            const float xv = x(v);
+            return xv + static_cast<double>(x(o) - xv) * (WL - Y[v]) / static_cast<double>(Y[o] - Y[v]);
+        };
+        const double xDown = crossing(d, prior(d));
+        const double xUp = crossing(u, next(u));
         const float wl = static_cast<float>(WL);
-        // Vertices above water inside the submerged stretch go just below it.
-        const double pressed = WL - 0.000001;
+        // The stretch from d to u may rise out of the water and go back in: each
+        // such stretch gives way to its two crossings, joined along the
+        // waterline, so the part is the ring cut exactly at the waterline.
         sum.add(static_cast<float>(xDown), wl);
-        for (int32_t k = d;; k = next(k)) {
-            const double y = pressed < Y[k] ? pressed : static_cast<double>(Y[k]);
-            sum.add(x(k), static_cast<float>(y));
+        bool wet = true;
+        for (int32_t k = d, p = prior(d);; p = k, k = next(k)) {
+            if (below(k)) {
+                if (!wet) sum.add(static_cast<float>(crossing(k, p)), wl);
+                sum.add(x(k), Y[k]);
+                wet = true;
+            } else {
+                if (wet) sum.add(static_cast<float>(crossing(p, k)), wl);
+                wet = false;
+            }
             if (k == u) break;
         }
         sum.add(static_cast<float>(xUp), wl);
@@ -226,15 +237,128 @@ Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int
     return cutRing(x, Y, last, hi, lo, waterline);
 }
 
+namespace {
+
+// The exact sums of a crossed cut, in the order the prepared cut takes
+// them: from the down crossing into d, along the ring, out of the water and
+// back in at each stretch that rises above it, on to u, out at the up
+// crossing and back along the waterline. Heights and x in Single, as
+// CutTurned has them, decide and place the crossings; the vertices turned in
+// Double and the prepared sums give the area and moments.
+class CrossedSums {
+public:
+    CrossedSums(const RingSums& sums, double c, double s, double WL)
+        : sums_(sums), X_(sums.rx.data()), Y_(sums.ry.data()), L_(static_cast<int32_t>(sums.rx.size())), c_(c), s_(s),
+          WL_(WL) {}
+    float height(int32_t k) const { return static_cast<float>(Y_[k] * c_ + X_[k] * s_); }
+    bool below(int32_t k) const { return static_cast<double>(height(k)) < WL_; }
+    int32_t next(int32_t k) const { return k == L_ - 1 ? 0 : k + 1; }
+    int32_t prior(int32_t k) const { return k == 0 ? L_ - 1 : k - 1; }
+
+    // Under water from d; p the last vertex under water, j the first above
+    // it; then j the first under water again, p the last above it.
+    void start(int32_t d) {
+        xDown_ = crossing(d, prior(d));
+        turned(d, px_, py_);
+        edge(xDown_, WL_, px_, py_);
+        runStart_ = d;
+    }
+    void leave(int32_t p, int32_t j) {
+        along(runStart_, p);
+        turned(p, px_, py_);
+        exitX_ = crossing(p, j);
+        edge(px_, py_, exitX_, WL_);
+    }
+    void enter(int32_t j, int32_t p) {
+        const double entryX = crossing(j, p);
+        edge(exitX_, WL_, entryX, WL_);
+        turned(j, px_, py_);
+        edge(entryX, WL_, px_, py_);
+        runStart_ = j;
+    }
+    Cut finish(int32_t u) {
+        const double xUp = crossing(u, next(u));
+        along(runStart_, u);
+        turned(u, px_, py_);
+        edge(px_, py_, xUp, WL_);
+        edge(xUp, WL_, xDown_, WL_);
+        Cut cut = CutOfSums(S_, Mx_, My_);
+        cut.down = static_cast<float>(xDown_);
+        cut.up = static_cast<float>(xUp);
+        return cut;
+    }
+
+private:
+    float turnedX(int32_t k) const { return static_cast<float>(X_[k] * c_ - Y_[k] * s_); }
+    void turned(int32_t k, double& px, double& py) const {
+        const double x = X_[k], y = Y_[k];
+        px = x * c_ - y * s_;
+        py = y * c_ + x * s_;
+    }
+    // Where the edge from v (under water) to o (not) meets the waterline; the
+    // edge runs from a vertex at or above it to one below, so the divisor is
+    // not 0.
+    double crossing(int32_t v, int32_t o) const {
+        const float xv = turnedX(v), yv = height(v);
+        return xv + static_cast<double>(turnedX(o) - xv) * (WL_ - yv) / static_cast<double>(height(o) - yv);
+    }
+    // Edges from vertex `from` forward to vertex `to`, through the end of the
+    // ring when they pass it; the moments turned with the ring.
+    void along(int32_t from, int32_t to) {
+        const RingSums::Entry& t = sums_.sum[static_cast<size_t>(to)];
+        const RingSums::Entry& f = sums_.sum[static_cast<size_t>(from)];
+        double a = t.S - f.S, mx = t.Mx - f.Mx, my = t.My - f.My;
+        if (to < from) {
+            const RingSums::Entry& whole = sums_.sum[static_cast<size_t>(L_)];
+            a += whole.S;
+            mx += whole.Mx;
+            my += whole.My;
+        }
+        S_ += a;
+        Mx_ += mx * c_ - my * s_;
+        My_ += mx * s_ + my * c_;
+    }
+    void edge(double xa, double ya, double xb, double yb) {
+        const double cross = xa * yb - xb * ya;
+        S_ += cross;
+        Mx_ += cross * (xa + xb);
+        My_ += cross * (ya + yb);
+    }
+
+    const RingSums& sums_;
+    const int32_t* X_;
+    const int32_t* Y_;
+    int32_t L_;
+    double c_, s_, WL_;
+    double S_ = 0, Mx_ = 0, My_ = 0;
+    double xDown_ = 0, exitX_ = 0, px_ = 0, py_ = 0;
+    int32_t runStart_ = 0;
+};
+
+// Wholly under water: the closed ring, its moments turned with it.
+Cut WholeRing(const RingSums& sums, double c, double s) {
+    const RingSums::Entry& whole = sums.sum.back();
+    return CutOfSums(whole.S, whole.Mx * c - whole.My * s, whole.Mx * s + whole.My * c);
+}
+
+}  // namespace
+
 void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     const int32_t n = flat.uBound();
     const size_t L = n >= 1 ? 2 * static_cast<size_t>(n) : 0;
     sums.sum.assign(L + 1, RingSums::Entry{});
     sums.blocks.clear();
+    sums.rx.resize(L);
+    sums.ry.resize(L);
     sums.halfBreadthsNonNegative = true;
     if (L == 0) return;
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
+    for (size_t k = 0; k < L; ++k) {
+        const bool mirrored = k > static_cast<size_t>(n);
+        sums.rx[k] = mirrored ? -fx[L - k] : fx[k];
+        sums.ry[k] = mirrored ? fy[L - k] : fy[k];
+    }
     for (size_t h = 0; h <= static_cast<size_t>(n); ++h) sums.halfBreadthsNonNegative &= fx[h] >= 0;
     // Vertex k of the ring: stored row k up to N, then the mirror images.
     const auto X = [&](size_t k) { return k <= static_cast<size_t>(n) ? double(fx[k]) : -double(fx[L - k]); };
@@ -278,22 +402,19 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     const double c = turn.degrees == 0 ? 1.0 : turn.c;
     const double s = turn.degrees == 0 ? 0.0 : turn.s;
     // The shortcuts below hold for half-breadths of one sign turned one way.
-    if (n < 1 || sums.sum.size() != 2 * static_cast<size_t>(n) + 1 || !sums.halfBreadthsNonNegative || !(s >= 0))
+    if (n < 1 || sums.sum.size() != 2 * static_cast<size_t>(n) + 1 || sums.rx.size() != 2 * static_cast<size_t>(n) ||
+        !sums.halfBreadthsNonNegative || !(s >= 0))
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
-    const int32_t* fx = flat.ai1.Items().data();
-    const int32_t* fy = flat.ai2.Items().data();
     const int32_t L = 2 * n;
     constexpr int32_t B = RingSums::kBlock;
     if (sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
     const double WL = waterline;
-    // Vertex k's height exactly as CutTurned works it out.
-    const auto height = [&](int32_t k) {
-        const bool mirrored = k > n;
-        const size_t h = mirrored ? static_cast<size_t>(L - k) : static_cast<size_t>(k);
-        const double yc = fy[h] * c, xs = fx[h] * s;
-        return static_cast<float>(mirrored ? yc - xs : yc + xs);
-    };
+    // Vertex k's height exactly as CutTurned works it out: the mirror image's
+    // negated x gives y c - x s to the bit.
+    const int32_t* rx = sums.rx.data();
+    const int32_t* ry = sums.ry.data();
+    const auto height = [&](int32_t k) { return static_cast<float>(ry[k] * c + rx[k] * s); };
     const auto below = [&](int32_t k) { return static_cast<double>(height(k)) < WL; };
     const auto next = [L](int32_t k) { return k == L - 1 ? 0 : k + 1; };
     const auto prior = [L](int32_t k) { return k == 0 ? L - 1 : k - 1; };
@@ -362,43 +483,6 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     };
     const bool wet = anyBelow(std::min(WL, low0)) || (WL > low0 && below(0));
     if (!wet) return Cut{};
-    // Vertex k turned, in Single as CutTurned has it, and in full.
-    const auto turnedX = [&](int32_t k) {
-        const bool mirrored = k > n;
-        const size_t h = mirrored ? static_cast<size_t>(L - k) : static_cast<size_t>(k);
-        const double xv = fx[h], yv = fy[h];
-        return mirrored ? static_cast<float>(-(xv * c) - yv * s) : static_cast<float>(xv * c - yv * s);
-    };
-    const auto turned = [&](int32_t k, double& px, double& py) {
-        const bool mirrored = k > n;
-        const size_t h = mirrored ? static_cast<size_t>(L - k) : static_cast<size_t>(k);
-        const double x = mirrored ? -double(fx[h]) : double(fx[h]), y = fy[h];
-        px = x * c - y * s;
-        py = y * c + x * s;
-    };
-    double S = 0, Mx = 0, My = 0;  // turned frame
-    // Edges from vertex `from` forward to vertex `to`, through the end of the
-    // ring when they pass it; the moments turned with the ring.
-    const auto along = [&](int32_t from, int32_t to) {
-        const RingSums::Entry& t = sums.sum[static_cast<size_t>(to)];
-        const RingSums::Entry& f = sums.sum[static_cast<size_t>(from)];
-        double a = t.S - f.S, mx = t.Mx - f.Mx, my = t.My - f.My;
-        if (to < from) {
-            const RingSums::Entry& whole = sums.sum[static_cast<size_t>(L)];
-            a += whole.S;
-            mx += whole.Mx;
-            my += whole.My;
-        }
-        S += a;
-        Mx += mx * c - my * s;
-        My += mx * s + my * c;
-    };
-    const auto edge = [&](double xa, double ya, double xb, double yb) {
-        const double cross = xa * yb - xb * ya;
-        S += cross;
-        Mx += cross * (xa + xb);
-        My += cross * (ya + yb);
-    };
     if (static_cast<double>(height(hi)) > WL) {
         // Out from the highest vertex both ways to the first vertex under
         // water, past whole blocks at or above the waterline.
@@ -420,41 +504,33 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
             }
             u = prior(b0);
         }
-        // Every vertex above water lies between u and d unless the waterline
-        // meets the ring more than twice: then the pressed cut.
+        // Along the stretch from d to u, past whole blocks under water; where
+        // it rises out of the water and goes back in, the ring gives way to
+        // the two crossings joined along the waterline.
+        CrossedSums part(sums, c, s, WL);
+        part.start(d);
+        bool wet = true;
         for (int32_t k = d;;) {
             const int32_t e = blockEnd(k);
             const bool last = u >= k && u <= e;
             const int32_t stop = last ? u : e;
-            if (topOf(k) >= WL)
-                for (int32_t j = k; j <= stop; ++j)
-                    if (!below(j)) return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
+            if (topOf(k) >= WL || !wet) {
+                for (int32_t j = k; j <= stop; ++j) {
+                    const bool b = below(j);
+                    if (b == wet) continue;
+                    if (wet)
+                        part.leave(prior(j), j);
+                    else
+                        part.enter(j, prior(j));
+                    wet = b;
+                }
+            }
             if (last) break;
             k = next(e);
         }
-        const int32_t pd = prior(d), nu = next(u);
-        // The crossings as CutTurned finds them.
-        const float xd = turnedX(d), xu = turnedX(u);
-        const float yd = height(d), yu = height(u);
-        const double xDown =
-            xd + static_cast<double>(turnedX(pd) - xd) * (WL - yd) / static_cast<double>(height(pd) - yd);
-        const double xUp =
-            xu + static_cast<double>(turnedX(nu) - xu) * (WL - yu) / static_cast<double>(height(nu) - yu);
-        double dx = 0, dy = 0, ux = 0, uy = 0;
-        turned(d, dx, dy);
-        turned(u, ux, uy);
-        edge(xDown, WL, dx, dy);
-        along(d, u);
-        edge(ux, uy, xUp, WL);
-        edge(xUp, WL, xDown, WL);
-        Cut cut = CutOfSums(S, Mx, My);
-        cut.down = static_cast<float>(xDown);
-        cut.up = static_cast<float>(xUp);
-        return cut;
+        return part.finish(u);
     }
-    // Wholly under water: the closed ring.
-    along(0, L);
-    return CutOfSums(S, Mx, My);
+    return WholeRing(sums, c, s);
 }
 
 }  // namespace HeelSection

@@ -51,10 +51,11 @@ struct Cut {
 };
 
 // Cuts the ring at the waterline. A vertex on the waterline counts as above it.
-// Where the waterline meets the ring more than twice, the dry part is the
-// stretch around the highest vertex only: vertices above water inside the
-// submerged stretch are pressed down to just below it, so a dry pocket counts
-// as submerged. A zero shoelace sum gives area 0 and centroid (0, 0).
+// The down and up crossings are those of the stretch around the highest
+// vertex; where the waterline meets the ring more than twice, each stretch of
+// the submerged part that rises out of the water gives way to its two
+// crossings joined along the waterline, so the part is the ring cut exactly at
+// the waterline. A zero shoelace sum gives area 0 and centroid (0, 0).
 Cut AreaCentroidTiltPoly(const TwoSingleArray& tiltPoly, int32_t highestVertexIndex, int32_t lowestVertexIndex,
                          double waterline);
 
@@ -89,14 +90,15 @@ struct RingSums {
         double slack = 0;
     };
     std::vector<Block> blocks;
+    // The ring's vertices, the mirrored half negated.
+    std::vector<int32_t> rx, ry;
 };
 void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums);
 
 // The cut of CutTurned from the prepared sums: the same decisions (the same
 // heights, extremes and crossings), the sums along the submerged stretch from
-// the prepared ones, exact rather than in Single. A ring the waterline
-// crosses more than twice is cut as CutTurned cuts it. Vertices within 10^-6
-// mm below the waterline are not pressed to it, as CutTurned presses them.
+// the prepared ones, exact rather than in Single, whatever the number of
+// crossings.
 // Heights are worked out only where the prepared bounds leave the answer open.
 // `highest`, when given, names a vertex near the top (the highest of the slice
 // at the degree before, say; any row or -1 will do) and receives this cut's.

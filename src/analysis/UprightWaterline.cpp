@@ -11,9 +11,17 @@
 
 namespace UprightWaterline {
 
+bool PolygonsHoldDesignWeight(const TwoIntArray& table, double designDisplacement) {
+    for (int32_t r = 1; r <= table.uBound(); ++r)
+        if (table.get1(r) == 0)
+            return platform::RoundToInt32(table.get2(r) * 0.001) == platform::RoundToInt32(designDisplacement * 0.001);
+    return true;
+}
+
 Found GetFlatWaterlineForWeight(const TwoIntArray& table, int32_t testWt, double designDisplacement) {
     Found f;
-    if (testWt == platform::RoundToInt32(designDisplacement * 0.001)) {
+    if (testWt == platform::RoundToInt32(designDisplacement * 0.001) &&
+        PolygonsHoldDesignWeight(table, designDisplacement)) {
         f.found = true;
         f.readout.assign(1, '0');  // the design weight: no search, no fraction
         return f;

@@ -17,11 +17,18 @@ struct Found {
     std::string readout;        // the waterline in cm for its readout; empty when not found
 };
 
+// Whether the polygons displace the design weight (designDisplacement in cm³,
+// that is grams) at the design waterline, to the whole kilogram a test weight
+// is given in: the table's volume at level 0 rounds to the design weight
+// rounded. A section that cannot hold its area makes the polygons hold less.
+// A table without level 0 (none built) has nothing to say against it.
+bool PolygonsHoldDesignWeight(const TwoIntArray& volWaterlineCM3, double designDisplacement);
+
 // The upright waterline at which the hull displaces the test weight (kg): 0
-// without a search when it is the design weight rounded to whole kilograms
-// (designDisplacement in cm³, that is grams); else the table's exact row or the
-// line between the rows below and above. A weight outside the table, or an
-// empty table, shows kNotFound and answers the sentinel -1999999999.
+// without a search when it is the design weight rounded to whole kilograms and
+// the polygons hold it there; else the table's exact row or the line between
+// the rows below and above. A weight outside the table, or an empty table,
+// shows kNotFound and answers the sentinel -1999999999.
 Found GetFlatWaterlineForWeight(const TwoIntArray& volWaterlineCM3, int32_t testWt, double designDisplacement);
 
 // Height (mm) of the centre of buoyancy of the upright hull floating at the

@@ -8,9 +8,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "analysis/StabilityFixtures.h"
+#include "model/curves/CurveArea.h"
+#include "model/curves/Sideview.h"
+#include "model/design/UpToDateManager.h"
+#include "model/group/PolyKayak.h"
+#include "model/group/XsecGroup.h"
+#include "support/FreshDesign.h"
+#include "support/RandomDesign.h"
 
 namespace {
 
@@ -108,9 +117,9 @@ TEST(HeelSectionTest, AreaIsNeverNegativeAtAnyHeel) {
 
 TEST(HeelSectionTest, AFourTimesCutRingCountsTheDryPocketAsSubmerged) {
     // An outline with a notch in its bottom: the waterline through the notch
-    // crosses the ring four times; the vertices above water inside the
-    // submerged stretch are pressed down to it, so the outline runs along the
-    // waterline there and the two crossings are the outer ones.
+    // crosses the ring four times; inside the submerged stretch the outline
+    // runs along the waterline between the inner crossings, and the two
+    // crossings are the outer ones.
     const stabtest::Points notched{{0, -40}, {50, -40}, {50, -100}, {200, -100}, {200, 100}, {0, 100}};
     const Ring r = Build(notched, 0);
     const Cut c = AreaCentroidTiltPoly(r.poly, r.hi, r.lo, -50.0);
@@ -274,6 +283,174 @@ TEST(HeelSectionTest, TheCutFromPreparedBoundsKeepsEveryDecision) {
     EXPECT_GT(crossed, 3000);
     EXPECT_GT(fourTimes, 100);
     EXPECT_GT(dry, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The ring turned in Double and cut at the waterline by clipping it against
+// the half plane below it (every edge that crosses gives its crossing): a
+// second way to the submerged part, whatever the number of crossings.
+struct Exact {
+    double area = 0, cx = 0, cy = 0;  // cm², mm
+    int32_t crossings = 0;
+};
+Exact ClipBelow(const stabtest::Points& half, int32_t heel, double wl) {
+    std::vector<std::pair<double, double>> ring;
+    for (const auto& [x, y] : half) ring.push_back({double(x), double(y)});
+    for (size_t h = half.size() - 2; h >= 1; --h) ring.push_back({-double(half[h].first), double(half[h].second)});
+    const double a = heel * HeelSection::kDegToRad, c = std::cos(a), s = std::sin(a);
+    for (auto& [x, y] : ring) std::tie(x, y) = std::make_pair(x * c - y * s, y * c + x * s);
+    std::vector<std::pair<double, double>> part;
+    Exact e;
+    for (size_t k = 0; k < ring.size(); ++k) {
+        const auto [xa, ya] = ring[k];
+        const auto [xb, yb] = ring[(k + 1) % ring.size()];
+        if (ya < wl) part.push_back({xa, ya});
+        if ((ya < wl) != (yb < wl)) {
+            part.push_back({xa + (xb - xa) * (wl - ya) / (yb - ya), wl});
+            ++e.crossings;
+        }
+    }
+    double S = 0, Mx = 0, My = 0;
+    for (size_t k = 0; k < part.size(); ++k) {
+        const auto [xa, ya] = part[k];
+        const auto [xb, yb] = part[(k + 1) % part.size()];
+        const double cross = xa * yb - xb * ya;
+        S += cross;
+        Mx += cross * (xa + xb);
+        My += cross * (ya + yb);
+    }
+    if (S != 0) {
+        e.area = S / 2 * 0.01;
+        e.cx = Mx / (3 * S);
+        e.cy = My / (3 * S);
+    }
+    return e;
+}
+
+// A notch with slanting walls: (50, -40) to (100, -100) each side. Cut
+// upright between -100 and -40 the waterline crosses the ring four times, and
+// each foot is a trapezoid of height h = w + 100 between widths 100 (at the
+// keel) and 200 - x_w, x_w = 50 + 50 (-40 - w) / 60 on the wall. Pressing the
+// dry vertex (50, -40) down to the waterline added a triangle of the notch.
+const stabtest::Points kSlantNotch{{0, -40}, {50, -40}, {100, -100}, {200, -100}, {200, 100}, {0, 100}};
+
+TEST(HeelSectionTest, ARingCutMoreThanTwiceIsCutAtItsCrossings) {
+    const auto flat = stabtest::Flat(kSlantNotch);
+    HeelSection::RingSums sums;
+    HeelSection::PrepareRingSums(*flat, sums);
+    std::vector<float> heights;
+    for (const double w : {-95.0, -70.0, -50.0, -41.0}) {
+        const double xw = 50 + 50 * (-40 - w) / 60, h = w + 100, lo = 100, hi = 200 - xw;
+        const double area = 2 * (lo + hi) / 2 * h * 0.01;             // cm²
+        const double cy = -100 + h * (lo + 2 * hi) / (3 * (lo + hi));  // the trapezoid's centroid
+        const Ring r = Build(kSlantNotch, 0);
+        const Cut cuts[] = {AreaCentroidTiltPoly(r.poly, r.hi, r.lo, w),
+                            HeelSection::CutTurned(*flat, Turn(0), 100, 100, w, heights),
+                            HeelSection::CutSummed(*flat, sums, Turn(0), 100, 100, w, heights)};
+        for (const Cut& c : cuts) {
+            // Single coordinates of some hundred millimetres: 10^-5 cm² and mm.
+            EXPECT_NEAR(c.area, area, 1e-5 * area) << w;
+            EXPECT_NEAR(c.cx, 0.0, 1e-5) << w;
+            EXPECT_NEAR(c.cy, cy, 1e-5 * std::fabs(cy)) << w;
+            EXPECT_EQ(c.down, -200.0f) << w;
+            EXPECT_EQ(c.up, 200.0f) << w;
+        }
+        EXPECT_EQ(ClipBelow(kSlantNotch, 0, w).crossings, 4) << w;
+    }
+}
+
+// Heeled, the same outlines and a side that swells in and out, cut at every
+// third degree through waterlines from keel to deck: the cuts agree with the
+// clip of the ring turned in Double, rings met four and six times among them.
+TEST(HeelSectionTest, EveryCutIsTheClipOfTheTurnedRing) {
+    stabtest::Points wavy{{0, -160}};
+    for (int32_t y = -160; y <= 160; y += 5)
+        wavy.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
+    wavy.push_back({0, 160});
+    std::vector<float> heights;
+    int32_t many = 0, cuts = 0;
+    for (const auto& outline : {kSlantNotch, wavy, stabtest::Box(300, 100, 200)}) {
+        const auto flat = stabtest::Flat(outline);
+        HeelSection::RingSums sums;
+        HeelSection::PrepareRingSums(*flat, sums);
+        for (int32_t heel = 0; heel <= 90; heel += 3) {
+            for (double wl = -300.0; wl <= 300.0; wl += 7.3) {
+                const Exact e = ClipBelow(outline, heel, wl);
+                const Cut a = HeelSection::CutTurned(*flat, Turn(heel), 100, 200, wl, heights);
+                const Cut b = HeelSection::CutSummed(*flat, sums, Turn(heel), 100, 200, wl, heights);
+                // The turned ring in Single moves a vertex by up to 3 * 10^-5
+                // mm, some 10^-4 cm² along the waterline's few hundred mm;
+                // the Single shoelace products add a few times that.
+                const double tol = 1e-3 + 1e-6 * e.area;
+                EXPECT_NEAR(a.area, e.area, tol) << heel << " " << wl;
+                EXPECT_NEAR(b.area, e.area, tol) << heel << " " << wl;
+                if (e.area > 1) {
+                    // A centroid moves by the area's error times its lever
+                    // (under 300 mm) over the area.
+                    const double at = 300 * tol / e.area + 1e-4;
+                    EXPECT_NEAR(a.cx, e.cx, at) << heel << " " << wl;
+                    EXPECT_NEAR(a.cy, e.cy, at) << heel << " " << wl;
+                    EXPECT_NEAR(b.cx, e.cx, at) << heel << " " << wl;
+                    EXPECT_NEAR(b.cy, e.cy, at) << heel << " " << wl;
+                }
+                many += e.crossings > 2;
+                ++cuts;
+            }
+        }
+    }
+    EXPECT_GT(many, 200) << "of " << cuts;
+}
+
+}  // namespace
+
+namespace {
+
+class HeelSectionRandomDesign : public FreshDesign {};
+
+// The random design of seed 16 has a flat bottom whose outer corner rises out
+// of the water with a hollow side above it: heeled, many of its slices meet
+// the waterline four times. Every slice's cut, as the sweep makes it, is the
+// clip of its turned ring.
+TEST_F(HeelSectionRandomDesign, SlicesMetFourTimesAreCutAtTheirCrossings) {
+    Kayak& k = K();
+    randomdesign::Make(k, 16);
+    k.SV->CalcHighestDeck();
+    k.CA->DisplacementFromMaxArea();
+    k.UM->dimXG_Up2D = false;
+    k.UM->allXS_Up2D = false;
+    k.UM->totalVolumeUp2D = false;
+    k.XG->UpdateAllXS();
+    PolyKayak& p = *k.PolyOskra;
+    p.CalcPolyNum();
+    p.CreateThePolys();
+    p.CalcTotalVolume();
+    std::vector<float> heights;
+    int32_t many = 0;
+    for (const int32_t heel : {16, 24, 32, 40}) {
+        for (const double wl : {-40.0, 0.0, 30.0}) {
+            for (int32_t s = 1; s <= p.PolyNum; s += 3) {
+                const FourIntegerArray& flat = *p.axPoly[static_cast<size_t>(s)].iFlat;
+                stabtest::Points half;
+                for (int32_t r = 0; r <= flat.uBound(); ++r) half.push_back({flat.get1(r), flat.get2(r)});
+                HeelSection::RingSums sums;
+                HeelSection::PrepareRingSums(flat, sums);
+                const Cut c = HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl, heights);
+                const Exact e = ClipBelow(half, heel, wl);
+                // As for the hand-made rings, over outlines of a metre or so.
+                const double tol = 2e-3 + 1e-6 * e.area;
+                ASSERT_NEAR(c.area, e.area, tol) << heel << " " << wl << " slice " << s;
+                if (e.area > 1) {
+                    EXPECT_NEAR(c.cx, e.cx, 600 * tol / e.area + 1e-4) << heel << " " << wl << " slice " << s;
+                    EXPECT_NEAR(c.cy, e.cy, 600 * tol / e.area + 1e-4) << heel << " " << wl << " slice " << s;
+                }
+                many += e.crossings > 2;
+            }
+        }
+    }
+    EXPECT_GT(many, 20);
 }
 
 }  // namespace

@@ -6,10 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/HeelSection.h"
 #include "analysis/StabilityFixtures.h"
 #include "analysis/StabilitySweep.h"
 #include "model/arrays/TwoIntArray.h"
+#include "model/curves/CurveArea.h"
+#include "model/curves/Sideview.h"
+#include "model/design/UpToDateManager.h"
+#include "model/group/PolyKayak.h"
+#include "model/group/XsecGroup.h"
+#include "platform/NumberText.h"
 #include "platform/RecordingServices.h"
+#include "support/FreshDesign.h"
+#include "support/RandomDesign.h"
 
 namespace {
 
@@ -44,6 +53,45 @@ TEST(UprightWaterlineTest, ExactRowHalfwayAndTheDesignWeight) {
         EXPECT_DOUBLE_EQ(f.allWaterline, c.wl) << c.kg;
         EXPECT_EQ(f.readout, c.readout) << c.kg;
     }
+    EXPECT_TRUE(services.messages.empty());
+}
+
+// The design weight floats at the design waterline without a search only
+// when the polygons hold it there, to the whole kilogram; polygons that hold
+// less (sections that cannot hold their areas) float it higher in the table.
+TEST(UprightWaterlineTest, TheDesignWeightIsSearchedWhenThePolygonsDoNotHoldIt) {
+    platform::RecordingServices services;
+    const struct {
+        int32_t atZero;  // cm³ below the design waterline
+        double wl;
+        const char* readout;
+    } cases[] = {
+        {100000, 0.0, "0"},    // holds 100 kg exactly: no search
+        {100499, 0.0, "0"},    // 100.499 kg is 100 to the kilogram
+        {99600, 0.0, "0"},
+        {99400, 0.3, ".03"},   // 99 kg: 100 kg lies 600 / 10000 of the way to +5
+        {95000, 2.5, ".25"},   // halfway from 95 kg at 0 to 105 kg at +5
+        {90000, 5.0, ".50"},   // 100 kg is the row at +5 itself
+    };
+    for (const auto& c : cases) {
+        TwoIntArray t;
+        t.append(0, 0);
+        t.append(-5, c.atZero - 10000);
+        t.append(0, c.atZero);
+        t.append(5, c.atZero + 10000);
+        t.append(10, c.atZero + 20000);
+        const bool holds = c.wl == 0.0;
+        EXPECT_EQ(UprightWaterline::PolygonsHoldDesignWeight(t, 100400.0), holds) << c.atZero;
+        const auto f = GetFlatWaterlineForWeight(t, 100, 100400.0);
+        EXPECT_TRUE(f.found) << c.atZero;
+        EXPECT_NEAR(f.allWaterline, c.wl, 1e-12) << c.atZero;
+        EXPECT_EQ(f.readout, c.readout) << c.atZero;
+    }
+    // An empty table, none built yet, says nothing against the design waterline.
+    EXPECT_TRUE(UprightWaterline::PolygonsHoldDesignWeight(TwoIntArray(), 100400.0));
+    const auto none = GetFlatWaterlineForWeight(TwoIntArray(), 100, 100400.0);
+    EXPECT_TRUE(none.found);
+    EXPECT_EQ(none.allWaterline, 0.0);
     EXPECT_TRUE(services.messages.empty());
 }
 
@@ -90,6 +138,70 @@ TEST(UprightWaterlineTest, DrawnStationsStopBeforeTheSternTipAndThePolygonsEnd) 
     EXPECT_EQ(DrawnStations(497, 1, 500, 5005, 499), (V{497, 498, 499}));
     EXPECT_TRUE(DrawnStations(200, 20, 150, 5000, 499).empty());
     EXPECT_EQ(DrawnStations(200, 20, 200, 5000, 499), (V{200}));
+}
+
+}  // namespace
+
+namespace {
+
+class UprightWaterlineDesign : public FreshDesign {};
+
+// Random design 20 has sections that cannot hold their areas: its polygons
+// hold some 5 % less than the design weight at the design waterline. The
+// design weight floats where the polygons, cut upright slice by slice, hold
+// it, and the sweep's first degree starts from there: its correction of the
+// waterline is small, where from the design waterline it has to make up the
+// whole difference.
+TEST_F(UprightWaterlineDesign, ADesignWhosePolygonsHoldLessFloatsWhereTheyHoldIt) {
+    Kayak& k = K();
+    randomdesign::Make(k, 20);
+    k.SV->CalcHighestDeck();
+    k.CA->DisplacementFromMaxArea();
+    k.UM->dimXG_Up2D = false;
+    k.UM->allXS_Up2D = false;
+    k.UM->totalVolumeUp2D = false;
+    k.XG->UpdateAllXS();
+    PolyKayak& p = *k.PolyOskra;
+    p.CalcPolyNum();
+    p.CreateThePolys();
+    p.CalcTotalVolume();
+    p.CalcDisplacementAtWaterlines();
+    const int32_t testWt = platform::RoundToInt32(k.CA->rDisplacement * 0.001);
+    ASSERT_FALSE(UprightWaterline::PolygonsHoldDesignWeight(p.VolWaterlineCM3, k.CA->rDisplacement));
+    const auto f = GetFlatWaterlineForWeight(p.VolWaterlineCM3, testWt, k.CA->rDisplacement);
+    ASSERT_TRUE(f.found);
+    EXPECT_GT(f.allWaterline, 1.0);
+    // The volume below it, slice by slice (1 cm each), against the weight.
+    const auto below = [&](double W) {
+        std::vector<float> heights;
+        double v = 0;
+        for (int32_t s = 1; s <= p.PolyNum; ++s) {
+            const FourIntegerArray& flat = *p.axPoly[static_cast<size_t>(s)].iFlat;
+            HeelSection::RingSums sums;
+            HeelSection::PrepareRingSums(flat, sums);
+            v += HeelSection::CutSummed(flat, sums, HeelSection::Turn(0), k.SV->iDft, k.SV->iHighestDeck, W, heights).area;
+        }
+        return v;  // cm³
+    };
+    // The table's straight line between rows 5 mm apart: the waterplane
+    // changes by a few percent over 5 mm, which leaves the line within a
+    // thousandth of the volume.
+    EXPECT_NEAR(below(f.allWaterline), testWt * 1000.0, 1e-3 * testWt * 1000.0);
+    EXPECT_LT(below(0.0), 0.97 * testWt * 1000.0);
+    SweepInputs in;
+    in.polys = &p;
+    in.draft = k.SV->iDft;
+    in.highestDeck = k.SV->iHighestDeck;
+    in.testWt = testWt;
+    in.d = 400.0 - k.SV->iDft;  // 400 mm above the bottom
+    in.allWaterline = f.allWaterline;
+    StabilitySweep found;
+    ASSERT_TRUE(found.Sweep(in).completed);
+    in.allWaterline = 0.0;
+    StabilitySweep fromZero;
+    fromZero.Sweep(in);
+    EXPECT_LT(std::fabs(found.akCentXCentY_WL_GZ.get3(1) - f.allWaterline), 0.1 * f.allWaterline);
+    EXPECT_GT(std::fabs(fromZero.akCentXCentY_WL_GZ.get3(1)), 0.9 * f.allWaterline);
 }
 
 }  // namespace

@@ -116,7 +116,12 @@ void winBirdview::tiDrawXS_Action() {
     Kayak& k = design();
     LocationPanel::ClampLocation(k);
     UpdateOnlyShowingXS_Values();
-    DrawLocationCrossSection();
+    // The preview at a scale that holds the edited hull; drawn over the last
+    // outline while the scale stands.
+    if (LocationPanelController::RefitSectionCanvas(k, section(), 1))
+        ClearAndDrawXS();
+    else
+        DrawLocationCrossSection();
     // Every readout and echo follows the edit that started the timer: the
     // wetted surface alone left the widths and the echoes behind.
     panel_.ShowValues(k);

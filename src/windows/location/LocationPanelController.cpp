@@ -1,5 +1,8 @@
 #include "windows/location/LocationPanelController.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/App.h"
 #include "app/Palette.h"
 #include "app/Pref.h"
@@ -7,6 +10,7 @@
 #include "controls/Ef_PosIntCmMm.h"
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
+#include "drawing/cnIsotropic.h"
 #include "model/design/Kayak.h"
 
 void LocationPanelController::OpenField(const Kayak& k) const {
@@ -49,4 +53,11 @@ void LocationPanelController::UpdateShowingSection(Kayak& k) const {
     section.rActualWatAng = -1;
     section.rWetSurOneSec = -1;
     section.UpdateProperties();
+}
+
+bool LocationPanelController::RefitSectionCanvas(const Kayak& k, cnIsotropic& xs, int32_t margin) {
+    const int32_t before[] = {xs.xMin, xs.xMax, xs.yMin, xs.yMax};
+    LocationPanel::DimensionSectionCanvas(k, xs, margin);
+    const int32_t after[] = {xs.xMin, xs.xMax, xs.yMin, xs.yMax};
+    return !std::equal(std::begin(before), std::end(before), std::begin(after));
 }

@@ -10,6 +10,7 @@
 #include "windows/location/LocationLabels.h"
 
 class ArrowLimited;
+class cnIsotropic;
 class Ef_PosIntCmMm;
 class Kayak;
 class squColor;
@@ -40,6 +41,11 @@ public:
     void ShowEchoes(const Kayak& k) const;
     // The section at the location brought up to date when the others are not.
     void UpdateShowingSection(Kayak& k) const;
+
+    // The section canvas's extent set anew from the design; true when an edit
+    // had changed it, so the caller repaints the preview: outlines drawn at the
+    // old scale would not match the new one, and a deeper draft ran off it.
+    static bool RefitSectionCanvas(const Kayak& k, cnIsotropic& xs, int32_t margin);
 
     const LocationLabels& Labels() const { return labels_; }
 

@@ -199,8 +199,11 @@ void winSideview::tiDrawXS_Action() {
     UpdateOnlyShowingXS_Values();
     // The canvas dimensioned for the section as the edit left it (a new draft
     // ran it off the bottom), and every readout and echo following the edit.
-    RedimensionSideXS();
-    ClearAndDrawXS();
+    cnSideXS->Graphics();  // the picture takes the canvas's size before the scale is fitted to it
+    if (LocationPanelController::RefitSectionCanvas(design(), cnSideXS->Core(), 1))
+        ClearAndDrawXS();
+    else
+        DrawLocationCrossSection();
     clampLocation();
     panel_.ShowValues(design());
 }

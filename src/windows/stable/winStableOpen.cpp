@@ -321,6 +321,11 @@ void winStable::tiPoly_Action() {
         stTotalVolumeCubeFt->setText(q(platform::Format(cubicMetres * 35.314667, "-###,##0.00") + " ft^3"));
         stTotalVolumeLbs->setText(q(GeneralMethods::sLbs(polys.TotalDisplacementKG)));
     }
+    // At the design weight the water stands at the design waterline only when
+    // the polygons hold that weight there; sections that cannot hold their
+    // areas make them float deeper, and the sweep starts from their waterline.
+    if (!UprightWaterline::PolygonsHoldDesignWeight(polys.VolWaterlineCM3, k.CA->rDisplacement))
+        GetFlatWaterlineForWeight();
     akFlatCentroidY = UprightWaterline::CentroidY_Flat(polys, allWaterline);
     setWindowTitle(q(k.sName + ": Stability"));
     VisibleInvisible(true);

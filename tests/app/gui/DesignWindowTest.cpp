@@ -9,8 +9,11 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <map>
 #include <functional>
 #include <string>
@@ -21,7 +24,9 @@
 #include "app/gui/DesignWindow.h"
 #include "app/gui/Menu.h"
 #include "app/gui/TextFit.h"
+#include "app/Pref.h"
 #include "controls/ArrowLimited.h"
+#include "controls/IsotropicCanvas.h"
 #include "controls/squColor.h"
 #include "model/design/Kayak.h"
 #include "platform/qt/EventLoop.h"
@@ -53,8 +58,13 @@ struct WindowCase {
     // change, with that value; none where the window keeps no such count.
     const char* trackedField;
     const char* trackedValue;
-    // The pop-ups whose choice the design or the palette keeps.
-    std::vector<const char*> storedPopups = {};
+    // The pop-ups and check boxes whose choice the design or the palette keeps.
+    std::vector<const char*> storedChoices = {};
+    // An edit after which every readout must stand as a freshly opened window shows it.
+    const char* readoutField = nullptr;
+    const char* readoutValue = nullptr;
+    // The drawing canvases that keep their scale until the next Refresh.
+    std::vector<const char*> scaledByRefresh = {};
 };
 
 template <class W>
@@ -64,16 +74,16 @@ DesignWindow* make() {
 
 const std::vector<WindowCase>& EveryWindow() {
     static const std::vector<WindowCase> cases = {
-        {"CurveOfAreas", make<winCurveArea>, true, "efLength", "480"},
-        {"Plan", make<winBirdview>, true, "efLength", "480"},
-        {"Side", make<winSideview>, true, "efLength", "480"},
+        {"CurveOfAreas", make<winCurveArea>, true, "efLength", "480", {"cbShowLocation"}, "efLength", "480"},
+        {"Plan", make<winBirdview>, true, "efLength", "480", {"cbShowLocation"}, "efMaxWL_Wth", "60.5", {"cnMainBirdIso"}},
+        {"Side", make<winSideview>, true, "efLength", "480", {"cbShowLocation"}, "efDraft", "18", {"cnMainSideIso"}},
         {"CrossSection", make<winCrossX>, false, nullptr, nullptr, {"puDeckHull", "puBiUniLat", "puDeck", "puSide"}},
         {"Constraints",
          [] {
              App::Get().WindowCompletelyOpen = false;  // as the menu command leaves it
              return make<winConstraint>();
          },
-         true, nullptr, nullptr},
+         true, nullptr, nullptr, {"cbUnderwaterAng"}},
         {"Stability", make<winStable>, false, nullptr, nullptr},
         {"WettedSurface", make<winWettedSurface>, false, nullptr, nullptr},
         {"ThreeD", make<win3D>, false, nullptr, nullptr},
@@ -289,21 +299,92 @@ TEST_P(EveryDesignWindow, TheWindowLiesWhollyOnTheScreen) {
                                                   << w.frameGeometry().y();
 }
 
-TEST_P(EveryDesignWindow, APopUpsStoredChoiceSurvivesClosingAndReopening) {
-    if (GetParam().storedPopups.empty()) GTEST_SKIP() << "no stored pop-up";
+TEST_P(EveryDesignWindow, AStoredChoiceSurvivesClosingAndReopening) {
+    // The cross-section window filled its pop-ups after their handlers listened:
+    // the fill wrote row 0 into the palette before the stored row was chosen.
+    if (GetParam().storedChoices.empty()) GTEST_SKIP() << "no stored choice";
     DesignWindow* w = &Show();
     std::map<std::string, int> chosen;
-    for (const char* name : GetParam().storedPopups) {
-        auto* popup = w->findChild<QComboBox*>(QString::fromLatin1(name));
-        ASSERT_NE(popup, nullptr) << name;
-        popup->setCurrentIndex(popup->count() - 1);
-        chosen[name] = popup->count() - 1;
+    for (const char* name : GetParam().storedChoices) {
+        if (auto* popup = w->findChild<QComboBox*>(QString::fromLatin1(name))) {
+            popup->setCurrentIndex(popup->count() - 1);
+            chosen[name] = popup->count() - 1;
+        } else {
+            auto* check = w->findChild<QCheckBox*>(QString::fromLatin1(name));
+            ASSERT_NE(check, nullptr) << name;
+            check->click();  // as the person changes it
+            chosen[name] = check->isChecked() ? 1 : 0;
+        }
     }
     w->close();
     testing_qt::ProcessDeferredDeletes();
     w = &Show();
-    for (const char* name : GetParam().storedPopups)
-        EXPECT_EQ(w->findChild<QComboBox*>(QString::fromLatin1(name))->currentIndex(), chosen[name]) << name;
+    for (const char* name : GetParam().storedChoices) {
+        if (auto* popup = w->findChild<QComboBox*>(QString::fromLatin1(name)))
+            EXPECT_EQ(popup->currentIndex(), chosen[name]) << name;
+        else
+            EXPECT_EQ(w->findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked() ? 1 : 0, chosen[name]) << name;
+    }
+}
+
+// What the window shows by its labels' names, and the size and scale of each canvas.
+std::map<std::string, std::string> Readouts(QWidget* w) {
+    std::map<std::string, std::string> shown;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty() && l->isVisible()) shown[l->objectName().toStdString()] = l->text().toStdString();
+    for (IsotropicCanvas* c : w->findChildren<IsotropicCanvas*>())
+        shown[c->objectName().toStdString() + " size"] =
+            std::to_string(c->width()) + "x" + std::to_string(c->height()) + " x " + std::to_string(c->Core().xMin) +
+            ".." + std::to_string(c->Core().xMax) + " y " + std::to_string(c->Core().yMin) + ".." +
+            std::to_string(c->Core().yMax);
+    return shown;
+}
+
+TEST_P(EveryDesignWindow, EveryReadoutEqualsAFreshlyOpenedWindowsAfterAnEdit) {
+    // After a width edit in the plan view the Waterline Width readout kept its
+    // old value and the wetted-surface echo was one edit behind; after a draft
+    // edit in the side view the Draft readout stayed and the section ran off
+    // its canvas.
+    const char* name = GetParam().readoutField;
+    if (!name) GTEST_SKIP() << "no edit that the window's readouts follow";
+    App::Get().Prefer->Imperial = 1;  // the echoes shown as well
+    DesignWindow* w = &Show();
+    auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    testing_qt::Spin(1500);
+    const std::map<std::string, std::string> before = Readouts(w);
+    EnterIn(*w, field, GetParam().readoutValue);
+    AppGui::Get().EnableMenuItems();
+    testing_qt::Spin(1500);  // the timers that the edit starts have fired
+    const std::map<std::string, std::string> edited = Readouts(w);
+    ASSERT_NE(edited, before) << "the edit changes what the window shows";
+    // And again after a Refresh, which rescales the drawings as well.
+    std::map<std::string, std::string> refreshed = edited;
+    if (auto* refresh = w->findChild<QAbstractButton*>(QStringLiteral("pbRefresh"))) {
+        refresh->click();
+        testing_qt::Spin(1500);
+        refreshed = Readouts(w);
+    }
+    w->close();
+    testing_qt::ProcessDeferredDeletes();
+    w = &Show();
+    testing_qt::Spin(1500);
+    const std::map<std::string, std::string> fresh = Readouts(w);
+    const auto& untilRefresh = GetParam().scaledByRefresh;
+    for (const auto& [label, text] : fresh) {
+        const bool waits = std::any_of(untilRefresh.begin(), untilRefresh.end(),
+                                       [&](const char* c) { return label == std::string(c) + " size"; });
+        if (!waits) {
+            auto it = edited.find(label);
+            EXPECT_TRUE(it != edited.end() && it->second == text)
+                << label << ": " << (it == edited.end() ? "(not shown)" : it->second) << " after the edit, " << text
+                << " when opened";
+        }
+        auto it = refreshed.find(label);
+        EXPECT_TRUE(it != refreshed.end() && it->second == text)
+            << label << ": " << (it == refreshed.end() ? "(not shown)" : it->second) << " after Refresh, " << text
+            << " when opened";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, EveryDesignWindow, ::testing::ValuesIn(EveryWindow()),

@@ -34,6 +34,7 @@
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
 #include "windows/stable/winStable.h"
+#include "support/RandomDesign.h"
 #include "windows/WindowFixture.h"
 
 namespace {
@@ -73,6 +74,38 @@ TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolyg
     // Upright at the design waterline: the centre of buoyancy lies below it.
     EXPECT_LT(w.akFlatCentroidY, 0.0);
     EXPECT_GT(w.akFlatCentroidY, -K().SV->iDft);
+}
+
+// At the design weight the window opens with the water at the design
+// waterline only when the polygons hold that weight there (the generic
+// design); random design 20's polygons hold some 5 % less, and the window
+// opens with the waterline where they hold the test weight, its readout and
+// the upright centre of buoyancy with it.
+TEST_F(StableWindow, OpensAtThePolygonsWaterlineWhenTheyDoNotHoldTheDesignWeight) {
+    {
+        winStable& w = OpenReady();
+        EXPECT_EQ(w.allWaterline, 0.0);
+        EXPECT_EQ(w.stWaterline_->text().toStdString(), "0");
+        w.close();
+        window_ = nullptr;
+        testing_qt::ProcessDeferredDeletes();
+    }
+    Kayak& k = K();
+    randomdesign::Make(k, 20);
+    k.SV->CalcHighestDeck();
+    k.CA->DisplacementFromMaxArea();
+    k.UM->dimXG_Up2D = false;
+    k.UM->allXS_Up2D = false;
+    k.UM->totalVolumeUp2D = false;
+    winStable& w = OpenReady();
+    const PolyKayak& p = *k.PolyOskra;
+    ASSERT_FALSE(UprightWaterline::PolygonsHoldDesignWeight(p.VolWaterlineCM3, k.CA->rDisplacement));
+    const auto f = UprightWaterline::GetFlatWaterlineForWeight(p.VolWaterlineCM3, w.laTestWt->Value, k.CA->rDisplacement);
+    ASSERT_TRUE(f.found);
+    EXPECT_GT(w.allWaterline, 0.0);
+    EXPECT_EQ(w.allWaterline, f.allWaterline);
+    EXPECT_EQ(w.stWaterline_->text().toStdString(), f.readout);
+    EXPECT_EQ(w.akFlatCentroidY, UprightWaterline::CentroidY_Flat(p, f.allWaterline));
 }
 
 TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLimits) {
