@@ -3,6 +3,7 @@
 #include "app/Pref.h"
 #include "app/WindowManager.h"
 #include "model/curves/Birdview.h"
+#include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
 #include "model/group/PolyKayak.h"
 #include "model/group/PriorStability.h"
@@ -66,8 +67,14 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     um.seamWaterOverlapUp2D = false;
     design.BV->PreventSeamWaterOverlap();
     if (design.BV->iMaxWL_Wth != fileWaterline) design.fDirty = true;
-    // So does a rocker exponent that the straight-run search had to lower.
-    if (design.SV->ExponentsLowered() != lowered) design.fDirty = true;
+    // So does a rocker exponent that the straight-run search had to lower: a
+    // rocker still too steep after the lowering it was saved with is lowered
+    // again by the search on opening, so the person is told the keel moved.
+    if (design.SV->ExponentsLowered() != lowered) {
+        design.fDirty = true;
+        const Sideview::Lowering& l = design.SV->ExponentLowering();
+        platform::ShowMessage(RockerLoweredText(l.bowFrom, l.bowTo, l.sternFrom, l.sternTo));
+    }
     um.UpdateIfNecessary("deck");
     // The polygons and their volumes are built again when a window asks for them.
     PolyKayak& poly = *design.PolyOskra;
@@ -77,6 +84,20 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     poly.TotalVolumeCM3 = 0;
     poly.TotalDisplacementKG = 0.0;
     return true;
+}
+
+std::string App::RockerLoweredText(int32_t bowFrom, int32_t bowTo, int32_t sternFrom, int32_t sternTo) {
+    std::string ends;
+    auto end = [&](const char* which, int32_t from, int32_t to) {
+        if (from < 0) return;
+        if (!ends.empty()) ends += " and ";
+        ends += std::string("the ") + which + " rocker exponent from " + std::to_string(from) + " to " +
+                std::to_string(to);
+    };
+    end("bow", bowFrom, bowTo);
+    end("stern", sternFrom, sternTo);
+    return "The keel rocker of this design is too steep for its straight end runs, so opening it lowered " + ends +
+           ". The keel is no longer the one saved; save the design to keep it.";
 }
 
 void App::RestoreGenericDesign() {

@@ -37,6 +37,9 @@ public:
     // refused file (the reader has said why) leaves the design, its unsaved-changes
     // mark and its results as they were. True when the file was read.
     bool OpenDesignFile(const std::filesystem::path& file);
+    // What opening says when the straight-run search lowered a rocker exponent
+    // of the design read (-1 for an end not lowered).
+    static std::string RockerLoweredText(int32_t bowFrom, int32_t bowTo, int32_t sternFrom, int32_t sternTo);
 
     // The current design becomes the generic design again on the same object (its
     // note kept), and a new window manager takes over.

@@ -73,6 +73,13 @@ public:
     // How many times a search has lowered iRb or iRs: a design read from a file
     // whose rocker was lowered differs from the file.
     int32_t ExponentsLowered() const { return exponentsLowered_; }
+    // Each end's depth exponent before and after its lowerings since the runs
+    // were last forgotten; -1 for an end not lowered. A design read from a file
+    // can thus say which exponent it changed, and from what.
+    struct Lowering {
+        int32_t bowFrom = -1, bowTo = -1, sternFrom = -1, sternTo = -1;
+    };
+    const Lowering& ExponentLowering() const { return lowering_; }
 
     // ---- Deck line ----
     double rDeckHeightAtPoint(int32_t station) const;
@@ -121,6 +128,7 @@ private:
     int32_t runBow_ = -1;
     int32_t runStern_ = -1;
     int32_t exponentsLowered_ = 0;
+    Lowering lowering_;
     // The deck points the deck line is drawn through: the stored points when they
     // are usable, else a sorted, de-duplicated copy, reported once per distinct list.
     const TwoIntArray& deckPointsInUse() const;

@@ -120,6 +120,7 @@ std::vector<int32_t> Sideview::rockerRunInputs() const {
 
 void Sideview::ForgetRockerRuns() {
     runInputs_.clear();
+    lowering_ = {};
     iStartBowMultiplyDelta = -1;
     iStartSternMultiplyDelta = -1;
 }
@@ -142,12 +143,16 @@ void Sideview::DetermineStartEndAngleRocker() {
     // with the keel it was saved with. Where it finds none, the step stays.
     if (iRb != bowExponent) {
         ++exponentsLowered_;
+        if (lowering_.bowFrom < 0) lowering_.bowFrom = bowExponent;
+        lowering_.bowTo = iRb;
         if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter,
                                                iRmb, iRb, iDft, iSeamHtBow, iEnter))
             iStartBowMultiplyDelta = n;
     }
     if (iRs != sternExponent) {
         ++exponentsLowered_;
+        if (lowering_.sternFrom < 0) lowering_.sternFrom = sternExponent;
+        lowering_.sternTo = iRs;
         if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
                                                iRms, iRs, iDft, iSeamHtStern, iLen - iLeave))
             iStartSternMultiplyDelta = n;

@@ -28,6 +28,7 @@
 #include "controls/Ef_PosIntCmMm.h"
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "model/arrays/TwoRealArray.h"
+#include "model/curves/Sideview.h"
 #include "model/design/KayakFileTestSupport.h"
 #include "model/group/PolyKayak.h"
 #include "platform/NumberText.h"
@@ -271,8 +272,9 @@ protected:
     }
 
     // Makes the design by the edits, saves it both ways and opens each file
-    // afresh; compares. A rocker the search had to lower is lowered once more
-    // by a fresh search, so such a design is checked for being marked changed.
+    // afresh; compares. A rocker the search had to lower and that is still too
+    // steep is lowered once more by the fresh search of the opening: such a
+    // design is checked for being marked changed and for saying so.
     // True when both files were compared with the design as made.
     bool RoundTrip(const std::string& name, const std::string& stem, const std::vector<Typed>& edits,
                    std::string& failures) {
@@ -286,6 +288,7 @@ protected:
         const Derived made = derive(K());
         const kayakfiletest::Snapshot madeValues = stored(K());
         const bool loweredWhileMade = K().SV->ExponentsLowered() > 0;
+        const int32_t madeBow = K().SV->iRb, madeStern = K().SV->iRs;
         const auto pro = Save(stem + "p", false);
         const auto classic = Save(stem + "c", true);
         if (!std::filesystem::exists(pro) || !std::filesystem::exists(classic)) {
@@ -298,15 +301,23 @@ protected:
 
         services.messages.clear();
         OpenFresh(pro);
-        if (!services.messages.empty()) failures += trail + "\n  Pro file refused: " + services.messages.front() + "\n";
-        Derived reopened = derive(K());
         if (K().SV->ExponentsLowered() > 0) {
             // The fresh search lowered a rocker exponent again: the design is no
-            // longer its file, and it says so.
+            // longer its file, it is marked changed, and opening says so, naming
+            // the exponent the file holds as the design was made.
             if (!K().fDirty) failures += trail + "\n  reopened with a lowered rocker but not marked changed\n";
             if (!loweredWhileMade) failures += trail + "\n  lowered only on reopening\n";
+            const Sideview::Lowering& l = K().SV->ExponentLowering();
+            if (l.bowFrom >= 0 && l.bowFrom != madeBow) failures += trail + "\n  the file's bow exponent differs\n";
+            if (l.sternFrom >= 0 && l.sternFrom != madeStern)
+                failures += trail + "\n  the file's stern exponent differs\n";
+            const std::string told = App::RockerLoweredText(l.bowFrom, l.bowTo, l.sternFrom, l.sternTo);
+            if (services.messages != std::vector<std::string>{told})
+                failures += trail + "\n  opening did not say only: " + told + "\n";
             return false;
         }
+        if (!services.messages.empty()) failures += trail + "\n  Pro file refused: " + services.messages.front() + "\n";
+        Derived reopened = derive(K());
         compare(trail + " Pro", madeValues, stored(K()), 0.0, failures);
         compareDerived(trail + " Pro", made, reopened, failures);
 

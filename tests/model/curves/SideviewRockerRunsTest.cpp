@@ -152,15 +152,31 @@ TEST_F(SideviewRockerRuns, AReopenedDesignWhoseExponentTheSearchLowersIsMarkedCh
     const auto file = Folder() / "steep";
     ASSERT_TRUE(k.SaveKayakPro(file));  // written before any search: iRb 50
     App::Get().Open();
+    services.messages.clear();
     ASSERT_TRUE(App::Get().OpenDesignFile(file));
     EXPECT_EQ(K().SV->iRb, 40);
     EXPECT_TRUE(K().fDirty);
-    // The generic design opens as it was saved and stays unchanged.
+    // The person is told which exponent moved, once.
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages.front(),
+              "The keel rocker of this design is too steep for its straight end runs, so opening it lowered the bow "
+              "rocker exponent from 50 to 40. The keel is no longer the one saved; save the design to keep it.");
+    // Saved as it now is, it is lowered again on the next opening (40 to 32).
+    ASSERT_TRUE(K().SaveKayakPro(file));
+    services.messages.clear();
+    App::Get().Open();
+    ASSERT_TRUE(App::Get().OpenDesignFile(file));
+    EXPECT_EQ(K().SV->iRb, 32);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages.front().find("from 40 to 32"), std::string::npos);
+    // The generic design opens as it was saved, unchanged and silent.
     const auto generic = Folder() / "generic";
     App::Get().Open();
     ASSERT_TRUE(K().SaveKayakPro(generic));
+    services.messages.clear();
     ASSERT_TRUE(App::Get().OpenDesignFile(generic));
     EXPECT_FALSE(K().fDirty);
+    EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(SideviewRockerRuns, ALoweredRockerReopensWithItsRunsWhereTheLoweredExponentPasses) {
@@ -206,6 +222,48 @@ TEST_F(SideviewRockerRuns, ALoweredRockerReopensWithItsRunsWhereTheLoweredExpone
     // The profiles hold both kinds.
     EXPECT_GT(reopenedAlike, 0);
     EXPECT_GT(lowered, reopenedAlike);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SideviewRockerRuns, TheFileHoldsTheSessionsLoweredExponentAndAFreshSearchLowersItAgain) {
+    // Which of the two makes a lowered rocker reopen with another keel: the
+    // saved value differing from the session's, or the search on that value.
+    Kayak& k = K();
+    k.iEnter = 600;
+    k.SV->iLocLowRk = 1000;
+    k.SV->iSeamHtBow = 300;
+    k.SV->iDft = 200;
+    k.SV->iRb = 50;
+    k.RedundantUpdate();
+    const double madeDepth = k.SV->rDraftAtPoint(650);
+    ASSERT_EQ(k.SV->iRb, 40);
+    ASSERT_EQ(k.SV->iStartBowMultiplyDelta, 98);
+    // The session keeps its runs: later uses neither lower nor move the keel.
+    k.LocationConsistant();
+    EXPECT_EQ(k.SV->rDraftAtPoint(650), madeDepth);
+    EXPECT_EQ(k.SV->iRb, 40);
+
+    // The session's own values searched afresh, as the reader searches them.
+    Sideview again = *k.SV;
+    again.ForgetRockerRuns();
+    again.DetermineStartEndAngleRocker();
+    // The search on exactly the session's exponent fails steps 1 to 98 at the
+    // share as given and lowers once more, as every fresh search of a still
+    // too steep rocker does: the search is not its own fixed point here.
+    EXPECT_EQ(again.iRb, 32);
+    EXPECT_NE(again.rDraftAtPoint(650), madeDepth);
+
+    // The file holds the session's exponent: opening it gives that same search.
+    const auto file = Folder() / "lowered";
+    ASSERT_TRUE(k.SaveKayakPro(file));
+    Kayak fresh(App::Get().Prefer);
+    ASSERT_TRUE(fresh.OpenKayak(file));
+    EXPECT_EQ(fresh.SV->iRb, again.iRb);
+    EXPECT_EQ(fresh.SV->iStartBowMultiplyDelta, again.iStartBowMultiplyDelta);
+    EXPECT_EQ(fresh.SV->rDraftAtPoint(650), again.rDraftAtPoint(650));
 }
 
 }  // namespace
