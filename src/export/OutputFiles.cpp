@@ -85,11 +85,11 @@ std::vector<SkinPolygon::Point> polygonFor(const CrossSection& xs, const std::st
     return {};
 }
 
-// One file: the folder made when missing, a name not taken yet, the lines
+// One file: the folder made when missing, a name not taken yet, the text
 // written through the temporary file, then one message either way.
-std::optional<platform::Path> writeFile(const char* folderName, const std::string& base,
-                                        const std::function<std::vector<std::string>(const std::string&)>& lines,
-                                        const std::function<std::string(const std::string&)>& message) {
+std::optional<platform::Path> writeOutput(const char* folderName, const std::string& base,
+                                          const std::function<void(platform::TextOutput&, const std::string&)>& write,
+                                          const std::function<std::string(const std::string&)>& message) {
     platform::Path file;
     try {
         const platform::Path folder = platform::Files::BesideApplication(folderName);
@@ -99,9 +99,8 @@ std::optional<platform::Path> writeFile(const char* folderName, const std::strin
             return std::nullopt;
         }
         file = platform::FileNames::Untaken(folder, base);
-        const std::vector<std::string> text = lines(file.filename().string());
         platform::TextOutput out(file);
-        for (const std::string& line : text) out.WriteLine(line);
+        write(out, file.filename().string());
         out.Close();
     } catch (const std::exception& e) {
         // The temporary file goes with the output; an earlier file stays as it was.
@@ -113,30 +112,24 @@ std::optional<platform::Path> writeFile(const char* folderName, const std::strin
     return file;
 }
 
-// The same for a file whose text is built whole, every line already ended.
+// A file of lines, each given the file's own name to head it if it wants.
+std::optional<platform::Path> writeFile(const char* folderName, const std::string& base,
+                                        const std::function<std::vector<std::string>(const std::string&)>& lines,
+                                        const std::function<std::string(const std::string&)>& message) {
+    return writeOutput(
+        folderName, base,
+        [&](platform::TextOutput& out, const std::string& name) {
+            for (const std::string& line : lines(name)) out.WriteLine(line);
+        },
+        message);
+}
+
+// A file whose text is built whole, every line already ended.
 std::optional<platform::Path> writeTextFile(const char* folderName, const std::string& base,
                                             const std::function<std::string()>& text,
                                             const std::function<std::string(const std::string&)>& message) {
-    platform::Path file;
-    try {
-        const platform::Path folder = platform::Files::BesideApplication(folderName);
-        if (!platform::Files::CreateFolder(folder) || !platform::Files::IsFolder(folder)) {
-            platform::ShowMessage(kNotWritten + (folder / base).string() + kCR + kCR + "The folder " +
-                                  folder.string() + " could not be made.");
-            return std::nullopt;
-        }
-        file = platform::FileNames::Untaken(folder, base);
-        const std::string all = text();
-        platform::TextOutput out(file);
-        out.Write(all);
-        out.Close();
-    } catch (const std::exception& e) {
-        platform::ShowMessage(kNotWritten + (file.empty() ? std::string(folderName) + "/" + base : file.string()) +
-                              kCR + kCR + e.what());
-        return std::nullopt;
-    }
-    platform::ShowMessage(message(file.string()));
-    return file;
+    return writeOutput(
+        folderName, base, [&](platform::TextOutput& out, const std::string&) { out.Write(text()); }, message);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
