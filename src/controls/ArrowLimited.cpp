@@ -56,14 +56,16 @@ void ArrowLimited::Down() {
     emit click();
 }
 
-void ArrowLimited::InitialValue(int32_t v) {
-    Min = 1;
-    Max = standardMax();
-    Jump = 1;
-    ShiftJump = 5;
-    ShiftControlJump = 10;
+void ArrowLimited::SetSteps(const StepperSteps::Steps& steps, int32_t v) {
+    Min = steps.min;
+    Max = steps.max;
+    Jump = steps.jump;
+    ShiftJump = steps.shiftJump;
+    ShiftControlJump = steps.shiftControlJump;
     Value = v;
 }
+
+void ArrowLimited::InitialValue(int32_t v) { SetSteps({1, standardMax(), 1, 5, 10}, v); }
 
 int32_t ArrowLimited::stepUp(int32_t value, const StepperSteps::Steps& s, bool shift, bool control) const {
     return StepperSteps::Up(value, s, shift, control);

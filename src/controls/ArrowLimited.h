@@ -27,6 +27,8 @@ public:
     // One press of an arrow.
     void Up();
     void Down();
+    // The limits and steps at once, then Value v (not checked).
+    void SetSteps(const StepperSteps::Steps& steps, int32_t v);
     // The standard set-up: Min 1, Max 500 (ArrowLimitedMod: 100), steps 1, 5 and
     // 10, then Value v (not checked).
     void InitialValue(int32_t v);

@@ -69,6 +69,34 @@ TEST_F(Steppers, ModifiersChooseTheStep) {
     EXPECT_EQ(a->Value, 500);
 }
 
+TEST_F(Steppers, SetStepsGivesEachLimitAndStepItsPlace) {
+    // Every window sets its steppers through this one call: a limit or a step
+    // given in the wrong place shows as a wrong step or a passed limit.
+    auto* a = Add<ArrowLimited>();
+    a->SetSteps({-90, 90, 1, 5, 20}, 0);
+    EXPECT_EQ(a->Value, 0);
+    a->Up();
+    EXPECT_EQ(a->Value, 1);
+    services_.shift = true;
+    a->Up();
+    EXPECT_EQ(a->Value, 6);
+    services_.control = true;
+    a->Up();
+    EXPECT_EQ(a->Value, 26);
+    // Near Max the larger steps give way to the smaller ones.
+    a->Value = 80;
+    a->Up();
+    EXPECT_EQ(a->Value, 85);
+    a->Up();
+    EXPECT_EQ(a->Value, 86);
+    a->Value = 90;
+    a->Up();
+    EXPECT_EQ(a->Value, 90) << "nothing past Max";
+    a->Value = -90;
+    a->Down();
+    EXPECT_EQ(a->Value, -90) << "nothing past Min";
+}
+
 TEST_F(Steppers, ModVariantMovesToMultiples) {
     auto* m = Add<ArrowLimitedMod>();
     m->Jump = 1;

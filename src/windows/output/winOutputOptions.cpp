@@ -29,16 +29,6 @@ namespace {
 
 int32_t imperial() { return App::Get().Prefer ? App::Get().Prefer->Imperial : 0; }
 
-void setSteps(ArrowLimited* a, int32_t max, int32_t min, int32_t jump, int32_t shift, int32_t shiftControl,
-              int32_t value) {
-    a->Max = max;
-    a->Min = min;
-    a->Jump = jump;
-    a->ShiftJump = shift;
-    a->ShiftControlJump = shiftControl;
-    a->Value = value;
-}
-
 QString withUnit(int32_t v, const char* unit) { return QString::number(v) + QString::fromLatin1(unit); }
 
 // An echo is longer than its layout text: drawn a little smaller rather than cut off.
@@ -81,10 +71,10 @@ void winOutput::cbGridSkin_Action() {
     tiImpVisible->Start();
 }
 
-void winOutput::laGridX_Open() { setSteps(laGridX, 20, 1, 1, 2, 5, 10); }
+void winOutput::laGridX_Open() { laGridX->SetSteps({1, 20, 1, 2, 5}, 10); }
 
 void winOutput::laGridSkin_Open() {
-    setSteps(laGridSkin, 35, 1, 1, 2, 5, 1);
+    laGridSkin->SetSteps({1, 35, 1, 2, 5}, 1);
     setEcho(stGridSkinImp, echo(laGridSkin->Value));
 }
 
@@ -123,7 +113,7 @@ void winOutput::cbPaperSkin_Action() {
 }
 
 void winOutput::laPaperSkin_Open() {
-    setSteps(laPaperSkin, 35, 1, 1, 2, 5, 1);
+    laPaperSkin->SetSteps({1, 35, 1, 2, 5}, 1);
     setEcho(stPaperSkinImp, echo(laPaperSkin->Value));
 }
 
@@ -141,7 +131,7 @@ bool winOutput::stPaperSkin__MouseDown() {
     return false;
 }
 
-void winOutput::laScale_Open() { setSteps(laScale, 10, 1, 1, 2, 3, 10); }
+void winOutput::laScale_Open() { laScale->SetSteps({1, 10, 1, 2, 3}, 10); }
 
 void winOutput::laScale_click() {
     const int32_t len = design().iLen;
@@ -185,7 +175,7 @@ void winOutput::cbStern_Action() { profileBox(cbStern); }
 
 void winOutput::laProfileLength_Open() {
     const oc::ProfileStepper p = oc::ProfileLimits(design().iLen);
-    setSteps(laProfileLength, p.max, p.min, 1, 2, 5, p.value);
+    laProfileLength->SetSteps({p.min, p.max, 1, 2, 5}, p.value);
     stProfileLength_->setText(withUnit(laProfileLength->Value, " cm"));
     // A hull shorter than the shortest profile has no profile to print.
     for (QWidget* w : std::initializer_list<QWidget*>{cbBow, cbStern, laProfileLength}) w->setEnabled(p.printable);

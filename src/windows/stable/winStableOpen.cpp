@@ -105,28 +105,20 @@ void winStable::OpenControls() {
         f->Value = v;
         f->Value2Text();
     };
-    const auto arrowsOpen = [](ArrowLimited* a, int32_t lo, int32_t hi, int32_t v, int32_t j, int32_t s, int32_t sc) {
-        a->Min = lo;
-        a->Max = hi;
-        a->Value = v;
-        a->Jump = j;
-        a->ShiftJump = s;
-        a->ShiftControlJump = sc;
-    };
     fieldOpen(efStart, 5, startMax, 30);
     fieldOpen(efStop, 40, L, L);
     fieldOpen(efInterval, 10, intervalMax, 30);
-    arrowsOpen(laStart, 5, startMax, 30, 1, 10, 100);
-    arrowsOpen(laStop, 40, L, L, 1, 10, 100);
-    arrowsOpen(laInterval, 20, intervalMax, 30, 1, 5, 10);
+    laStart->SetSteps({5, startMax, 1, 10, 100}, 30);
+    laStop->SetSteps({40, L, 1, 10, 100}, L);
+    laInterval->SetSteps({20, intervalMax, 1, 5, 10}, 30);
     // The graph.
     const QSignalBlocker block(puUnit);
     puUnit->clear();
     for (int32_t r = 0; r < StabilityUnits::kRows; ++r) puUnit->addItem(QString::fromLatin1(StabilityUnits::Item(r)));
     puUnit->setCurrentIndex(0);
     const windowManager* wm = App::Get().WM;
-    arrowsOpen(laHighGZ, 1, 20, wm ? wm->StablePlusX : 3, 1, 2, 5);
-    arrowsOpen(laLowGZ, -30, -1, wm ? wm->StableMinusX : -2, 1, 2, 5);
+    laHighGZ->SetSteps({1, 20, 1, 2, 5}, wm ? wm->StablePlusX : 3);
+    laLowGZ->SetSteps({-30, -1, 1, 2, 5}, wm ? wm->StableMinusX : -2);
     stHighGZ->setText(q(platform::Str(laHighGZ->Value)));
     stLowGZ->setText(q(platform::Str(laLowGZ->Value)));
     cnStableGraph->Core().InitialDimension(-2, 90, laLowGZ->Value, laHighGZ->Value);

@@ -20,15 +20,6 @@
 #include "windows/threed/win3D.h"
 
 namespace {
-void Stepper(ArrowLimited* a, int32_t max, int32_t min, int32_t jump, int32_t shiftJump, int32_t shiftControlJump,
-             int32_t value) {
-    a->Max = max;
-    a->Min = min;
-    a->Jump = jump;
-    a->ShiftJump = shiftJump;
-    a->ShiftControlJump = shiftControlJump;
-    a->Value = value;
-}
 void Field(EditField_PosInteger* f, int32_t max, int32_t min, int32_t value) {
     f->MaxAllow = max;
     f->MinAllow = min;
@@ -44,12 +35,12 @@ void win3D::OpenControls() {
     Field(efStart, lp, 1, 5);
     Field(efStop, lp, 1, lp);
     Field(efInterval, limit, 1, 10);
-    Stepper(laStart, lp, 1, 1, 10, 20, 5);
-    Stepper(laStop, lp, 1, 1, 10, 20, lp);
-    Stepper(laInterval, limit, 1, 1, 5, 10, 10);
-    Stepper(laTilt, 90, -90, 1, 5, 10, 0);
-    Stepper(laLongitude_X, 180, -180, 1, 5, 20, 0);
-    Stepper(laLatitude_Y, 90, -90, 1, 5, 20, 0);
+    laStart->SetSteps({1, lp, 1, 10, 20}, 5);
+    laStop->SetSteps({1, lp, 1, 10, 20}, lp);
+    laInterval->SetSteps({1, limit, 1, 5, 10}, 10);
+    laTilt->SetSteps({-90, 90, 1, 5, 10}, 0);
+    laLongitude_X->SetSteps({-180, 180, 1, 5, 20}, 0);
+    laLatitude_Y->SetSteps({-90, 90, 1, 5, 20}, 0);
 
     const auto open = [](squColor* s, squColor::PaletteColor c) {
         s->SetPaletteColor(c);
