@@ -26,6 +26,20 @@ void NumericField::OK_Promulgate() {
     Value2Text();
 }
 
+void NumericField::OpenAt(int32_t min, int32_t max, int32_t value) {
+    MinAllow = min;
+    MaxAllow = max;
+    Value = value;
+    OK_Promulgate();
+}
+
+bool NumericField::ReloadValue(int32_t value) {
+    if (Value == value && LastValue == value) return false;
+    Value = value;
+    OK_Promulgate();
+    return true;
+}
+
 void NumericField::endDecimalEdit() {
     if (!text().isEmpty()) setText(FieldEvents::FromUtf8(FieldNumbers::CleanPoint(typed())));
     Text2Value();

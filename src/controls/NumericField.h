@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "controls/FocusLoss.h"
+#include "model/design/DesignLimits.h"
 
 class NumericField : public QLineEdit {
     Q_OBJECT
@@ -40,6 +41,14 @@ public:
     virtual void Text2Value();
     // The commit: LastValue takes Value (not clamped), and the text shows it.
     void OK_Promulgate();
+    // A field's opening on a value: its limits, the value (not clamped) and
+    // the commit that shows it.
+    void OpenAt(int32_t min, int32_t max, int32_t value);
+    void OpenAt(DesignLimits::Span limits, int32_t value) { OpenAt(limits.min, limits.max, value); }
+    // A value that code has moved, committed and shown, unless the field holds
+    // it committed already; true when the field changed. A value set without
+    // its commit is shown too.
+    bool ReloadValue(int32_t value);
 
 signals:
     void TellWindowLostFocus();

@@ -3,6 +3,8 @@
 // Guards the fault where a committed value that is no whole number of display
 // units (5187 mm shown as "518") became 5180 on a mere visit to the field and
 // marked the design changed.
+#include <functional>
+
 #include "FieldHarness.h"
 #include "controls/Ef_PosIntCmMm.h"
 #include "controls/Ef_PosIntKgMmCubed.h"
@@ -51,6 +53,41 @@ TEST_F(UnitFields, CentimetreFieldTable) {
         EXPECT_EQ(f->LastValue, 3000) << what << ": leaving commits nothing";
         EXPECT_EQ(*told, 1) << what;
     }
+}
+
+TEST_F(UnitFields, AnOpeningGivesEachLimitItsPlace) {
+    // The windows open their fields through one call, with the limits as two
+    // numbers or as one of the design's limit rows: a limit in the wrong place
+    // shows as a typed value held at the wrong end.
+    const std::function<void(Ef_PosIntCmMm*)> openings[] = {
+        [](Ef_PosIntCmMm* f) { f->OpenAt(100, 4900, 2500); },
+        [](Ef_PosIntCmMm* f) { f->OpenAt(DesignLimits::Span{100, 4900}, 2500); },
+    };
+    for (const auto& open : openings) {
+        auto* f = Add<Ef_PosIntCmMm>();
+        open(f);
+        EXPECT_EQ(f->text(), "250");
+        EXPECT_EQ(f->LastValue, 2500) << "opened committed: a visit is no edit";
+        Enter(f, "600");
+        EXPECT_EQ(f->Value, 4900);
+        Enter(f, "5");
+        EXPECT_EQ(f->Value, 100);
+    }
+}
+
+TEST_F(UnitFields, AReloadShowsAValueThatCodeSetWithoutItsCommit) {
+    auto* f = Add<Ef_PosIntCmMm>();
+    f->OpenAt(100, 4900, 2500);
+    EXPECT_FALSE(f->ReloadValue(2500)) << "already shown as committed";
+    // Code moved the value without committing it: the text still shows the old one.
+    f->Value = 3000;
+    ASSERT_EQ(f->text(), "250");
+    EXPECT_TRUE(f->ReloadValue(3000));
+    EXPECT_EQ(f->text(), "300");
+    EXPECT_EQ(f->LastValue, 3000);
+    EXPECT_TRUE(f->ReloadValue(3100));
+    EXPECT_EQ(f->text(), "310");
+    EXPECT_EQ(f->LastValue, 3100);
 }
 
 TEST_F(UnitFields, VisitWithoutAnEditKeepsAValueBetweenDisplayUnits) {

@@ -23,17 +23,11 @@ constexpr const char* kSeamAdjusted = "The seam line width adjusted so as to be 
 // ---- End widths ----
 
 void winBirdview::efMinSeamWth_Open() {
-    efMinSeamWth->MaxAllow = DesignLimits::kLeastHalfWidth.max;
-    efMinSeamWth->MinAllow = DesignLimits::kLeastHalfWidth.min;
-    efMinSeamWth->value = design().BV->iMinSeamHalf;
-    efMinSeamWth->OK_Promulgate();
+    efMinSeamWth->OpenAt(DesignLimits::kLeastHalfWidth, design().BV->iMinSeamHalf);
 }
 
 void winBirdview::efMinKeelWth_Open() {
-    efMinKeelWth->MaxAllow = DesignLimits::kLeastHalfWidth.max;
-    efMinKeelWth->MinAllow = DesignLimits::kLeastHalfWidth.min;
-    efMinKeelWth->value = design().BV->iMinKeelHalf;
-    efMinKeelWth->OK_Promulgate();
+    efMinKeelWth->OpenAt(DesignLimits::kLeastHalfWidth, design().BV->iMinKeelHalf);
 }
 
 void winBirdview::efMinSeamWth_TellWindowLostFocus() {
@@ -70,18 +64,12 @@ void winBirdview::efMinKeelWth_TellWindowLostFocus() {
 // ---- Maximum widths ----
 
 void winBirdview::efMaxSeamWth_Open() {
-    efMaxSeamWth->maxAllow = kWidest;
-    efMaxSeamWth->minAllow = kNarrowest;
-    efMaxSeamWth->value = design().BV->iMaxSeamWth;
-    efMaxSeamWth->OK_Promulgate();
+    efMaxSeamWth->OpenAt(kNarrowest, kWidest, design().BV->iMaxSeamWth);
     Imperial(efMaxSeamWth);
 }
 
 void winBirdview::efMaxWL_Wth_Open() {
-    efMaxWL_Wth->maxAllow = kWidest;
-    efMaxWL_Wth->minAllow = kNarrowest;
-    efMaxWL_Wth->value = design().BV->iMaxWL_Wth;
-    efMaxWL_Wth->OK_Promulgate();
+    efMaxWL_Wth->OpenAt(kNarrowest, kWidest, design().BV->iMaxWL_Wth);
     Imperial(efMaxWL_Wth);
 }
 
@@ -180,19 +168,13 @@ void winBirdview::laMaxWL_Wth_click() {
 
 void winBirdview::efLocMaxSeamWth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxSeamWth->MaxAllow = bv.iLen - 100;
-    efLocMaxSeamWth->MinAllow = 100;
-    efLocMaxSeamWth->Value = bv.iLocMaxSeamWth;
-    efLocMaxSeamWth->OK_Promulgate();
+    efLocMaxSeamWth->OpenAt(100, bv.iLen - 100, bv.iLocMaxSeamWth);
     Imperial(efLocMaxSeamWth);
 }
 
 void winBirdview::efLocMaxWL_Wth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxWL_Wth->MaxAllow = bv.iLeave - 100;
-    efLocMaxWL_Wth->MinAllow = bv.iEnter + 100;
-    efLocMaxWL_Wth->Value = bv.iLocMaxWL_Wth;
-    efLocMaxWL_Wth->OK_Promulgate();
+    efLocMaxWL_Wth->OpenAt(bv.iEnter + 100, bv.iLeave - 100, bv.iLocMaxWL_Wth);
     Imperial(efLocMaxWL_Wth);
 }
 

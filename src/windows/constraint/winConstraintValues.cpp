@@ -27,28 +27,19 @@ constexpr const char* kWater = "rMaxWatAng";
 }  // namespace
 
 void winConstraint::angleOpen(EditField_PosIntegerMemory* field, double radians) {
-    field->MinAllow = DesignLimits::kAngleDegrees.min;
-    field->MaxAllow = DesignLimits::kAngleDegrees.max;
     // Shown as it stands, unclamped, until the field's next commit.
-    field->Value = GeneralMethods::Radian2IntegerDegree(radians);
-    field->OK_Promulgate();
+    field->OpenAt(DesignLimits::kAngleDegrees, GeneralMethods::Radian2IntegerDegree(radians));
 }
 
 void winConstraint::efMaxKeelAng_Open() { angleOpen(efMaxKeelAng, design().XG->rMaxKeelAng); }
 void winConstraint::efMaxWatAng_Open() { angleOpen(efMaxWatAng, design().XG->rMaxWatAng); }
 
 void winConstraint::efUnderwaterAngle_Open() {
-    efUnderwaterAngle->MinAllow = DesignLimits::kAdditionalSideAngle.min;
-    efUnderwaterAngle->MaxAllow = DesignLimits::kAdditionalSideAngle.max;
-    efUnderwaterAngle->Value = design().XG->iAddAngSide;
-    efUnderwaterAngle->OK_Promulgate();
+    efUnderwaterAngle->OpenAt(DesignLimits::kAdditionalSideAngle, design().XG->iAddAngSide);
 }
 
 void winConstraint::efAreaTooSmall_Open() {
-    efAreaTooSmall->MinAllow = DesignLimits::kAreaTooSmall.min;
-    efAreaTooSmall->MaxAllow = DesignLimits::kAreaTooSmall.max;
-    efAreaTooSmall->Value = design().XG->iAreaTooSmallForAng;
-    efAreaTooSmall->OK_Promulgate();
+    efAreaTooSmall->OpenAt(DesignLimits::kAreaTooSmall, design().XG->iAreaTooSmallForAng);
 }
 
 void winConstraint::cbUnderwaterAng_Open() {

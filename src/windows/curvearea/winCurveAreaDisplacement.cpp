@@ -31,18 +31,12 @@ double validRatio(int32_t V, int32_t P, double other) {
 }  // namespace
 
 void winCurveArea::efMaxArea_Open() {
-    efMaxArea->MaxAllow = DesignLimits::kMaxAreaTyped.max;
-    efMaxArea->MinAllow = DesignLimits::kMaxAreaTyped.min;
-    efMaxArea->Value = design().CA->iMaxArea;
-    efMaxArea->OK_Promulgate();
+    efMaxArea->OpenAt(DesignLimits::kMaxAreaTyped, design().CA->iMaxArea);
 }
 
 void winCurveArea::efDisplacement_Open() {
-    efDisplacement->MaxAllow = DesignLimits::kDisplacementTyped.max;
-    efDisplacement->MinAllow = DesignLimits::kDisplacementTyped.min;
     // Worked out from the curve: the nearest gram, never one short.
-    efDisplacement->Value = platform::RoundToInt32(design().CA->rDisplacement);
-    efDisplacement->OK_Promulgate();
+    efDisplacement->OpenAt(DesignLimits::kDisplacementTyped, platform::RoundToInt32(design().CA->rDisplacement));
 }
 
 void winCurveArea::laDisplacement_Open() {

@@ -14,10 +14,7 @@
 #include "model/design/Kayak.h"
 
 void LocationPanelController::OpenField(const Kayak& k) const {
-    field_->MaxAllow = hooks_.maximum(k);
-    field_->MinAllow = hooks_.fieldMinimum(k);
-    field_->Value = k.iLocation;
-    field_->OK_Promulgate();
+    field_->OpenAt(hooks_.fieldMinimum(k), hooks_.maximum(k), k.iLocation);
 }
 
 void LocationPanelController::OpenArrows(const Kayak& k) const {

@@ -4,6 +4,7 @@
 // fields' values and limits).
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 #include "app/App.h"
 #include "app/Pref.h"
@@ -22,46 +23,31 @@
 #include "windows/sideview/winSideview.h"
 
 void winSideview::efLength_Open() {
-    efLength->MaxAllow = DesignLimits::kLongest;
-    efLength->MinAllow = DesignLimits::kShortestTypedInPlanOrSide;
-    efLength->Value = design().SV->iLen;
-    efLength->OK_Promulgate();
+    efLength->OpenAt(DesignLimits::kShortestTypedInPlanOrSide, DesignLimits::kLongest, design().SV->iLen);
     Imperial(efLength);
 }
 
 void winSideview::efEnter_Open() {
     const Sideview& sv = *design().SV;
-    efEnter->MaxAllow = sv.iLen - 200;
-    efEnter->MinAllow = 10;
-    efEnter->Value = sv.iEnter;
-    efEnter->OK_Promulgate();
+    efEnter->OpenAt(10, sv.iLen - 200, sv.iEnter);
     Imperial(efEnter);
 }
 
 void winSideview::efLeave_Open() {
     const Kayak& k = design();
-    efLeave->MaxAllow = k.SV->iLen - 10;
-    efLeave->MinAllow = k.BV->iEnter + 200;
-    efLeave->Value = k.SV->iLeave;
-    efLeave->OK_Promulgate();
+    efLeave->OpenAt(k.BV->iEnter + 200, k.SV->iLen - 10, k.SV->iLeave);
     Imperial(efLeave);
 }
 
 void winSideview::efLocLowRk_Open() {
     const Sideview& sv = *design().SV;
-    efLocLowRk->MaxAllow = sv.iLeave - 100;
-    efLocLowRk->MinAllow = sv.iEnter + 100;
-    efLocLowRk->Value = sv.iLocLowRk;
-    efLocLowRk->OK_Promulgate();
+    efLocLowRk->OpenAt(sv.iEnter + 100, sv.iLeave - 100, sv.iLocLowRk);
     Imperial(efLocLowRk);
 }
 
 void winSideview::efLocSeamLow_Open() {
     const Sideview& sv = *design().SV;
-    efLocSeamLow->MaxAllow = sv.iLen - 100;
-    efLocSeamLow->MinAllow = 100;
-    efLocSeamLow->Value = sv.iLocSeamHtLow;
-    efLocSeamLow->OK_Promulgate();
+    efLocSeamLow->OpenAt(100, sv.iLen - 100, sv.iLocSeamHtLow);
     Imperial(efLocSeamLow);
 }
 
@@ -80,17 +66,13 @@ void winSideview::RenewProfileLimits() {
 
 void winSideview::ReloadProfileFields() {
     const Sideview& sv = *design().SV;
-    auto reload = [this](Ef_PosIntCmMm* field, int32_t value) {
-        if (field->Value == value) return;
-        field->Value = value;
-        field->OK_Promulgate();
-        Imperial(field);
-    };
-    reload(efLength, sv.iLen);
-    reload(efEnter, sv.iEnter);
-    reload(efLeave, sv.iLeave);
-    reload(efLocLowRk, sv.iLocLowRk);
-    reload(efLocSeamLow, sv.iLocSeamHtLow);
+    const std::pair<NumericField*, int32_t> fields[] = {{efLength, sv.iLen},
+                                                        {efEnter, sv.iEnter},
+                                                        {efLeave, sv.iLeave},
+                                                        {efLocLowRk, sv.iLocLowRk},
+                                                        {efLocSeamLow, sv.iLocSeamHtLow}};
+    for (auto [field, value] : fields)
+        if (field->ReloadValue(value)) Imperial(field);
 }
 
 void winSideview::efLength_TellWindowLostFocus() {
