@@ -24,11 +24,6 @@
 #include "platform/qt/SingleInstance.h"
 #include "windows/birdview/winBirdview.h"
 
-void winBirdview::Register() {
-    OpenedBy<winBirdview>("DesignBirdview");
-}
-
-
 void winBirdview::OpenControls() {
     // In the order the controls were made; the canvases open before anything
     // draws on them.

@@ -24,11 +24,6 @@
 #include <QCheckBox>
 #include <QFrame>
 
-void winConstraint::Register() {
-    OpenedBy<winConstraint>("ToolConstrainCrossSection");
-}
-
-
 void winConstraint::OpenControls() {
     // In the order the controls were made.
     efMaxKeelAng_Open();

@@ -31,10 +31,6 @@
 #include "windows/crossx/winCrossX.h"
 #include "windows/curvearea/winCurveArea.h"
 
-void winCrossX::Register() {
-    OpenedBy<winCrossX>("DesignCrossX");
-}
-
 void winCrossX::EndProgram() {
     winCurveArea::QuitAtOnce();
 }

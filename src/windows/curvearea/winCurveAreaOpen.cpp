@@ -28,11 +28,6 @@
 
 std::function<void()> winCurveArea::EndProgram = [] { QCoreApplication::exit(0); };
 
-void winCurveArea::BecomeHomeWindow() {
-    OpenedBy<winCurveArea>("DesignCurveOfAreas");
-}
-
-
 void winCurveArea::OpenControls() {
     // In the order the controls were made.
     efAb_Open();

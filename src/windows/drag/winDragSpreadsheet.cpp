@@ -121,10 +121,6 @@ QString fixedPitch(const QString& text) {
 
 }  // namespace
 
-void winDragSpreadsheet::Register() {
-    OpenedBy<winDragSpreadsheet>("ToolDragSpreadsheet");
-}
-
 winDragSpreadsheet::winDragSpreadsheet() : DesignWindow("winDragSpreadsheet", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Vandrel Drag Spreadsheet"));
     SetBodySize(1020, 722);

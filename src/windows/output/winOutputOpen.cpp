@@ -22,11 +22,6 @@
 #include "platform/qt/SingleInstance.h"
 #include "windows/output/winOutput.h"
 
-void winOutput::Register() {
-    OpenedBy<winOutput>("FileOutput");
-}
-
-
 void winOutput::OpenControls() {
     // In the order the controls were made.
     efStart_Open();

@@ -136,11 +136,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-void winParticular::Register() {
-    OpenedBy<winParticular>("ToolParticular");
-}
-
-
 winParticular::winParticular() : DesignWindow("winParticular", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Particulars"));
     SetBodySize(1020, 722);

@@ -20,11 +20,6 @@
 #include "platform/qt/SingleInstance.h"
 #include "windows/sideview/winSideview.h"
 
-void winSideview::Register() {
-    OpenedBy<winSideview>("DesignSideview");
-}
-
-
 void winSideview::OpenControls() {
     // In the order the controls were made; the canvases open when first shown.
     efSb_Open();

@@ -31,11 +31,6 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/SingleInstance.h"
 
-void winSlice::Register() {
-    OpenedBy<winSlice>("VisualizeSlice");
-}
-
-
 winSlice::winSlice() : DesignWindow("winSlice", QSize(kDesignWidth, kDesignHeight)) {
     SetUpDesignFrame(QStringLiteral("Slice"), true);
     MakeWindow();

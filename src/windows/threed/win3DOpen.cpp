@@ -30,10 +30,6 @@
 #include "windows/threed/ThreeAxis.h"
 #include "windows/threed/win3D.h"
 
-void win3D::Register() {
-    OpenedBy<win3D>("VisualizeThreeD");
-}
-
 Kayak& win3D::design() const { return *App::Get().Oskra; }
 std::string win3D::name() const { return design().sName; }
 

@@ -44,11 +44,6 @@ QFrame* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) 
 
 }  // namespace
 
-void winWettedSurface::Register() {
-    OpenedBy<winWettedSurface>("ToolWettedSurface");
-}
-
-
 winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kWidth, kHeight)) {
     setWindowTitle(QStringLiteral("Wetted Surface"));
     SetBodySize(kWidth, kHeight);
