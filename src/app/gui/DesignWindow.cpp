@@ -18,8 +18,10 @@
 #include <algorithm>
 
 #include "app/App.h"
+#include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
 #include "app/gui/LayoutColours.h"
+#include "model/design/Kayak.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/QtServices.h"
@@ -62,9 +64,22 @@ void DesignWindow::SetAccessor(const char* itemName, const std::function<QWidget
     AppGui::Get().SetWindowAccessor(itemName, accessor);
 }
 
-void DesignWindow::OpenFrame(int32_t width, int32_t height) {
-    SetContentSize(width, height);
+void DesignWindow::OpenFrame(SizeMemory memory) {
+    sizeMemory_ = memory;
+    const windowManager* wm = App::Get().WM;
+    if (wm && memory.width && memory.height)
+        SetContentSize(wm->*memory.width, wm->*memory.height);
+    else
+        SetContentSize(kDesignWidth, kDesignHeight);
     move(1, 44);
+}
+
+void DesignWindow::rememberSize() const {
+    windowManager* wm = App::Get().WM;
+    if (!wm || !sizeMemory_.width || !sizeMemory_.height) return;
+    const QSize size = RememberedSize();
+    wm->*sizeMemory_.width = size.width();
+    wm->*sizeMemory_.height = size.height();
 }
 
 QRect DesignWindow::AvailableArea() {
@@ -90,7 +105,29 @@ void DesignWindow::RunOpening(const std::function<void()>& opening) {
     platform::qt::GuardedCall(this, "Open", [&] { opening(); });
     settleControls();
     saved_ = TrackedValues();
+    if (!openedNoted_) openedOn_ = saved_;
+    LocalChange = false;
     opened_ = true;
+}
+
+void DesignWindow::Dirty() {
+    // Windows that track no values count their edits themselves.
+    if (TrackedValues().empty()) return;
+    SetFocus();
+    if (TrackedValues() == openedOn_) return;
+    LocalChange = true;
+    if (ChangedSinceSave()) design().fDirty = true;
+}
+
+bool DesignWindow::SettleLineEdits() {
+    SetFocus();
+    Dirty();
+    if (!LocalChange) return false;
+    Kayak& k = design();
+    k.LocationConsistant();
+    k.BV->PreventSeamWaterOverlap();
+    k.UM->totalVolumeUp2D = false;
+    return true;
 }
 
 void DesignWindow::settleControls() {
@@ -233,5 +270,6 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DesignWindow::Closing() {
     Close();
+    rememberSize();
     for (platform::qt::OneShotTimer* timer : findChildren<platform::qt::OneShotTimer*>()) timer->Stop();
 }

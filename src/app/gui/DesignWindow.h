@@ -23,6 +23,7 @@
 #include "platform/qt/SingleInstance.h"
 
 class QLabel;
+class windowManager;
 
 class DesignWindow : public ShellWindow {
     Q_OBJECT
@@ -54,8 +55,14 @@ public:
     virtual bool KeyDown() { return false; }
     virtual void Resized() {}
     virtual void Close() {}
-    // Compares the design with the window's snapshot and marks what changed.
-    virtual void Dirty() {}
+    // Compares the values the window tracks with the ones it opened on: a
+    // difference is an edit of the window's own, which makes the design unsaved
+    // unless it was saved as it now stands. A field being typed in commits first.
+    virtual void Dirty();
+
+    // The window has edits of its own since it opened: its tracked values
+    // differ from the ones it opened on, or a setting it counts has changed.
+    bool LocalChange = false;
 
     void NoteUnsavedChanges() override { Dirty(); }
     // The values the window tracks, as they now stand, count as saved.
@@ -85,9 +92,16 @@ public:
     static QRect AvailableArea();
 
 protected:
-    // The content size the window opens at (the remembered one, within the
-    // limits), at the layouts' place on the screen.
-    void OpenFrame(int32_t width, int32_t height);
+    // The window manager's two fields that keep a window's body size from one
+    // closing to the next opening.
+    struct SizeMemory {
+        int32_t windowManager::*width = nullptr;
+        int32_t windowManager::*height = nullptr;
+    };
+    // The content size the window opens at: the one kept in the window
+    // manager's fields (the layouts' size without one), within the limits, at
+    // the layouts' place on the screen. The size goes back there on closing.
+    void OpenFrame(SizeMemory memory);
 
     // The resizable frame of a design window of the layouts' size.
     void SetUpDesignFrame(const QString& title, bool fitBody);
@@ -163,13 +177,24 @@ protected:
     // none by default.
     virtual std::vector<int32_t> TrackedValues() const { return {}; }
     bool ChangedSinceSave() const { return TrackedValues() != saved_; }
+    // The tracked values the window's edits are told from, where the window's
+    // opening holds them; without it, as the opening leaves them.
+    void NoteOpenedValues() {
+        openedOn_ = TrackedValues();
+        openedNoted_ = true;
+    }
+    // The menu pass of a window whose edits move the hull's lines: Dirty, then
+    // after edits of the window's own the location is held to the hull, the
+    // seam and the waterline kept apart and the total volume counted out of
+    // date. True when there were such edits, for the window's own part.
+    bool SettleLineEdits();
 
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The window's Close, then every one-shot timer of the window stops:
-    // nothing of the window runs after it has closed.
+    // The window's Close, the size remembered, then every one-shot timer of
+    // the window stops: nothing of the window runs after it has closed.
     void Closing() override;
 
 private:
@@ -178,6 +203,8 @@ private:
     // they take none of their clicks; a button's caption wider than its button in
     // this system font is drawn a little smaller rather than cut off.
     void settleControls();
+    // The body's size into the fields the window opened from.
+    void rememberSize() const;
     void placeWidget(QWidget* widget, const char* name, QRect rect, int anchor, QWidget* container, int points);
 
     friend class FocusWatcher;
@@ -185,5 +212,8 @@ private:
     Anchoring anchors_;
     QPointer<QWidget> chosen_;
     std::vector<int32_t> saved_;
+    std::vector<int32_t> openedOn_;
+    bool openedNoted_ = false;
+    SizeMemory sizeMemory_;
     bool opened_ = false;
 };

@@ -40,26 +40,6 @@ public:
     // Makes Design > Birdview open this window.
     static void Register();
 
-    // ---- Properties: the plan as the window opened on it ----
-    int32_t orig_iPb = 0;
-    int32_t orig_iPmb = 0;
-    int32_t orig_iPs = 0;
-    int32_t orig_iPms = 0;
-    int32_t orig_iWb = 0;
-    int32_t orig_iWs = 0;
-    int32_t orig_iWmb = 0;
-    int32_t orig_iWms = 0;
-    int32_t orig_iLength = 0;
-    int32_t orig_iEnter = 0;
-    int32_t orig_iLeave = 0;
-    int32_t orig_iLocMaxSeamWth = 0;
-    int32_t orig_iLocMaxWL_Wth = 0;
-    int32_t orig_iMaxSeamWth = 0;
-    int32_t orig_iMaxWL_Wth = 0;
-    int32_t orig_iMinSeamHalf = 0;
-    int32_t orig_iMinKeelHalf = 0;
-    bool LocalChange = false;
-
     // ---- Controls ----
     QGroupBox* gbShapeSeam = nullptr;
     squColor* cnBirdSeam = nullptr;
@@ -209,7 +189,6 @@ public:
     void RedimensionMainBird();
     void CalcAndShowNewLocationValues();
     void RefreshButtonClick();
-    void Dirty() override;
 
     // ---- Handlers ----
     bool cnBirdSeam_MouseDown();

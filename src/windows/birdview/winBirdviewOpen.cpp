@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "app/App.h"
 #include "app/WindowManager.h"
@@ -84,7 +85,7 @@ void winBirdview::OpenControls() {
 void winBirdview::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    OpenFrame(wm ? wm->BirdWth : kDesignWidth, wm ? wm->BirdHt : kDesignHeight);
+    OpenFrame({&windowManager::BirdWth, &windowManager::BirdHt});
     SetNormalTitle();
     cnBirdSeam->Showing = true;
     cnBirdWater->Showing = true;
@@ -94,25 +95,6 @@ void winBirdview::Open() {
     RefreshAfterChange();
     k.LOC->iLocation = k.iLocation;
     CalcAndShowNewLocationValues();
-    const Birdview& bv = *k.BV;
-    orig_iPb = bv.iPb;
-    orig_iPmb = bv.iPmb;
-    orig_iPs = bv.iPs;
-    orig_iPms = bv.iPms;
-    orig_iWb = bv.iWb;
-    orig_iWs = bv.iWs;
-    orig_iWmb = bv.iWmb;
-    orig_iWms = bv.iWms;
-    orig_iLength = bv.iLen;
-    orig_iEnter = bv.iEnter;
-    orig_iLeave = bv.iLeave;
-    orig_iLocMaxSeamWth = bv.iLocMaxSeamWth;
-    orig_iLocMaxWL_Wth = bv.iLocMaxWL_Wth;
-    orig_iMaxSeamWth = bv.iMaxSeamWth;
-    orig_iMaxWL_Wth = bv.iMaxWL_Wth;
-    orig_iMinSeamHalf = bv.iMinSeamHalf;
-    orig_iMinKeelHalf = bv.iMinKeelHalf;
-    LocalChange = false;
 }
 
 void winBirdview::SetNormalTitle() { setWindowTitle(QString::fromStdString(design().sName + ": Birdview")); }
@@ -124,39 +106,23 @@ void winBirdview::Activate() {
 }
 
 void winBirdview::EnableMenuItems() {
-    SetFocus();
-    Dirty();
-    if (!LocalChange) return;
-    Kayak& k = design();
-    k.LocationConsistant();
-    k.BV->PreventSeamWaterOverlap();
-    k.UM->totalVolumeUp2D = false;
-    reloadAfterCorrections();
+    if (SettleLineEdits()) reloadAfterCorrections();
 }
 
 void winBirdview::reloadAfterCorrections() {
     Kayak& k = design();
     const Birdview& bv = *k.BV;
-    auto reloadCm = [&](Ef_PosIntCmMm* field, int32_t value) {
-        if (field->Value == value && field->LastValue == value) return;
-        field->Value = value;
-        field->OK_Promulgate();
-        Imperial(field);
-    };
-    auto reloadWidth = [&](Ef_PosDotOneCmMm* field, ArrowLimited* arrows, int32_t value) {
-        arrows->Value = value;
-        if (field->value == value && field->lastValue == value) return;
-        field->value = value;
-        field->OK_Promulgate();
-        Imperial(field);
-    };
-    reloadCm(efLength, bv.iLen);
-    reloadCm(efEnter, bv.iEnter);
-    reloadCm(efLeave, bv.iLeave);
-    reloadCm(efLocMaxSeamWth, bv.iLocMaxSeamWth);
-    reloadCm(efLocMaxWL_Wth, bv.iLocMaxWL_Wth);
-    reloadWidth(efMaxSeamWth, laMaxSeamWth, bv.iMaxSeamWth);
-    reloadWidth(efMaxWL_Wth, laMaxWL_Wth, bv.iMaxWL_Wth);
+    laMaxSeamWth->Value = bv.iMaxSeamWth;
+    laMaxWL_Wth->Value = bv.iMaxWL_Wth;
+    const std::pair<NumericField*, int32_t> fields[] = {{efLength, bv.iLen},
+                                                        {efEnter, bv.iEnter},
+                                                        {efLeave, bv.iLeave},
+                                                        {efLocMaxSeamWth, bv.iLocMaxSeamWth},
+                                                        {efLocMaxWL_Wth, bv.iLocMaxWL_Wth},
+                                                        {efMaxSeamWth, bv.iMaxSeamWth},
+                                                        {efMaxWL_Wth, bv.iMaxWL_Wth}};
+    for (auto [field, value] : fields)
+        if (field->ReloadValue(value)) Imperial(field);
     efEnter->MaxAllow = bv.iLen - 200;
     efLeave->MinAllow = bv.iEnter + 200;
     efLeave->MaxAllow = bv.iLen - 10;
@@ -180,29 +146,6 @@ void winBirdview::Close() {
     Kayak& k = design();
     k.XG->iMinKeelHalf = k.BV->iMinKeelHalf;
     k.XG->iMinSeamHalf = k.BV->iMinSeamHalf;
-    if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->BirdWth = size.width();
-        wm->BirdHt = size.height();
-    }
-}
-
-void winBirdview::Dirty() {
-    // A field still being typed in commits first.
-    SetFocus();
-    Kayak& k = design();
-    const Birdview& bv = *k.BV;
-    const bool changed = orig_iPb != bv.iPb || orig_iPmb != bv.iPmb || orig_iPms != bv.iPms || orig_iPs != bv.iPs ||
-                         orig_iWb != bv.iWb || orig_iWmb != bv.iWmb || orig_iWms != bv.iWms || orig_iWs != bv.iWs ||
-                         orig_iLength != bv.iLen || orig_iEnter != bv.iEnter || orig_iLeave != bv.iLeave ||
-                         orig_iLocMaxSeamWth != bv.iLocMaxSeamWth || orig_iLocMaxWL_Wth != bv.iLocMaxWL_Wth ||
-                         orig_iMaxSeamWth != bv.iMaxSeamWth || orig_iMaxWL_Wth != bv.iMaxWL_Wth ||
-                         orig_iMinSeamHalf != bv.iMinSeamHalf || orig_iMinKeelHalf != bv.iMinKeelHalf;
-    if (!changed) return;
-    LocalChange = true;
-    // Unsaved only against the plan as last saved: after a save the design is
-    // not marked changed again for edits made before it.
-    if (ChangedSinceSave()) k.fDirty = true;
 }
 
 std::vector<int32_t> winBirdview::TrackedValues() const {

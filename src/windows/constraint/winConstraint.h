@@ -46,7 +46,6 @@ public:
     int32_t oldAreaTooSmall = 0;
     double X_ip = 0.0;  // the left half's intersection of the two limit lines
     double Y_ip = 0.0;
-    bool LocalChange = false;
 
     // ---- Controls ----
     QGroupBox* gbBirdSide = nullptr;
@@ -90,7 +89,6 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
-    void Close() override;
 
     // ---- The window's operations ----
     void RedimLocVw();

@@ -51,7 +51,7 @@ void winConstraint::OpenControls() {
 void winConstraint::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    OpenFrame(wm ? wm->ConstraintWth : kDesignWidth, wm ? wm->ConstraintHt : kDesignHeight);
+    OpenFrame({&windowManager::ConstraintWth, &windowManager::ConstraintHt});
     setWindowTitle(QString::fromStdString(k.sName + ": Cross-Section Constraints"));
     if (wm) wm->NewWindowIs(kWindowCode);
     RedimLocVw();
@@ -74,7 +74,6 @@ void winConstraint::Open() {
     oldUnderwaterAngTrueFalse = cbUnderwaterAng->isChecked();
     oldAreaTooSmall = efAreaTooSmall->Value;
     App::Get().WindowCompletelyOpen = true;
-    LocalChange = false;
 }
 
 void winConstraint::Activate() {
@@ -86,14 +85,6 @@ void winConstraint::Activate() {
 void winConstraint::EnableMenuItems() {
     SetFocus();
     if (LocalChange) design().UM->UpdateIfNecessary("allXS");
-}
-
-void winConstraint::Close() {
-    if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->ConstraintWth = size.width();
-        wm->ConstraintHt = size.height();
-    }
 }
 
 void winConstraint::seMenu_Open() { seMenu->setVisible(false); }

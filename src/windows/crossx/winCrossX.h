@@ -40,7 +40,6 @@ public:
 
     // ---- Properties ----
     bool HaveActivated = false;
-    bool LocalChange = false;  // a shape setting changed while the window is open
 
     // ---- Controls, in the order they are made ----
     QGroupBox* gbSideOptions = nullptr;
@@ -176,7 +175,6 @@ public:
     void Activate() override;
     void EnableMenuItems() override;
     bool KeyDown() override;
-    void Close() override;
     void Resized() override;
 
     // ---- Drawing and readout methods ----

@@ -82,8 +82,7 @@ void winCrossX::OpenControls() {
 }
 
 void winCrossX::Open() {
-    OpenFrame(App::Get().WM ? App::Get().WM->CrossX_Wth : kDesignWidth,
-                   App::Get().WM ? App::Get().WM->CrossX_Ht : kDesignHeight);
+    OpenFrame({&windowManager::CrossX_Wth, &windowManager::CrossX_Ht});
     SetNormalTitle();
     slLocation->respondToChange = true;
     slArchFairCircle->respondToChange = true;
@@ -124,14 +123,6 @@ bool winCrossX::KeyDown() {
 }
 
 void winCrossX::Resized() { tiRefresh->Start(); }
-
-void winCrossX::Close() {
-    if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->CrossX_Wth = size.width();
-        wm->CrossX_Ht = size.height();
-    }
-}
 
 void winCrossX::pbRefresh_Action() {
     platform::Services& svc = platform::Svc();

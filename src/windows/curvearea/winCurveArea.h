@@ -55,7 +55,6 @@ public:
     bool DoNotRunSliderChangeCode = false;  // the slider's handler skips one run
     int32_t orig_iMaxArea = 0;
     int32_t orig_iLength = 0;
-    bool LocalChange = false;  // the curve differed from the snapshot once
 
     // ---- Controls ----
     QFrame* seMenu = nullptr;
@@ -222,7 +221,6 @@ public:
     void CrossSectionGraphicRecalc();
     void ImperialLocation();
     void ShowNewLocationValues();
-    void Dirty() override;
     bool RefreshCloverleafR(const std::string& key);
 
     // ---- Handlers ----

@@ -77,8 +77,7 @@ void winCurveArea::OpenControls() {
 
 void winCurveArea::Open() {
     Kayak& k = design();
-    OpenFrame(App::Get().WM ? App::Get().WM->CurveWth : kDesignWidth,
-                   App::Get().WM ? App::Get().WM->CurveHt : kDesignHeight);
+    OpenFrame({&windowManager::CurveWth, &windowManager::CurveHt});
     windowDisplacementCM = k.CA->rDisplacement;
     windowMaxAreaMM = static_cast<double>(k.CA->iMaxArea);
     Imperial(efDisplacement);
@@ -95,7 +94,9 @@ void winCurveArea::Open() {
     orig_iLocMaxArea = k.CA->iLocMaxArea;
     orig_iMaxArea = k.CA->iMaxArea;
     orig_iLength = k.CA->iLen;
-    LocalChange = false;
+    // Told from the curve as it stands before the window manager's pass: the
+    // pass's corrections count as the window's, so the next menu pass shows them.
+    NoteOpenedValues();
     if (!k.UM->allXS_Up2D) tiXS->Start();
     LocationSync();
     ImperialLocation();
@@ -119,15 +120,8 @@ void winCurveArea::Activate() {
 }
 
 void winCurveArea::EnableMenuItems() {
-    SetFocus();
-    Dirty();
-    if (LocalChange) {
-        Kayak& k = design();
-        k.LocationConsistant();
-        afterEditCorrections();
-        k.BV->PreventSeamWaterOverlap();
-        k.UM->totalVolumeUp2D = false;
-    }
+    // The fields follow the order rules' corrections.
+    if (SettleLineEdits()) afterEditCorrections();
 }
 
 bool winCurveArea::KeyDown() {
@@ -137,11 +131,6 @@ bool winCurveArea::KeyDown() {
 }
 
 void winCurveArea::Close() {
-    if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->CurveWth = size.width();
-        wm->CurveHt = size.height();
-    }
     Dirty();
 }
 

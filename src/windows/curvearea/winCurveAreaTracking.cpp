@@ -8,21 +8,6 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/curvearea/winCurveArea.h"
 
-void winCurveArea::Dirty() {
-    // A field still being typed in commits first.
-    SetFocus();
-    Kayak& k = design();
-    const CurveArea& ca = *k.CA;
-    const bool changed = orig_iAb != ca.iAb || orig_iAmb != ca.iAmb || orig_iAms != ca.iAms || orig_iAs != ca.iAs ||
-                         orig_iLength != ca.iLen || orig_iEnter != ca.iEnter || orig_iLeave != ca.iLeave ||
-                         orig_iLocMaxArea != ca.iLocMaxArea || orig_iMaxArea != ca.iMaxArea;
-    if (!changed) return;
-    LocalChange = true;
-    // Unsaved only against the curve as last saved: after a save from this
-    // window the design is not marked changed again for edits made before it.
-    if (ChangedSinceSave()) k.fDirty = true;
-}
-
 std::vector<int32_t> winCurveArea::TrackedValues() const {
     const CurveArea& ca = *design().CA;
     return {ca.iAb, ca.iAmb, ca.iAms, ca.iAs, ca.iLen, ca.iEnter, ca.iLeave, ca.iLocMaxArea, ca.iMaxArea};

@@ -38,26 +38,6 @@ public:
     // Registers the window's accessor for the Design menu's "Sideview".
     static void Register();
 
-    // ---- Properties: the profile as the window opened on it ----
-    int32_t Orig_iEnter = 0;
-    int32_t Orig_iLeave = 0;
-    int32_t Orig_iLength = 0;
-    int32_t Orig_iSb = 0;
-    int32_t Orig_iSmb = 0;
-    int32_t Orig_iSms = 0;
-    int32_t Orig_iSs = 0;
-    int32_t Orig_iRb = 0;
-    int32_t Orig_iRmb = 0;
-    int32_t Orig_iRms = 0;
-    int32_t Orig_iRs = 0;
-    int32_t Orig_iDft = 0;
-    int32_t Orig_iSeamHtLow = 0;
-    int32_t Orig_iLocLowRk = 0;
-    int32_t Orig_iLocSeamHtLow = 0;
-    int32_t Orig_iSeamHtBow = 0;
-    int32_t Orig_iSeamHtStern = 0;
-    bool LocalChange = false;
-
     // ---- Controls ----
     QFrame* seMenu = nullptr;
     QLabel* stLeft = nullptr;
@@ -207,7 +187,6 @@ public:
     void Activate() override;
     void EnableMenuItems() override;
     bool KeyDown() override;
-    void Close() override;
     void Resized() override;
     void PaletteRestored() override;
 
@@ -241,7 +220,6 @@ public:
     void RedimensionSideXS();
     void CalcAndShowNewLocationValues();
     void RefreshButtonClick();
-    void Dirty() override;
 
     // The section index of the current location, held to the stations there are.
     int32_t LocationStation() const;
@@ -380,7 +358,6 @@ private:
     // Opening (winSideviewOpen.cpp).
     void OpenControls() override;
     void SetNormalTitle();
-    void TakeSnapshot();
 
     // Shape (winSideviewShape.cpp): the shared steps of the exponent rows.
     struct ExponentRow {

@@ -72,7 +72,7 @@ void winSideview::OpenControls() {
 void winSideview::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    OpenFrame(wm ? wm->SideWth : kDesignWidth, wm ? wm->SideHt : kDesignHeight);
+    OpenFrame({&windowManager::SideWth, &windowManager::SideHt});
     SetNormalTitle();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam}) s->Showing = true;
     if (wm) wm->NewWindowIs(kWindowCode);
@@ -82,29 +82,6 @@ void winSideview::Open() {
     k.LocationValues();
     setReadouts();
     ImperialLocation();
-    TakeSnapshot();
-    LocalChange = false;
-}
-
-void winSideview::TakeSnapshot() {
-    const Sideview& sv = *design().SV;
-    Orig_iRb = sv.iRb;
-    Orig_iRmb = sv.iRmb;
-    Orig_iRms = sv.iRms;
-    Orig_iRs = sv.iRs;
-    Orig_iSb = sv.iSb;
-    Orig_iSmb = sv.iSmb;
-    Orig_iSms = sv.iSms;
-    Orig_iSs = sv.iSs;
-    Orig_iLength = sv.iLen;
-    Orig_iEnter = sv.iEnter;
-    Orig_iLeave = sv.iLeave;
-    Orig_iDft = sv.iDft;
-    Orig_iLocLowRk = sv.iLocLowRk;
-    Orig_iSeamHtLow = sv.iSeamHtLow;
-    Orig_iLocSeamHtLow = sv.iLocSeamHtLow;
-    Orig_iSeamHtBow = sv.iSeamHtBow;
-    Orig_iSeamHtStern = sv.iSeamHtStern;
 }
 
 void winSideview::SetNormalTitle() { setWindowTitle(QString::fromStdString(design().sName + ": Sideview")); }
@@ -116,32 +93,10 @@ void winSideview::Activate() {
 }
 
 void winSideview::EnableMenuItems() {
-    SetFocus();
-    Dirty();
-    if (!LocalChange) return;
-    Kayak& k = design();
-    k.LocationConsistant();
-    k.BV->PreventSeamWaterOverlap();
-    k.UM->totalVolumeUp2D = false;
-    k.UM->UpdateIfNecessary("deck");
+    if (!SettleLineEdits()) return;
+    design().UM->UpdateIfNecessary("deck");
     // The pass may have moved values the fields show.
     ReloadProfileFields();
-}
-
-void winSideview::Dirty() {
-    SetFocus();
-    const Sideview& sv = *design().SV;
-    const bool changed = Orig_iRb != sv.iRb || Orig_iRmb != sv.iRmb || Orig_iRms != sv.iRms || Orig_iRs != sv.iRs ||
-                         Orig_iSb != sv.iSb || Orig_iSmb != sv.iSmb || Orig_iSms != sv.iSms || Orig_iSs != sv.iSs ||
-                         Orig_iLength != sv.iLen || Orig_iEnter != sv.iEnter || Orig_iLeave != sv.iLeave ||
-                         Orig_iDft != sv.iDft || Orig_iLocLowRk != sv.iLocLowRk || Orig_iSeamHtLow != sv.iSeamHtLow ||
-                         Orig_iLocSeamHtLow != sv.iLocSeamHtLow || Orig_iSeamHtBow != sv.iSeamHtBow ||
-                         Orig_iSeamHtStern != sv.iSeamHtStern;
-    if (!changed) return;
-    // Unsaved only against the profile as last saved: after a save the design
-    // is not marked changed again for edits made before it.
-    if (ChangedSinceSave()) design().fDirty = true;
-    LocalChange = true;
 }
 
 std::vector<int32_t> winSideview::TrackedValues() const {
@@ -154,14 +109,6 @@ std::vector<int32_t> winSideview::TrackedValues() const {
 bool winSideview::KeyDown() {
     if (platform::Svc().KeyDown(platform::KeyCode::Space)) pbRefresh->click();
     return false;
-}
-
-void winSideview::Close() {
-    if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->SideWth = size.width();
-        wm->SideHt = size.height();
-    }
 }
 
 void winSideview::Resized() { tiRefresh->Start(); }

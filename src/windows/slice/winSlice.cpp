@@ -224,7 +224,7 @@ void winSlice::OpenControls() {
 
 void winSlice::Open() {
     windowManager* wm = App::Get().WM;
-    OpenFrame(wm ? wm->SliceWth : kDesignWidth, wm ? wm->SliceHt : kDesignHeight);
+    OpenFrame({&windowManager::SliceWth, &windowManager::SliceHt});
     if (wm) wm->NewWindowIs(kWindowCode);
     for (NoChangeSlider* sl : {slSlabDeckThick, slSlabHullThick, slSlabSagThick}) sl->respondToChange = true;
     whichDeckColor = whichHullColor = whichSagColor = 0;
@@ -236,14 +236,6 @@ void winSlice::Open() {
 void winSlice::Activate() { design().XG->UpdateAllXS(); }
 
 void winSlice::Resized() { tiRefresh->Start(); }
-
-void winSlice::Close() {
-    if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->SliceWth = size.width();
-        wm->SliceHt = size.height();
-    }
-}
 
 
 // ---- Drawing ----

@@ -85,7 +85,6 @@ public:
     // ---- Window events ----
     void Open() override;
     void Activate() override;
-    void Close() override;
     void Resized() override;
 
     // ---- Slice operations ----

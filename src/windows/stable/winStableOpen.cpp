@@ -142,7 +142,7 @@ void winStable::OpenControls() {
 void winStable::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    OpenFrame(wm ? wm->StableWth : kDesignWidth, wm ? wm->StableHt : kDesignHeight);
+    OpenFrame({&windowManager::StableWth, &windowManager::StableHt});
     if (wm) wm->NewWindowIs(kWindowCode);
     setWindowTitle(q(k.sName + ": Stability"));
     VisibleInvisible(false);
@@ -219,9 +219,6 @@ void winStable::Activate() {
 
 void winStable::Close() {
     if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->StableWth = size.width();
-        wm->StableHt = size.height();
         wm->StableMinusX = laLowGZ->Value;
         wm->StablePlusX = laHighGZ->Value;
     }

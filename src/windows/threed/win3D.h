@@ -118,7 +118,6 @@ public:
     void Open() override;
     void Activate() override;
     void Resized() override;
-    void Close() override;
 
     // ---- Drawing cycle and outlines ----
     void RedrawRequest(int32_t periodMs = 0);  // 0 keeps the timer's period

@@ -88,7 +88,7 @@ void win3D::ConnectHandlers() {
 void win3D::Open() {
     Kayak& k = design();
     windowManager* wm = App::Get().WM;
-    OpenFrame(wm ? wm->ThreeD_Wth : kDesignWidth, wm ? wm->ThreeD_Ht : kDesignHeight);
+    OpenFrame({&windowManager::ThreeD_Wth, &windowManager::ThreeD_Ht});
     lengthCM = HullOutline::LengthCM(k);
     lastPointCM = lengthCM - 1;
     if (wm) wm->NewWindowIs(kWindowCode);
@@ -158,12 +158,4 @@ void win3D::Activate() {
 }
 
 void win3D::Resized() { RedrawRequest(); }
-
-void win3D::Close() {
-    if (windowManager* wm = App::Get().WM) {
-        const QSize size = RememberedSize();
-        wm->ThreeD_Wth = size.width();
-        wm->ThreeD_Ht = size.height();
-    }
-}
 

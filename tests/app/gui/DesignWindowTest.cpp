@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
 #include "app/gui/DesignWindow.h"
 #include "app/gui/Menu.h"
@@ -389,5 +390,54 @@ TEST_P(EveryDesignWindow, EveryReadoutEqualsAFreshlyOpenedWindowsAfterAnEdit) {
 
 INSTANTIATE_TEST_SUITE_P(Frame, EveryDesignWindow, ::testing::ValuesIn(EveryWindow()),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+// Every window that keeps its size between openings keeps it through the
+// frame's one routine: a window left out of it, or given another window's
+// fields, opens at the wrong size or forgets the size it was left at.
+struct SizeCase {
+    const char* name;
+    std::function<DesignWindow*()> make;
+    int32_t windowManager::*width;
+    int32_t windowManager::*height;
+};
+
+class RememberedSizes : public WindowFixture<winCurveArea> {};
+
+TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
+    const std::vector<SizeCase> cases = {
+        {"CurveOfAreas", make<winCurveArea>, &windowManager::CurveWth, &windowManager::CurveHt},
+        {"Plan", make<winBirdview>, &windowManager::BirdWth, &windowManager::BirdHt},
+        {"Side", make<winSideview>, &windowManager::SideWth, &windowManager::SideHt},
+        {"CrossSection", make<winCrossX>, &windowManager::CrossX_Wth, &windowManager::CrossX_Ht},
+        {"Constraints", make<winConstraint>, &windowManager::ConstraintWth, &windowManager::ConstraintHt},
+        {"Stability", make<winStable>, &windowManager::StableWth, &windowManager::StableHt},
+        {"ThreeD", make<win3D>, &windowManager::ThreeD_Wth, &windowManager::ThreeD_Ht},
+        {"Slice", make<winSlice>, &windowManager::SliceWth, &windowManager::SliceHt},
+    };
+    windowManager& wm = *App::Get().WM;
+    const QRect area = DesignWindow::AvailableArea();
+    int32_t step = 0;
+    for (const SizeCase& c : cases) {
+        // A size of each window's own, so that one window's fields never pass for another's.
+        for (const SizeCase& other : cases) {
+            wm.*other.width = DesignWindow::kDesignWidth;
+            wm.*other.height = DesignWindow::kDesignHeight;
+        }
+        ++step;
+        wm.*c.width = DesignWindow::kDesignWidth + 10 * step;
+        wm.*c.height = DesignWindow::kDesignHeight + 5 * step;
+        DesignWindow* w = c.make();
+        EXPECT_EQ(w->Body()->size(), QSize(wm.*c.width, wm.*c.height)) << c.name << " opened";
+        w->Body()->resize(DesignWindow::kDesignWidth + 60, DesignWindow::kDesignHeight + 30);
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+        // Kept no larger than the screen's available area.
+        EXPECT_EQ(wm.*c.width, std::min(DesignWindow::kDesignWidth + 60, area.width())) << c.name << " closed";
+        EXPECT_EQ(wm.*c.height, std::min(DesignWindow::kDesignHeight + 30, area.height())) << c.name << " closed";
+        for (const SizeCase& other : cases)
+            if (other.width != c.width)
+                EXPECT_EQ(wm.*other.width, DesignWindow::kDesignWidth) << c.name << " wrote " << other.name << "'s";
+    }
+}
 
 }  // namespace
