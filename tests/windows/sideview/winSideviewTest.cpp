@@ -238,6 +238,9 @@ TEST_F(SideviewWindow, ASteepRockerIsLoweredOnceNotAtEveryMenuUse) {
     }
     EXPECT_EQ(k.SV->iRb, settled);
     EXPECT_EQ(k.SV->iStartBowMultiplyDelta, step);
+    // The field and its arrows show the exponent the design now holds.
+    EXPECT_EQ(Text(w.efRb), std::to_string(settled));
+    EXPECT_EQ(w.laRb->Value, settled);
     Sideview fresh = *k.SV;
     fresh.ForgetRockerRuns();
     fresh.DetermineStartEndAngleRocker();
