@@ -73,6 +73,14 @@ void winSideview::ReloadProfileFields() {
                                                         {efLocSeamLow, sv.iLocSeamHtLow}};
     for (auto [field, value] : fields)
         if (field->ReloadValue(value)) Imperial(field);
+    // The straight-run search lowers a steep rocker's depth exponent itself.
+    for (EditField_PosIntegerMemory* field : {efRb, efRs}) {
+        const ExponentRow r = row(field);
+        if (r.field->Value == *r.exponent) continue;
+        r.field->Value = *r.exponent;
+        r.field->OK_Promulgate();
+        r.stepper->InitialValue(*r.exponent);
+    }
 }
 
 void winSideview::efLength_TellWindowLostFocus() {
@@ -171,6 +179,8 @@ void winSideview::efLocLowRk_TellWindowLostFocus() {
         sv.DrawRockerIso(Profile(), cnRocker->MyColor);
         cnRocker->Showing = true;
         design().UM->ItemChanged("iLocLowRk");
+        // The centre of lateral area moves with the keel; its readout follows.
+        RefreshAfterChange();
         tiDrawXS->Start();
     }
     efLocLowRk->OK_Promulgate();
