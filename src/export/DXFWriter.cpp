@@ -1,6 +1,8 @@
 // The DXF files of the mesh: fixed sections, 3DFACE records, the whole-hull
 // writers in three axis orders and the underwater-hull writer.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,35 +25,54 @@ void Pairs(TextOutput& out, std::initializer_list<std::string_view> lines) {
 
 // Coordinates are written as the shortest text that reads back as the same
 // double; a non-finite value throws, so the file is never completed with one.
-// A vertex's coordinates recur in the faces around it, so each text is made
-// once and kept in a small table keyed by the double's bits (a slot that
-// another value takes is made again when its own value returns).
+// A vertex's coordinates recur in the faces around it, and the mirrored copy
+// repeats them with the sign turned, so each magnitude's text is made once and
+// kept in a table keyed by the double's bits (a slot that another value takes
+// is made again when its own value returns); a negative value is its
+// magnitude's text after a minus sign, as the shortest text is.
 class CoordinateTexts {
 public:
-    std::string_view Of(double value) {
+    // Writes the text of `value` at `at` and returns its end. The slot's text
+    // is copied whole, so `at` must have kSlotText characters of room.
+    [[gnu::always_inline]] char* Put(char* at, double value) {
+        if (value == 0.0) {  // also -0: "0"
+            *at = '0';
+            return at + 1;
+        }
         uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
+        const bool negative = (bits >> 63) != 0;
+        bits &= ~(uint64_t{1} << 63);
         Slot& s = slots_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
-        if (!s.used || s.bits != bits) {
-            s.used = false;
-            std::string text;
-            platform::AppendShortest(text, value);
-            s.length = static_cast<uint8_t>(text.copy(s.text, sizeof s.text));
-            s.bits = bits;
-            s.used = true;
-        }
-        return {s.text, s.length};
+        if (s.bits != bits) Make(s, bits, std::fabs(value));
+        *at = '-';
+        at += negative ? 1 : 0;
+        std::memcpy(at, s.text, kSlotText);
+        return at + s.text[kSlotText - 1];
     }
 
+    // Forgets every text: each file makes its own.
+    void Clear() { std::fill(slots_.begin(), slots_.end(), Slot{}); }
+
+    static constexpr size_t kSlotText = 24;
+
 private:
-    static constexpr int kBits = 12;
+    static constexpr int kBits = 13;
     struct Slot {
-        uint64_t bits = 0;
-        bool used = false;
-        uint8_t length = 0;
-        char text[30];  // the longest shortest text of a double has 24 characters
+        uint64_t bits = 0;  // 0 (the bits of zero, which never comes here) marks an empty slot
+        char text[kSlotText] = {};  // the magnitude's text (at most 23 characters), its length last
     };
+    [[gnu::noinline]] void Make(Slot& s, uint64_t bits, double magnitude) {
+        s.bits = 0;  // empty until made: a throw leaves no half-made slot
+        scratch_.clear();
+        platform::AppendShortest(scratch_, magnitude);
+        if (scratch_.size() >= kSlotText) throw platform::NumericError("A coordinate's text is too long");
+        scratch_.copy(s.text, scratch_.size());
+        s.text[kSlotText - 1] = static_cast<char>(scratch_.size());
+        s.bits = bits;
+    }
     std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kBits);
+    std::string scratch_;
 };
 
 CoordinateTexts& Texts() {
@@ -59,30 +80,38 @@ CoordinateTexts& Texts() {
     return texts;
 }
 
-void AppendInt(std::string& record, int32_t value) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    record.append(buf, static_cast<size_t>(r.ptr - buf));
-}
+char* PutInt(char* at, int32_t value) { return std::to_chars(at, at + 11, value).ptr; }
 
-// One coordinate: its group code line and its text line.
-void AppendCoordinate(std::string& record, const char* code, double value) {
-    record += code;
-    record += '\n';
-    record += Texts().Of(value);
-    record += '\n';
+char* PutText(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
 }
 
 // The start of an entity record: its name, layer and colour.
-void AppendEntityHead(std::string& record, const char* name, int32_t layer, int32_t colour) {
-    record += "0\n";
-    record += name;
-    record += "\n8\n";
-    AppendInt(record, layer);
-    record += "\n62\n";
-    AppendInt(record, colour);
-    record += '\n';
+char* PutEntityHead(char* at, std::string_view name, int32_t layer, int32_t colour) {
+    at = PutText(at, "0\n");
+    at = PutText(at, name);
+    at = PutText(at, "\n8\n");
+    at = PutInt(at, layer);
+    at = PutText(at, "\n62\n");
+    at = PutInt(at, colour);
+    *at++ = '\n';
+    return at;
 }
+
+// One coordinate: its group code line (three characters with the line end)
+// and its text line.
+inline char* PutCoordinate(CoordinateTexts& texts, char* at, const char* code, double value) {
+    std::memcpy(at, code, 3);
+    at = texts.Put(at + 3, value);
+    *at++ = '\n';
+    return at;
+}
+
+// Room for one entity record: its head (two numbers of at most 11
+// characters) and up to twelve coordinates, with a slot's whole copy past the
+// last text.
+constexpr size_t kRecordRoom = 64 + 12 * (3 + 1 + CoordinateTexts::kSlotText + 1);
 
 struct Corner {
     double x, y, z;  // half-width, height, station
@@ -136,21 +165,22 @@ void DXF::QuadrangleFace(TextOutput& out, int32_t layer, int32_t colour, double 
     const double xs[4] = {x1, x2, x3, x4};
     const double ys[4] = {y1, y2, y3, y4};
     const double zs[4] = {z1, z2, z3, z4};
-    static const char* const codes[4][3] = {{"10", "20", "30"}, {"11", "21", "31"}, {"12", "22", "32"},
-                                            {"13", "23", "33"}};
+    static const char* const codes[4][3] = {{"10\n", "20\n", "30\n"}, {"11\n", "21\n", "31\n"},
+                                            {"12\n", "22\n", "32\n"}, {"13\n", "23\n", "33\n"}};
     // Both copies made in one buffer and handed to the output in one call.
-    thread_local std::string record;
-    record.clear();
+    CoordinateTexts& texts = Texts();
+    char record[2 * kRecordRoom];
+    char* at = record;
     for (int32_t copy = 0; copy < (BothSides ? 2 : 1); ++copy) {
-        AppendEntityHead(record, "3DFACE", layer, colour);
+        at = PutEntityHead(at, "3DFACE", layer, colour);
         for (int32_t c = 0; c < 4; ++c) {
             // The mirrored copy negates X; 0 stays 0 (never "-0").
-            AppendCoordinate(record, codes[c][0], copy == 0 ? xs[c] : -xs[c]);
-            AppendCoordinate(record, codes[c][1], ys[c]);
-            AppendCoordinate(record, codes[c][2], zs[c]);
+            at = PutCoordinate(texts, at, codes[c][0], copy == 0 ? xs[c] : -xs[c]);
+            at = PutCoordinate(texts, at, codes[c][1], ys[c]);
+            at = PutCoordinate(texts, at, codes[c][2], zs[c]);
         }
     }
-    out.Write(record);
+    out.Write(std::string_view(record, static_cast<size_t>(at - record)));
 }
 
 void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
@@ -160,12 +190,13 @@ void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1
 
 void DXF::Line3D(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
                  double y2, double z2, double, double, double) const {
-    std::string record;
-    AppendEntityHead(record, "LINE", layer, colour);
+    CoordinateTexts& texts = Texts();
+    char record[kRecordRoom];
+    char* at = PutEntityHead(record, "LINE", layer, colour);
     const double v[6] = {x1, y1, z1, x2, y2, z2};
-    static const char* const codes[6] = {"10", "20", "30", "11", "21", "31"};
-    for (int32_t i = 0; i < 6; ++i) AppendCoordinate(record, codes[i], v[i]);
-    out.Write(record);
+    static const char* const codes[6] = {"10\n", "20\n", "30\n", "11\n", "21\n", "31\n"};
+    for (int32_t i = 0; i < 6; ++i) at = PutCoordinate(texts, at, codes[i], v[i]);
+    out.Write(std::string_view(record, static_cast<size_t>(at - record)));
 }
 
 void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const {
@@ -302,6 +333,7 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
 }
 
 platform::Path DXF::writeFile(const platform::Path& file, DXFAxisOrder order, bool underwaterOnly) const {
+    Texts().Clear();
     TextOutput out(file);
     out.WriteLine("999");
     out.WriteLine("DXF created from StrakeonPro: " + file.filename().string());
