@@ -27,7 +27,7 @@ constexpr double kRoundingRoom = 1e-9;
 
 }  // namespace
 
-DXFVertexSearch::DXFVertexSearch(DXF& m) : m_(m) {
+DXFVertexSearch::DXFVertexSearch(DXF& m, bool bounded) : m_(m), bounded_(bounded) {
     n_ = m.TotalVertexNum;
     last_ = m.TotBulk - 1;
     lists_[0] = &m.VertexDK;
@@ -98,7 +98,7 @@ void DXFVertexSearch::Prepare(int32_t p, int32_t i, int32_t k) {
         return;
     }
     const Chord c = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[p]->Items(), k);
-    if (!Quiet(p, part, k, c)) {
+    if (!bounded_ || !Quiet(p, part, k, c)) {
         iv.f = Measure(p, i, k);
         return;
     }

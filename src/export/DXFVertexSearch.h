@@ -19,8 +19,9 @@ class DXF;
 class DXFVertexSearch {
 public:
     // The model's samples filled (no missing sample left) and its vertex
-    // lists as the search starts from.
-    explicit DXFVertexSearch(DXF& m);
+    // lists as the search starts from. Unbounded, every split interval is
+    // measured at once: the same vertices and messages, more slowly.
+    explicit DXFVertexSearch(DXF& m, bool bounded = true);
 
     // Adds the vertices to the model's lists; `counts` (deck, side, underwater,
     // with the fixed ones) grow by the vertices added.
@@ -68,6 +69,7 @@ private:
     };
 
     DXF& m_;
+    bool bounded_ = true;
     int32_t n_ = 0;
     int32_t last_ = -1;
     platform::IntArray* lists_[3];
