@@ -113,6 +113,45 @@ inline char* PutCoordinate(CoordinateTexts& texts, char* at, const char* code, d
 // last text.
 constexpr size_t kRecordRoom = 64 + 12 * (3 + 1 + CoordinateTexts::kSlotText + 1);
 
+// One 3DFACE record, and its copy mirrored in X when `bothSides`.
+char* PutFace(char* at, bool bothSides, int32_t layer, int32_t colour, const double (&xs)[4], const double (&ys)[4],
+              const double (&zs)[4]) {
+    static const char* const codes[4][3] = {{"10\n", "20\n", "30\n"}, {"11\n", "21\n", "31\n"},
+                                            {"12\n", "22\n", "32\n"}, {"13\n", "23\n", "33\n"}};
+    CoordinateTexts& texts = Texts();
+    for (int32_t copy = 0; copy < (bothSides ? 2 : 1); ++copy) {
+        at = PutEntityHead(at, "3DFACE", layer, colour);
+        for (int32_t c = 0; c < 4; ++c) {
+            // The mirrored copy negates X; 0 stays 0 (never "-0").
+            at = PutCoordinate(texts, at, codes[c][0], copy == 0 ? xs[c] : -xs[c]);
+            at = PutCoordinate(texts, at, codes[c][1], ys[c]);
+            at = PutCoordinate(texts, at, codes[c][2], zs[c]);
+        }
+    }
+    return at;
+}
+
+// The faces of a whole file, made straight into one large buffer that goes to
+// the output whole each time it fills: no copy of each record on its way.
+class FaceRecords {
+public:
+    explicit FaceRecords(TextOutput& out) : out_(out), buffer_(kChunk + 2 * kRecordRoom) {}
+    void Face(bool bothSides, const double (&xs)[4], const double (&ys)[4], const double (&zs)[4]) {
+        used_ = static_cast<size_t>(PutFace(buffer_.data() + used_, bothSides, 1, 1, xs, ys, zs) - buffer_.data());
+        if (used_ >= kChunk) Flush();
+    }
+    void Flush() {
+        out_.Write(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+private:
+    static constexpr size_t kChunk = size_t{1} << 17;  // larger than the output's own collection: written as it is
+    TextOutput& out_;
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+};
+
 struct Corner {
     double x, y, z;  // half-width, height, station
 };
@@ -165,22 +204,9 @@ void DXF::QuadrangleFace(TextOutput& out, int32_t layer, int32_t colour, double 
     const double xs[4] = {x1, x2, x3, x4};
     const double ys[4] = {y1, y2, y3, y4};
     const double zs[4] = {z1, z2, z3, z4};
-    static const char* const codes[4][3] = {{"10\n", "20\n", "30\n"}, {"11\n", "21\n", "31\n"},
-                                            {"12\n", "22\n", "32\n"}, {"13\n", "23\n", "33\n"}};
-    // Both copies made in one buffer and handed to the output in one call.
-    CoordinateTexts& texts = Texts();
     char record[2 * kRecordRoom];
-    char* at = record;
-    for (int32_t copy = 0; copy < (BothSides ? 2 : 1); ++copy) {
-        at = PutEntityHead(at, "3DFACE", layer, colour);
-        for (int32_t c = 0; c < 4; ++c) {
-            // The mirrored copy negates X; 0 stays 0 (never "-0").
-            at = PutCoordinate(texts, at, codes[c][0], copy == 0 ? xs[c] : -xs[c]);
-            at = PutCoordinate(texts, at, codes[c][1], ys[c]);
-            at = PutCoordinate(texts, at, codes[c][2], zs[c]);
-        }
-    }
-    out.Write(std::string_view(record, static_cast<size_t>(at - record)));
+    const char* end = PutFace(record, BothSides, layer, colour, xs, ys, zs);
+    out.Write(std::string_view(record, static_cast<size_t>(end - record)));
 }
 
 void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
@@ -200,13 +226,15 @@ void DXF::Line3D(TextOutput& out, int32_t layer, int32_t colour, double x1, doub
 }
 
 void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const {
+    // Every face on layer 1 in colour 1; a triangle repeats its last corner.
+    FaceRecords records(out);
     auto Q = [&](const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
         const Dxyz A = Map(a, order), B = Map(b, order), C = Map(c, order), D = Map(d, order);
-        QuadrangleFace(out, 1, 1, A.X, A.Y, A.Z, B.X, B.Y, B.Z, C.X, C.Y, C.Z, D.X, D.Y, D.Z);
+        records.Face(BothSides, {A.X, B.X, C.X, D.X}, {A.Y, B.Y, C.Y, D.Y}, {A.Z, B.Z, C.Z, D.Z});
     };
     auto T = [&](const Corner& a, const Corner& b, const Corner& c) {
         const Dxyz A = Map(a, order), B = Map(b, order), C = Map(c, order);
-        TriangleFace(out, 1, 1, A.X, A.Y, A.Z, B.X, B.Y, B.Z, C.X, C.Y, C.Z);
+        records.Face(BothSides, {A.X, B.X, C.X, C.X}, {A.Y, B.Y, C.Y, C.Y}, {A.Z, B.Z, C.Z, C.Z});
     };
     auto D = [&](int32_t k, int32_t v) { return Corner{DK[k].get1(v), DK[k].get2(v), double(BZ[k])}; };
     auto S = [&](int32_t k, int32_t v) { return Corner{SD[k].get1(v), SD[k].get2(v), double(BZ[k])}; };
@@ -308,7 +336,10 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
             p = S(n, v);
         }
     }
-    if (!(xBow > 0)) return;
+    if (!(xBow > 0)) {
+        records.Flush();
+        return;
+    }
     Corner m{0, yBow, 0};
     Corner o{xBow, yBow, 0};
     auto strip = [&](const Corner& m2, const Corner& o2) {
@@ -330,6 +361,7 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
     for (int32_t k = LeaveNB + 1; k <= n; ++k)
         strip({0, h(k), double(BZ[k])}, {rKeelWidthSternOutOfWater(h(k)), h(k), double(BZ[k])});
     Q(m, {0, yStern, double(zStern)}, stern, o);
+    records.Flush();
 }
 
 platform::Path DXF::writeFile(const platform::Path& file, DXFAxisOrder order, bool underwaterOnly) const {
