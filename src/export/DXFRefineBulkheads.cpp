@@ -112,13 +112,22 @@ public:
         UpdateWater(m, 0, nw_);
     }
 
+    // Each curve settled on its own: the tree is brought up to date over the
+    // range changed, which would span the curves between if set together.
     void Update(const DXF& m, int32_t first, int32_t last) {
         for (int32_t i = first; i <= last; ++i) {
             const auto at = static_cast<size_t>(i);
             tree_.Set(at, std::fabs(m.ActDkY[i] - m.PreDkY[i]) * deckFactor_[at]);
+        }
+        tree_.Settle();
+        for (int32_t i = first; i <= last; ++i) {
             const double dx = m.ActSmX[i] - m.PreSmX[i];
             const double dy = m.ActSmY[i] - m.PreSmY[i];
-            tree_.Set(seamAt_ + at, std::sqrt(dx * dx + dy * dy));
+            tree_.Set(seamAt_ + static_cast<size_t>(i), std::sqrt(dx * dx + dy * dy));
+        }
+        tree_.Settle();
+        for (int32_t i = first; i <= last; ++i) {
+            const auto at = static_cast<size_t>(i);
             tree_.Set(keelAt_ + at, std::fabs(m.ActKlY[i] - m.PreKlY[i]) * keelFactor_[at]);
         }
         tree_.Settle();

@@ -69,16 +69,27 @@ bool DXFVertexSearch::Quiet(int32_t p, const Part& part, int32_t k, const Chord&
     return lowest + tol >= part.view.yE;
 }
 
-// No sample of the interval lies further than this from its chord: heights
+// No sample of the interval lies further than this from its chord. Heights
 // whose second differences stay within M stray at most M L^2 / 8 from the
-// chord over L sample steps, and a perpendicular distance is that vertical one
-// scaled by the chord's cosine.
-double DXFVertexSearch::Bound(const Part& part, const Chord& c) const {
-    double bend = 0;
-    for (int32_t j = c.first; j <= c.last; ++j) bend = std::max(bend, part.bend[static_cast<size_t>(j)]);
+// chord over L sample steps (`tight`, a walk over the interval); they stray at
+// most L / 4 times the sum of the second differences' sizes, read from the
+// running sums at once. A perpendicular distance is the vertical one scaled by
+// the chord's cosine.
+double DXFVertexSearch::Bound(const Part& part, const Chord& c, bool tight) const {
     const double steps = static_cast<double>(c.last - c.first + 2);
+    double vertical = 0;
+    if (tight) {
+        double bend = 0;
+        for (int32_t j = c.first; j <= c.last; ++j) bend = std::max(bend, part.bend[static_cast<size_t>(j)]);
+        vertical = bend * steps * steps * 0.125;
+    } else {
+        // The running sums round by far less than a part in 1e9 of the whole.
+        const std::vector<double>& sum = part.bendSum;
+        const double inside = sum[static_cast<size_t>(c.last + 1)] - sum[static_cast<size_t>(c.first)];
+        vertical = steps * 0.25 * (inside + kRoundingRoom * sum.back());
+    }
     const double s = 1 + part.scale;
-    const double vertical = bend * steps * steps * 0.125 * (1 + kRoundingRoom) + kRoundingRoom * s;
+    vertical = vertical * (1 + kRoundingRoom) + kRoundingRoom * s;
     const double span = std::fabs(c.xN - c.xP);
     if (m_.CheckPointToLine) {
         const double length = std::sqrt((c.xN - c.xP) * (c.xN - c.xP) + (c.yN - c.yP) * (c.yN - c.yP));
@@ -105,7 +116,8 @@ void DXFVertexSearch::Prepare(int32_t p, int32_t i, int32_t k) {
     iv.f = Furthest{};
     if (c.first > c.last) return;  // no sample: nothing to measure
     iv.stale = true;
-    iv.bound = Bound(part, c);
+    iv.tight = false;
+    iv.bound = Bound(part, c, false);
 }
 
 void DXFVertexSearch::Rank(Part& part) {
@@ -156,6 +168,14 @@ DXFVertexSearch::Winner DXFVertexSearch::Next() {
         for (size_t k = 0; k < part.intervals.size(); ++k) {
             Interval& iv = part.intervals[k];
             if (!iv.stale || iv.bound < w.value) continue;
+            if (!iv.tight) {
+                // The walk over its second differences may still leave it below.
+                const Chord chord = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[c.p]->Items(),
+                                                        static_cast<int32_t>(k));
+                iv.bound = std::min(iv.bound, Bound(part, chord, true));
+                iv.tight = true;
+                if (iv.bound < w.value) continue;
+            }
             iv.f = Measure(c.p, c.i, static_cast<int32_t>(k));
             iv.stale = false;
             Consider(w, c.p, c.i, static_cast<int32_t>(k), iv.f);
@@ -228,6 +248,10 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
                     scale = std::max(scale, std::fabs(h[j]));
                 }
                 part.scale = Unbounded(scale);
+                part.bendSum.assign(static_cast<size_t>(n_ + 1), 0.0);
+                for (int32_t j = 0; j < n_; ++j)
+                    part.bendSum[static_cast<size_t>(j + 1)] =
+                        part.bendSum[static_cast<size_t>(j)] + part.bend[static_cast<size_t>(j)];
             }
             part.intervals.assign(static_cast<size_t>(lists_[p]->Count() + 1), Interval{});
             for (int32_t k = 0; k <= lists_[p]->Count(); ++k) Prepare(p, i, k);

@@ -31,6 +31,7 @@ private:
     struct Interval {
         int32_t a = -1, b = -1;  // its end vertices' samples: -1 the part's start, n its end
         bool stale = false;      // not measured since it was made: `bound` holds
+        bool tight = false;      // `bound` is the walk's, not the running sums'
         double bound = 0;
         dxfmeasure::Furthest f;  // its measure, when not stale
     };
@@ -41,6 +42,7 @@ private:
         dxfmeasure::PartView view{};
         double scale = 0;                 // the largest magnitude of its coordinates
         std::vector<double> bend;         // |second difference| at each sample, the end points beside them
+        std::vector<double> bendSum;      // running sums of `bend`, 0 first
         std::vector<Interval> intervals;
         dxfmeasure::Furthest best;        // the first of the furthest measured interval
         int32_t bestInterval = -1;
@@ -57,7 +59,7 @@ private:
     // consistency message, measured at once where it may.
     void Prepare(int32_t p, int32_t i, int32_t k);
     bool Quiet(int32_t p, const Part& part, int32_t k, const dxfmeasure::Chord& c) const;
-    double Bound(const Part& part, const dxfmeasure::Chord& c) const;
+    double Bound(const Part& part, const dxfmeasure::Chord& c, bool tight) const;
     void Rank(Part& part);
     void Consider(Winner& w, int32_t p, int32_t i, int32_t k, const dxfmeasure::Furthest& f) const;
     Winner Next();
