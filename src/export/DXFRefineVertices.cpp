@@ -88,15 +88,25 @@ void DXF::FillMissingSamples() {
             j = next - 1;
         }
     };
+    // A row held whole with no missing sample has nothing to fill.
+    auto complete = [n](const platform::DoubleArray& samples, int32_t row) {
+        const double* h = dxfmeasure::Row(samples, row, n);
+        return h != nullptr && std::find(h, h + n, kMissing) == h + n;
+    };
     for (int32_t i = 0; i < TotBulk; ++i) {
-        fillRow(DeckView(*this, i), [&](int32_t j) { return GetActDK_Y(i, j); },
-                [&](int32_t j, double y) { SetActDK_Y(i, j, y); });
-        fillRow(SideView(*this, i), [&](int32_t j) { return GetActSD_Y(i, j); },
-                [&](int32_t j, double y) { SetActSD_Y(i, j, y); });
+        const PartView deck = DeckView(*this, i);
+        if (!complete(XSActDK, i))
+            fillRow(deck, [&](int32_t j) { return GetActDK_Y(i, j); }, [&](int32_t j, double y) { SetActDK_Y(i, j, y); });
+        const PartView side = SideView(*this, i);
+        if (!complete(XSActSD, i))
+            fillRow(side, [&](int32_t j) { return GetActSD_Y(i, j); }, [&](int32_t j, double y) { SetActSD_Y(i, j, y); });
     }
-    for (int32_t i = OffsetUW; i < OffsetUW + TotUW; ++i)
-        fillRow(UnderwaterView(*this, i), [&](int32_t j) { return GetActUW_Y(i, j); },
-                [&](int32_t j, double y) { SetActUW_Y(i, j, y); });
+    for (int32_t i = OffsetUW; i < OffsetUW + TotUW; ++i) {
+        const PartView under = UnderwaterView(*this, i);
+        if (!complete(XSActUW, i - OffsetUW))
+            fillRow(under, [&](int32_t j) { return GetActUW_Y(i, j); },
+                    [&](int32_t j, double y) { SetActUW_Y(i, j, y); });
+    }
 }
 
 void DXF::AddEnoughVertices() {

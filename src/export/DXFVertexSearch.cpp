@@ -165,9 +165,11 @@ DXFVertexSearch::Winner DXFVertexSearch::Next() {
     for (const Candidate& c : candidates_) {
         if (c.bound < w.value) break;
         Part& part = parts_[c.p][static_cast<size_t>(c.i)];
+        bool changed = false;
         for (size_t k = 0; k < part.intervals.size(); ++k) {
             Interval& iv = part.intervals[k];
             if (!iv.stale || iv.bound < w.value) continue;
+            changed = true;
             if (!iv.tight) {
                 // The walk over its second differences may still leave it below.
                 const Chord chord = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[c.p]->Items(),
@@ -180,7 +182,7 @@ DXFVertexSearch::Winner DXFVertexSearch::Next() {
             iv.stale = false;
             Consider(w, c.p, c.i, static_cast<int32_t>(k), iv.f);
         }
-        Rank(part);
+        if (changed) Rank(part);
     }
     return w;
 }
@@ -194,17 +196,19 @@ void DXFVertexSearch::Split(int32_t p, int32_t sample) {
     for (int32_t i = 0; i <= last_; ++i) {
         Part& part = parts_[p][static_cast<size_t>(i)];
         if (!part.present) continue;
-        const bool wasBest = !part.intervals[static_cast<size_t>(k)].stale && part.bestInterval == k;
+        const Interval& split = part.intervals[static_cast<size_t>(k)];
+        // The split interval held the part's furthest or its largest bound:
+        // the part is ranked again.
+        const bool again = split.stale ? split.bound >= part.staleBound : part.bestInterval == k;
         part.intervals.insert(part.intervals.begin() + k + 1, Interval{});
         Prepare(p, i, k);
         Prepare(p, i, k + 1);
-        if (wasBest) {
+        if (again) {
             Rank(part);
             continue;
         }
         // The other intervals stand: only the two new ones can change the
-        // part's furthest. A stale bound that went with the split interval
-        // stays as a looser one, put right when the part is next ranked.
+        // part's furthest and its largest bound.
         if (part.bestInterval > k) ++part.bestInterval;
         for (int32_t c = k; c <= k + 1; ++c) {
             const Interval& iv = part.intervals[static_cast<size_t>(c)];

@@ -46,7 +46,7 @@ private:
         std::vector<Interval> intervals;
         dxfmeasure::Furthest best;        // the first of the furthest measured interval
         int32_t bestInterval = -1;
-        double staleBound = -1;           // no stale interval's bound exceeds it; -1 when none is stale
+        double staleBound = -1;           // the largest bound of a stale interval, -1 when none is stale
     };
     struct Winner {
         double value = -1;
