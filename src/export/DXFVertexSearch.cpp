@@ -69,24 +69,48 @@ bool DXFVertexSearch::Quiet(int32_t p, const Part& part, int32_t k, const Chord&
     return lowest + tol >= part.view.yE;
 }
 
-// No sample of the interval lies further than this from its chord. Heights
-// whose second differences stay within M stray at most M L^2 / 8 from the
-// chord over L sample steps (`tight`, a walk over the interval); they stray at
-// most L / 4 times the sum of the second differences' sizes, read from the
-// running sums at once. A perpendicular distance is the vertical one scaled by
-// the chord's cosine.
+// No sample of the interval lies further than this from its chord. A
+// sample's distance from the chord is a sum over the second differences
+// inside, each weighed by the chord's Green's function G(j, k), which is at
+// most G(k, k) = (k - a)(b - k) / L between ends a and b, L apart: so at most
+// the sum of G(k, k) times their sizes, read from running sums at once; or,
+// `tight`, at most the largest of u = G |second differences|, worked out
+// over the interval, which is the distance itself where the heights bend one
+// way only. A perpendicular distance is the vertical one scaled by the
+// chord's cosine.
 double DXFVertexSearch::Bound(const Part& part, const Chord& c, bool tight) const {
     const double steps = static_cast<double>(c.last - c.first + 2);
     double vertical = 0;
     if (tight) {
-        double bend = 0;
-        for (int32_t j = c.first; j <= c.last; ++j) bend = std::max(bend, part.bend[static_cast<size_t>(j)]);
-        vertical = bend * steps * steps * 0.125;
+        // v is 0 at the chord's start and at the first sample inside, with
+        // -(its second difference) the bend at every sample inside; u is v
+        // less the straight line to v's value at the chord's far end.
+        const double* bend = part.bend.data();
+        double* v = scratch_.data();
+        double before = 0, now = 0;
+        for (int32_t j = c.first; j <= c.last; ++j) {
+            const double next = 2 * now - before - bend[j];
+            before = now;
+            now = next;
+            v[j] = now;  // v one sample further on
+        }
+        const double far = now;
+        double most = std::max(0.0, -far / steps);  // u at the first sample inside
+        for (int32_t j = c.first; j < c.last; ++j)
+            most = std::max(most, v[j] - far * (static_cast<double>(j - c.first + 2) / steps));
+        vertical = most;
     } else {
-        // The running sums round by far less than a part in 1e9 of the whole.
-        const std::vector<double>& sum = part.bendSum;
-        const double inside = sum[static_cast<size_t>(c.last + 1)] - sum[static_cast<size_t>(c.first)];
-        vertical = steps * 0.25 * (inside + kRoundingRoom * sum.back());
+        // Sums of the bend times 1, k and k^2 give the sum of (k - a)(b - k)
+        // times the bend; they round by far less than a part in 1e6 of the
+        // whole bend's sum.
+        const size_t lo = static_cast<size_t>(c.first), hi = static_cast<size_t>(c.last + 1);
+        const double s0 = part.bendSum[hi] - part.bendSum[lo];
+        const double s1 = part.bendSum1[hi] - part.bendSum1[lo];
+        const double s2 = part.bendSum2[hi] - part.bendSum2[lo];
+        const double a = c.first - 1, b = c.last + 1;
+        const double weighed = (-s2 + (a + b) * s1 - a * b * s0) / steps;
+        const double room = 1e-6 * part.bendSum.back();
+        vertical = std::min(steps * 0.25 * s0, weighed) + room;
     }
     const double s = 1 + part.scale;
     vertical = vertical * (1 + kRoundingRoom) + kRoundingRoom * s;
@@ -229,6 +253,7 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
     for (const platform::IntArray* list : lists_)
         for (int32_t v : list->Items()) direct = direct && v >= 0 && v < n_;
     const platform::DoubleArray* samples[3] = {&m_.XSActDK, &m_.XSActSD, &m_.XSActUW};
+    scratch_.assign(static_cast<size_t>(std::max(n_, 0)), 0.0);
     const size_t bulkheads = static_cast<size_t>(std::max(last_ + 1, 0));
     // Part by part and bulkhead by bulkhead, as a walk over them all measures.
     for (int32_t p = 0; p < 3; ++p) {
@@ -253,9 +278,14 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
                 }
                 part.scale = Unbounded(scale);
                 part.bendSum.assign(static_cast<size_t>(n_ + 1), 0.0);
-                for (int32_t j = 0; j < n_; ++j)
-                    part.bendSum[static_cast<size_t>(j + 1)] =
-                        part.bendSum[static_cast<size_t>(j)] + part.bend[static_cast<size_t>(j)];
+                part.bendSum1.assign(static_cast<size_t>(n_ + 1), 0.0);
+                part.bendSum2.assign(static_cast<size_t>(n_ + 1), 0.0);
+                for (size_t j = 0; j < static_cast<size_t>(n_); ++j) {
+                    const double g = part.bend[j], k = static_cast<double>(j);
+                    part.bendSum[j + 1] = part.bendSum[j] + g;
+                    part.bendSum1[j + 1] = part.bendSum1[j] + k * g;
+                    part.bendSum2[j + 1] = part.bendSum2[j] + k * k * g;
+                }
             }
             part.intervals.assign(static_cast<size_t>(lists_[p]->Count() + 1), Interval{});
             for (int32_t k = 0; k <= lists_[p]->Count(); ++k) Prepare(p, i, k);

@@ -31,7 +31,7 @@ private:
     struct Interval {
         int32_t a = -1, b = -1;  // its end vertices' samples: -1 the part's start, n its end
         bool stale = false;      // not measured since it was made: `bound` holds
-        bool tight = false;      // `bound` is the walk's, not the running sums'
+        bool tight = false;      // `bound` is the walk's over the interval, not the running sums'
         double bound = 0;
         dxfmeasure::Furthest f;  // its measure, when not stale
     };
@@ -43,6 +43,8 @@ private:
         double scale = 0;                 // the largest magnitude of its coordinates
         std::vector<double> bend;         // |second difference| at each sample, the end points beside them
         std::vector<double> bendSum;      // running sums of `bend`, 0 first
+        std::vector<double> bendSum1;     // ... of `bend` times the sample index
+        std::vector<double> bendSum2;     // ... of `bend` times its square
         std::vector<Interval> intervals;
         dxfmeasure::Furthest best;        // the first of the furthest measured interval
         int32_t bestInterval = -1;
@@ -77,4 +79,5 @@ private:
     platform::IntArray* lists_[3];
     std::vector<Part> parts_[3];  // per part kind, per bulkhead
     std::vector<Candidate> candidates_;
+    mutable std::vector<double> scratch_;  // one row's worth, for the tight bounds
 };
