@@ -113,20 +113,52 @@ inline char* PutCoordinate(CoordinateTexts& texts, char* at, const char* code, d
 // last text.
 constexpr size_t kRecordRoom = 64 + 12 * (3 + 1 + CoordinateTexts::kSlotText + 1);
 
-// One 3DFACE record, and its copy mirrored in X when `bothSides`.
+// Copies the first `length` (at most 64) of 64 characters from `from`, which
+// may run into `to`'s room, and returns the end of the copy: a fixed copy
+// costs less than one of each length, and the room beyond takes the rest.
+inline char* PutPiece(char* to, const char* from, size_t length) {
+    char piece[64];
+    std::memcpy(piece, from, sizeof piece);
+    std::memcpy(to, piece, sizeof piece);
+    return to + length;
+}
+
+// One 3DFACE record, and its copy mirrored in X when `bothSides`: the copy
+// is the record again with each X's sign turned (0 stays 0, never "-0").
 char* PutFace(char* at, bool bothSides, int32_t layer, int32_t colour, const double (&xs)[4], const double (&ys)[4],
               const double (&zs)[4]) {
     static const char* const codes[4][3] = {{"10\n", "20\n", "30\n"}, {"11\n", "21\n", "31\n"},
                                             {"12\n", "22\n", "32\n"}, {"13\n", "23\n", "33\n"}};
     CoordinateTexts& texts = Texts();
-    for (int32_t copy = 0; copy < (bothSides ? 2 : 1); ++copy) {
-        at = PutEntityHead(at, "3DFACE", layer, colour);
-        for (int32_t c = 0; c < 4; ++c) {
-            // The mirrored copy negates X; 0 stays 0 (never "-0").
-            at = PutCoordinate(texts, at, codes[c][0], copy == 0 ? xs[c] : -xs[c]);
-            at = PutCoordinate(texts, at, codes[c][1], ys[c]);
-            at = PutCoordinate(texts, at, codes[c][2], zs[c]);
+    const char* const head = at;
+    at = PutEntityHead(at, "3DFACE", layer, colour);
+    const size_t headLength = static_cast<size_t>(at - head);
+    const char* x[4];     // each corner's X text
+    const char* rest[4];  // the line end after it, the Y and Z lines
+    const char* end[4];
+    for (int32_t c = 0; c < 4; ++c) {
+        x[c] = at + 3;
+        at = PutCoordinate(texts, at, codes[c][0], xs[c]);
+        rest[c] = at - 1;
+        at = PutCoordinate(texts, at, codes[c][1], ys[c]);
+        at = PutCoordinate(texts, at, codes[c][2], zs[c]);
+        end[c] = at;
+    }
+    if (!bothSides) return at;
+    at = PutPiece(at, head, headLength);
+    for (int32_t c = 0; c < 4; ++c) {
+        std::memcpy(at, codes[c][0], 3);
+        at += 3;
+        const char* text = x[c];
+        size_t length = static_cast<size_t>(rest[c] - text);
+        if (*text == '-') {
+            ++text;
+            --length;
+        } else if (xs[c] != 0.0) {
+            *at++ = '-';
         }
+        at = PutPiece(at, text, length);
+        at = PutPiece(at, rest[c], static_cast<size_t>(end[c] - rest[c]));
     }
     return at;
 }
