@@ -268,12 +268,18 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
         const Dxyz A = Map(a, order), B = Map(b, order), C = Map(c, order);
         records.Face(BothSides, {A.X, B.X, C.X, C.X}, {A.Y, B.Y, C.Y, C.Y}, {A.Z, B.Z, C.Z, C.Z});
     };
-    auto D = [&](int32_t k, int32_t v) { return Corner{DK[k].get1(v), DK[k].get2(v), double(BZ[k])}; };
-    auto S = [&](int32_t k, int32_t v) { return Corner{SD[k].get1(v), SD[k].get2(v), double(BZ[k])}; };
-    auto U = [&](int32_t k, int32_t v) {
-        const TwoRealArray& uw = UW[k - OffsetUW];
-        return Corner{uw.get1(v), uw.get2(v), double(BZ[k])};
+    // A row the list holds is read directly; any other through the guarded
+    // getters, which report it.
+    auto at = [](const TwoRealArray& list, int32_t v, double z) {
+        const std::vector<double>& xs = list.arOne.Items();
+        const std::vector<double>& ys = list.arTwo.Items();
+        if (v >= 0 && static_cast<size_t>(v) < xs.size() && static_cast<size_t>(v) < ys.size())
+            return Corner{xs[static_cast<size_t>(v)], ys[static_cast<size_t>(v)], z};
+        return Corner{list.get1(v), list.get2(v), z};
     };
+    auto D = [&](int32_t k, int32_t v) { return at(DK[k], v, double(BZ[k])); };
+    auto S = [&](int32_t k, int32_t v) { return at(SD[k], v, double(BZ[k])); };
+    auto U = [&](int32_t k, int32_t v) { return at(UW[k - OffsetUW], v, double(BZ[k])); };
     auto W = [&](int32_t k) { return Corner{SD[k].get1(NumSD - 1), 0, double(BZ[k])}; };
     auto h = [&](int32_t k) { return SD[k].get2(NumSD - 1); };
     const int32_t n = TotBulk - 1;
