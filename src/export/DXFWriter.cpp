@@ -116,10 +116,10 @@ constexpr size_t kRecordRoom = 64 + 12 * (3 + 1 + CoordinateTexts::kSlotText + 1
 // Copies the first `length` (at most 64) of 64 characters from `from`, which
 // may run into `to`'s room, and returns the end of the copy: a fixed copy
 // costs less than one of each length, and the room beyond takes the rest.
-inline char* PutPiece(char* to, const char* from, size_t length) {
-    char piece[64];
-    std::memcpy(piece, from, sizeof piece);
-    std::memcpy(to, piece, sizeof piece);
+inline char* PutSpan(char* to, const char* from, size_t length) {
+    char span[64];
+    std::memcpy(span, from, sizeof span);
+    std::memcpy(to, span, sizeof span);
     return to + length;
 }
 
@@ -145,7 +145,7 @@ char* PutFace(char* at, bool bothSides, int32_t layer, int32_t colour, const dou
         end[c] = at;
     }
     if (!bothSides) return at;
-    at = PutPiece(at, head, headLength);
+    at = PutSpan(at, head, headLength);
     for (int32_t c = 0; c < 4; ++c) {
         std::memcpy(at, codes[c][0], 3);
         at += 3;
@@ -157,8 +157,8 @@ char* PutFace(char* at, bool bothSides, int32_t layer, int32_t colour, const dou
         } else if (xs[c] != 0.0) {
             *at++ = '-';
         }
-        at = PutPiece(at, text, length);
-        at = PutPiece(at, rest[c], static_cast<size_t>(end[c] - rest[c]));
+        at = PutSpan(at, text, length);
+        at = PutSpan(at, rest[c], static_cast<size_t>(end[c] - rest[c]));
     }
     return at;
 }
