@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "export/DXF.h"
+#include "export/FirstLargestTree.h"
 #include "model/curves/GeneralMethods.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
@@ -81,7 +82,10 @@ bool Refill(const platform::IntArray& stations, platform::DoubleArray& out, int3
 // How far each sample's prediction strays from its curve, kept per curve and
 // brought up to date where a new bulkhead changed the predictions: the search
 // for the next bulkhead then reads these instead of working them all out
-// again. The same sums as jWhereBiggestProfileDelta, so the same bulkheads.
+// again. The same sums as jWhereBiggestProfileDelta, so the same bulkheads; the
+// first of the furthest is kept in a tree over the four curves in the order
+// deck, seam, waterline, keel, each from bow to stern, rather than found by a
+// walk over the whole hull.
 class Deviations {
 public:
     explicit Deviations(const DXF& m) {
@@ -99,52 +103,62 @@ public:
             deckFactor_[static_cast<size_t>(i)] = slopeFactor(m.ActDkY, i);
             keelFactor_[static_cast<size_t>(i)] = slopeFactor(m.ActKlY, i);
         }
-        deck_.assign(static_cast<size_t>(n_ + 1), 0.0);
-        seam_.assign(static_cast<size_t>(n_ + 1), 0.0);
-        keel_.assign(static_cast<size_t>(n_ + 1), 0.0);
-        water_.assign(static_cast<size_t>(nw_ + 1), 0.0);
+        const size_t curve = static_cast<size_t>(n_ + 1);
+        seamAt_ = curve;
+        waterAt_ = 2 * curve;
+        keelAt_ = waterAt_ + static_cast<size_t>(nw_ + 1);
+        tree_ = FirstLargestTree(keelAt_ + curve, -1);
         Update(m, 0, n_);
         UpdateWater(m, 0, nw_);
     }
 
+    // Each curve settled on its own: the tree is brought up to date over the
+    // range changed, which would span the curves between if set together.
     void Update(const DXF& m, int32_t first, int32_t last) {
         for (int32_t i = first; i <= last; ++i) {
             const auto at = static_cast<size_t>(i);
-            deck_[at] = std::fabs(m.ActDkY[i] - m.PreDkY[i]) * deckFactor_[at];
+            tree_.Set(at, std::fabs(m.ActDkY[i] - m.PreDkY[i]) * deckFactor_[at]);
+        }
+        tree_.Settle();
+        for (int32_t i = first; i <= last; ++i) {
             const double dx = m.ActSmX[i] - m.PreSmX[i];
             const double dy = m.ActSmY[i] - m.PreSmY[i];
-            seam_[at] = std::sqrt(dx * dx + dy * dy);
-            keel_[at] = std::fabs(m.ActKlY[i] - m.PreKlY[i]) * keelFactor_[at];
+            tree_.Set(seamAt_ + static_cast<size_t>(i), std::sqrt(dx * dx + dy * dy));
         }
+        tree_.Settle();
+        for (int32_t i = first; i <= last; ++i) {
+            const auto at = static_cast<size_t>(i);
+            tree_.Set(keelAt_ + at, std::fabs(m.ActKlY[i] - m.PreKlY[i]) * keelFactor_[at]);
+        }
+        tree_.Settle();
     }
     void UpdateWater(const DXF& m, int32_t first, int32_t last) {
-        for (int32_t j = first; j <= last; ++j) water_[static_cast<size_t>(j)] = std::fabs(m.ActWaX[j] - m.PreWaX[j]);
+        for (int32_t j = first; j <= last; ++j)
+            tree_.Set(waterAt_ + static_cast<size_t>(j), std::fabs(m.ActWaX[j] - m.PreWaX[j]));
+        tree_.Settle();
     }
 
-    // The station of the first of the furthest in the order deck, seam,
-    // waterline, keel, each from bow to stern; the distance goes to Discrepancy.
+    // The station of the first of the furthest; the distance goes to
+    // Discrepancy (-1 and station 0 when there is none).
     int32_t Biggest(DXF& m) const {
-        double best = -1;
-        int32_t station = 0;
-        auto consider = [&](const std::vector<double>& e, int32_t offset) {
-            for (size_t i = 0; i < e.size(); ++i)
-                if (e[i] > best) {
-                    best = e[i];
-                    station = m.ActPreZmm[static_cast<int32_t>(i) + offset];
-                }
-        };
-        consider(deck_, 0);
-        consider(seam_, 0);
-        consider(water_, m.OffsetActPreWa);
-        consider(keel_, 0);
-        m.Discrepancy = best;
-        return station;
+        const size_t first = tree_.First();
+        if (first == FirstLargestTree::kNone) {
+            m.Discrepancy = -1;
+            return 0;
+        }
+        m.Discrepancy = tree_.Largest();
+        int32_t i = static_cast<int32_t>(first);
+        if (first >= keelAt_) i = static_cast<int32_t>(first - keelAt_);
+        else if (first >= waterAt_) i = static_cast<int32_t>(first - waterAt_) + m.OffsetActPreWa;
+        else if (first >= seamAt_) i = static_cast<int32_t>(first - seamAt_);
+        return m.ActPreZmm[i];
     }
 
 private:
     int32_t n_ = -1, nw_ = -1;
     std::vector<double> deckFactor_, keelFactor_;
-    std::vector<double> deck_, seam_, water_, keel_;
+    size_t seamAt_ = 0, waterAt_ = 0, keelAt_ = 0;  // where each curve's values start in the tree
+    FirstLargestTree tree_;
 };
 
 // The predictions around the bulkhead just added at station p, index k.

@@ -6,95 +6,21 @@
 #include <vector>
 
 #include "export/DXF.h"
+#include "export/DXFPartMeasure.h"
+#include "export/DXFVertexSearch.h"
 #include "model/curves/MathMethods.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 
 namespace {
 
-constexpr double kMissing = -99999;
-
-// One part of one bulkhead as the measures see it: its end points, the grid
-// of its samples and its heights.
-struct PartView {
-    double xS, yS, xE, yE;
-    double step;
-    bool outward;  // deck: x grows with the sample index; side and underwater: it falls
-    double X(int32_t j) const { return outward ? step * j + step : xS - (step * j + step); }
-};
-
-}  // namespace
-
-namespace {
-
-PartView DeckView(const DXF& m, int32_t i) {
-    const double xE = m.SD[i].get1(0);
-    return {0, m.DK[i].get2(0), xE, m.SD[i].get2(0), xE / (m.TotalVertexNum + 1), true};
-}
-
-PartView SideView(const DXF& m, int32_t i) {
-    const TwoRealArray& sd = m.SD[i];
-    const double xS = sd.get1(0);
-    const double xE = sd.get1(sd.uBound());
-    return {xS, sd.get2(0), xE, sd.get2(sd.uBound()), (xS - xE) / (m.TotalVertexNum + 1), false};
-}
-
-PartView UnderwaterView(const DXF& m, int32_t i) {
-    const TwoRealArray& sd = m.SD[i];
-    const TwoRealArray& uw = m.UW[i - m.OffsetUW];
-    const double xS = sd.get1(sd.uBound());
-    const double keel = static_cast<double>(m.xEnterLeave);
-    return {xS, 0, keel, uw.get2(uw.uBound()), (xS - keel) / (m.TotalVertexNum + 1), false};
-}
-
-// The sample of one part furthest from the chord of one interval: interval k
-// runs from vertex k - 1 (the part's start for k = 0) to vertex k (its end
-// after the last vertex). Value -1 where no sample qualifies. `bug` names the
-// consistency message of the side and underwater parts (null for the deck);
-// `tol` their tolerance.
-struct Furthest {
-    double value = -1;
-    int32_t sample = -1;
-};
-
-template <class Height>
-Furthest MeasureInterval(const DXF& m, const PartView& v, const platform::IntArray& vertices, int32_t k,
-                         Height height, const char* bug, double tol) {
-    const int32_t count = vertices.Count();
-    double xP = v.xS, yP = v.yS, xN = v.xE, yN = v.yE;
-    int32_t first = 0;
-    int32_t last = m.TotalVertexNum - 1;
-    if (k > 0) {
-        first = vertices[k - 1] + 1;
-        xP = v.X(vertices[k - 1]);
-        yP = height(vertices[k - 1]);
-    }
-    if (k < count) {
-        last = vertices[k] - 1;
-        xN = v.X(vertices[k]);
-        yN = height(vertices[k]);
-    }
-    if (k > 0 && bug != nullptr && xP - xN < -tol * 10) platform::ShowMessage(bug);
-    Furthest f;
-    for (int32_t j = first; j <= last; ++j) {
-        const double xj = v.X(j);
-        const double yj = height(j);
-        if (bug != nullptr && xP + tol < xj) platform::ShowMessage(bug);
-        if (yj == kMissing) continue;  // no outline there: never a candidate
-        const double t = (xj - xP) / (xN - xP);
-        const double yL = yP - (yP - yN) * t;
-        if (bug != nullptr && yL + tol < v.yE) platform::ShowMessage(bug);
-        const double d = std::fabs(yj - yL);
-        if (!(d > f.value)) continue;
-        if (!m.CheckPointToLine) {
-            f = {d, j};
-        } else {
-            const double p = MathMethods::rDistancePointLine2D(xj, yj, xP, yP, xN, yN);
-            if (p > f.value) f = {p, j};
-        }
-    }
-    return f;
-}
+using dxfmeasure::DeckView;
+using dxfmeasure::Furthest;
+using dxfmeasure::kMissing;
+using dxfmeasure::MeasureInterval;
+using dxfmeasure::PartView;
+using dxfmeasure::SideView;
+using dxfmeasure::UnderwaterView;
 
 // The walk shared by the three measures: every interval in turn, the first
 // of the furthest winning.
@@ -162,107 +88,31 @@ void DXF::FillMissingSamples() {
             j = next - 1;
         }
     };
+    // A row held whole with no missing sample has nothing to fill.
+    auto complete = [n](const platform::DoubleArray& samples, int32_t row) {
+        const double* h = dxfmeasure::Row(samples, row, n);
+        return h != nullptr && std::find(h, h + n, kMissing) == h + n;
+    };
     for (int32_t i = 0; i < TotBulk; ++i) {
-        fillRow(DeckView(*this, i), [&](int32_t j) { return GetActDK_Y(i, j); },
-                [&](int32_t j, double y) { SetActDK_Y(i, j, y); });
-        fillRow(SideView(*this, i), [&](int32_t j) { return GetActSD_Y(i, j); },
-                [&](int32_t j, double y) { SetActSD_Y(i, j, y); });
+        const PartView deck = DeckView(*this, i);
+        if (!complete(XSActDK, i))
+            fillRow(deck, [&](int32_t j) { return GetActDK_Y(i, j); }, [&](int32_t j, double y) { SetActDK_Y(i, j, y); });
+        const PartView side = SideView(*this, i);
+        if (!complete(XSActSD, i))
+            fillRow(side, [&](int32_t j) { return GetActSD_Y(i, j); }, [&](int32_t j, double y) { SetActSD_Y(i, j, y); });
     }
-    for (int32_t i = OffsetUW; i < OffsetUW + TotUW; ++i)
-        fillRow(UnderwaterView(*this, i), [&](int32_t j) { return GetActUW_Y(i, j); },
-                [&](int32_t j, double y) { SetActUW_Y(i, j, y); });
+    for (int32_t i = OffsetUW; i < OffsetUW + TotUW; ++i) {
+        const PartView under = UnderwaterView(*this, i);
+        if (!complete(XSActUW, i - OffsetUW))
+            fillRow(under, [&](int32_t j) { return GetActUW_Y(i, j); },
+                    [&](int32_t j, double y) { SetActUW_Y(i, j, y); });
+    }
 }
-
-namespace {
-
-// One part of every bulkhead during the vertex search: the furthest sample of
-// each interval between its vertices, per bulkhead. A new vertex splits one
-// interval, the same one in every bulkhead, and only that one is measured
-// again.
-struct PartSearch {
-    std::vector<std::vector<Furthest>> intervals;  // per bulkhead; empty where the part is absent
-    std::vector<Furthest> best;                    // per bulkhead, the first of the furthest
-    void Rank(size_t i) {
-        Furthest b;
-        for (const Furthest& f : intervals[i])
-            if (f.value > b.value) b = f;
-        best[i] = b;
-    }
-};
-
-}  // namespace
 
 void DXF::AddEnoughVertices() {
     FillMissingSamples();
-    const int32_t last = GetTotBulk() - 1;
-    const size_t bulkheads = static_cast<size_t>(std::max(last + 1, 0));
-    platform::IntArray* lists[3] = {&VertexDK, &VertexSD, &VertexUW};
-    // Part p (0 deck, 1 side, 2 underwater) of bulkhead i, interval k.
-    const auto measure = [&](int32_t p, int32_t i, int32_t k) {
-        switch (p) {
-            case 0:
-                return MeasureInterval(*this, DeckView(*this, i), VertexDK, k, [&](int32_t j) { return GetActDK_Y(i, j); },
-                                       nullptr, 0);
-            case 1:
-                // The side check is exact (tolerance 0), the underwater one allows for rounding.
-                return MeasureInterval(*this, SideView(*this, i), VertexSD, k, [&](int32_t j) { return GetActSD_Y(i, j); },
-                                       "BUG BiggestDiscrepancySideXS", 0);
-            default:
-                return MeasureInterval(*this, UnderwaterView(*this, i), VertexUW, k,
-                                       [&](int32_t j) { return GetActUW_Y(i, j); }, "BUG BiggestDiscrepancyUnderWaterXS",
-                                       1e-11);
-        }
-    };
-    const auto has = [&](int32_t p, int32_t i) { return p < 2 || (i > EnterNB && i < LeaveNB); };
-    PartSearch search[3];
-    for (int32_t p = 0; p < 3; ++p) {
-        search[p].intervals.assign(bulkheads, {});
-        search[p].best.assign(bulkheads, Furthest{});
-        for (int32_t i = 0; i <= last; ++i) {
-            if (!has(p, i)) continue;
-            for (int32_t k = 0; k <= lists[p]->Count(); ++k)
-                search[p].intervals[static_cast<size_t>(i)].push_back(measure(p, i, k));
-            search[p].Rank(static_cast<size_t>(i));
-        }
-    }
     int32_t counts[3] = {1, 2, 1};  // deck, side and underwater vertices with the fixed ones
-    int32_t passes = 0;
-    while (true) {
-        ++passes;
-        // In bulkhead order, deck before side before underwater: the first of
-        // the furthest wins, as one walk over them all finds it.
-        double largest = -1;
-        int32_t part = 0;
-        int32_t sample = -1;
-        for (int32_t i = 0; i <= last; ++i)
-            for (int32_t p = 0; p < 3; ++p) {
-                const Furthest& f = search[p].best[static_cast<size_t>(i)];
-                if (has(p, i) && f.value > largest) {
-                    largest = f.value;
-                    part = p + 1;
-                    sample = f.sample;
-                }
-            }
-        if (part != 0) {
-            const int32_t p = part - 1;
-            platform::IntArray& list = *lists[p];
-            AddSorted(list, sample);
-            ++counts[p];
-            const std::vector<int32_t>& items = list.Items();
-            const int32_t k = static_cast<int32_t>(std::lower_bound(items.begin(), items.end(), sample) - items.begin());
-            for (int32_t i = 0; i <= last; ++i) {
-                if (!has(p, i)) continue;
-                std::vector<Furthest>& in = search[p].intervals[static_cast<size_t>(i)];
-                in[static_cast<size_t>(k)] = measure(p, i, k);
-                in.insert(in.begin() + k + 1, measure(p, i, k + 1));
-                search[p].Rank(static_cast<size_t>(i));
-            }
-        }
-        if (ShowMsgBoxes)
-            platform::ShowMessage("WINNER!!!   Discrepancy: " + platform::Str(largest) +
-                                  "  IndexVertex: " + platform::Str(sample) + "  PART: " + platform::Str(part));
-        if (largest < AccuracyXS || passes == TotBulk - 3) break;
-    }
+    DXFVertexSearch(*this).Run(counts);
     SetNumDK(counts[0]);
     SetNumSD(counts[1]);
     SetNumUW(counts[2]);

@@ -1,6 +1,7 @@
 // Section sampling: the deck, side and underwater outline of the design's
 // cross-sections at TotalVertexNum half-breadths of every bulkhead.
 #include <cmath>
+#include <optional>
 
 #include "export/DXF.h"
 #include "model/design/Kayak.h"
@@ -39,11 +40,12 @@ Between SectionsAt(const XsecGroup& group, int32_t z) {
 // samples of the bulkhead.
 class BulkheadOutline {
 public:
-    explicit BulkheadOutline(const Between& at)
-        : at_(at), lower_(*at.lower), upper_(at.upper ? *at.upper : *at.lower) {}
-    double Deck(double x) { return Blend(lower_.DeckY_X(x), at_.upper ? upper_.DeckY_X(x) : 0.0); }
-    double Side(double x) { return Blend(lower_.SideY_X(x), at_.upper ? upper_.SideY_X(x) : 0.0); }
-    double Hull(double x) { return Blend(lower_.HullY_X(x), at_.upper ? upper_.HullY_X(x) : 0.0); }
+    explicit BulkheadOutline(const Between& at) : at_(at), lower_(*at.lower) {
+        if (at.upper) upper_.emplace(*at.upper);
+    }
+    double Deck(double x) { return Blend(lower_.DeckY_X(x), upper_ ? upper_->DeckY_X(x) : 0.0); }
+    double Side(double x) { return Blend(lower_.SideY_X(x), upper_ ? upper_->SideY_X(x) : 0.0); }
+    double Hull(double x) { return Blend(lower_.HullY_X(x), upper_ ? upper_->HullY_X(x) : 0.0); }
 
 private:
     double Blend(double y1, double y2) const {
@@ -53,7 +55,8 @@ private:
         return y1 + (y2 - y1) * at_.f;
     }
     Between at_;
-    CrossSection::OutlineSolver lower_, upper_;
+    CrossSection::OutlineSolver lower_;
+    std::optional<CrossSection::OutlineSolver> upper_;
 };
 
 }  // namespace
@@ -112,30 +115,29 @@ void DXF::FillXS_Arrays(const Kayak& design) {
     DimensionXS_Arrays();
     const XsecGroup& group = *design.XG;
     const int32_t n = TotalVertexNum;
+    if (n <= 0) return;
     const double xk = static_cast<double>(xEnterLeave);
-    for (int32_t b = 0; b < TotBulk; ++b) {
-        BulkheadOutline outline(SectionsAt(group, GetBZ(b)));
-        const double xs = GetSD_ValueX(b, 0);
-        const double s = xs / (n + 1);
-        for (int32_t j = 0; j < n; ++j) SetActDK_Y(b, j, outline.Deck(s * j + s));
-    }
+    // Bulkhead by bulkhead, one outline for its three rows: each of the
+    // outline's curves answers only its own row's samples, in their order.
     for (int32_t b = 0; b < TotBulk; ++b) {
         BulkheadOutline outline(SectionsAt(group, GetBZ(b)));
         const double xs = GetSD_ValueX(b, 0);
         const double xe = GetSD_ValueX(b, NumSD - 1);
-        const double s = (xs - xe) / (n + 1);
-        for (int32_t j = 0; j < n; ++j) SetActSD_Y(b, j, outline.Side(xs - (s * j + s)));
-    }
-    for (int32_t b = OffsetUW; b < OffsetUW + TotUW; ++b) {
-        BulkheadOutline outline(SectionsAt(group, GetBZ(b)));
-        const double xe = GetSD_ValueX(b, NumSD - 1);
-        const double s = (xe - xk) / (n + 1);
-        for (int32_t j = 0; j < n; ++j) SetActUW_Y(b, j, outline.Hull(xe - (s * j + s)));
-        const double a = GetActUW_Y(b, 0);
-        const double c = GetActUW_Y(b, n - 1);
+        double* deck = XSActDK.Items().data() + size_t(b) * size_t(n);
+        const double sd = xs / (n + 1);
+        for (int32_t j = 0; j < n; ++j) deck[j] = outline.Deck(sd * j + sd);
+        double* side = XSActSD.Items().data() + size_t(b) * size_t(n);
+        const double ss = (xs - xe) / (n + 1);
+        for (int32_t j = 0; j < n; ++j) side[j] = outline.Side(xs - (ss * j + ss));
+        if (b < OffsetUW || b >= OffsetUW + TotUW) continue;
+        double* under = XSActUW.Items().data() + size_t(b - OffsetUW) * size_t(n);
+        const double su = (xe - xk) / (n + 1);
+        for (int32_t j = 0; j < n; ++j) under[j] = outline.Hull(xe - (su * j + su));
+        const double a = under[0];
+        const double c = under[n - 1];
         // A flat row would give the vertex search no direction; a row that is
         // missing altogether is left for FillMissingSamples, not ramped.
         if (n > 1 && a != kMissing && std::fabs(a - c) < 0.001)
-            for (int32_t j = 0; j < n; ++j) SetActUW_Y(b, j, a + (0.01 / (n - 1)) * ((n - 1) - j));
+            for (int32_t j = 0; j < n; ++j) under[j] = a + (0.01 / (n - 1)) * ((n - 1) - j);
     }
 }

@@ -1,6 +1,8 @@
 // The DXF files of the mesh: fixed sections, 3DFACE records, the whole-hull
 // writers in three axis orders and the underwater-hull writer.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,35 +25,54 @@ void Pairs(TextOutput& out, std::initializer_list<std::string_view> lines) {
 
 // Coordinates are written as the shortest text that reads back as the same
 // double; a non-finite value throws, so the file is never completed with one.
-// A vertex's coordinates recur in the faces around it, so each text is made
-// once and kept in a small table keyed by the double's bits (a slot that
-// another value takes is made again when its own value returns).
+// A vertex's coordinates recur in the faces around it, and the mirrored copy
+// repeats them with the sign turned, so each magnitude's text is made once and
+// kept in a table keyed by the double's bits (a slot that another value takes
+// is made again when its own value returns); a negative value is its
+// magnitude's text after a minus sign, as the shortest text is.
 class CoordinateTexts {
 public:
-    std::string_view Of(double value) {
+    // Writes the text of `value` at `at` and returns its end. The slot's text
+    // is copied whole, so `at` must have kSlotText characters of room.
+    [[gnu::always_inline]] char* Put(char* at, double value) {
+        if (value == 0.0) {  // also -0: "0"
+            *at = '0';
+            return at + 1;
+        }
         uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
+        const bool negative = (bits >> 63) != 0;
+        bits &= ~(uint64_t{1} << 63);
         Slot& s = slots_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
-        if (!s.used || s.bits != bits) {
-            s.used = false;
-            std::string text;
-            platform::AppendShortest(text, value);
-            s.length = static_cast<uint8_t>(text.copy(s.text, sizeof s.text));
-            s.bits = bits;
-            s.used = true;
-        }
-        return {s.text, s.length};
+        if (s.bits != bits) Make(s, bits, std::fabs(value));
+        *at = '-';
+        at += negative ? 1 : 0;
+        std::memcpy(at, s.text, kSlotText);
+        return at + s.text[kSlotText - 1];
     }
 
+    // Forgets every text: each file makes its own.
+    void Clear() { std::fill(slots_.begin(), slots_.end(), Slot{}); }
+
+    static constexpr size_t kSlotText = 24;
+
 private:
-    static constexpr int kBits = 12;
+    static constexpr int kBits = 13;
     struct Slot {
-        uint64_t bits = 0;
-        bool used = false;
-        uint8_t length = 0;
-        char text[30];  // the longest shortest text of a double has 24 characters
+        uint64_t bits = 0;  // 0 (the bits of zero, which never comes here) marks an empty slot
+        char text[kSlotText] = {};  // the magnitude's text (at most 23 characters), its length last
     };
+    [[gnu::noinline]] void Make(Slot& s, uint64_t bits, double magnitude) {
+        s.bits = 0;  // empty until made: a throw leaves no half-made slot
+        scratch_.clear();
+        platform::AppendShortest(scratch_, magnitude);
+        if (scratch_.size() >= kSlotText) throw platform::NumericError("A coordinate's text is too long");
+        scratch_.copy(s.text, scratch_.size());
+        s.text[kSlotText - 1] = static_cast<char>(scratch_.size());
+        s.bits = bits;
+    }
     std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kBits);
+    std::string scratch_;
 };
 
 CoordinateTexts& Texts() {
@@ -59,30 +80,109 @@ CoordinateTexts& Texts() {
     return texts;
 }
 
-void AppendInt(std::string& record, int32_t value) {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    record.append(buf, static_cast<size_t>(r.ptr - buf));
-}
+char* PutInt(char* at, int32_t value) { return std::to_chars(at, at + 11, value).ptr; }
 
-// One coordinate: its group code line and its text line.
-void AppendCoordinate(std::string& record, const char* code, double value) {
-    record += code;
-    record += '\n';
-    record += Texts().Of(value);
-    record += '\n';
+char* PutText(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
 }
 
 // The start of an entity record: its name, layer and colour.
-void AppendEntityHead(std::string& record, const char* name, int32_t layer, int32_t colour) {
-    record += "0\n";
-    record += name;
-    record += "\n8\n";
-    AppendInt(record, layer);
-    record += "\n62\n";
-    AppendInt(record, colour);
-    record += '\n';
+char* PutEntityHead(char* at, std::string_view name, int32_t layer, int32_t colour) {
+    at = PutText(at, "0\n");
+    at = PutText(at, name);
+    at = PutText(at, "\n8\n");
+    at = PutInt(at, layer);
+    at = PutText(at, "\n62\n");
+    at = PutInt(at, colour);
+    *at++ = '\n';
+    return at;
 }
+
+// One coordinate: its group code line (three characters with the line end)
+// and its text line.
+inline char* PutCoordinate(CoordinateTexts& texts, char* at, const char* code, double value) {
+    std::memcpy(at, code, 3);
+    at = texts.Put(at + 3, value);
+    *at++ = '\n';
+    return at;
+}
+
+// Room for one entity record: its head (two numbers of at most 11
+// characters) and up to twelve coordinates, with a slot's whole copy past the
+// last text.
+constexpr size_t kRecordRoom = 64 + 12 * (3 + 1 + CoordinateTexts::kSlotText + 1);
+
+// Copies the first `length` (at most 64) of 64 characters from `from`, which
+// may run into `to`'s room, and returns the end of the copy: a fixed copy
+// costs less than one of each length, and the room beyond takes the rest.
+inline char* PutSpan(char* to, const char* from, size_t length) {
+    char span[64];
+    std::memcpy(span, from, sizeof span);
+    std::memcpy(to, span, sizeof span);
+    return to + length;
+}
+
+// One 3DFACE record, and its copy mirrored in X when `bothSides`: the copy
+// is the record again with each X's sign turned (0 stays 0, never "-0").
+char* PutFace(char* at, bool bothSides, int32_t layer, int32_t colour, const double (&xs)[4], const double (&ys)[4],
+              const double (&zs)[4]) {
+    static const char* const codes[4][3] = {{"10\n", "20\n", "30\n"}, {"11\n", "21\n", "31\n"},
+                                            {"12\n", "22\n", "32\n"}, {"13\n", "23\n", "33\n"}};
+    CoordinateTexts& texts = Texts();
+    const char* const head = at;
+    at = PutEntityHead(at, "3DFACE", layer, colour);
+    const size_t headLength = static_cast<size_t>(at - head);
+    const char* x[4];     // each corner's X text
+    const char* rest[4];  // the line end after it, the Y and Z lines
+    const char* end[4];
+    for (int32_t c = 0; c < 4; ++c) {
+        x[c] = at + 3;
+        at = PutCoordinate(texts, at, codes[c][0], xs[c]);
+        rest[c] = at - 1;
+        at = PutCoordinate(texts, at, codes[c][1], ys[c]);
+        at = PutCoordinate(texts, at, codes[c][2], zs[c]);
+        end[c] = at;
+    }
+    if (!bothSides) return at;
+    at = PutSpan(at, head, headLength);
+    for (int32_t c = 0; c < 4; ++c) {
+        std::memcpy(at, codes[c][0], 3);
+        at += 3;
+        const char* text = x[c];
+        size_t length = static_cast<size_t>(rest[c] - text);
+        if (*text == '-') {
+            ++text;
+            --length;
+        } else if (xs[c] != 0.0) {
+            *at++ = '-';
+        }
+        at = PutSpan(at, text, length);
+        at = PutSpan(at, rest[c], static_cast<size_t>(end[c] - rest[c]));
+    }
+    return at;
+}
+
+// The faces of a whole file, made straight into one large buffer that goes to
+// the output whole each time it fills: no copy of each record on its way.
+class FaceRecords {
+public:
+    explicit FaceRecords(TextOutput& out) : out_(out), buffer_(kChunk + 2 * kRecordRoom) {}
+    void Face(bool bothSides, const double (&xs)[4], const double (&ys)[4], const double (&zs)[4]) {
+        used_ = static_cast<size_t>(PutFace(buffer_.data() + used_, bothSides, 1, 1, xs, ys, zs) - buffer_.data());
+        if (used_ >= kChunk) Flush();
+    }
+    void Flush() {
+        out_.Write(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+    }
+
+private:
+    static constexpr size_t kChunk = size_t{1} << 17;  // larger than the output's own collection: written as it is
+    TextOutput& out_;
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+};
 
 struct Corner {
     double x, y, z;  // half-width, height, station
@@ -136,21 +236,9 @@ void DXF::QuadrangleFace(TextOutput& out, int32_t layer, int32_t colour, double 
     const double xs[4] = {x1, x2, x3, x4};
     const double ys[4] = {y1, y2, y3, y4};
     const double zs[4] = {z1, z2, z3, z4};
-    static const char* const codes[4][3] = {{"10", "20", "30"}, {"11", "21", "31"}, {"12", "22", "32"},
-                                            {"13", "23", "33"}};
-    // Both copies made in one buffer and handed to the output in one call.
-    thread_local std::string record;
-    record.clear();
-    for (int32_t copy = 0; copy < (BothSides ? 2 : 1); ++copy) {
-        AppendEntityHead(record, "3DFACE", layer, colour);
-        for (int32_t c = 0; c < 4; ++c) {
-            // The mirrored copy negates X; 0 stays 0 (never "-0").
-            AppendCoordinate(record, codes[c][0], copy == 0 ? xs[c] : -xs[c]);
-            AppendCoordinate(record, codes[c][1], ys[c]);
-            AppendCoordinate(record, codes[c][2], zs[c]);
-        }
-    }
-    out.Write(record);
+    char record[2 * kRecordRoom];
+    const char* end = PutFace(record, BothSides, layer, colour, xs, ys, zs);
+    out.Write(std::string_view(record, static_cast<size_t>(end - record)));
 }
 
 void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
@@ -160,29 +248,38 @@ void DXF::TriangleFace(TextOutput& out, int32_t layer, int32_t colour, double x1
 
 void DXF::Line3D(TextOutput& out, int32_t layer, int32_t colour, double x1, double y1, double z1, double x2,
                  double y2, double z2, double, double, double) const {
-    std::string record;
-    AppendEntityHead(record, "LINE", layer, colour);
+    CoordinateTexts& texts = Texts();
+    char record[kRecordRoom];
+    char* at = PutEntityHead(record, "LINE", layer, colour);
     const double v[6] = {x1, y1, z1, x2, y2, z2};
-    static const char* const codes[6] = {"10", "20", "30", "11", "21", "31"};
-    for (int32_t i = 0; i < 6; ++i) AppendCoordinate(record, codes[i], v[i]);
-    out.Write(record);
+    static const char* const codes[6] = {"10\n", "20\n", "30\n", "11\n", "21\n", "31\n"};
+    for (int32_t i = 0; i < 6; ++i) at = PutCoordinate(texts, at, codes[i], v[i]);
+    out.Write(std::string_view(record, static_cast<size_t>(at - record)));
 }
 
 void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const {
+    // Every face on layer 1 in colour 1; a triangle repeats its last corner.
+    FaceRecords records(out);
     auto Q = [&](const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
         const Dxyz A = Map(a, order), B = Map(b, order), C = Map(c, order), D = Map(d, order);
-        QuadrangleFace(out, 1, 1, A.X, A.Y, A.Z, B.X, B.Y, B.Z, C.X, C.Y, C.Z, D.X, D.Y, D.Z);
+        records.Face(BothSides, {A.X, B.X, C.X, D.X}, {A.Y, B.Y, C.Y, D.Y}, {A.Z, B.Z, C.Z, D.Z});
     };
     auto T = [&](const Corner& a, const Corner& b, const Corner& c) {
         const Dxyz A = Map(a, order), B = Map(b, order), C = Map(c, order);
-        TriangleFace(out, 1, 1, A.X, A.Y, A.Z, B.X, B.Y, B.Z, C.X, C.Y, C.Z);
+        records.Face(BothSides, {A.X, B.X, C.X, C.X}, {A.Y, B.Y, C.Y, C.Y}, {A.Z, B.Z, C.Z, C.Z});
     };
-    auto D = [&](int32_t k, int32_t v) { return Corner{DK[k].get1(v), DK[k].get2(v), double(BZ[k])}; };
-    auto S = [&](int32_t k, int32_t v) { return Corner{SD[k].get1(v), SD[k].get2(v), double(BZ[k])}; };
-    auto U = [&](int32_t k, int32_t v) {
-        const TwoRealArray& uw = UW[k - OffsetUW];
-        return Corner{uw.get1(v), uw.get2(v), double(BZ[k])};
+    // A row the list holds is read directly; any other through the guarded
+    // getters, which report it.
+    auto at = [](const TwoRealArray& list, int32_t v, double z) {
+        const std::vector<double>& xs = list.arOne.Items();
+        const std::vector<double>& ys = list.arTwo.Items();
+        if (v >= 0 && static_cast<size_t>(v) < xs.size() && static_cast<size_t>(v) < ys.size())
+            return Corner{xs[static_cast<size_t>(v)], ys[static_cast<size_t>(v)], z};
+        return Corner{list.get1(v), list.get2(v), z};
     };
+    auto D = [&](int32_t k, int32_t v) { return at(DK[k], v, double(BZ[k])); };
+    auto S = [&](int32_t k, int32_t v) { return at(SD[k], v, double(BZ[k])); };
+    auto U = [&](int32_t k, int32_t v) { return at(UW[k - OffsetUW], v, double(BZ[k])); };
     auto W = [&](int32_t k) { return Corner{SD[k].get1(NumSD - 1), 0, double(BZ[k])}; };
     auto h = [&](int32_t k) { return SD[k].get2(NumSD - 1); };
     const int32_t n = TotBulk - 1;
@@ -277,7 +374,10 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
             p = S(n, v);
         }
     }
-    if (!(xBow > 0)) return;
+    if (!(xBow > 0)) {
+        records.Flush();
+        return;
+    }
     Corner m{0, yBow, 0};
     Corner o{xBow, yBow, 0};
     auto strip = [&](const Corner& m2, const Corner& o2) {
@@ -299,9 +399,11 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
     for (int32_t k = LeaveNB + 1; k <= n; ++k)
         strip({0, h(k), double(BZ[k])}, {rKeelWidthSternOutOfWater(h(k)), h(k), double(BZ[k])});
     Q(m, {0, yStern, double(zStern)}, stern, o);
+    records.Flush();
 }
 
 platform::Path DXF::writeFile(const platform::Path& file, DXFAxisOrder order, bool underwaterOnly) const {
+    Texts().Clear();
     TextOutput out(file);
     out.WriteLine("999");
     out.WriteLine("DXF created from StrakeonPro: " + file.filename().string());

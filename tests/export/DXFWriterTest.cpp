@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "DXFTestSupport.h"
 #include "export/DXF.h"
@@ -265,6 +267,57 @@ TEST_F(DXFWriterTest, RecordWritersWriteThirtyLinesAFaceAndLinesUnmirrored) {
     EXPECT_EQ(lines[55], "-7.5");  // mirrored repeat corner
     EXPECT_EQ(lines[61], "LINE");
     for (const std::string& l : lines) EXPECT_EQ(l.find("777"), std::string::npos);
+}
+
+// Each coordinate's text is made once and kept by the value's magnitude, the
+// mirrored copy signing it: a slot taken by another value, a sign that is not
+// turned, a long text cut or a -0 would each write a wrong line. Thousands of
+// values, more than the texts kept, with their negatives and repeats, every one
+// against its own shortest text.
+TEST_F(DXFWriterTest, EveryCoordinateIsItsShortestTextAndItsMirrorTheNegative) {
+    std::vector<double> values = {0.0, -0.0, 1e-300, -2.2250738585072014e-308, 4.9e-324, 1.7976931348623157e308,
+                                  123456.0, 99999.0, -100000.0, 0.1, -1.0 / 3, 1e15, 1e16, 5e-5};
+    uint64_t state = 12345;
+    auto next = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 11;
+    };
+    for (int32_t i = 0; i < 20000; ++i) {
+        const double unit = static_cast<double>(next()) / 9007199254740992.0;  // [0, 1)
+        switch (i % 4) {
+            case 0: values.push_back(unit * 600 - 300); break;                      // millimetres
+            case 1: values.push_back(std::round(unit * 2e5) - 1e5); break;          // whole numbers
+            case 2: values.push_back(std::ldexp(unit, static_cast<int>(next() % 200) - 100)); break;
+            default: values.push_back(values[next() % values.size()]); break;       // a value again
+        }
+    }
+    DXF m;
+    m.SetBothSides(true);
+    const std::filesystem::path file = temp.Path() / "texts.txt";
+    {
+        platform::TextOutput out(file);
+        for (size_t i = 0; i + 12 <= values.size(); i += 12) {
+            const double* v = &values[i];
+            m.QuadrangleFace(out, 1, 1, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+        }
+        out.Close();
+    }
+    const std::vector<std::string> lines = Lines(file);
+    size_t line = 0;
+    for (size_t i = 0; i + 12 <= values.size(); i += 12) {
+        for (int32_t copy = 0; copy < 2; ++copy) {
+            ASSERT_EQ(lines[line + 1], "3DFACE");
+            line += 6;  // the record's head
+            for (int32_t c = 0; c < 12; ++c) {
+                const double v = values[i + static_cast<size_t>(c)];
+                // X (the first of each corner's three) is negated in the mirrored copy.
+                const double want = copy == 1 && c % 3 == 0 ? -v : v;
+                ASSERT_EQ(lines[line + 1], platform::ShortestText(want)) << "value " << i + c << " copy " << copy;
+                line += 2;
+            }
+        }
+    }
+    EXPECT_EQ(line, lines.size());
 }
 
 }  // namespace

@@ -1,0 +1,310 @@
+#include "export/DXFVertexSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "export/DXF.h"
+#include "platform/MessageBatch.h"
+#include "platform/NumberText.h"
+
+using dxfmeasure::Chord;
+using dxfmeasure::Furthest;
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A NaN counts as unbounded.
+double Unbounded(double v) { return v <= std::numeric_limits<double>::max() ? v : kInfinity; }
+
+// Where the measures' rounding can lie: far beyond it (a few units in the last
+// place of the coordinates, and of their squares over the chord), and still far
+// below any accuracy the meshing works to, so that a bound is never lower than
+// a measure of the same interval.
+constexpr double kRoundingRoom = 1e-9;
+
+}  // namespace
+
+DXFVertexSearch::DXFVertexSearch(DXF& m, bool bounded) : m_(m), bounded_(bounded) {
+    n_ = m.TotalVertexNum;
+    last_ = m.TotBulk - 1;
+    lists_[0] = &m.VertexDK;
+    lists_[1] = &m.VertexSD;
+    lists_[2] = &m.VertexUW;
+}
+
+Furthest DXFVertexSearch::Measure(int32_t p, int32_t i, int32_t k) const {
+    const Part& part = parts_[p][static_cast<size_t>(i)];
+    switch (p) {
+        case 0:
+            return dxfmeasure::MeasureRow(m_, part.view, part.heights, m_.VertexDK, k,
+                                          [&](int32_t j) { return m_.GetActDK_Y(i, j); }, nullptr, 0);
+        case 1:
+            // The side check is exact (tolerance 0), the underwater one allows for rounding.
+            return dxfmeasure::MeasureRow(m_, part.view, part.heights, m_.VertexSD, k,
+                                          [&](int32_t j) { return m_.GetActSD_Y(i, j); },
+                                          "BUG BiggestDiscrepancySideXS", 0);
+        default:
+            return dxfmeasure::MeasureRow(m_, part.view, part.heights, m_.VertexUW, k,
+                                          [&](int32_t j) { return m_.GetActUW_Y(i, j); },
+                                          "BUG BiggestDiscrepancyUnderWaterXS", 1e-11);
+    }
+}
+
+// Whether measuring the interval now could raise a consistency message: the
+// vertices in order, every sample's x between the chord's ends (so the chord's
+// height at it lies between the chord's end heights, rounding included) and
+// that height not below the part's end.
+bool DXFVertexSearch::Quiet(int32_t p, const Part& part, int32_t k, const Chord& c) const {
+    if (p == 0) return true;  // the deck has no such checks
+    const double tol = p == 1 ? 0 : 1e-11;
+    if (k > 0 && !(c.xP - c.xN >= -tol * 10)) return false;
+    if (c.first > c.last) return true;
+    // x is monotonic in the sample index, so its extremes lie at the ends.
+    const double x1 = part.view.X(c.first), x2 = part.view.X(c.last);
+    if (!(x1 <= c.xP && x2 <= c.xP && x1 >= c.xN && x2 >= c.xN)) return false;
+    const double lowest = std::min(c.yP, c.yP - (c.yP - c.yN));
+    return lowest + tol >= part.view.yE;
+}
+
+// No sample of the interval lies further than this from its chord. A
+// sample's distance from the chord is a sum over the second differences
+// inside, each weighed by the chord's Green's function G(j, k), which is at
+// most G(k, k) = (k - a)(b - k) / L between ends a and b, L apart: so at most
+// the sum of G(k, k) times their sizes, read from running sums at once; or,
+// `tight`, at most the largest of u = G |second differences|, worked out
+// over the interval, which is the distance itself where the heights bend one
+// way only. A perpendicular distance is the vertical one scaled by the
+// chord's cosine.
+double DXFVertexSearch::Bound(const Part& part, const Chord& c, bool tight) const {
+    const double steps = static_cast<double>(c.last - c.first + 2);
+    double vertical = 0;
+    if (tight) {
+        // v is 0 at the chord's start and at the first sample inside, with
+        // -(its second difference) the bend at every sample inside; u is v
+        // less the straight line to v's value at the chord's far end.
+        const double* bend = part.bend.data();
+        double* v = scratch_.data();
+        double before = 0, now = 0;
+        for (int32_t j = c.first; j <= c.last; ++j) {
+            const double next = 2 * now - before - bend[j];
+            before = now;
+            now = next;
+            v[j] = now;  // v one sample further on
+        }
+        const double far = now;
+        double most = std::max(0.0, -far / steps);  // u at the first sample inside
+        for (int32_t j = c.first; j < c.last; ++j)
+            most = std::max(most, v[j] - far * (static_cast<double>(j - c.first + 2) / steps));
+        vertical = most;
+    } else {
+        // Sums of the bend times 1, k and k^2 give the sum of (k - a)(b - k)
+        // times the bend; they round by far less than a part in 1e6 of the
+        // whole bend's sum.
+        const size_t lo = static_cast<size_t>(c.first), hi = static_cast<size_t>(c.last + 1);
+        const double s0 = part.bendSum[hi] - part.bendSum[lo];
+        const double s1 = part.bendSum1[hi] - part.bendSum1[lo];
+        const double s2 = part.bendSum2[hi] - part.bendSum2[lo];
+        const double a = c.first - 1, b = c.last + 1;
+        const double weighed = (-s2 + (a + b) * s1 - a * b * s0) / steps;
+        const double room = 1e-6 * part.bendSum.back();
+        vertical = std::min(steps * 0.25 * s0, weighed) + room;
+    }
+    const double s = 1 + part.scale;
+    vertical = vertical * (1 + kRoundingRoom) + kRoundingRoom * s;
+    const double span = std::fabs(c.xN - c.xP);
+    if (m_.CheckPointToLine) {
+        const double length = std::sqrt((c.xN - c.xP) * (c.xN - c.xP) + (c.yN - c.yP) * (c.yN - c.yP));
+        if (!(length > 0)) return kInfinity;
+        return Unbounded((vertical * span + kRoundingRoom * s * s) / length);
+    }
+    if (!(span > 0)) return kInfinity;
+    return Unbounded(vertical + kRoundingRoom * s * s / span);
+}
+
+void DXFVertexSearch::Prepare(int32_t p, int32_t i, int32_t k) {
+    Part& part = parts_[p][static_cast<size_t>(i)];
+    Interval& iv = part.intervals[static_cast<size_t>(k)];
+    iv.stale = false;
+    if (part.heights == nullptr) {
+        iv.f = Measure(p, i, k);
+        return;
+    }
+    const Chord c = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[p]->Items(), k);
+    if (!bounded_ || !Quiet(p, part, k, c)) {
+        iv.f = Measure(p, i, k);
+        return;
+    }
+    iv.f = Furthest{};
+    if (c.first > c.last) return;  // no sample: nothing to measure
+    iv.stale = true;
+    iv.tight = false;
+    iv.bound = Bound(part, c, false);
+}
+
+void DXFVertexSearch::Rank(Part& part) {
+    part.best = Furthest{};
+    part.bestInterval = -1;
+    part.staleBound = -1;
+    for (size_t k = 0; k < part.intervals.size(); ++k) {
+        const Interval& iv = part.intervals[k];
+        if (iv.stale) {
+            part.staleBound = std::max(part.staleBound, iv.bound);
+        } else if (iv.f.value > part.best.value) {
+            part.best = iv.f;
+            part.bestInterval = static_cast<int32_t>(k);
+        }
+    }
+}
+
+// The first of the furthest: the larger distance, on a tie the earlier
+// bulkhead, then part, then interval.
+void DXFVertexSearch::Consider(Winner& w, int32_t p, int32_t i, int32_t k, const Furthest& f) const {
+    bool better = f.value > w.value;
+    if (!better && f.value == w.value && w.bulkhead >= 0)
+        better = i < w.bulkhead || (i == w.bulkhead && (p < w.part || (p == w.part && k < w.interval)));
+    if (better) w = {f.value, p, i, k, f.sample};
+}
+
+DXFVertexSearch::Winner DXFVertexSearch::Next() {
+    Winner w;
+    for (int32_t i = 0; i <= last_; ++i)
+        for (int32_t p = 0; p < 3; ++p) {
+            const Part& part = parts_[p][static_cast<size_t>(i)];
+            if (part.present && part.best.value > w.value)
+                w = {part.best.value, p, i, part.bestInterval, part.best.sample};
+        }
+    // The parts whose stale intervals might reach the furthest so far, the
+    // likeliest first, so that the furthest grows fast and fewer need measuring.
+    candidates_.clear();
+    for (int32_t p = 0; p < 3; ++p)
+        for (int32_t i = 0; i <= last_; ++i) {
+            const Part& part = parts_[p][static_cast<size_t>(i)];
+            if (part.present && part.staleBound >= w.value) candidates_.push_back({part.staleBound, p, i});
+        }
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+    for (const Candidate& c : candidates_) {
+        if (c.bound < w.value) break;
+        Part& part = parts_[c.p][static_cast<size_t>(c.i)];
+        bool changed = false;
+        for (size_t k = 0; k < part.intervals.size(); ++k) {
+            Interval& iv = part.intervals[k];
+            if (!iv.stale || iv.bound < w.value) continue;
+            changed = true;
+            if (!iv.tight) {
+                // The walk over its second differences may still leave it below.
+                const Chord chord = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[c.p]->Items(),
+                                                        static_cast<int32_t>(k));
+                iv.bound = std::min(iv.bound, Bound(part, chord, true));
+                iv.tight = true;
+                if (iv.bound < w.value) continue;
+            }
+            iv.f = Measure(c.p, c.i, static_cast<int32_t>(k));
+            iv.stale = false;
+            Consider(w, c.p, c.i, static_cast<int32_t>(k), iv.f);
+        }
+        if (changed) Rank(part);
+    }
+    return w;
+}
+
+void DXFVertexSearch::Split(int32_t p, int32_t sample) {
+    platform::IntArray& list = *lists_[p];
+    list.Append(sample);
+    std::sort(list.Items().begin(), list.Items().end());
+    const std::vector<int32_t>& items = list.Items();
+    const auto k = static_cast<int32_t>(std::lower_bound(items.begin(), items.end(), sample) - items.begin());
+    for (int32_t i = 0; i <= last_; ++i) {
+        Part& part = parts_[p][static_cast<size_t>(i)];
+        if (!part.present) continue;
+        const Interval& split = part.intervals[static_cast<size_t>(k)];
+        // The split interval held the part's furthest or its largest bound:
+        // the part is ranked again.
+        const bool again = split.stale ? split.bound >= part.staleBound : part.bestInterval == k;
+        part.intervals.insert(part.intervals.begin() + k + 1, Interval{});
+        Prepare(p, i, k);
+        Prepare(p, i, k + 1);
+        if (again) {
+            Rank(part);
+            continue;
+        }
+        // The other intervals stand: only the two new ones can change the
+        // part's furthest and its largest bound.
+        if (part.bestInterval > k) ++part.bestInterval;
+        for (int32_t c = k; c <= k + 1; ++c) {
+            const Interval& iv = part.intervals[static_cast<size_t>(c)];
+            if (iv.stale) {
+                part.staleBound = std::max(part.staleBound, iv.bound);
+            } else if (iv.f.value > part.best.value ||
+                       (iv.f.value == part.best.value && part.bestInterval >= 0 && c < part.bestInterval)) {
+                part.best = iv.f;
+                part.bestInterval = c;
+            }
+        }
+    }
+}
+
+void DXFVertexSearch::Run(int32_t (&counts)[3]) {
+    // Rows are read directly only where every vertex names a sample of them.
+    bool direct = n_ > 0;
+    for (const platform::IntArray* list : lists_)
+        for (int32_t v : list->Items()) direct = direct && v >= 0 && v < n_;
+    const platform::DoubleArray* samples[3] = {&m_.XSActDK, &m_.XSActSD, &m_.XSActUW};
+    scratch_.assign(static_cast<size_t>(std::max(n_, 0)), 0.0);
+    const size_t bulkheads = static_cast<size_t>(std::max(last_ + 1, 0));
+    // Part by part and bulkhead by bulkhead, as a walk over them all measures.
+    for (int32_t p = 0; p < 3; ++p) {
+        parts_[p].assign(bulkheads, Part{});
+        for (int32_t i = 0; i <= last_; ++i) {
+            if (p == 2 && !(i > m_.EnterNB && i < m_.LeaveNB)) continue;
+            Part& part = parts_[p][static_cast<size_t>(i)];
+            part.present = true;
+            part.view = p == 0 ? dxfmeasure::DeckView(m_, i)
+                               : (p == 1 ? dxfmeasure::SideView(m_, i) : dxfmeasure::UnderwaterView(m_, i));
+            part.heights = direct ? dxfmeasure::Row(*samples[p], p == 2 ? i - m_.OffsetUW : i, n_) : nullptr;
+            if (part.heights != nullptr) {
+                const double* h = part.heights;
+                const dxfmeasure::PartView& v = part.view;
+                double scale = std::max({std::fabs(v.xS), std::fabs(v.xE), std::fabs(v.yS), std::fabs(v.yE)});
+                part.bend.resize(static_cast<size_t>(n_));
+                for (int32_t j = 0; j < n_; ++j) {
+                    const double before = j > 0 ? h[j - 1] : v.yS;
+                    const double after = j + 1 < n_ ? h[j + 1] : v.yE;
+                    part.bend[static_cast<size_t>(j)] = Unbounded(std::fabs(before - 2 * h[j] + after));
+                    scale = std::max(scale, std::fabs(h[j]));
+                }
+                part.scale = Unbounded(scale);
+                part.bendSum.assign(static_cast<size_t>(n_ + 1), 0.0);
+                part.bendSum1.assign(static_cast<size_t>(n_ + 1), 0.0);
+                part.bendSum2.assign(static_cast<size_t>(n_ + 1), 0.0);
+                for (size_t j = 0; j < static_cast<size_t>(n_); ++j) {
+                    const double g = part.bend[j], k = static_cast<double>(j);
+                    part.bendSum[j + 1] = part.bendSum[j] + g;
+                    part.bendSum1[j + 1] = part.bendSum1[j] + k * g;
+                    part.bendSum2[j + 1] = part.bendSum2[j] + k * k * g;
+                }
+            }
+            part.intervals.assign(static_cast<size_t>(lists_[p]->Count() + 1), Interval{});
+            for (int32_t k = 0; k <= lists_[p]->Count(); ++k) Prepare(p, i, k);
+            Rank(part);
+        }
+    }
+    int32_t passes = 0;
+    while (true) {
+        ++passes;
+        const Winner w = Next();
+        const int32_t part = w.bulkhead >= 0 ? w.part + 1 : 0;
+        const int32_t sample = w.bulkhead >= 0 ? w.sample : -1;
+        if (part != 0) {
+            Split(w.part, sample);
+            ++counts[w.part];
+        }
+        if (m_.ShowMsgBoxes)
+            platform::ShowMessage("WINNER!!!   Discrepancy: " + platform::Str(w.value) +
+                                  "  IndexVertex: " + platform::Str(sample) + "  PART: " + platform::Str(part));
+        if (w.value < m_.AccuracyXS || passes == m_.TotBulk - 3) break;
+    }
+}
