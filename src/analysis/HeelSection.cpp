@@ -237,27 +237,31 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     if (L == 0) return;
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
+    int32_t leastX = 0;
     for (size_t k = 0; k <= static_cast<size_t>(n); ++k) {
         sums.rx[k] = fx[k];
         sums.ry[k] = fy[k];
+        leastX = std::min(leastX, fx[k]);
     }
     for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) {
         sums.rx[k] = -fx[L - k];
         sums.ry[k] = fy[L - k];
     }
-    for (size_t h = 0; h <= static_cast<size_t>(n); ++h) sums.halfBreadthsNonNegative &= fx[h] >= 0;
+    sums.halfBreadthsNonNegative = leastX >= 0;
     // Vertex k of the ring: stored row k up to N, then the mirror images.
     const int32_t* rx = sums.rx.data();
     const int32_t* ry = sums.ry.data();
     // Whole millimetres: every product and sum here is a whole number well
     // inside a double's exact range, so the running sums are exact.
     double xa = rx[0], ya = ry[0];
+    RingSums::Entry e;
+    RingSums::Entry* sum = sums.sum.data();
     for (size_t k = 0; k < L; ++k) {
         const size_t j = k + 1 == L ? 0 : k + 1;
         const double xb = rx[j], yb = ry[j];
         const double cross = xa * yb - xb * ya;
-        const RingSums::Entry& e = sums.sum[k];
-        sums.sum[k + 1] = {e.S + cross, e.Mx + cross * (xa + xb), e.My + cross * (ya + yb)};
+        e = {e.S + cross, e.Mx + cross * (xa + xb), e.My + cross * (ya + yb)};
+        sum[k + 1] = e;
         xa = xb;
         ya = yb;
     }

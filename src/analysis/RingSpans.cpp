@@ -38,6 +38,10 @@ double Farthest(const int32_t* x, const int32_t* y, int32_t a, int32_t b, int32_
     return std::sqrt(std::max(endFar2, len2 > 0 ? crossFar2 / len2 : 0.0));
 }
 
+// A Single at or above r > 0: rounding to Single loses less than 2^-24 of
+// it, far less than the part in 10^6 added first.
+float RoundedUp(double r) { return static_cast<float>(r * (1 + 1e-6)); }
+
 }  // namespace
 
 void PrepareRingSpans(const RingSums& sums, RingSpans& spans) {
@@ -51,12 +55,19 @@ void PrepareRingSpans(const RingSums& sums, RingSpans& spans) {
     if (L == 0) return;
     const auto end = [L](int32_t b) { return b == L ? 0 : b; };
     spans.pieceReach.resize(static_cast<size_t>((L + P - 1) / P));
-    double size = 0;
     for (int32_t a = 0; a < L; a += P) {
         const int32_t b = std::min(a + P, L);
-        spans.pieceReach[static_cast<size_t>(a / P)] = Farthest(x, y, a, b, end(b), 1);
-        for (int32_t k = a; k < b; ++k) size = std::max(size, std::fabs(double(x[k])) + std::fabs(double(y[k])));
+        spans.pieceReach[static_cast<size_t>(a / P)] = RoundedUp(Farthest(x, y, a, b, end(b), 1));
     }
+    // The largest |x| + |y| of the ring, or more: from the blocks' bounds
+    // where there are any.
+    double size = 0;
+    if (sums.blocks.empty()) {
+        for (int32_t k = 0; k < L; ++k) size = std::max(size, std::fabs(double(x[k])) + std::fabs(double(y[k])));
+    }
+    for (const RingSums::Block& q : sums.blocks)
+        size = std::max(size, std::max(std::fabs(double(q.xLo)), std::fabs(double(q.xHi))) +
+                                  std::max(std::fabs(double(q.yLo)), std::fabs(double(q.yHi))));
     // A turned height is within |x| + |y| of zero and rounds to Single by at
     // most 2^-24 of that (its products and sum in Double by far less): the
     // slack covers the vertex and both chord ends many times over; the factor
@@ -71,12 +82,13 @@ void PrepareRingSpans(const RingSums& sums, RingSpans& spans) {
         // (the distance to a segment is convex), so no farther than the
         // farthest piece end plus the largest piece reach.
         double piece = 0;
-        for (int32_t p = a; p < e; p += P) piece = std::max(piece, spans.pieceReach[static_cast<size_t>(p / P)]);
+        for (int32_t p = a; p < e; p += P)
+            piece = std::max(piece, static_cast<double>(spans.pieceReach[static_cast<size_t>(p / P)]));
         const double far = piece + Farthest(x, y, a, e, end(e), P);
-        spans.spans[static_cast<size_t>(a / S)] = {double(x[a]), double(y[a]), widened(far)};
+        spans.spans[static_cast<size_t>(a / S)] = {x[a], y[a], RoundedUp(widened(far))};
     }
-    spans.spans.back() = {double(x[0]), double(y[0]), 0.0};
-    for (double& r : spans.pieceReach) r = widened(r);
+    spans.spans.back() = {x[0], y[0], 0.0f};
+    for (float& r : spans.pieceReach) r = RoundedUp(widened(r));
 }
 
 Cut CutSpanned(const FourIntegerArray& flat, const RingSums& sums, const RingSpans& spans, const Turn& turn,
@@ -101,8 +113,9 @@ Cut CutSpanned(const FourIntegerArray& flat, const RingSums& sums, const RingSpa
     const auto height = [&](int32_t k) { return static_cast<float>(ry[k] * c + rx[k] * s); };
 
     // The edges where the ring goes under water (d, the first vertex under)
-    // and comes out (u, the last under).
+    // and comes out (u, the last under), with the heights either side.
     int32_t changes = 0, d = -1, u = -1;
+    float dryMost = -std::numeric_limits<float>::infinity(), wetLeast = std::numeric_limits<float>::infinity();
     // The edge from vertex k (height a) to the next (height b).
     const auto edge = [&](int32_t k, float a, float b) {
         const bool wetA = static_cast<double>(a) < WL, wetB = static_cast<double>(b) < WL;
@@ -112,6 +125,8 @@ Cut CutSpanned(const FourIntegerArray& flat, const RingSums& sums, const RingSpa
             d = k + 1 == L ? 0 : k + 1;
         else
             u = k;
+        dryMost = std::max(dryMost, wetA ? b : a);
+        wetLeast = std::min(wetLeast, wetA ? a : b);
     };
     // Whether a run whose ends stand at a and b may hold vertices on both
     // sides of the waterline.
@@ -138,15 +153,14 @@ Cut CutSpanned(const FourIntegerArray& flat, const RingSums& sums, const RingSpa
     };
 
     // The span ends' heights in Double, as height() has them before it
-    // rounds to Single; their extremes in Single are heights of the ring.
+    // rounds to Single.
     const RingSpans::Span* span = spans.spans.data();
     const int32_t spanCount = static_cast<int32_t>(spans.spans.size()) - 1;
-    double start = span[0].y * c + span[0].x * s;
-    double most = start, least = start;
+    const auto spanHeight = [&](int32_t b) { return double(span[b].y) * c + double(span[b].x) * s; };
+    double start = spanHeight(0);
+    const float h0 = static_cast<float>(start);
     for (int32_t b = 0; b < spanCount; ++b) {
-        const double end = span[b + 1].y * c + span[b + 1].x * s;
-        most = std::max(most, end);
-        least = std::min(least, end);
+        const double end = spanHeight(b + 1);
         if (open(start, end, span[b].reach)) {
             const int32_t a = b * S;
             pieces(a, std::min(a + S, L), static_cast<float>(start), static_cast<float>(end));
@@ -156,22 +170,29 @@ Cut CutSpanned(const FourIntegerArray& flat, const RingSums& sums, const RingSpa
         }
         start = end;
     }
-    const float h0 = static_cast<float>(start);  // the ring closes at vertex 0
 
     // The scan's decisions follow from the known heights when the highest
     // stands above the waterline and the keel depth and the lowest below the
-    // highest deck (as on every hull afloat); else the scan takes them.
+    // highest deck (as on every hull afloat); else the scan takes them. The
+    // heights at the crossings tell as a rule, those at the span ends where
+    // the water stands below the keel depth or above the deck.
     const double high0 = static_cast<float>(-static_cast<double>(draft));
     const double low0 = static_cast<float>(highestDeck);
-    const bool deepEnough = static_cast<double>(static_cast<float>(least)) < low0;
+    float most = std::max(dryMost, h0), least = std::min(wetLeast, h0);
+    if (!(most > high0) || !(least < low0))
+        for (int32_t b = 1; b < spanCount; ++b) {
+            const float h = static_cast<float>(spanHeight(b));
+            most = std::max(most, h);
+            least = std::min(least, h);
+        }
+    const bool deepEnough = static_cast<double>(least) < low0;
     if (changes == 0) {
         if (!(static_cast<double>(h0) < WL)) return Cut{};  // every vertex at or above the water
         return deepEnough ? WholeRing(sums, c, s) : byScan();
     }
     // Two crossings: the highest vertex lies on the one dry stretch, from u
     // on to d, so the scan's walks from it end at d and u.
-    const double top = static_cast<float>(most);
-    if (!deepEnough || !(top > WL) || !(top > high0)) return byScan();
+    if (!deepEnough || !(static_cast<double>(most) > WL) || !(static_cast<double>(most) > high0)) return byScan();
     CrossedSums part(sums, c, s, WL);
     part.start(d);
     return part.finish(u);

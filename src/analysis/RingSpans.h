@@ -22,13 +22,14 @@ struct RingSpans {
     static constexpr int32_t kPiece = 4;
     // The first vertex of each span and the farthest a vertex of the span
     // lies from its chord, widened by a slack that covers the rounding of
-    // turned heights to Single; one more entry, vertex 0, ends the last span.
-    // Together, as a cut reads them all.
+    // turned heights to Single and rounded up; one more entry, vertex 0, ends
+    // the last span. Together and small, as a cut reads them all.
     struct Span {
-        double x = 0, y = 0, reach = 0;
+        int32_t x = 0, y = 0;
+        float reach = 0;
     };
     std::vector<Span> spans;
-    std::vector<double> pieceReach;  // as the spans' reach, per piece
+    std::vector<float> pieceReach;  // as the spans' reach, per piece
     int32_t vertices = 0;  // the ring's, 2N
 };
 
