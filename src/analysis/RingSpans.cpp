@@ -46,6 +46,7 @@ float RoundedUp(double r) { return static_cast<float>(r * (1 + 1e-6)); }
 
 void PrepareRingSpans(const RingSums& sums, RingSpans& spans) {
     constexpr int32_t S = RingSpans::kSpan, P = RingSpans::kPiece;
+    static_assert(S % P == 0, "a span's reach is built from whole pieces");
     const int32_t L = static_cast<int32_t>(sums.rx.size());
     const int32_t* x = sums.rx.data();
     const int32_t* y = sums.ry.data();
