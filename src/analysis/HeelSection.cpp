@@ -1,5 +1,7 @@
 #include "analysis/HeelSection.h"
 
+#include "analysis/HeelCrossedSums.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -84,19 +86,6 @@ void CreateTiltPolygon(const FourIntegerArray& flat, const Turn& turn, TwoSingle
 }
 
 namespace {
-
-// Area (cm²) and centroid from the shoelace sums of a closed polygon: twice
-// the area, and the moments; a zero sum gives area 0 and centroid (0, 0).
-Cut CutOfSums(double S, double Mx, double My) {
-    Cut c;
-    if (S != 0) {
-        const double A = S / 2;
-        c.area = A * 0.01;
-        c.cx = Mx / (6 * A);
-        c.cy = My / (6 * A);
-    }
-    return c;
-}
 
 // Shoelace sums over a polygon handed over point by point and closed back to
 // its first point: products, cross and coordinate sums in Single, the running
@@ -237,112 +226,6 @@ Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int
     return cutRing(x, Y, last, hi, lo, waterline);
 }
 
-namespace {
-
-// The exact sums of a crossed cut, in the order the prepared cut takes
-// them: from the down crossing into d, along the ring, out of the water and
-// back in at each stretch that rises above it, on to u, out at the up
-// crossing and back along the waterline. Heights and x in Single, as
-// CutTurned has them, decide and place the crossings; the vertices turned in
-// Double and the prepared sums give the area and moments.
-class CrossedSums {
-public:
-    CrossedSums(const RingSums& sums, double c, double s, double WL)
-        : sums_(sums), X_(sums.rx.data()), Y_(sums.ry.data()), L_(static_cast<int32_t>(sums.rx.size())), c_(c), s_(s),
-          WL_(WL) {}
-    float height(int32_t k) const { return static_cast<float>(Y_[k] * c_ + X_[k] * s_); }
-    bool below(int32_t k) const { return static_cast<double>(height(k)) < WL_; }
-    int32_t next(int32_t k) const { return k == L_ - 1 ? 0 : k + 1; }
-    int32_t prior(int32_t k) const { return k == 0 ? L_ - 1 : k - 1; }
-
-    // Under water from d; p the last vertex under water, j the first above
-    // it; then j the first under water again, p the last above it.
-    void start(int32_t d) {
-        xDown_ = crossing(d, prior(d));
-        turned(d, px_, py_);
-        edge(xDown_, WL_, px_, py_);
-        runStart_ = d;
-    }
-    void leave(int32_t p, int32_t j) {
-        along(runStart_, p);
-        turned(p, px_, py_);
-        exitX_ = crossing(p, j);
-        edge(px_, py_, exitX_, WL_);
-    }
-    void enter(int32_t j, int32_t p) {
-        const double entryX = crossing(j, p);
-        edge(exitX_, WL_, entryX, WL_);
-        turned(j, px_, py_);
-        edge(entryX, WL_, px_, py_);
-        runStart_ = j;
-    }
-    Cut finish(int32_t u) {
-        const double xUp = crossing(u, next(u));
-        along(runStart_, u);
-        turned(u, px_, py_);
-        edge(px_, py_, xUp, WL_);
-        edge(xUp, WL_, xDown_, WL_);
-        Cut cut = CutOfSums(S_, Mx_, My_);
-        cut.down = static_cast<float>(xDown_);
-        cut.up = static_cast<float>(xUp);
-        return cut;
-    }
-
-private:
-    float turnedX(int32_t k) const { return static_cast<float>(X_[k] * c_ - Y_[k] * s_); }
-    void turned(int32_t k, double& px, double& py) const {
-        const double x = X_[k], y = Y_[k];
-        px = x * c_ - y * s_;
-        py = y * c_ + x * s_;
-    }
-    // Where the edge from v (under water) to o (not) meets the waterline; the
-    // edge runs from a vertex at or above it to one below, so the divisor is
-    // not 0.
-    double crossing(int32_t v, int32_t o) const {
-        const float xv = turnedX(v), yv = height(v);
-        return xv + static_cast<double>(turnedX(o) - xv) * (WL_ - yv) / static_cast<double>(height(o) - yv);
-    }
-    // Edges from vertex `from` forward to vertex `to`, through the end of the
-    // ring when they pass it; the moments turned with the ring.
-    void along(int32_t from, int32_t to) {
-        const RingSums::Entry& t = sums_.sum[static_cast<size_t>(to)];
-        const RingSums::Entry& f = sums_.sum[static_cast<size_t>(from)];
-        double a = t.S - f.S, mx = t.Mx - f.Mx, my = t.My - f.My;
-        if (to < from) {
-            const RingSums::Entry& whole = sums_.sum[static_cast<size_t>(L_)];
-            a += whole.S;
-            mx += whole.Mx;
-            my += whole.My;
-        }
-        S_ += a;
-        Mx_ += mx * c_ - my * s_;
-        My_ += mx * s_ + my * c_;
-    }
-    void edge(double xa, double ya, double xb, double yb) {
-        const double cross = xa * yb - xb * ya;
-        S_ += cross;
-        Mx_ += cross * (xa + xb);
-        My_ += cross * (ya + yb);
-    }
-
-    const RingSums& sums_;
-    const int32_t* X_;
-    const int32_t* Y_;
-    int32_t L_;
-    double c_, s_, WL_;
-    double S_ = 0, Mx_ = 0, My_ = 0;
-    double xDown_ = 0, exitX_ = 0, px_ = 0, py_ = 0;
-    int32_t runStart_ = 0;
-};
-
-// Wholly under water: the closed ring, its moments turned with it.
-Cut WholeRing(const RingSums& sums, double c, double s) {
-    const RingSums::Entry& whole = sums.sum.back();
-    return CutOfSums(whole.S, whole.Mx * c - whole.My * s, whole.Mx * s + whole.My * c);
-}
-
-}  // namespace
-
 void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     const int32_t n = flat.uBound();
     const size_t L = n >= 1 ? 2 * static_cast<size_t>(n) : 0;
@@ -354,23 +237,33 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     if (L == 0) return;
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
-    for (size_t k = 0; k < L; ++k) {
-        const bool mirrored = k > static_cast<size_t>(n);
-        sums.rx[k] = mirrored ? -fx[L - k] : fx[k];
-        sums.ry[k] = mirrored ? fy[L - k] : fy[k];
+    int32_t leastX = 0;
+    for (size_t k = 0; k <= static_cast<size_t>(n); ++k) {
+        sums.rx[k] = fx[k];
+        sums.ry[k] = fy[k];
+        leastX = std::min(leastX, fx[k]);
     }
-    for (size_t h = 0; h <= static_cast<size_t>(n); ++h) sums.halfBreadthsNonNegative &= fx[h] >= 0;
+    for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) {
+        sums.rx[k] = -fx[L - k];
+        sums.ry[k] = fy[L - k];
+    }
+    sums.halfBreadthsNonNegative = leastX >= 0;
     // Vertex k of the ring: stored row k up to N, then the mirror images.
-    const auto X = [&](size_t k) { return k <= static_cast<size_t>(n) ? double(fx[k]) : -double(fx[L - k]); };
-    const auto Y = [&](size_t k) { return k <= static_cast<size_t>(n) ? double(fy[k]) : double(fy[L - k]); };
+    const int32_t* rx = sums.rx.data();
+    const int32_t* ry = sums.ry.data();
     // Whole millimetres: every product and sum here is a whole number well
     // inside a double's exact range, so the running sums are exact.
+    double xa = rx[0], ya = ry[0];
+    RingSums::Entry e;
+    RingSums::Entry* sum = sums.sum.data();
     for (size_t k = 0; k < L; ++k) {
         const size_t j = k + 1 == L ? 0 : k + 1;
-        const double xa = X(k), ya = Y(k), xb = X(j), yb = Y(j);
+        const double xb = rx[j], yb = ry[j];
         const double cross = xa * yb - xb * ya;
-        const RingSums::Entry& e = sums.sum[k];
-        sums.sum[k + 1] = {e.S + cross, e.Mx + cross * (xa + xb), e.My + cross * (ya + yb)};
+        e = {e.S + cross, e.Mx + cross * (xa + xb), e.My + cross * (ya + yb)};
+        sum[k + 1] = e;
+        xa = xb;
+        ya = yb;
     }
     // A mirror image of a negative half-breadth may leave the whole numbers.
     if (!sums.halfBreadthsNonNegative) return;
@@ -378,21 +271,22 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     sums.blocks.assign((L + B - 1) / B, RingSums::Block{});
     for (size_t b = 0; b < sums.blocks.size(); ++b) {
         RingSums::Block& q = sums.blocks[b];
-        double xLo = X(b * B), xHi = xLo, yLo = Y(b * B), yHi = yLo;
+        int32_t xLo = rx[b * B], xHi = xLo, yLo = ry[b * B], yHi = yLo;
         for (size_t k = b * B + 1; k < std::min(L, b * B + B); ++k) {
-            xLo = std::min(xLo, X(k));
-            xHi = std::max(xHi, X(k));
-            yLo = std::min(yLo, Y(k));
-            yHi = std::max(yHi, Y(k));
+            xLo = std::min(xLo, rx[k]);
+            xHi = std::max(xHi, rx[k]);
+            yLo = std::min(yLo, ry[k]);
+            yHi = std::max(yHi, ry[k]);
         }
-        q.xLo = static_cast<int32_t>(xLo);
-        q.xHi = static_cast<int32_t>(xHi);
-        q.yLo = static_cast<int32_t>(yLo);
-        q.yHi = static_cast<int32_t>(yHi);
+        q.xLo = xLo;
+        q.xHi = xHi;
+        q.yLo = yLo;
+        q.yHi = yHi;
         // A turned height is within |x| + |y| of zero and rounds (two
         // products and a sum in Double, then to Single) by far less than
         // 10^-6 of that.
-        q.slack = 1e-6 * (1 + std::max(std::fabs(xLo), std::fabs(xHi)) + std::max(std::fabs(yLo), std::fabs(yHi)));
+        q.slack = 1e-6 * (1 + std::max(std::fabs(double(xLo)), std::fabs(double(xHi))) +
+                          std::max(std::fabs(double(yLo)), std::fabs(double(yHi))));
     }
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+// The sums of a cut worked out from a ring's prepared sums, shared by the cuts
+// that find the crossings in different ways: the part along the ring from two
+// prefix entries, the stretches across the waterline from the turned vertices.
+#include <cstdint>
+
+#include "analysis/HeelSection.h"
+
+namespace HeelSection {
+
+// Area (cm²) and centroid from the shoelace sums of a closed polygon: twice
+// the area, and the moments; a zero sum gives area 0 and centroid (0, 0).
+inline Cut CutOfSums(double S, double Mx, double My) {
+    Cut c;
+    if (S != 0) {
+        const double A = S / 2;
+        c.area = A * 0.01;
+        c.cx = Mx / (6 * A);
+        c.cy = My / (6 * A);
+    }
+    return c;
+}
+
+// The exact sums of a crossed cut, in the order the prepared cut takes
+// them: from the down crossing into d, along the ring, out of the water and
+// back in at each stretch that rises above it, on to u, out at the up
+// crossing and back along the waterline. Heights and x in Single, as
+// CutTurned has them, decide and place the crossings; the vertices turned in
+// Double and the prepared sums give the area and moments.
+class CrossedSums {
+public:
+    CrossedSums(const RingSums& sums, double c, double s, double WL)
+        : sums_(sums), X_(sums.rx.data()), Y_(sums.ry.data()), L_(static_cast<int32_t>(sums.rx.size())), c_(c), s_(s),
+          WL_(WL) {}
+    float height(int32_t k) const { return static_cast<float>(Y_[k] * c_ + X_[k] * s_); }
+    bool below(int32_t k) const { return static_cast<double>(height(k)) < WL_; }
+    int32_t next(int32_t k) const { return k == L_ - 1 ? 0 : k + 1; }
+    int32_t prior(int32_t k) const { return k == 0 ? L_ - 1 : k - 1; }
+
+    // Under water from d; p the last vertex under water, j the first above
+    // it; then j the first under water again, p the last above it.
+    void start(int32_t d) {
+        xDown_ = crossing(d, prior(d));
+        turned(d, px_, py_);
+        edge(xDown_, WL_, px_, py_);
+        runStart_ = d;
+    }
+    void leave(int32_t p, int32_t j) {
+        along(runStart_, p);
+        turned(p, px_, py_);
+        exitX_ = crossing(p, j);
+        edge(px_, py_, exitX_, WL_);
+    }
+    void enter(int32_t j, int32_t p) {
+        const double entryX = crossing(j, p);
+        edge(exitX_, WL_, entryX, WL_);
+        turned(j, px_, py_);
+        edge(entryX, WL_, px_, py_);
+        runStart_ = j;
+    }
+    Cut finish(int32_t u) {
+        const double xUp = crossing(u, next(u));
+        along(runStart_, u);
+        turned(u, px_, py_);
+        edge(px_, py_, xUp, WL_);
+        edge(xUp, WL_, xDown_, WL_);
+        Cut cut = CutOfSums(S_, Mx_, My_);
+        cut.down = static_cast<float>(xDown_);
+        cut.up = static_cast<float>(xUp);
+        return cut;
+    }
+
+private:
+    float turnedX(int32_t k) const { return static_cast<float>(X_[k] * c_ - Y_[k] * s_); }
+    void turned(int32_t k, double& px, double& py) const {
+        const double x = X_[k], y = Y_[k];
+        px = x * c_ - y * s_;
+        py = y * c_ + x * s_;
+    }
+    // Where the edge from v (under water) to o (not) meets the waterline; the
+    // edge runs from a vertex at or above it to one below, so the divisor is
+    // not 0.
+    double crossing(int32_t v, int32_t o) const {
+        const float xv = turnedX(v), yv = height(v);
+        return xv + static_cast<double>(turnedX(o) - xv) * (WL_ - yv) / static_cast<double>(height(o) - yv);
+    }
+    // Edges from vertex `from` forward to vertex `to`, through the end of the
+    // ring when they pass it; the moments turned with the ring.
+    void along(int32_t from, int32_t to) {
+        const RingSums::Entry& t = sums_.sum[static_cast<size_t>(to)];
+        const RingSums::Entry& f = sums_.sum[static_cast<size_t>(from)];
+        double a = t.S - f.S, mx = t.Mx - f.Mx, my = t.My - f.My;
+        if (to < from) {
+            const RingSums::Entry& whole = sums_.sum[static_cast<size_t>(L_)];
+            a += whole.S;
+            mx += whole.Mx;
+            my += whole.My;
+        }
+        S_ += a;
+        Mx_ += mx * c_ - my * s_;
+        My_ += mx * s_ + my * c_;
+    }
+    void edge(double xa, double ya, double xb, double yb) {
+        const double cross = xa * yb - xb * ya;
+        S_ += cross;
+        Mx_ += cross * (xa + xb);
+        My_ += cross * (ya + yb);
+    }
+
+    const RingSums& sums_;
+    const int32_t* X_;
+    const int32_t* Y_;
+    int32_t L_;
+    double c_, s_, WL_;
+    double S_ = 0, Mx_ = 0, My_ = 0;
+    double xDown_ = 0, exitX_ = 0, px_ = 0, py_ = 0;
+    int32_t runStart_ = 0;
+};
+
+// Wholly under water: the closed ring, its moments turned with it.
+inline Cut WholeRing(const RingSums& sums, double c, double s) {
+    const RingSums::Entry& whole = sums.sum.back();
+    return CutOfSums(whole.S, whole.Mx * c - whole.My * s, whole.Mx * s + whole.My * c);
+}
+
+}  // namespace HeelSection
