@@ -56,6 +56,11 @@ DesignWindow::DesignWindow(const std::string& className, QSize designSize)
     new FocusWatcher(this);
 }
 
+DesignWindow::DesignWindow(const std::string& className, const QString& title, bool fitBody)
+    : DesignWindow(className, QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(title, fitBody);
+}
+
 Kayak& DesignWindow::design() { return *App::Get().Oskra; }
 
 void DesignWindow::SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor) {

@@ -42,6 +42,9 @@ public:
 
     // designSize: the body's size in the layout, the size anchors count from.
     DesignWindow(const std::string& className, QSize designSize);
+    // A resizable window of the layouts' size, titled so; fitBody: the window
+    // takes its body's size.
+    DesignWindow(const std::string& className, const QString& title, bool fitBody);
 
     // The layouts' size of a design window's body, and twice that as its limit.
     static constexpr int32_t kDesignWidth = 1020;
@@ -83,6 +86,10 @@ public:
 
     // The screen area windows may take (without panels and docks).
     static QRect AvailableArea();
+
+    // The controls the window listed as it made them, in that order (timers
+    // included).
+    const std::vector<QObject*>& Controls() const { return controls_; }
 
 protected:
     // The content size the window opens at (the remembered one, within the
@@ -127,6 +134,8 @@ protected:
     // to fit, grey echoes and red readouts keep their size.
     QLabel* LayoutLabel(const char* name, int left, int top, int width, int height, const char* text, char align,
                         int colour, int points, int anchor, QWidget* container = nullptr, bool bold = false);
+    // Lists a control among Controls().
+    void List(QObject* control) { controls_.push_back(control); }
     // Every placed control to its place for the body's present size.
     void FollowSize();
     // The content size the window opens at: the wanted one, within the limits.
@@ -185,5 +194,6 @@ private:
     Anchoring anchors_;
     QPointer<QWidget> chosen_;
     std::vector<int32_t> saved_;
+    std::vector<QObject*> controls_;
     bool opened_ = false;
 };

@@ -25,21 +25,11 @@
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
 
-namespace {
+using namespace LayoutColours;
 
-using LayoutColours::kBlack;
-using LayoutColours::kGrey;
-using LayoutColours::kRed;
-using LayoutColours::textColour;
-
-}  // namespace
-
-winBirdview::winBirdview() : DesignWindow("winBirdview", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Birdview"), false);
+winBirdview::winBirdview() : DesignWindow("winBirdview", QStringLiteral("Birdview"), false) {
     MakeWindow();
 }
-
-winBirdview::~winBirdview() = default;
 
 void winBirdview::BuildControls() {
     using A = Anchor;

@@ -30,19 +30,13 @@ namespace {
 
 QFont layoutFont(int points, bool bold = false) { return ShellWindow::LayoutFont(points, bold); }
 
-using LayoutColours::kBlack;
-using LayoutColours::kGrey;
-using LayoutColours::kRed;
-using LayoutColours::textColour;
+using namespace LayoutColours;
 
 }  // namespace
 
-winCurveArea::winCurveArea() : DesignWindow("winCurveArea", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Curve of Areas"), false);
+winCurveArea::winCurveArea() : DesignWindow("winCurveArea", QStringLiteral("Curve of Areas"), false) {
     MakeWindow();
 }
-
-winCurveArea::~winCurveArea() = default;
 
 QLabel* winCurveArea::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                             int colour, int points, bool bold, Anchor anchor, QWidget* parent) {

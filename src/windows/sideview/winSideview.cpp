@@ -32,23 +32,13 @@
 #include "model/curves/SideviewEditing.h"
 #include "windows/sideview/winSideview.h"
 
-namespace {
+using namespace LayoutColours;
 
-using LayoutColours::kBlack;
-using LayoutColours::kGrey;
-using LayoutColours::kRed;
-using LayoutColours::textColour;
-
-}  // namespace
-
-winSideview::winSideview() : DesignWindow("winSideview", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Sideview"), false);
+winSideview::winSideview() : DesignWindow("winSideview", QStringLiteral("Sideview"), false) {
     MakeWindow();
     // The only timer made running: the section a moment after the window is built.
     tiDrawXS->Start();
 }
-
-winSideview::~winSideview() = default;
 
 void winSideview::BuildControls() {
     using A = Anchor;

@@ -31,7 +31,6 @@ class winSideview : public DesignWindow {
 
 public:
     winSideview();
-    ~winSideview() override;
 
     static constexpr int32_t kWindowCode = 3;
 

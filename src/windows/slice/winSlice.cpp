@@ -36,12 +36,9 @@ void winSlice::Register() {
 }
 
 
-winSlice::winSlice() : DesignWindow("winSlice", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Slice"), true);
+winSlice::winSlice() : DesignWindow("winSlice", QStringLiteral("Slice"), true) {
     MakeWindow();
 }
-
-winSlice::~winSlice() = default;
 
 // ---- Layout ----
 
@@ -80,7 +77,7 @@ squColor* winSlice::swatch(const char* name, int left, int top, int anchors, boo
 platform::qt::OneShotTimer* winSlice::timer(const char* name, int periodMs) {
     auto* t = new platform::qt::OneShotTimer(this, periodMs, QString::fromLatin1(name));
     t->setObjectName(QString::fromLatin1(name));
-    controls_.push_back(t);
+    List(t);
     return t;
 }
 

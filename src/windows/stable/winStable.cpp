@@ -35,12 +35,9 @@ void winStable::BecomeAvailable() {
     OpenedBy<winStable>("VisualizeStable");
 }
 
-winStable::winStable() : DesignWindow("winStable", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Stable"), false);
+winStable::winStable() : DesignWindow("winStable", QStringLiteral("Stable"), false) {
     MakeWindow();
 }
-
-winStable::~winStable() = default;
 
 QLabel* winStable::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                          int r, int g, int b, int points, Anchor anchor) {

@@ -26,7 +26,6 @@ class winStable : public DesignWindow {
 
 public:
     winStable();
-    ~winStable() override;
 
     static constexpr int32_t kWindowCode = 51;
 

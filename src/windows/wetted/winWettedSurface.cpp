@@ -49,9 +49,9 @@ void winWettedSurface::Register() {
 }
 
 
-winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kWidth, kHeight)) {
+winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kDesignWidth, kDesignHeight)) {
     setWindowTitle(QStringLiteral("Wetted Surface"));
-    SetBodySize(kWidth, kHeight);
+    SetBodySize(kDesignWidth, kDesignHeight);
     setFocusPolicy(Qt::StrongFocus);
     BuildControls();
     ConnectHandlers();
@@ -64,8 +64,6 @@ winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kW
         Open();
     });
 }
-
-winWettedSurface::~winWettedSurface() = default;
 
 QLabel* winWettedSurface::label(const char* name, int left, int top, int width, int height, const char* t,
                                 char align, int r, int g, int b) {
