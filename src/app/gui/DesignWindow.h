@@ -23,6 +23,7 @@
 #include "platform/qt/SingleInstance.h"
 
 class QLabel;
+class QPushButton;
 
 class DesignWindow : public ShellWindow {
     Q_OBJECT
@@ -54,8 +55,12 @@ public:
 
     // The window's own events, raised by the frame (each guarded).
     virtual void Activate() {}
-    virtual bool KeyDown() { return false; }
-    virtual void Resized() {}
+    // By default Space, when no control takes it, presses the Refresh button
+    // given to SetRefreshButton; the key goes on to the window either way.
+    virtual bool KeyDown();
+    // By default the timer given to SetResizeTimer starts again: one redraw a
+    // moment after the last resize, not in the resize itself.
+    virtual void Resized();
     virtual void Close() {}
     // Compares the design with the window's snapshot and marks what changed.
     virtual void Dirty() {}
@@ -134,6 +139,9 @@ protected:
     // to fit, grey echoes and red readouts keep their size.
     QLabel* LayoutLabel(const char* name, int left, int top, int width, int height, const char* text, char align,
                         int colour, int points, int anchor, QWidget* container = nullptr, bool bold = false);
+    // The Refresh button that Space presses, and the timer a resize restarts.
+    void SetRefreshButton(QPushButton* button) { refreshButton_ = button; }
+    void SetResizeTimer(platform::qt::OneShotTimer* timer) { resizeTimer_ = timer; }
     // Lists a control among Controls().
     void List(QObject* control) { controls_.push_back(control); }
     // Every placed control to its place for the body's present size.
@@ -195,5 +203,7 @@ private:
     QPointer<QWidget> chosen_;
     std::vector<int32_t> saved_;
     std::vector<QObject*> controls_;
+    QPushButton* refreshButton_ = nullptr;
+    platform::qt::OneShotTimer* resizeTimer_ = nullptr;
     bool opened_ = false;
 };

@@ -29,6 +29,8 @@ using namespace LayoutColours;
 
 winBirdview::winBirdview() : DesignWindow("winBirdview", QStringLiteral("Birdview"), false) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
+    SetResizeTimer(tiRefresh);
 }
 
 void winBirdview::BuildControls() {

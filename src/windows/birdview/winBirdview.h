@@ -161,10 +161,7 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown() override;
     void Close() override;
-    // One redraw half a second after the last resize, not in the resize itself.
-    void Resized() override;
 
     // ---- The window's operations ----
     void DrawElement(squColor* swatch);

@@ -37,6 +37,8 @@ using namespace LayoutColours;
 
 winCrossX::winCrossX() : DesignWindow("winCrossX", QStringLiteral(" Xsection"), true) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
+    SetResizeTimer(tiRefresh);
 }
 
 QLabel* winCrossX::label(const char* name, int left, int top, int width, int height, const char* text, char align,

@@ -151,9 +151,7 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown() override;
     void Close() override;
-    void Resized() override;
 
     // ---- Drawing and readout methods ----
     void DrawElement(squColor* swatch);

@@ -122,13 +122,6 @@ void winCrossX::EnableMenuItems() {
     if (LocalChange) design().UM->totalVolumeUp2D = false;
 }
 
-bool winCrossX::KeyDown() {
-    if (platform::Svc().KeyDown(platform::KeyCode::Space)) pbRefresh->click();
-    return false;
-}
-
-void winCrossX::Resized() { tiRefresh->Start(); }
-
 void winCrossX::Close() {
     if (windowManager* wm = App::Get().WM) {
         const QSize size = RememberedSize();

@@ -36,6 +36,7 @@ using namespace LayoutColours;
 
 winCurveArea::winCurveArea() : DesignWindow("winCurveArea", QStringLiteral("Curve of Areas"), false) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
 }
 
 QLabel* winCurveArea::label(const char* name, int left, int top, int width, int height, const char* text, char align,

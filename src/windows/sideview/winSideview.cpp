@@ -36,6 +36,8 @@ using namespace LayoutColours;
 
 winSideview::winSideview() : DesignWindow("winSideview", QStringLiteral("Sideview"), false) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
+    SetResizeTimer(tiRefresh);
     // The only timer made running: the section a moment after the window is built.
     tiDrawXS->Start();
 }

@@ -205,9 +205,7 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown() override;
     void Close() override;
-    void Resized() override;
     void PaletteRestored() override;
 
     // ---- The window's methods ----

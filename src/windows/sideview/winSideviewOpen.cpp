@@ -156,11 +156,6 @@ std::vector<int32_t> winSideview::TrackedValues() const {
             sv.iLocLowRk, sv.iSeamHtLow, sv.iLocSeamHtLow, sv.iSeamHtBow, sv.iSeamHtStern};
 }
 
-bool winSideview::KeyDown() {
-    if (platform::Svc().KeyDown(platform::KeyCode::Space)) pbRefresh->click();
-    return false;
-}
-
 void winSideview::Close() {
     if (windowManager* wm = App::Get().WM) {
         const QSize size = RememberedSize();
@@ -168,8 +163,6 @@ void winSideview::Close() {
         wm->SideHt = size.height();
     }
 }
-
-void winSideview::Resized() { tiRefresh->Start(); }
 
 void winSideview::TitleMessage(const std::string& text, int32_t seconds) { ShowTitleNote(tiTitleMessage, text, seconds); }
 

@@ -38,6 +38,7 @@ void winSlice::Register() {
 
 winSlice::winSlice() : DesignWindow("winSlice", QStringLiteral("Slice"), true) {
     MakeWindow();
+    SetResizeTimer(tiRefresh);
 }
 
 // ---- Layout ----
@@ -236,8 +237,6 @@ void winSlice::Open() {
 }
 
 void winSlice::Activate() { design().XG->UpdateAllXS(); }
-
-void winSlice::Resized() { tiRefresh->Start(); }
 
 void winSlice::Close() {
     if (windowManager* wm = App::Get().WM) {

@@ -83,7 +83,6 @@ public:
     void Open() override;
     void Activate() override;
     void Close() override;
-    void Resized() override;
 
     // ---- Slice operations ----
     void RefreshDimensionDeck();

@@ -37,6 +37,7 @@ void winStable::BecomeAvailable() {
 
 winStable::winStable() : DesignWindow("winStable", QStringLiteral("Stable"), false) {
     MakeWindow();
+    SetResizeTimer(tiRefresh);
 }
 
 QLabel* winStable::label(const char* name, int left, int top, int width, int height, const char* text, char align,
@@ -303,6 +304,4 @@ bool winStable::eventFilter(QObject* watched, QEvent* event) {
         platform::qt::GuardedCall(this, "stDesignWt_MouseDown", [this] { stDesignWt_MouseDown(); });
     return DesignWindow::eventFilter(watched, event);
 }
-
-void winStable::Resized() { tiRefresh->Start(); }
 

@@ -129,7 +129,6 @@ public:
     void Open() override;
     void Activate() override;
     void Close() override;
-    void Resized() override;
 
     // ---- The window's operations ----
     void DrawCG();
