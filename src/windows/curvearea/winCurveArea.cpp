@@ -168,11 +168,7 @@ void winCurveArea::BuildControls() {
     cnLimit = swatch("cnLimit", 608, 410, nullptr);                                     // 66
     cbLimit = check("cbLimit", 632, 408, 125, 20, "Show Max Limit");                    // 67
     slLocation = Place(new QSlider(Qt::Horizontal, b), "slLocation", 435, 520, 200, 29, A::Bottom);  // 68
-    slLocation->setRange(0, 100);
-    slLocation->setValue(50);
-    slLocation->setSingleStep(1);
-    slLocation->setPageStep(10);
-    slLocation->setTracking(true);
+    LocationPanelController::SetUpSlider(*slLocation);
     cnLocation = swatch("cnLocation", 484, 490, nullptr);                               // 69
     efLocation = field(new Ef_PosIntCmMm(b), "efLocation", 506, 487, 46, 22);           // 70
     laLocation = arrows("laLocation", 561, 487);                                        // 71

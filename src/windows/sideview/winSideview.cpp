@@ -238,11 +238,7 @@ void winSideview::BuildControls() {
     stWatWth = LayoutLabel("stWatWth", 440, 606, 100, 20, "Waterline Width", 'R', kBlack, 12, A::Bottom);
     stUnderwaterArea = LayoutLabel("stUnderwaterArea", 425, 646, 115, 20, "Underwater Area", 'R', kBlack, 12, A::Bottom);
     slLocation = Place(new NoChangeSlider(b), "slLocation", 435, 520, 200, 29, A::Bottom);
-    slLocation->setRange(0, 100);
-    slLocation->setValue(50);
-    slLocation->setSingleStep(1);
-    slLocation->setPageStep(10);
-    slLocation->setTracking(true);
+    LocationPanelController::SetUpSlider(*slLocation);
 
     // ---- Third step: the location panel and the timers ----
     cnLocation = swatch("cnLocation", 484, 490, &Palette::colorLocation);

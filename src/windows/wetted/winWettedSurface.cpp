@@ -23,6 +23,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/SingleInstance.h"
+#include "windows/location/LocationPanelController.h"
 
 namespace {
 
@@ -117,11 +118,7 @@ void winWettedSurface::BuildControls() {
                                    "Wetted Surface of Hemi Circle (Minimum Possible)", 'L', 255, 0, 0);
     slLocation = new NoChangeSlider(b);
     place(slLocation, "slLocation", 12, 601, 213, 30);
-    slLocation->setRange(0, 100);
-    slLocation->setValue(50);
-    slLocation->setSingleStep(1);
-    slLocation->setPageStep(10);
-    slLocation->setTracking(true);
+    LocationPanelController::SetUpSlider(*slLocation);
     laLocation = new ArrowLimited(b);
     place(laLocation, "laLocation", 138, 573, 13, 23);
     stLocationImp = label("stLocationImp", 157, 574, 46, 20, "LocationImp", 'L', 127, 127, 127);
