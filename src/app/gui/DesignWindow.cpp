@@ -22,6 +22,7 @@
 #include "app/gui/AppGui.h"
 #include "app/gui/LayoutColours.h"
 #include "model/design/Kayak.h"
+#include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/QtServices.h"
@@ -56,6 +57,11 @@ private:
 DesignWindow::DesignWindow(const std::string& className, QSize designSize)
     : ShellWindow(className), anchors_(designSize) {
     new FocusWatcher(this);
+}
+
+DesignWindow::DesignWindow(const std::string& className, const QString& title, bool fitBody)
+    : DesignWindow(className, QSize(kDesignWidth, kDesignHeight)) {
+    SetUpDesignFrame(title, fitBody);
 }
 
 Kayak& DesignWindow::design() { return *App::Get().Oskra; }
@@ -236,6 +242,15 @@ void DesignWindow::ShowTitleNote(platform::qt::OneShotTimer* timer, const std::s
     // In milliseconds without overflow; none for no time.
     timer->SetPeriod(seconds > 0 ? (seconds > 2000000 ? 2000000000 : seconds * 1000) : 0);
     timer->Start();
+}
+
+bool DesignWindow::KeyDown() {
+    if (refreshButton_ && platform::Svc().KeyDown(platform::KeyCode::Space)) refreshButton_->click();
+    return false;
+}
+
+void DesignWindow::Resized() {
+    if (resizeTimer_) resizeTimer_->Start();
 }
 
 void DesignWindow::FocusUnlessChosen() {

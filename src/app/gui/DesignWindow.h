@@ -24,6 +24,7 @@
 
 class QLabel;
 class windowManager;
+class QPushButton;
 
 class DesignWindow : public ShellWindow {
     Q_OBJECT
@@ -43,6 +44,9 @@ public:
 
     // designSize: the body's size in the layout, the size anchors count from.
     DesignWindow(const std::string& className, QSize designSize);
+    // A resizable window of the layouts' size, titled so; fitBody: the window
+    // takes its body's size.
+    DesignWindow(const std::string& className, const QString& title, bool fitBody);
 
     // The layouts' size of a design window's body, and twice that as its limit.
     static constexpr int32_t kDesignWidth = 1020;
@@ -52,8 +56,12 @@ public:
 
     // The window's own events, raised by the frame (each guarded).
     virtual void Activate() {}
-    virtual bool KeyDown() { return false; }
-    virtual void Resized() {}
+    // By default Space, when no control takes it, presses the Refresh button
+    // given to SetRefreshButton; the key goes on to the window either way.
+    virtual bool KeyDown();
+    // By default the timer given to SetResizeTimer starts again: one redraw a
+    // moment after the last resize, not in the resize itself.
+    virtual void Resized();
     virtual void Close() {}
     // Compares the values the window tracks with the ones it opened on: a
     // difference is an edit of the window's own, which makes the design unsaved
@@ -90,6 +98,10 @@ public:
 
     // The screen area windows may take (without panels and docks).
     static QRect AvailableArea();
+
+    // The controls the window listed as it made them, in that order (timers
+    // included).
+    const std::vector<QObject*>& Controls() const { return controls_; }
 
 protected:
     // The window manager's two fields that keep a window's body size from one
@@ -141,6 +153,11 @@ protected:
     // to fit, grey echoes and red readouts keep their size.
     QLabel* LayoutLabel(const char* name, int left, int top, int width, int height, const char* text, char align,
                         int colour, int points, int anchor, QWidget* container = nullptr, bool bold = false);
+    // The Refresh button that Space presses, and the timer a resize restarts.
+    void SetRefreshButton(QPushButton* button) { refreshButton_ = button; }
+    void SetResizeTimer(platform::qt::OneShotTimer* timer) { resizeTimer_ = timer; }
+    // Lists a control among Controls().
+    void List(QObject* control) { controls_.push_back(control); }
     // Every placed control to its place for the body's present size.
     void FollowSize();
     // The content size the window opens at: the wanted one, within the limits.
@@ -215,5 +232,8 @@ private:
     std::vector<int32_t> openedOn_;
     bool openedNoted_ = false;
     SizeMemory sizeMemory_;
+    std::vector<QObject*> controls_;
+    QPushButton* refreshButton_ = nullptr;
+    platform::qt::OneShotTimer* resizeTimer_ = nullptr;
     bool opened_ = false;
 };

@@ -68,6 +68,22 @@ void ShellWindow::SetUpResizableFrame(const QString& title, QSize bodySize, QSiz
     body_->installEventFilter(this);
 }
 
+QLabel* ShellWindow::StillText(QWidget* parent, const char* name, const QString& text, QRect rect, int points,
+                               bool bold, const QColor& colour, Qt::Alignment align, bool wrap) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setFont(LayoutFont(points, bold));
+    label->setAlignment(align);
+    label->setWordWrap(wrap);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
 QFont ShellWindow::LayoutFont(int points, bool bold) {
     QFont font = QApplication::font();
     font.setPixelSize(points);

@@ -4,7 +4,9 @@
 // shared actions above a body that holds the controls at fixed positions, in
 // the layout's points (one point a pixel). Without a close box it refuses a
 // close from the window manager; a close by code runs its Close event.
+#include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 #include <string>
@@ -48,6 +50,10 @@ public:
     // How many pixels taller a word-wrapped label must be to show all of its
     // text at its width; 0 when it fits.
     static int ExtraHeightFor(const QLabel* label);
+    // A fixed text of a window's layout in the layout font and a colour; it
+    // takes no clicks, so a click on it is a click in the window.
+    static QLabel* StillText(QWidget* parent, const char* name, const QString& text, QRect rect, int points,
+                             bool bold, const QColor& colour, Qt::Alignment align, bool wrap = false);
 
     // A design window's frame: resizable between its body's limits, with
     // minimise and zoom buttons and no close box; key presses with no control

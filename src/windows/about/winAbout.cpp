@@ -15,19 +15,8 @@ const QColor kBlue(0, 0, 255);
 
 QLabel* text(QWidget* body, const char* name, const QString& content, int left, int top, int width, int height,
              int points, bool bold, const QColor& colour, bool wrap) {
-    auto* label = new QLabel(content, body);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, top, width, height);
-    label->setFont(ShellWindow::LayoutFont(points, bold));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(wrap);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    // Clicks on the texts are clicks in the window.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    return ShellWindow::StillText(body, name, content, QRect(left, top, width, height), points, bold, colour,
+                                  Qt::AlignHCenter | Qt::AlignTop, wrap);
 }
 
 }  // namespace

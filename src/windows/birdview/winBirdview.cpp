@@ -25,21 +25,13 @@
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
 
-namespace {
+using namespace LayoutColours;
 
-using LayoutColours::kBlack;
-using LayoutColours::kGrey;
-using LayoutColours::kRed;
-using LayoutColours::textColour;
-
-}  // namespace
-
-winBirdview::winBirdview() : DesignWindow("winBirdview", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Birdview"), false);
+winBirdview::winBirdview() : DesignWindow("winBirdview", QStringLiteral("Birdview"), false) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
+    SetResizeTimer(tiRefresh);
 }
-
-winBirdview::~winBirdview() = default;
 
 void winBirdview::BuildControls() {
     using A = Anchor;
@@ -168,11 +160,7 @@ void winBirdview::BuildControls() {
     stWatWth = caption("stWatWth", 440, 606, 100, 20, "Waterline Width");
     stUnderwaterArea = caption("stUnderwaterArea", 425, 646, 115, 20, "Underwater Area");
     slLocation = Place(new NoChangeSlider(b), "slLocation", 435, 520, 200, 29, A::Bottom);
-    slLocation->setRange(0, 100);
-    slLocation->setValue(50);
-    slLocation->setSingleStep(1);
-    slLocation->setPageStep(10);
-    slLocation->setTracking(true);
+    LocationPanelController::SetUpSlider(*slLocation);
     cnLocation = swatch("cnLocation", 484, 490);
     efLocation = cmField("efLocation", 506, 487);
     laLocation = arrows("laLocation", 561, 487);

@@ -24,16 +24,16 @@
 #include <vector>
 
 #include "app/gui/DesignWindow.h"
+#include "windows/location/LocationLabels.h"
 #include "windows/location/LocationPanelController.h"
 #include "platform/Color.h"
 
 
-class winBirdview : public DesignWindow {
+class winBirdview : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
     winBirdview();
-    ~winBirdview() override;
 
     static constexpr int32_t kWindowCode = 2;
 
@@ -125,33 +125,11 @@ public:
     QLabel* stCF_ = nullptr;
     QLabel* stCF_Imp = nullptr;
     ArrowLimited* laMaxWL_Wth = nullptr;
-    QLabel* stWatWth = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
     NoChangeSlider* slLocation = nullptr;
     squColor* cnLocation = nullptr;
     Ef_PosIntCmMm* efLocation = nullptr;
     ArrowLimited* laLocation = nullptr;
-    QLabel* stDeckHt = nullptr;
-    QLabel* stSeamHt = nullptr;
-    QLabel* stSeamWth = nullptr;
-    QLabel* stDraft = nullptr;
-    QLabel* stDraft_ = nullptr;
-    QLabel* stSeamHt_ = nullptr;
-    QLabel* stSeamWth_ = nullptr;
-    QLabel* stWatWth_ = nullptr;
-    QLabel* stDeckHt_ = nullptr;
-    QLabel* stDeckHtImp = nullptr;
-    QLabel* stLocationImp = nullptr;
-    QLabel* stSeamHtImp = nullptr;
-    QLabel* stSeamWthImp = nullptr;
-    QLabel* stWatWthImp = nullptr;
-    QLabel* stDraftImp = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
     QCheckBox* cbShowLocation = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     IsotropicCanvas* cnBirdXS = nullptr;
     platform::qt::OneShotTimer* tiCleanUp = nullptr;
     platform::qt::OneShotTimer* tiTurnOnLocation = nullptr;
@@ -163,10 +141,7 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown() override;
     void Close() override;
-    // One redraw half a second after the last resize, not in the resize itself.
-    void Resized() override;
 
     // ---- The window's operations ----
     void DrawElement(squColor* swatch);

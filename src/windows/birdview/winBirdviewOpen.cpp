@@ -137,11 +137,6 @@ void winBirdview::reloadAfterCorrections() {
     }
 }
 
-bool winBirdview::KeyDown() {
-    if (platform::Svc().KeyDown(platform::KeyCode::Space)) pbRefresh->click();
-    return false;
-}
-
 void winBirdview::Close() {
     Kayak& k = design();
     k.XG->iMinKeelHalf = k.BV->iMinKeelHalf;
@@ -154,8 +149,6 @@ std::vector<int32_t> winBirdview::TrackedValues() const {
             bv.iWms,          bv.iWs,            bv.iLen,        bv.iEnter,       bv.iLeave,       bv.iLocMaxSeamWth,
             bv.iLocMaxWL_Wth, bv.iMaxSeamWth,    bv.iMaxWL_Wth,  bv.iMinSeamHalf, bv.iMinKeelHalf};
 }
-
-void winBirdview::Resized() { tiRefresh->Start(); }
 
 void winBirdview::TitleMessage(const std::string& text, int32_t seconds) { ShowTitleNote(tiTitleMessage, text, seconds); }
 

@@ -23,12 +23,9 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/constraint/winConstraint.h"
 
-winConstraint::winConstraint() : DesignWindow("winConstraint", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Constraints"), false);
+winConstraint::winConstraint() : DesignWindow("winConstraint", QStringLiteral("Constraints"), false) {
     MakeWindow();
 }
-
-winConstraint::~winConstraint() = default;
 
 QLabel* winConstraint::label(const char* name, int left, int top, int width, int height, const char* text,
                              char align, int points, QWidget* parent) {

@@ -26,7 +26,6 @@ class winConstraint : public DesignWindow {
 
 public:
     winConstraint();
-    ~winConstraint() override;
 
     static constexpr int32_t kWindowCode = 10;
 

@@ -31,24 +31,20 @@ namespace {
 
 QFont layoutFont(int points) { return ShellWindow::LayoutFont(points); }
 
-using LayoutColours::kBlack;
-using LayoutColours::kGrey;
-using LayoutColours::kRed;
-using LayoutColours::textColour;
+using namespace LayoutColours;
 
 }  // namespace
 
-winCrossX::winCrossX() : DesignWindow("winCrossX", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral(" Xsection"), true);
+winCrossX::winCrossX() : DesignWindow("winCrossX", QStringLiteral(" Xsection"), true) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
+    SetResizeTimer(tiRefresh);
 }
-
-winCrossX::~winCrossX() = default;
 
 QLabel* winCrossX::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                          int colour, int points, int anchor, QWidget* parent) {
     QLabel* st = LayoutLabel(name, left, top, width, height, text, align, colour, points, anchor, parent);
-    controls_.push_back(st);
+    List(st);
     return st;
 }
 
@@ -234,7 +230,7 @@ void winCrossX::BuildControls() {
     stAreaTooBig =
         label("stAreaTooBig", 27, 579, 170, 20, "Underwater Area Too Big", 'L', kBlack, 13, A::Bottom);  // 102
     tiLocatorGraphic = new platform::qt::OneShotTimer(this, 1000, QStringLiteral("tiLocatorGraphic"));  // 103
-    controls_.push_back(tiLocatorGraphic);
+    List(tiLocatorGraphic);
     slArchFairCircle = static_cast<NoChangeSlider*>(slider(new NoChangeSlider(b), "slArchFairCircle", 862, 288, 96,
                                                            22, 1, 20, 0, 1, 20, A::Right));  // 104
     stArchFairCircle =
@@ -257,7 +253,7 @@ void winCrossX::BuildControls() {
     Rectangle1 = place(new QFrame(gbMultiple), "Rectangle1", 812, 664, 12, 12, A::None, gbMultiple);  // 119
     Rectangle1->setStyleSheet(QStringLiteral("background-color: #FF007F; border: 1px solid black;"));
     tiRefresh = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiRefresh"));  // 120
-    controls_.push_back(tiRefresh);
+    List(tiRefresh);
 
     // Hidden when made: the per-part colour legend, the file button, the speed
     // label and the rectangle.

@@ -21,17 +21,17 @@
 #include <vector>
 
 #include "app/gui/DesignWindow.h"
+#include "windows/location/LocationLabels.h"
 #include "windows/location/LocationPanelController.h"
 #include "drawing/CrossXDraw.h"
 #include "platform/Color.h"
 
 
-class winCrossX : public DesignWindow {
+class winCrossX : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
     winCrossX();
-    ~winCrossX() override;
 
     static constexpr int32_t kWindowCode = 4;
 
@@ -77,7 +77,6 @@ public:
     squColor* cnLocation = nullptr;
     Ef_PosIntCmMm* efLocation = nullptr;
     ArrowLimited* laLocation = nullptr;
-    QLabel* stLocationImp = nullptr;
     QSlider* sbSideSeamCp = nullptr;
     QSlider* sbSideWatCp = nullptr;
     QLabel* stSideShallow = nullptr;
@@ -121,27 +120,6 @@ public:
     squColor* cnRocker = nullptr;
     squColor* cnSideDeck = nullptr;
     QPushButton* pbEntire = nullptr;
-    QLabel* stWatWth = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
-    QLabel* stDeckHt = nullptr;
-    QLabel* stSeamHt = nullptr;
-    QLabel* stSeamWth = nullptr;
-    QLabel* stDraft = nullptr;
-    QLabel* stDraft_ = nullptr;
-    QLabel* stSeamHt_ = nullptr;
-    QLabel* stSeamWth_ = nullptr;
-    QLabel* stWatWth_ = nullptr;
-    QLabel* stDeckHt_ = nullptr;
-    QLabel* stDeckHtImp = nullptr;
-    QLabel* stSeamHtImp = nullptr;
-    QLabel* stSeamWthImp = nullptr;
-    QLabel* stWatWthImp = nullptr;
-    QLabel* stDraftImp = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     squColor* cnAreaTooBig = nullptr;
     QLabel* stAreaTooBig = nullptr;
     platform::qt::OneShotTimer* tiLocatorGraphic = nullptr;
@@ -163,8 +141,6 @@ public:
     QFrame* Rectangle1 = nullptr;
     platform::qt::OneShotTimer* tiRefresh = nullptr;
 
-    // Every control in the order it was made (timers included).
-    const std::vector<QObject*>& Controls() const { return controls_; }
 
     // What a Shift+Control push of Refresh does: the curve-of-areas window's
     // replaceable end of the program.
@@ -174,8 +150,6 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown() override;
-    void Resized() override;
 
     // ---- Drawing and readout methods ----
     void DrawElement(squColor* swatch);
@@ -339,7 +313,7 @@ private:
     template <class W>
     W* place(W* widget, const char* name, int left, int top, int width, int height, int anchor,
              QWidget* parent = nullptr) {
-        controls_.push_back(widget);
+        List(widget);
         return Place(widget, name, left, top, width, height, anchor, parent);
     }
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
@@ -366,5 +340,4 @@ private:
 
     CrossXDraw::Painter painter();
 
-    std::vector<QObject*> controls_;
 };

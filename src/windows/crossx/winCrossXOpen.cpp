@@ -117,13 +117,6 @@ void winCrossX::EnableMenuItems() {
     if (LocalChange) design().UM->totalVolumeUp2D = false;
 }
 
-bool winCrossX::KeyDown() {
-    if (platform::Svc().KeyDown(platform::KeyCode::Space)) pbRefresh->click();
-    return false;
-}
-
-void winCrossX::Resized() { tiRefresh->Start(); }
-
 void winCrossX::pbRefresh_Action() {
     platform::Services& svc = platform::Svc();
     if (svc.ShiftDown() && svc.ControlDown()) {

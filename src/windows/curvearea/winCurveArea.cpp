@@ -30,19 +30,14 @@ namespace {
 
 QFont layoutFont(int points, bool bold = false) { return ShellWindow::LayoutFont(points, bold); }
 
-using LayoutColours::kBlack;
-using LayoutColours::kGrey;
-using LayoutColours::kRed;
-using LayoutColours::textColour;
+using namespace LayoutColours;
 
 }  // namespace
 
-winCurveArea::winCurveArea() : DesignWindow("winCurveArea", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Curve of Areas"), false);
+winCurveArea::winCurveArea() : DesignWindow("winCurveArea", QStringLiteral("Curve of Areas"), false) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
 }
-
-winCurveArea::~winCurveArea() = default;
 
 QLabel* winCurveArea::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                             int colour, int points, bool bold, Anchor anchor, QWidget* parent) {
@@ -173,11 +168,7 @@ void winCurveArea::BuildControls() {
     cnLimit = swatch("cnLimit", 608, 410, nullptr);                                     // 66
     cbLimit = check("cbLimit", 632, 408, 125, 20, "Show Max Limit");                    // 67
     slLocation = Place(new QSlider(Qt::Horizontal, b), "slLocation", 435, 520, 200, 29, A::Bottom);  // 68
-    slLocation->setRange(0, 100);
-    slLocation->setValue(50);
-    slLocation->setSingleStep(1);
-    slLocation->setPageStep(10);
-    slLocation->setTracking(true);
+    LocationPanelController::SetUpSlider(*slLocation);
     cnLocation = swatch("cnLocation", 484, 490, nullptr);                               // 69
     efLocation = field(new Ef_PosIntCmMm(b), "efLocation", 506, 487, 46, 22);           // 70
     laLocation = arrows("laLocation", 561, 487);                                        // 71

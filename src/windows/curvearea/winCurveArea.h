@@ -28,17 +28,17 @@
 #include <vector>
 
 #include "app/gui/DesignWindow.h"
+#include "windows/location/LocationLabels.h"
 #include "windows/location/LocationPanelController.h"
 #include "platform/Color.h"
 
 class QMenuBar;
 
-class winCurveArea : public DesignWindow {
+class winCurveArea : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
     winCurveArea();
-    ~winCurveArea() override;
 
     static constexpr int32_t kWindowCode = 1;
 
@@ -138,29 +138,7 @@ public:
     squColor* cnLocation = nullptr;
     Ef_PosIntCmMm* efLocation = nullptr;
     ArrowLimited* laLocation = nullptr;
-    QLabel* stLocationImp = nullptr;
     QSlider* slLocation = nullptr;
-    QLabel* stDeckHt = nullptr;
-    QLabel* stDeckHt_ = nullptr;
-    QLabel* stDeckHtImp = nullptr;
-    QLabel* stSeamHt = nullptr;
-    QLabel* stSeamHt_ = nullptr;
-    QLabel* stSeamHtImp = nullptr;
-    QLabel* stSeamWth = nullptr;
-    QLabel* stSeamWth_ = nullptr;
-    QLabel* stSeamWthImp = nullptr;
-    QLabel* stWatWth = nullptr;
-    QLabel* stWatWth_ = nullptr;
-    QLabel* stWatWthImp = nullptr;
-    QLabel* stDraft = nullptr;
-    QLabel* stDraft_ = nullptr;
-    QLabel* stDraftImp = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     QLabel* stAreaShortfall = nullptr;  // which sections cannot hold their area
     IsotropicCanvas* cnCA_XS = nullptr;
 

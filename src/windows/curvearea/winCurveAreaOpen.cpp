@@ -125,7 +125,7 @@ void winCurveArea::EnableMenuItems() {
 }
 
 bool winCurveArea::KeyDown() {
-    if (platform::Svc().KeyDown(platform::KeyCode::Space)) pbRefresh->click();
+    DesignWindow::KeyDown();
     if (platform::Svc().KeyDown(platform::KeyCode::Tab)) SetFocus();
     return false;
 }

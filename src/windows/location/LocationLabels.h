@@ -1,8 +1,10 @@
 #pragma once
-// The readouts of the location panel and their imperial echoes, as one group of
-// a window's labels: the seven metric readouts of the design's Location and the
-// echoes beside them and beside the location field. A window that lacks one of
-// the labels leaves it null and it is skipped.
+// The labels of the location panel, as one group of a window's labels: the
+// seven metric readouts of the design's Location, the imperial echoes beside
+// them and beside the location field, and the rows' captions. The windows that
+// show the panel, or some rows of it, take the group as a base under the names
+// their layouts give the labels; a window that lacks one of the labels leaves
+// it null and it is skipped.
 #include <cstdint>
 
 class QLabel;
@@ -26,13 +28,16 @@ struct LocationLabels {
     QLabel* stUnderwaterAreaImp = nullptr;
     QLabel* stWetSurImp = nullptr;
 
-    // A window's labels of the panel by the names the layouts give them.
-    template <class Window>
-    static LocationLabels Of(const Window& w) {
-        return {w.stDeckHt_,    w.stDraft_,      w.stWatWth_,    w.stSeamWth_,   w.stSeamHt_,
-                w.stUnderwaterArea_, w.stWetSur_, w.stLocationImp, w.stDeckHtImp, w.stSeamHtImp,
-                w.stSeamWthImp, w.stWatWthImp,   w.stDraftImp,   w.stUnderwaterAreaImp, w.stWetSurImp};
-    }
+    QLabel* stDeckHt = nullptr;
+    QLabel* stSeamHt = nullptr;
+    QLabel* stSeamWth = nullptr;
+    QLabel* stWatWth = nullptr;
+    QLabel* stDraft = nullptr;
+    QLabel* stUnderwaterArea = nullptr;
+    QLabel* stWetSur = nullptr;
+
+    // The labels of a window that takes the group as its base.
+    static LocationLabels Of(const LocationLabels& window) { return window; }
 
     // The seven readouts from the display strings of loc.
     void ShowReadouts(const Location& loc) const;

@@ -1,5 +1,6 @@
 #include "windows/location/LocationPanelController.h"
 
+#include <QSlider>
 #include <algorithm>
 #include <iterator>
 
@@ -57,4 +58,12 @@ bool LocationPanelController::RefitSectionCanvas(const Kayak& k, cnIsotropic& xs
     LocationPanel::DimensionSectionCanvas(k, xs, margin);
     const int32_t after[] = {xs.xMin, xs.xMax, xs.yMin, xs.yMax};
     return !std::equal(std::begin(before), std::end(before), std::begin(after));
+}
+
+void LocationPanelController::SetUpSlider(QSlider& slider) {
+    slider.setRange(0, 100);
+    slider.setValue(50);
+    slider.setSingleStep(1);
+    slider.setPageStep(10);
+    slider.setTracking(true);
 }

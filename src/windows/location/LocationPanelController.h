@@ -10,6 +10,7 @@
 #include "windows/location/LocationLabels.h"
 
 class ArrowLimited;
+class QSlider;
 class cnIsotropic;
 class Ef_PosIntCmMm;
 class Kayak;
@@ -48,6 +49,10 @@ public:
     static bool RefitSectionCanvas(const Kayak& k, cnIsotropic& xs, int32_t margin);
 
     const LocationLabels& Labels() const { return labels_; }
+
+    // The panel's location slider as the windows make it: 0 to 100 by 1 and
+    // by 10, at the middle, following the drag.
+    static void SetUpSlider(QSlider& slider);
 
 private:
     Ef_PosIntCmMm* field_ = nullptr;

@@ -29,8 +29,6 @@ public:
     ~winOutput() override;
 
     static constexpr int32_t kWindowCode = 14;
-    static constexpr int32_t kWidth = 1020;
-    static constexpr int32_t kHeight = 722;
 
     // Registers the window's accessor with the shell, which enables File > Output.
     static void Register();

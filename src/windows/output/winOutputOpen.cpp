@@ -62,7 +62,7 @@ void winOutput::Open() {
     DL = "\t";
     numLoc = 1;
     aiLoc.assign(2, 0);
-    SetBodySize(kWidth, kHeight);
+    SetBodySize(kDesignWidth, kDesignHeight);
     move(1, 44);
     k.UM->UpdateIfNecessary("allXS");
     TheDXF = std::make_unique<DXF>();

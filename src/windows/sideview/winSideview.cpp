@@ -32,23 +32,15 @@
 #include "model/curves/SideviewEditing.h"
 #include "windows/sideview/winSideview.h"
 
-namespace {
+using namespace LayoutColours;
 
-using LayoutColours::kBlack;
-using LayoutColours::kGrey;
-using LayoutColours::kRed;
-using LayoutColours::textColour;
-
-}  // namespace
-
-winSideview::winSideview() : DesignWindow("winSideview", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Sideview"), false);
+winSideview::winSideview() : DesignWindow("winSideview", QStringLiteral("Sideview"), false) {
     MakeWindow();
+    SetRefreshButton(pbRefresh);
+    SetResizeTimer(tiRefresh);
     // The only timer made running: the section a moment after the window is built.
     tiDrawXS->Start();
 }
-
-winSideview::~winSideview() = default;
 
 void winSideview::BuildControls() {
     using A = Anchor;
@@ -246,11 +238,7 @@ void winSideview::BuildControls() {
     stWatWth = LayoutLabel("stWatWth", 440, 606, 100, 20, "Waterline Width", 'R', kBlack, 12, A::Bottom);
     stUnderwaterArea = LayoutLabel("stUnderwaterArea", 425, 646, 115, 20, "Underwater Area", 'R', kBlack, 12, A::Bottom);
     slLocation = Place(new NoChangeSlider(b), "slLocation", 435, 520, 200, 29, A::Bottom);
-    slLocation->setRange(0, 100);
-    slLocation->setValue(50);
-    slLocation->setSingleStep(1);
-    slLocation->setPageStep(10);
-    slLocation->setTracking(true);
+    LocationPanelController::SetUpSlider(*slLocation);
 
     // ---- Third step: the location panel and the timers ----
     cnLocation = swatch("cnLocation", 484, 490, &Palette::colorLocation);

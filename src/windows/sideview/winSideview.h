@@ -31,7 +31,6 @@ class winSideview : public DesignWindow {
 
 public:
     winSideview();
-    ~winSideview() override;
 
     static constexpr int32_t kWindowCode = 3;
 
@@ -186,8 +185,6 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
-    bool KeyDown() override;
-    void Resized() override;
     void PaletteRestored() override;
 
     // ---- The window's methods ----

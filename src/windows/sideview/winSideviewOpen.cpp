@@ -106,13 +106,6 @@ std::vector<int32_t> winSideview::TrackedValues() const {
             sv.iLocLowRk, sv.iSeamHtLow, sv.iLocSeamHtLow, sv.iSeamHtBow, sv.iSeamHtStern};
 }
 
-bool winSideview::KeyDown() {
-    if (platform::Svc().KeyDown(platform::KeyCode::Space)) pbRefresh->click();
-    return false;
-}
-
-void winSideview::Resized() { tiRefresh->Start(); }
-
 void winSideview::TitleMessage(const std::string& text, int32_t seconds) { ShowTitleNote(tiTitleMessage, text, seconds); }
 
 void winSideview::tiTitleMessage_Action() { SetNormalTitle(); }

@@ -31,12 +31,10 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/SingleInstance.h"
 
-winSlice::winSlice() : DesignWindow("winSlice", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Slice"), true);
+winSlice::winSlice() : DesignWindow("winSlice", QStringLiteral("Slice"), true) {
     MakeWindow();
+    SetResizeTimer(tiRefresh);
 }
-
-winSlice::~winSlice() = default;
 
 // ---- Layout ----
 
@@ -75,7 +73,7 @@ squColor* winSlice::swatch(const char* name, int left, int top, int anchors, boo
 platform::qt::OneShotTimer* winSlice::timer(const char* name, int periodMs) {
     auto* t = new platform::qt::OneShotTimer(this, periodMs, QString::fromLatin1(name));
     t->setObjectName(QString::fromLatin1(name));
-    controls_.push_back(t);
+    List(t);
     return t;
 }
 
@@ -234,8 +232,6 @@ void winSlice::Open() {
 }
 
 void winSlice::Activate() { design().XG->UpdateAllXS(); }
-
-void winSlice::Resized() { tiRefresh->Start(); }
 
 
 // ---- Drawing ----

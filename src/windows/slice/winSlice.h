@@ -21,7 +21,6 @@ class winSlice : public DesignWindow {
 
 public:
     winSlice();
-    ~winSlice() override;
 
     static constexpr int32_t kWindowCode = 13;
 
@@ -79,13 +78,10 @@ public:
     NoChangePopUp* puColorsSag = nullptr;
     platform::qt::OneShotTimer* tiRefresh = nullptr;
 
-    // Every control in the order it was made (timers included).
-    const std::vector<QObject*>& Controls() const { return controls_; }
 
     // ---- Window events ----
     void Open() override;
     void Activate() override;
-    void Resized() override;
 
     // ---- Slice operations ----
     void RefreshDimensionDeck();
@@ -128,7 +124,7 @@ private:
     // Placed as the frame places it, and listed in the order of making.
     template <class W>
     W* place(W* widget, const char* name, int left, int top, int width, int height, int anchors) {
-        controls_.push_back(widget);
+        List(widget);
         return Place(widget, name, left, top, width, height, anchors);
     }
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, Qt::Alignment align,
@@ -140,5 +136,4 @@ private:
     void schemeChosen(int32_t view, NoChangePopUp* menu, int32_t& memory);
 
 
-    std::vector<QObject*> controls_;
 };

@@ -35,12 +35,10 @@ void winStable::BecomeAvailable() {
     OpenedBy<winStable>("VisualizeStable");
 }
 
-winStable::winStable() : DesignWindow("winStable", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("Stable"), false);
+winStable::winStable() : DesignWindow("winStable", QStringLiteral("Stable"), false) {
     MakeWindow();
+    SetResizeTimer(tiRefresh);
 }
-
-winStable::~winStable() = default;
 
 QLabel* winStable::label(const char* name, int left, int top, int width, int height, const char* text, char align,
                          int r, int g, int b, int points, Anchor anchor) {
@@ -306,6 +304,4 @@ bool winStable::eventFilter(QObject* watched, QEvent* event) {
         platform::qt::GuardedCall(this, "stDesignWt_MouseDown", [this] { stDesignWt_MouseDown(); });
     return DesignWindow::eventFilter(watched, event);
 }
-
-void winStable::Resized() { tiRefresh->Start(); }
 

@@ -26,7 +26,6 @@ class winStable : public DesignWindow {
 
 public:
     winStable();
-    ~winStable() override;
 
     static constexpr int32_t kWindowCode = 51;
 
@@ -130,7 +129,6 @@ public:
     void Open() override;
     void Activate() override;
     void Close() override;
-    void Resized() override;
 
     // ---- The window's operations ----
     void DrawCG();

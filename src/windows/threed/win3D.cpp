@@ -30,8 +30,7 @@ constexpr int kPageLeft = 802 + 1;
 constexpr int kPageTop = 4 + 26;
 }  // namespace
 
-win3D::win3D() : DesignWindow("win3D", QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(QStringLiteral("3D"), false);
+win3D::win3D() : DesignWindow("win3D", QStringLiteral("3D"), false) {
     MakeWindow();
     tiWaitUntilWindow->Start();
 }

@@ -16,24 +16,6 @@
 
 std::function<int64_t()> winWelcome::TickSource = [] { return platform::Clock::Ticks(); };
 
-namespace {
-
-QLabel* title(QWidget* body, const char* name, const QString& text, int left, int top, int width, int height,
-              int points, bool bold, const QColor& colour) {
-    auto* label = new QLabel(text, body);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, top, width, height);
-    label->setFont(ShellWindow::LayoutFont(points, bold));
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
-}  // namespace
-
 winWelcome::winWelcome() : ShellWindow("winWelcome") {
     setWindowTitle(QStringLiteral("Strakeon Pro"));
     SetBodySize(800, 575);
@@ -42,10 +24,10 @@ winWelcome::winWelcome() : ShellWindow("winWelcome") {
     cnBackdrop->setGeometry(0, 0, 800, 575);
     cnBackdrop->setPixmap(QPixmap::fromImage(WelcomeBackdrop::Picture(QSize(800, 575))));
     cnBackdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
-    stProgramName = title(Body(), "stProgramName", QStringLiteral("StrakeonPro"), 408, 22, 300, 20, 18, true,
-                          QColor(0, 0, 255));
-    stKayakDesign = title(Body(), "stKayakDesign", QStringLiteral("Kayak Design Software"), 416, 74, 300, 20, 13,
-                          false, Qt::black);
+    stProgramName = StillText(Body(), "stProgramName", QStringLiteral("StrakeonPro"), QRect(408, 22, 300, 20), 18,
+                              true, QColor(0, 0, 255), Qt::AlignCenter);
+    stKayakDesign = StillText(Body(), "stKayakDesign", QStringLiteral("Kayak Design Software"),
+                              QRect(416, 74, 300, 20), 13, false, Qt::black, Qt::AlignCenter);
     tiStartCalc = new platform::qt::OneShotTimer(this, 10, QStringLiteral("tiStartCalc"));
     tiLeave = new platform::qt::OneShotTimer(this, 1000, QStringLiteral("tiLeave"));
     connect(tiStartCalc, &platform::qt::OneShotTimer::Action, this, &winWelcome::tiStartCalc_Action);

@@ -23,6 +23,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/SingleInstance.h"
+#include "windows/location/LocationPanelController.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ QFrame* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) 
 
 }  // namespace
 
-winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kWidth, kHeight)) {
+winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kDesignWidth, kDesignHeight)) {
     setWindowTitle(QStringLiteral("Wetted Surface"));
-    SetBodySize(kWidth, kHeight);
+    SetBodySize(kDesignWidth, kDesignHeight);
     setFocusPolicy(Qt::StrongFocus);
     BuildControls();
     ConnectHandlers();
@@ -59,8 +60,6 @@ winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kW
         Open();
     });
 }
-
-winWettedSurface::~winWettedSurface() = default;
 
 QLabel* winWettedSurface::label(const char* name, int left, int top, int width, int height, const char* t,
                                 char align, int r, int g, int b) {
@@ -114,11 +113,7 @@ void winWettedSurface::BuildControls() {
                                    "Wetted Surface of Hemi Circle (Minimum Possible)", 'L', 255, 0, 0);
     slLocation = new NoChangeSlider(b);
     place(slLocation, "slLocation", 12, 601, 213, 30);
-    slLocation->setRange(0, 100);
-    slLocation->setValue(50);
-    slLocation->setSingleStep(1);
-    slLocation->setPageStep(10);
-    slLocation->setTracking(true);
+    LocationPanelController::SetUpSlider(*slLocation);
     laLocation = new ArrowLimited(b);
     place(laLocation, "laLocation", 138, 573, 13, 23);
     stLocationImp = label("stLocationImp", 157, 574, 46, 20, "LocationImp", 'L', 127, 127, 127);

@@ -14,18 +14,16 @@
 #include <string>
 
 #include "app/gui/DesignWindow.h"
+#include "windows/location/LocationLabels.h"
 #include "platform/Color.h"
 
-class winWettedSurface : public DesignWindow {
+class winWettedSurface : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
     winWettedSurface();
-    ~winWettedSurface() override;
 
     static constexpr int32_t kWindowCode = 14;
-    static constexpr int32_t kWidth = 1020;
-    static constexpr int32_t kHeight = 722;
 
     // Makes Tool > Wetted Surface open this window.
     static void Register();
@@ -39,7 +37,6 @@ public:
     QLabel* stHemisphereWetSurface = nullptr;
     NoChangeSlider* slLocation = nullptr;
     ArrowLimited* laLocation = nullptr;
-    QLabel* stLocationImp = nullptr;
     IsotropicCanvas* cnWetXS = nullptr;
     IsotropicCanvas* cnLocate = nullptr;
     QRadioButton* ArbBirdLoc = nullptr;
@@ -47,12 +44,6 @@ public:
     platform::qt::OneShotTimer* tiLocatorGraphic = nullptr;
     QLabel* stLocation = nullptr;
     squColor* cnLocation = nullptr;
-    QLabel* stUnderwaterArea = nullptr;
-    QLabel* stUnderwaterArea_ = nullptr;
-    QLabel* stUnderwaterAreaImp = nullptr;
-    QLabel* stWetSur = nullptr;
-    QLabel* stWetSur_ = nullptr;
-    QLabel* stWetSurImp = nullptr;
     squColor* cnBirdSeam = nullptr;
     squColor* cnBirdWater = nullptr;
     squColor* cnSideSeam = nullptr;
