@@ -12,15 +12,21 @@ constexpr int32_t kOne = 65536;  // 1.0 in 16.16
 int32_t floorToInt(int32_t fp) { return fp >> 16; }
 
 // Sets `count` pixels from `p` on, eight at a time: a span of a filled section
-// is some fifty pixels, and the compiler leaves a plain loop unvectorised.
+// is some fifty pixels, and the compiler leaves a plain loop unvectorised. A
+// span of eight or more ends with eight that overlap the last ones set.
 void fillSpan(uint32_t* p, int32_t count, uint32_t pixel) {
     const uint64_t two = (uint64_t{pixel} << 32) | pixel;
     const uint64_t eight[4] = {two, two, two, two};
-    for (; count >= 8; count -= 8, p += 8) std::memcpy(p, eight, sizeof eight);
+    if (count >= 8) {
+        uint32_t* const last = p + count - 8;
+        for (; p < last; p += 8) std::memcpy(p, eight, sizeof eight);
+        std::memcpy(last, eight, sizeof eight);
+        return;
+    }
     if (count >= 4) {
         std::memcpy(p, eight, sizeof eight / 2);
-        count -= 4;
-        p += 4;
+        std::memcpy(p + count - 4, eight, sizeof eight / 2);
+        return;
     }
     for (; count > 0; --count) *p++ = pixel;
 }
@@ -167,21 +173,25 @@ void SpanRasterizer::scan(const Target& target, uint32_t pixel) {
     // Each row's start has moved on to the next row's: row r's crossings run
     // from start[r - 1] (0 for the first row) to start[r].
     int32_t first = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const int32_t end = start[r];
+    uint32_t* row = target.bits + static_cast<std::ptrdiff_t>(top_) * target.stride;
+    for (std::size_t r = 0; r < rows; ++r, row += target.stride) {
         int32_t* const c = column + first;
-        const int32_t n = end - first;
-        first = end;
-        if (n < 2) continue;
+        const int32_t n = start[r] - first;
+        first = start[r];
+        // Clipping keeps crossings within 0..width; the bounds guard the buffer all the same.
+        if (n == 2) {  // nearly every row of a section
+            const int32_t a = std::clamp(std::min(c[0], c[1]), 0, target.width);
+            const int32_t b = std::clamp(std::max(c[0], c[1]), 0, target.width);
+            if (b > a) fillSpan(row + a, b - a, pixel);
+            continue;
+        }
         for (int32_t i = 1; i < n; ++i) {
             const int32_t v = c[i];
             int32_t j = i;
             for (; j > 0 && v < c[j - 1]; --j) c[j] = c[j - 1];
             c[j] = v;
         }
-        uint32_t* const row = target.bits + static_cast<std::ptrdiff_t>(top_ + static_cast<int32_t>(r)) * target.stride;
         for (int32_t i = 0; i + 1 < n; i += 2) {
-            // Clipping keeps crossings within 0..width; the bounds guard the buffer all the same.
             const int32_t a = std::clamp(c[i], 0, target.width), b = std::clamp(c[i + 1], 0, target.width);
             if (b > a) fillSpan(row + a, b - a, pixel);
         }
