@@ -118,6 +118,16 @@ void QtGraphics::fillClipped(int64_t left, int64_t top, int64_t width, int64_t h
 }
 
 void QtGraphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // The 3D view's short one-pixel segments, on pixels already at hand, set
+    // here without a call per step of the way.
+    const SpanRasterizer::Target& t = direct_;
+    if (penWidth_ == 1 && t.bits && x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 < t.width && x2 < t.width &&
+        y1 < t.height && y2 < t.height && image_.isDetached()) {
+        const QRgb c = directPixel();
+        RasterShapes::CosmeticLine(x1, y1, x2, y2, [&](int32_t x, int32_t y) { t.bits[y * t.stride + x] = c; });
+        changed();
+        return;
+    }
     if (image_.isNull()) return;  // a canvas of no size
     if (penWidth_ > 1)
         wideLine(x1, y1, x2, y2);

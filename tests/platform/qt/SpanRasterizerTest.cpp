@@ -237,3 +237,49 @@ std::string BatchName(const ::testing::TestParamInfo<Batch>& info) {
 INSTANTIATE_TEST_SUITE_P(SpanRasterizer, PolygonFill, ::testing::ValuesIn(kBatches), BatchName);
 
 }  // namespace
+
+namespace {
+
+// Through the canvas as the 3D view draws: fills and polylines in turn, in
+// changing colours, on and off the image and beyond the rasteriser's limit
+// (which the painter fills), against the painter drawing the same.
+TEST(QtGraphicsFill, MixedFillsAndPolylinesAreThePaintersPixels) {
+    const int w = 101, h = 67;
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage ours(w, h, format), theirs(w, h, format);
+        ours.fill(Qt::white);
+        theirs.fill(Qt::white);
+        Random r{99};
+        {
+            platform::qt::QtGraphics g(ours);
+            QPainter p(&theirs);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            for (int n = 0; n < 1500; ++n) {
+                const QRgb c = Shade(static_cast<size_t>(n));
+                g.SetColor(platform::Color::RGB(qRed(c), qGreen(c), qBlue(c)));
+                const int reach = r.Next(0, 9) == 0 ? 2 * kFar : r.Next(0, 3) == 0 ? 40 : 0;
+                Polygon poly = Scatter(r, r.Next(2, 14), -reach, -reach, w - 1 + reach, h - 1 + reach);
+                if (r.Next(0, 1)) {
+                    std::vector<int32_t> points{0};
+                    points.insert(points.end(), poly.begin(), poly.end());
+                    g.FillPolygon(points);
+                    if (poly.size() >= 6) {
+                        p.setPen(Qt::NoPen);
+                        p.setBrush(QColor(c));
+                        p.drawPolygon(ToQPolygon(poly));
+                    }
+                } else {
+                    p.setPen(QPen(QColor(c), 0));
+                    p.setBrush(Qt::NoBrush);
+                    for (size_t i = 0; i + 3 < poly.size(); i += 2) {
+                        g.DrawLine(poly[i], poly[i + 1], poly[i + 2], poly[i + 3]);
+                        p.drawLine(QPoint(poly[i], poly[i + 1]), QPoint(poly[i + 2], poly[i + 3]));
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(ours == theirs) << "format " << format;
+    }
+}
+
+}  // namespace
