@@ -93,4 +93,11 @@ void Kayak::LocationConsistant() {
     // The profile's own copy of the length, before RedundantUpdate refreshes it.
     SV->aiDeckLocHt.removeTooBigValue(SV->iLen - 10);
     RedundantUpdate();
+    // The rocker as every later search, and reopening the saved design, finds it:
+    // a steep end is lowered here as far as it must be, not one step per pass.
+    // The check still ends with the runs unknown; the next draft takes the
+    // settled runs again.
+    SV->SettleRockerRuns();
+    SV->iStartBowMultiplyDelta = -1;
+    SV->iStartSternMultiplyDelta = -1;
 }

@@ -223,15 +223,29 @@ TEST_F(SideviewWindow, ASteepRockerIsLoweredOnceNotAtEveryMenuUse) {
     k.RedundantUpdate();
     winSideview& w = OpenWindow();
     k.SV->rDraftAtPoint(800);
-    EXPECT_EQ(k.SV->iRb, 40);  // the window's first look lowered it once
-    // One edit of a value the search reads: the runs are found anew, as opening
-    // the saved design finds them, and the still too steep end lowers once more.
+    EXPECT_EQ(k.SV->iRb, 40);  // the window's first look searched once
+    // One edit of a value the search reads: the menu use after it settles the
+    // runs as opening the saved design finds them, and keeps them through
+    // every later menu use.
     Enter(w.efRmb, "141");
+    w.EnableMenuItems();
+    k.SV->rDraftAtPoint(800);
+    const int32_t settled = k.SV->iRb;
+    const int32_t step = k.SV->iStartBowMultiplyDelta;
     for (int i = 0; i < 10; ++i) {
         w.EnableMenuItems();
         k.SV->rDraftAtPoint(800);
     }
-    EXPECT_EQ(k.SV->iRb, 32);
+    EXPECT_EQ(k.SV->iRb, settled);
+    EXPECT_EQ(k.SV->iStartBowMultiplyDelta, step);
+    // The field and its arrows show the exponent the design now holds.
+    EXPECT_EQ(Text(w.efRb), std::to_string(settled));
+    EXPECT_EQ(w.laRb->Value, settled);
+    Sideview fresh = *k.SV;
+    fresh.ForgetRockerRuns();
+    fresh.DetermineStartEndAngleRocker();
+    EXPECT_EQ(fresh.iRb, settled);
+    EXPECT_EQ(fresh.iStartBowMultiplyDelta, step);
     EXPECT_TRUE(w.LocalChange);
 }
 
