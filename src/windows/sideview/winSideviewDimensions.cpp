@@ -197,6 +197,8 @@ void winSideview::efLocLowRk_TellWindowLostFocus() {
         sv.DrawRockerIso(Profile(), cnRocker->MyColor);
         cnRocker->Showing = true;
         design().UM->ItemChanged("iLocLowRk");
+        // The centre of lateral area moves with the keel; its readout follows.
+        RefreshAfterChange();
         tiDrawXS->Start();
     }
     efLocLowRk->OK_Promulgate();

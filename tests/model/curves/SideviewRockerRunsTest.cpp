@@ -280,3 +280,34 @@ TEST_F(SideviewRockerRuns, TheSessionHoldsTheRunsAFreshSearchOfItsFileFinds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SideviewRockerRuns, AnExponentTheConsistencyPassLowersMakesWhatWasBuiltOnTheKeelStale) {
+    // The sections and the centre of lateral area were built on the keel of the
+    // first search (iRb 40); the pass lowers it to 26, so they must be built again.
+    Kayak& k = K();
+    k.iEnter = 600;
+    k.SV->iLocLowRk = 1000;
+    k.SV->iSeamHtBow = 300;
+    k.SV->iDft = 200;
+    k.SV->iRb = 50;
+    k.RedundantUpdate();
+    k.XG->UpdateAllXS();
+    k.UM->UpdateIfNecessary("CLA");
+    ASSERT_EQ(k.SV->iRb, 40);
+    ASSERT_TRUE(k.UM->allXS_Up2D);
+    ASSERT_TRUE(k.UM->CLA_Up2D);
+    k.LocationConsistant();
+    EXPECT_EQ(k.SV->iRb, 26);
+    EXPECT_FALSE(k.UM->allXS_Up2D);
+    EXPECT_FALSE(k.UM->CLA_Up2D);
+    // Settled: the next pass changes nothing and keeps what was built again.
+    k.XG->UpdateAllXS();
+    k.UM->UpdateIfNecessary("CLA");
+    k.LocationConsistant();
+    EXPECT_TRUE(k.UM->allXS_Up2D);
+    EXPECT_TRUE(k.UM->CLA_Up2D);
+}
+
+}  // namespace

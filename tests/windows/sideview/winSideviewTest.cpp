@@ -2,6 +2,8 @@
 // profile canvas and its click, the location panel after length changes, the
 // draft, seam-height and exponent fields, the length, entry and exit fields,
 // the readouts and their echoes, and the change tracking.
+#include <functional>
+
 #include "app/gui/AppGui.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/SideviewEditing.h"
@@ -388,3 +390,48 @@ TEST_F(SideviewWindow, AtTheLargestSizeTheProfileAndSectionStretch) {
 }
 
 }  // namespace
+
+TEST_F(SideviewWindow, TheCentreOfLateralAreaFollowsEveryKeelEdit) {
+    // Fault guarded: after a deepest-point or draft edit the readout kept the
+    // centre of the keel before the edit, while the same design reopened showed
+    // the keel's own. A draft alone scales the keel's depths nearly alike, so
+    // its centre need not move; the deepest point's must.
+    struct Edit {
+        const char* what;
+        std::function<void(winSideview&)> apply;
+        bool moves;
+    };
+    const Edit edits[] = {
+        {"deepest point typed", [this](winSideview& w) { Enter(w.efLocLowRk, "150"); }, true},
+        {"deepest point typed, then draft typed",
+         [this](winSideview& w) {
+             Enter(w.efLocLowRk, "350");
+             Enter(w.efDraft, "30");
+         },
+         true},
+        {"draft stepped",
+         [](winSideview& w) {
+             w.laDraft->Value = w.efDraft->value + 50;
+             w.laDraft_click();
+         },
+         false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        CloseWindow();
+        App::Get().Open();
+        K().XG->UpdateAllXS();
+        winSideview& w = OpenWindow();
+        const std::string before = Text(w.stCLA_);
+        e.apply(w);
+        // The centre worked out again from a clean slate.
+        Kayak& k = K();
+        k.UM->CLA_Up2D = false;
+        k.UM->UpdateIfNecessary("CLA");
+        const std::string fresh = platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0");
+        if (e.moves) {
+            EXPECT_NE(fresh, before);
+        }
+        EXPECT_EQ(Text(w.stCLA_), fresh);
+    }
+}
