@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "drawing/cnIsotropic.h"
-#include "model/curves/MathMethods.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
 #include "visual/PolarKayak.h"
@@ -26,6 +26,7 @@ void PolarShape::rawXY_to_rawTiltXY(int32_t tilt) {
     if (tilt == 0 || tilt == rawTiltDeg) return;
     try {
         const double t = tilt * kDegToRad;
+        const double cosT = std::cos(t), sinT = std::sin(t);
         const int32_t n = rawXY.ar1.Count();
         rawTiltXY.myRedim(2 * n - 1);
         auto turn = [&](double x, double y, double r, float& xo, float& yo) {
@@ -34,10 +35,16 @@ void PolarShape::rawXY_to_rawTiltXY(int32_t tilt) {
                 yo = 0;
                 return;
             }
-            double x2 = 0, y2 = 0;
-            MathMethods::OnCircleTwoPoint_PassRad(x, y, r, t, x2, y2);
-            xo = static_cast<float>(x2);
-            yo = static_cast<float>(y2);
+            // MathMethods::OnCircleTwoPoint_PassRad step for step, with the
+            // angle's cosine and sine taken once for the whole station.
+            if (r == 0) {
+                xo = static_cast<float>(x);
+                yo = static_cast<float>(y);
+                return;
+            }
+            const double k = r * cosT, s = r * sinT;
+            xo = static_cast<float>((k * x - s * y) / r);
+            yo = static_cast<float>((k * y + s * x) / r);
         };
         for (int32_t i = 0; i < n; ++i) {
             turn(rawXY.ar1[i], rawXY.ar2[i], rawXY.ar3[i], rawTiltXY.ar1[i], rawTiltXY.ar2[i]);
@@ -145,26 +152,45 @@ void PolarShape::GetSeamJunction(float& xLeft, float& yLeft, float& xRight, floa
 
 void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t longitude) const {
     try {
-        platform::DoubleArray poly;
         const int32_t n = ppXY.ar1.Count() / 2;
         const int32_t lastRight = ppXY.ar1.UBound();
         const bool wet = eWaterLeft != -1;
         const bool leftFirst = longitude >= 1 && longitude <= 179;
+        platform::Graphics& g = canvas.Graphics();
+        // Every row is a vertex of a fill and an end of two segments: placed once.
+        const int32_t rows = ppXY.ar1.Count();
+        std::vector<int32_t> px(static_cast<size_t>(rows)), py(static_cast<size_t>(rows));
+        std::vector<char> placed(static_cast<size_t>(rows));
+        for (int32_t r = 0; r < rows; ++r) {
+            const auto i = static_cast<size_t>(r);
+            placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], px[i], py[i]);
+        }
+        int32_t waterX = 0, waterY = 0, seamX = 0, seamY = 0;
+        const bool waterPlaced = canvas.ToPixel(xSphereMidWater, ySphereMidWater, waterX, waterY);
+        const bool seamPlaced = canvas.ToPixel(xSphereMidSeam, ySphereMidSeam, seamX, seamY);
+        // A fill in whole pixels, as the canvas's filled polygon places it: the
+        // colour set whether or not it is drawn, and a polygon with a vertex
+        // that is not a number left out.
+        std::vector<int32_t> poly;
         auto fill = [&](int32_t from, int32_t to, bool midWaterFirst, bool midWaterLast, bool midSeamLast,
                         platform::Color colour) {
-            const int32_t vertices = (to - from + 1) + (midWaterFirst ? 1 : 0) + (midWaterLast ? 1 : 0) +
-                                     (midSeamLast ? 1 : 0);
-            poly.Redim(2 * vertices);
-            int32_t k = 1;
-            auto add = [&](double x, double y) {
-                poly[k++] = x;
-                poly[k++] = y;
+            if (to < from - 1) throw std::out_of_range("fill rows");
+            poly.assign(1, 0);  // element 0 is unused
+            bool valid = true;
+            auto add = [&](int32_t x, int32_t y, bool ok) {
+                poly.push_back(x);
+                poly.push_back(y);
+                valid = valid && ok;
             };
-            if (midWaterFirst) add(xSphereMidWater, ySphereMidWater);
-            for (int32_t r = from; r <= to; ++r) add(ppXY.ar1[r], ppXY.ar2[r]);
-            if (midWaterLast) add(xSphereMidWater, ySphereMidWater);
-            if (midSeamLast) add(xSphereMidSeam, ySphereMidSeam);
-            canvas.DrawFillPolyOneArray(poly, colour);
+            if (midWaterFirst) add(waterX, waterY, waterPlaced);
+            for (int32_t r = from; r <= to; ++r) {
+                const auto i = static_cast<size_t>(r);
+                add(px.at(i), py.at(i), placed.at(i) != 0);
+            }
+            if (midWaterLast) add(waterX, waterY, waterPlaced);
+            if (midSeamLast) add(seamX, seamY, seamPlaced);
+            g.SetColor(colour);
+            if (valid) g.FillPolygon(poly);
         };
         if (what.HullFill && wet) {
             fill(n, eWaterRight, false, true, false, cHullFillRight);
@@ -182,15 +208,6 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
         if (what.DeckFill) {
             fill(eSeamRight, lastRight, false, false, true, cDeckFillRight);
             fill(eSeamLeft, n - 1, false, false, true, cDeckFillLeft);
-        }
-        platform::Graphics& g = canvas.Graphics();
-        // Every row is an end of two segments: placed once, not once per segment.
-        const int32_t rows = ppXY.ar1.Count();
-        std::vector<int32_t> px(static_cast<size_t>(rows)), py(static_cast<size_t>(rows));
-        std::vector<char> placed(static_cast<size_t>(rows));
-        for (int32_t r = 0; r < rows; ++r) {
-            const auto i = static_cast<size_t>(r);
-            placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], px[i], py[i]);
         }
         auto line = [&](int32_t a, int32_t b) {
             const auto i = static_cast<size_t>(a), j = static_cast<size_t>(b);

@@ -53,6 +53,7 @@ void QtGraphics::End() { end(); }
 
 void QtGraphics::end() const {
     if (painter_ && painter_->isActive()) painter_->end();
+    direct_ = {};  // the image may be read, copied or replaced now
 }
 
 QPainter& QtGraphics::begun() {
@@ -117,6 +118,16 @@ void QtGraphics::fillClipped(int64_t left, int64_t top, int64_t width, int64_t h
 }
 
 void QtGraphics::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // The 3D view's short one-pixel segments, on pixels already at hand, set
+    // here without a call per step of the way.
+    const SpanRasterizer::Target& t = direct_;
+    if (penWidth_ == 1 && t.bits && x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 < t.width && x2 < t.width &&
+        y1 < t.height && y2 < t.height && image_.isDetached()) {
+        const QRgb c = directPixel();
+        RasterShapes::CosmeticLine(x1, y1, x2, y2, [&](int32_t x, int32_t y) { t.bits[y * t.stride + x] = c; });
+        changed();
+        return;
+    }
     if (image_.isNull()) return;  // a canvas of no size
     if (penWidth_ > 1)
         wideLine(x1, y1, x2, y2);
@@ -134,22 +145,38 @@ void QtGraphics::thinLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 // own rule, at a small part of the painter's cost for the short segments the
 // outlines are made of. False where the painter must draw it.
 bool QtGraphics::directLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const int w = image_.width(), h = image_.height();
+    const SpanRasterizer::Target t = directTarget();
+    if (!t.bits) return false;
+    const int32_t w = t.width, h = t.height;
     if (x1 < 0 || x2 < 0 || y1 < 0 || y2 < 0 || x1 >= w || x2 >= w || y1 >= h || y2 >= h) return false;
+    const QRgb c = directPixel();
+    RasterShapes::CosmeticLine(x1, y1, x2, y2, [&](int32_t x, int32_t y) { t.bits[y * t.stride + x] = c; });
+    return true;
+}
+
+// The image's pixels for drawing on them directly, or none where the image
+// is not of 32-bit pixels (the painter then draws).
+SpanRasterizer::Target QtGraphics::directTarget() {
+    // Kept from the last call while the image holds its pixels alone: the
+    // outlines come as a hundred thousand short segments a frame.
+    if (direct_.bits && image_.isDetached()) return direct_;
     const QImage::Format f = image_.format();
     if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return false;
+        return {};
     // A painter paints into the pixels the image held when it began; should the
     // image share them now, writing would first copy them away from it.
     if (painter_ && painter_->isActive() && !image_.isDetached()) end();
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    const QRgb c = qRgb(colour_.red, colour_.green, colour_.blue);  // opaque: the same in all three formats
-    RasterShapes::CosmeticLine(x1, y1, x2, y2, [&](int32_t x, int32_t y) {
-        reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride)[x] = c;
-    });
-    return true;
+    SpanRasterizer::Target t;
+    t.bits = reinterpret_cast<uint32_t*>(image_.bits());
+    t.stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(uint32_t));
+    t.width = image_.width();
+    t.height = image_.height();
+    direct_ = t;
+    return t;
 }
+
+// The current colour as a pixel: opaque, so the same in all three formats.
+QRgb QtGraphics::directPixel() const { return qRgb(colour_.red, colour_.green, colour_.blue); }
 
 // The pen square swept along the segment.
 void QtGraphics::wideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -233,6 +260,12 @@ void QtGraphics::FillPolygon(const std::vector<int32_t>& points) {
     if (image_.isNull()) return;  // a canvas of no size
     const size_t n = points.empty() ? 0 : (points.size() - 1) / 2;
     if (n < 3) return;
+    // The painter's own pixels, filled directly; the painter fills what the
+    // rasteriser refuses.
+    if (const SpanRasterizer::Target t = directTarget(); t.bits && fill_.FillPolygon(&points[1], n, t, directPixel())) {
+        changed();
+        return;
+    }
     polygon_.resize(static_cast<qsizetype>(n));
     for (size_t i = 0; i < n; ++i) polygon_[static_cast<qsizetype>(i)] = QPoint(points[1 + 2 * i], points[2 + 2 * i]);
     fillPainter().drawPolygon(polygon_);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/Graphics.h"
+#include "platform/SpanRasterizer.h"
 
 namespace platform::qt {
 
@@ -73,6 +74,8 @@ private:
     void end() const;
     void thinLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     bool directLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    SpanRasterizer::Target directTarget();
+    QRgb directPixel() const;
     void changed();
     void fillClipped(int64_t left, int64_t top, int64_t width, int64_t height, const QColor& colour);
     void oval(int32_t left, int32_t top, int32_t width, int32_t height, int32_t ring);
@@ -88,6 +91,8 @@ private:
     Mode mode_ = Mode::Outline;
     Color modeColour_{};
     QPolygon polygon_;  // kept between fills for its storage
+    SpanRasterizer fill_;
+    mutable SpanRasterizer::Target direct_;  // the image's pixels while drawing on them directly
     int32_t penWidth_ = 1;
     QFont font_;
 };
