@@ -130,25 +130,60 @@ void QtGraphics::thinLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (!directLine(x1, y1, x2, y2)) painter().drawLine(QPoint(x1, y1), QPoint(x2, y2));
 }
 
+uchar* QtGraphics::directBits() {
+    const QImage::Format f = image_.format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    // A painter paints into the pixels the image held when it began; should the
+    // image share them now, writing would first copy them away from it.
+    if (painter_ && painter_->isActive() && !image_.isDetached()) end();
+    return image_.bits();
+}
+
 // A line wholly on an image of 32-bit pixels is set pixel by pixel with Qt's
 // own rule, at a small part of the painter's cost for the short segments the
 // outlines are made of. False where the painter must draw it.
 bool QtGraphics::directLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const int w = image_.width(), h = image_.height();
     if (x1 < 0 || x2 < 0 || y1 < 0 || y2 < 0 || x1 >= w || x2 >= w || y1 >= h || y2 >= h) return false;
-    const QImage::Format f = image_.format();
-    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    // A painter paints into the pixels the image held when it began; should the
-    // image share them now, writing would first copy them away from it.
-    if (painter_ && painter_->isActive() && !image_.isDetached()) end();
-    uchar* const bits = image_.bits();
+    uchar* const bits = directBits();
+    if (!bits) return false;
     const qsizetype stride = image_.bytesPerLine();
     const QRgb c = qRgb(colour_.red, colour_.green, colour_.blue);  // opaque: the same in all three formats
     RasterShapes::CosmeticLine(x1, y1, x2, y2, [&](int32_t x, int32_t y) {
         reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride)[x] = c;
     });
     return true;
+}
+
+// The pieces of a run share one colour and are opaque, so the pixels are the
+// same whatever the order: the pixels are found once for the run, and the
+// pieces on the image set straight into them; the others go to the painter.
+void QtGraphics::DrawLines(const int32_t* xy, size_t pieces) {
+    if (pieces == 0 || image_.isNull()) return;
+    if (penWidth_ > 1) {
+        for (size_t i = 0; i < pieces; ++i, xy += 4) wideLine(xy[0], xy[1], xy[2], xy[3]);
+        changed();
+        return;
+    }
+    const int w = image_.width(), h = image_.height();
+    uchar* bits = directBits();
+    const qsizetype stride = image_.bytesPerLine();
+    const QRgb c = qRgb(colour_.red, colour_.green, colour_.blue);
+    auto put = [&bits, stride, c](int32_t x, int32_t y) {
+        reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride)[x] = c;
+    };
+    for (size_t i = 0; i < pieces; ++i, xy += 4) {
+        const int32_t x1 = xy[0], y1 = xy[1], x2 = xy[2], y2 = xy[3];
+        const bool on = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 < w && x2 < w && y1 < h && y2 < h;
+        if (bits && on) {
+            RasterShapes::CosmeticLine(x1, y1, x2, y2, put);
+        } else {
+            painter().drawLine(QPoint(x1, y1), QPoint(x2, y2));
+            if (bits) bits = directBits();  // as the painter left them
+        }
+    }
+    changed();
 }
 
 // The pen square swept along the segment.

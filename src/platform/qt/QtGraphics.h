@@ -41,6 +41,7 @@ public:
     int32_t PenWidth() const { return penWidth_; }
 
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void DrawLines(const int32_t* xy, size_t pieces) override;
     void DrawRect(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void FillRect(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void DrawOval(int32_t left, int32_t top, int32_t width, int32_t height) override;
@@ -73,6 +74,9 @@ private:
     void end() const;
     void thinLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     bool directLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The image's pixels, ready to be set directly, or null where the painter
+    // must draw (not 32-bit pixels).
+    uchar* directBits();
     void changed();
     void fillClipped(int64_t left, int64_t top, int64_t width, int64_t height, const QColor& colour);
     void oval(int32_t left, int32_t top, int32_t width, int32_t height, int32_t ring);
