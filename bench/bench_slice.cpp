@@ -1,13 +1,17 @@
-// The three views of the slice window on a recording canvas of a view's size
-// (1010 × 180): deck, hull (water on) and side, on the generic design and on the
-// 9 m canoe, at the opening slab thicknesses (10, 20, 20 mm) and at 1 mm. Each
-// checks its answer before it times: as many planes as the levels from the
+// The three views of the slice window on a canvas of a view's size (1010 × 180):
+// deck, hull (water on) and side, on the generic design and on the 9 m canoe, at
+// the opening slab thicknesses (10, 20, 20 mm) and at 1 mm. SliceView draws on
+// the recording canvas the tests read; SliceViewImage on the image the window
+// itself paints into and copies to the screen, the picture a person waits for.
+// Each checks its answer before it times: as many planes as the levels from the
 // design's own heights, line pieces drawn (each mirrored piece twice in the plan
-// views), and an extra section left at a real millimetre. The designs are timed
-// as opening their file leaves them: the canoe's highest deck is brought up to
-// date from its own deck points, as the reader does.
+// views) or pixels set, and an extra section left at a real millimetre. The
+// designs are timed as opening their file leaves them: the canoe's highest deck
+// is brought up to date from its own deck points, as the reader does.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QImage>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +23,7 @@
 #include "model/design/UpToDateManager.h"
 #include "model/group/XsecGroup.h"
 #include "platform/RecordingGraphics.h"
+#include "platform/qt/QtGraphics.h"
 #include "visual/SliceDraw.h"
 
 namespace {
@@ -44,7 +49,11 @@ void AsOpened(Kayak& k) {
     um.UpdateIfNecessary("deck");
 }
 
-void SliceView(benchmark::State& state) {
+// One view's redraw on a canvas of a view's size, its answer checked first.
+// `checkDrawn` tells from the canvas after the first redraw whether the lines
+// of the view's colour reached it.
+template <class CheckDrawn>
+void Slices(benchmark::State& state, platform::Graphics& g, CheckDrawn checkDrawn) {
     const bool longDesign = state.range(0) != 0;
     const auto which = static_cast<Which>(state.range(1));
     const auto slab = static_cast<int32_t>(state.range(2));
@@ -53,7 +62,6 @@ void SliceView(benchmark::State& state) {
     Require(k.SV->iHighestDeck == kHighestDeck[longDesign] && k.SV->iSeamHtLow == kLowestSeam[longDesign],
             "deck heights as opened");
 
-    platform::RecordingGraphics g(1010, 180);
     cnIsotropic canvas(g);
     SliceDraw::Fit(canvas, which == kSide ? SliceDraw::ProfileFrame(*k.SV) : SliceDraw::PlanFrame(*k.BV));
     SliceDraw::ViewSettings s;
@@ -69,9 +77,14 @@ void SliceView(benchmark::State& state) {
             default: return SliceDraw::DrawSagittalSlabs(canvas, k, s);
         }
     };
+    auto* rec = dynamic_cast<platform::RecordingGraphics*>(&g);
+    // The recording canvas would otherwise keep every redraw's calls.
+    auto redraw = [&] {
+        if (rec) rec->Clear();
+        return draw();
+    };
     k.XG->iPointXS = XsecGroup::kNoExtraSection;
-    g.Clear();
-    const SliceDraw::Result r = draw();
+    const SliceDraw::Result r = redraw();
     size_t expectedLevels = 0;
     switch (which) {
         case kDeck:
@@ -87,32 +100,59 @@ void SliceView(benchmark::State& state) {
     Require(r.levels == static_cast<int32_t>(expectedLevels), "planes");
     Require(r.runs > 0 && r.dropped == 0, "runs");
     const size_t pieces = static_cast<size_t>(r.segments) * (which == kSide ? 1 : 2);
-    Require(g.Count("DrawLine") >= pieces, "lines drawn");
+    checkDrawn(pieces, s.mono);
     Require(k.XG->iPointXS != XsecGroup::kNoExtraSection, "extra section");
 
-    for (auto _ : state) {
-        g.Clear();
-        benchmark::DoNotOptimize(draw());
-    }
-    state.counters["lines"] = static_cast<double>(g.Count("DrawLine"));
+    for (auto _ : state) benchmark::DoNotOptimize(redraw());
+    state.counters["pieces"] = static_cast<double>(pieces);
     state.counters["resolves"] = r.resolves;
     state.counters["levels"] = r.levels;
 }
 
+void SliceView(benchmark::State& state) {
+    platform::RecordingGraphics g(1010, 180);
+    Slices(state, g, [&](size_t pieces, platform::Color) { Require(g.Count("DrawLine") >= pieces, "lines drawn"); });
+    state.counters["lines"] = static_cast<double>(g.Count("DrawLine"));
+}
+
+// The window's canvas: an image of 32-bit pixels of the view's size, painted
+// through Qt, which wants its application object; the canvas is told of the
+// drawing, as the window's is, to schedule its repaint.
+void SliceViewImage(benchmark::State& state) {
+    static char name[] = "strakeon_bench";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+    static const bool platform = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }();
+    (void)platform;
+    static QGuiApplication app(argc, argv);
+    QImage image(1010, 180, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    platform::qt::QtGraphics g(image);
+    int64_t changes = 0;
+    g.SetChangedHandler([&changes] { ++changes; });
+    Slices(state, g, [&](size_t, platform::Color mono) {
+        Require(changes > 0, "canvas told of the drawing");
+        g.End();
+        const QRgb colour = qRgb(mono.red, mono.green, mono.blue);
+        int64_t coloured = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) coloured += image.pixel(x, y) == colour;
+        Require(coloured > 1000, "pixels of the view's colour");
+    });
+}
+
 }  // namespace
 
-BENCHMARK(SliceView)
-    ->ArgNames({"canoe", "view", "slab"})
-    ->Args({0, kDeck, 10})
-    ->Args({0, kHull, 20})
-    ->Args({0, kSide, 20})
-    ->Args({1, kDeck, 10})
-    ->Args({1, kHull, 20})
-    ->Args({1, kSide, 20})
-    ->Args({0, kDeck, 1})
-    ->Args({0, kHull, 1})
-    ->Args({0, kSide, 1})
-    ->Args({1, kDeck, 1})
-    ->Args({1, kHull, 1})
-    ->Args({1, kSide, 1})
-    ->Unit(benchmark::kMillisecond);
+// The opening slab thicknesses first, then 1 mm.
+void SliceArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"canoe", "view", "slab"});
+    for (int64_t fine : {0, 1})
+        for (int64_t canoe : {0, 1})
+            for (int64_t view : {kDeck, kHull, kSide}) b->Args({canoe, view, fine ? 1 : view == kDeck ? 10 : 20});
+}
+
+BENCHMARK(SliceView)->Apply(SliceArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(SliceViewImage)->Apply(SliceArgs)->Unit(benchmark::kMillisecond);

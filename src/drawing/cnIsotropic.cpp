@@ -127,10 +127,17 @@ void cnIsotropic::DrawSquareCenterSide(double x, double y, double s) {
 const std::vector<cnIsotropic::TraPixel>& cnIsotropic::traPixels() {
     const int32_t n = TRA.uBound();
     traPixels_.resize(n < 0 ? 0 : static_cast<size_t>(n) + 1);
+    const std::vector<double>& xs = TRA.arOne.Items();
+    const std::vector<double>& ys = TRA.arTwo.Items();
+    const bool held = n < 0 || (xs.size() > static_cast<size_t>(n) && ys.size() > static_cast<size_t>(n));
     for (int32_t i = 0; i <= n; ++i) {
         TraPixel& p = traPixels_[static_cast<size_t>(i)];
+        // The rows straight from the columns where both hold them; the guarded
+        // getters otherwise, with their report.
+        const double x = held ? xs[static_cast<size_t>(i)] : TRA.get1(i);
+        const double y = held ? ys[static_cast<size_t>(i)] : TRA.get2(i);
         int32_t rx = 0, ry = 0;
-        p.ok = PixelRule::Round(TRA.get1(i) * xToPixel, rx) && PixelRule::Round(TRA.get2(i) * yToPixel, ry);
+        p.ok = PixelRule::Round(x * xToPixel, rx) && PixelRule::Round(y * yToPixel, ry);
         if (!p.ok) continue;
         p.x = PixelRule::Add(rx, xZeroPix);
         p.mirrorX = PixelRule::Add(-rx, xZeroPix);
@@ -140,34 +147,48 @@ const std::vector<cnIsotropic::TraPixel>& cnIsotropic::traPixels() {
     return traPixels_;
 }
 
-template <class Draw>
-void cnIsotropic::traSegments(Draw draw) {
+// The pieces of the point list, gathered and handed to the graphics in one
+// call, in the order single DrawLine calls would make them. `pieces` writes
+// the one or two pieces of a segment and answers past them.
+template <class Pieces>
+void cnIsotropic::traSegments(Pieces pieces) {
     const std::vector<TraPixel>& p = traPixels();
+    lines_.resize(p.size() * 8);  // two pieces of four numbers a segment at most
+    int32_t* out = lines_.data();
     for (size_t i = 1; i < p.size(); ++i)
-        if (p[i - 1].ok && p[i].ok) draw(p[i - 1], p[i]);
+        if (p[i - 1].ok && p[i].ok) out = pieces(p[i - 1], p[i], out);
+    Graphics().DrawLines(lines_.data(), static_cast<size_t>(out - lines_.data()) / 4);
 }
 
+namespace {
+int32_t* Piece(int32_t* out, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    out[0] = x1;
+    out[1] = y1;
+    out[2] = x2;
+    out[3] = y2;
+    return out + 4;
+}
+}  // namespace
+
 void cnIsotropic::DrawTRA() {
-    traSegments([this](const TraPixel& a, const TraPixel& b) { Graphics().DrawLine(a.x, a.y, b.x, b.y); });
+    traSegments([](const TraPixel& a, const TraPixel& b, int32_t* out) { return Piece(out, a.x, a.y, b.x, b.y); });
 }
 
 void cnIsotropic::DrawTRA_OnlyMirror() {
-    traSegments([this](const TraPixel& a, const TraPixel& b) {
-        Graphics().DrawLine(a.mirrorX, a.y, b.mirrorX, b.y);
+    traSegments([](const TraPixel& a, const TraPixel& b, int32_t* out) {
+        return Piece(out, a.mirrorX, a.y, b.mirrorX, b.y);
     });
 }
 
 void cnIsotropic::DrawTRA_AndMirror() {
-    traSegments([this](const TraPixel& a, const TraPixel& b) {
-        Graphics().DrawLine(a.x, a.y, b.x, b.y);
-        Graphics().DrawLine(a.mirrorX, a.y, b.mirrorX, b.y);
+    traSegments([](const TraPixel& a, const TraPixel& b, int32_t* out) {
+        return Piece(Piece(out, a.x, a.y, b.x, b.y), a.mirrorX, a.y, b.mirrorX, b.y);
     });
 }
 
 void cnIsotropic::DrawTRA_AndReflection() {
-    traSegments([this](const TraPixel& a, const TraPixel& b) {
-        Graphics().DrawLine(a.x, a.y, b.x, b.y);
-        Graphics().DrawLine(a.x, a.mirrorY, b.x, b.mirrorY);
+    traSegments([](const TraPixel& a, const TraPixel& b, int32_t* out) {
+        return Piece(Piece(out, a.x, a.y, b.x, b.y), a.x, a.mirrorY, b.x, b.mirrorY);
     });
 }
 

@@ -117,9 +117,10 @@ private:
         bool ok;
     };
     const std::vector<TraPixel>& traPixels();
-    template <class Draw>
-    void traSegments(Draw draw);
+    template <class Pieces>
+    void traSegments(Pieces pieces);
     std::vector<TraPixel> traPixels_;  // kept for its storage
+    std::vector<int32_t> lines_;       // the pieces of one polyline, x1, y1, x2, y2 each; kept for its storage
     void fill(const std::vector<int32_t>& polygon);
     // The half circle's arc points P(0) .. P(20), its end E and start S, in pixels.
     bool hemiPoints(double x, double y, double r, std::vector<int32_t>& polygon, int32_t& startX) const;

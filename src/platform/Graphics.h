@@ -2,6 +2,7 @@
 // The abstract canvas that all drawing code paints on. Coordinates are whole
 // pixels from the canvas's top-left corner. The Qt layer implements it over a
 // backing image; tests use RecordingGraphics.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     virtual void SetPenWidth(int32_t pixels) = 0;
 
     virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+    // Line pieces in the current colour, as DrawLine draws each in turn: `xy`
+    // holds x1, y1, x2, y2 of every piece. A canvas that draws a run of short
+    // pieces faster in one go overrides it.
+    virtual void DrawLines(const int32_t* xy, size_t pieces) {
+        for (size_t i = 0; i < pieces; ++i, xy += 4) DrawLine(xy[0], xy[1], xy[2], xy[3]);
+    }
     virtual void DrawRect(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
     virtual void FillRect(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
     virtual void DrawOval(int32_t left, int32_t top, int32_t width, int32_t height) = 0;

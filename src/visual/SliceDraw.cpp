@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+#include <deque>
+#include <memory>
 
 #include "model/design/Palette.h"
 #include "model/design/UpToDateManager.h"
@@ -37,24 +38,79 @@ int32_t LastStation(const Kayak& k) {
     return std::min(byLength, held);
 }
 
-const CrossSection& Resolve(Kayak& k, int32_t mm, Result& r) {
-    k.XG->iPointXS = mm;
-    k.UM->specificXS_Up2D = false;
-    k.XG->UpdateSpecificXS();
-    ++r.resolves;
-    return k.XG->SpecificXS;
+// Whether the stations are up to date, so that nothing a redraw does renews
+// them: a re-solve near an end otherwise brings them up to date in the middle
+// of the redraw, and nothing kept may outlive the values it was made from.
+bool SectionsCurrent(const Kayak& k) {
+    const XsecGroup& xg = *k.XG;
+    return k.UM->allXS_Up2D && k.UM->dimXG_Up2D && xg.iLenCM >= 0 &&
+           xg.axXS.size() == static_cast<size_t>(xg.iLenCM) + 1;
 }
 
-// One pass of the station loop for one plane. `value` gives the point's y (a
-// half-width or a height) at a position, `endPoint` what goes at a run's end
-// where the first outside millimetre m is found (false: nothing).
-struct Pass {
-    std::function<bool(const CrossSection&)> inside;
-    std::function<double(const CrossSection&, int32_t)> value;
-    std::function<bool(const CrossSection& outside, int32_t m, double endValue, int32_t uBound, double& x,
-                       double& y, bool backward)>
-        endPoint;
-    bool reflect = true;
+// The extra section re-solved at a millimetre. The planes of one redraw come
+// back to the same millimetres at the ends of their runs, so a redraw's
+// resolver keeps each section it solved (a copy answers as the extra section
+// does) and, when done, leaves the extra section at the last millimetre asked
+// for, as solving every time would. A single plane, and a redraw of stations
+// that are not up to date, solve every time.
+class Resolver {
+public:
+    Resolver(Kayak& k, bool keep) : k_(k) {
+        keep = keep && SectionsCurrent(k);
+        if (keep && k.iLen > 0) slot_.assign(static_cast<size_t>(k.iLen) + 1, -1);
+    }
+    Resolver(const Resolver&) = delete;
+    Resolver& operator=(const Resolver&) = delete;
+
+    const CrossSection& At(int32_t mm, Result& r) {
+        asked_ = mm;
+        const auto at = static_cast<size_t>(mm);
+        const bool kept = mm >= 0 && at < slot_.size();
+        if (kept && slot_[at] >= 0) return solved_[static_cast<size_t>(slot_[at])];
+        const CrossSection& s = solve(mm, r);
+        if (!kept) return s;
+        slot_[at] = static_cast<int32_t>(solved_.size());
+        solved_.push_back(s);
+        return solved_.back();
+    }
+    // The extra section left at the last millimetre asked for.
+    void Finish(Result& r) {
+        if (asked_ != kNone && asked_ != solvedAt_) solve(asked_, r);
+    }
+
+private:
+    static constexpr int32_t kNone = -1;
+    const CrossSection& solve(int32_t mm, Result& r) {
+        k_.XG->iPointXS = mm;
+        k_.UM->specificXS_Up2D = false;
+        k_.XG->UpdateSpecificXS();
+        ++r.resolves;
+        solvedAt_ = mm;
+        return k_.XG->SpecificXS;
+    }
+    Kayak& k_;
+    std::vector<int32_t> slot_;        // by millimetre: the kept section, or -1
+    std::deque<CrossSection> solved_;  // stays where it is as it grows
+    int32_t asked_ = kNone, solvedAt_ = kNone;
+};
+
+// The underwater ends and the side curve of every station, built once for a
+// whole redraw rather than at each of the planes that cut it; the sections
+// answer through them exactly as they do alone. Only for stations that are up
+// to date.
+class StationMemos {
+public:
+    explicit StationMemos(const Kayak& k) {
+        if (!SectionsCurrent(k)) return;
+        const int32_t last = LastStation(k);
+        for (int32_t i = 1; i <= last; ++i)
+            memos_.push_back(std::make_unique<CrossSection::ShapeMemo>(k.XG->axXS[static_cast<size_t>(i)]));
+    }
+    StationMemos(const StationMemos&) = delete;
+    StationMemos& operator=(const StationMemos&) = delete;
+
+private:
+    std::vector<std::unique_ptr<CrossSection::ShapeMemo>> memos_;
 };
 
 void DrawRun(cnIsotropic& canvas, bool reflect, Result& r) {
@@ -68,7 +124,14 @@ void DrawRun(cnIsotropic& canvas, bool reflect, Result& r) {
     r.segments += ub;
 }
 
-void RunPass(cnIsotropic& canvas, Kayak& k, const Pass& pass, Result& r) {
+// One pass of the station loop for one plane. `inside` tells whether the plane
+// cuts a section, `value` gives the point's y (a half-width or a height) at a
+// position, `endPoint` what goes at a run's end where the first outside
+// millimetre m is found (false: nothing). They are the plane's own lambdas, so
+// the loop over every station calls them directly.
+template <class Inside, class Value, class EndPoint>
+void RunPass(cnIsotropic& canvas, Kayak& k, Resolver& resolver, bool reflect, const Inside& inside,
+             const Value& value, const EndPoint& endPoint, Result& r) {
     TwoRealArray& tra = canvas.TRA;
     bool open = false;
     int32_t entry = -1;
@@ -78,9 +141,9 @@ void RunPass(cnIsotropic& canvas, Kayak& k, const Pass& pass, Result& r) {
     // ended on a point that could not be had, so there is nothing to refine.
     auto finish = [&](int32_t i, bool forward) {
         for (int32_t m = entry - 1; m >= std::max(0, entry - 9); --m) {
-            const CrossSection& s = Resolve(k, m, r);
-            if (pass.inside(s)) {
-                const double v = pass.value(s, m);
+            const CrossSection& s = resolver.At(m, r);
+            if (inside(s)) {
+                const double v = value(s, m);
                 if (NoPoint(v)) {
                     ++r.dropped;
                     break;
@@ -89,14 +152,14 @@ void RunPass(cnIsotropic& canvas, Kayak& k, const Pass& pass, Result& r) {
                 continue;
             }
             double x = 0.0, y = 0.0;
-            if (pass.endPoint(s, m, tra.get2(0), tra.uBound(), x, y, true)) tra.insert(0, x, y);
+            if (endPoint(s, m, tra.get2(0), tra.uBound(), x, y, true)) tra.insert(0, x, y);
             break;
         }
         if (forward) {
             for (int32_t m = 10 * i - 9; m <= std::min(10 * i - 1, k.iLen - 1); ++m) {
-                const CrossSection& s = Resolve(k, m, r);
-                if (pass.inside(s)) {
-                    const double v = pass.value(s, m);
+                const CrossSection& s = resolver.At(m, r);
+                if (inside(s)) {
+                    const double v = value(s, m);
                     if (NoPoint(v)) {
                         ++r.dropped;
                         break;
@@ -105,20 +168,20 @@ void RunPass(cnIsotropic& canvas, Kayak& k, const Pass& pass, Result& r) {
                     continue;
                 }
                 double x = 0.0, y = 0.0;
-                if (pass.endPoint(s, m, tra.get2(tra.uBound()), tra.uBound(), x, y, false)) tra.append(x, y);
+                if (endPoint(s, m, tra.get2(tra.uBound()), tra.uBound(), x, y, false)) tra.append(x, y);
                 break;
             }
         }
-        DrawRun(canvas, pass.reflect, r);
+        DrawRun(canvas, reflect, r);
         open = false;
     };
 
     for (int32_t i = 1; i <= last; ++i) {
         const int32_t p = 10 * i;
         const CrossSection& s = k.XG->axXS[static_cast<size_t>(i)];
-        const bool in = pass.inside(s);
+        const bool in = inside(s);
         if (in) {
-            const double v = pass.value(s, p);
+            const double v = value(s, p);
             if (NoPoint(v)) {
                 // A side that does not settle has no point here: the run ends
                 // at the last station it has, instead of a stroke to -99999.
@@ -136,7 +199,7 @@ void RunPass(cnIsotropic& canvas, Kayak& k, const Pass& pass, Result& r) {
             finish(i, true);
         }
     }
-    if (open) DrawRun(canvas, pass.reflect, r);
+    if (open) DrawRun(canvas, reflect, r);
 }
 
 void SetPen(cnIsotropic& canvas, const ViewSettings& s, const Palette& pal, double level, double low, double range) {
@@ -300,13 +363,13 @@ std::vector<int32_t> SideLevels(int32_t maxSeamWth, int32_t slab) { return Count
 
 // ---- Deck view ----
 
-Result DrawDeckHorizPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level) {
+namespace {
+Result DeckPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level, Resolver& resolver) {
     const int32_t low = k.SV->iSeamHtLow;
     SetPen(canvas, s, *k.PAL, level, low, k.SV->iHighestDeck - low);
-    Pass pass;
-    pass.inside = [level](const CrossSection& c) { return c.rDeckHt >= level && level >= c.rSeamHt; };
-    pass.value = [level](const CrossSection& c, int32_t) { return c.rEllipseDeckX_Y(level); };
-    pass.endPoint = [level](const CrossSection& c, int32_t m, double, int32_t ub, double& x, double& y,
+    auto inside = [level](const CrossSection& c) { return c.rDeckHt >= level && level >= c.rSeamHt; };
+    auto value = [level](const CrossSection& c, int32_t) { return c.rEllipseDeckX_Y(level); };
+    auto endPoint = [level](const CrossSection& c, int32_t m, double, int32_t ub, double& x, double& y,
                             bool backward) {
         if (!(std::abs(level - c.rDeckHt) < std::abs(level - c.rSeamHt) && ub > 2)) return false;
         x = backward ? m + 0.5 : m - 0.5;
@@ -314,19 +377,27 @@ Result DrawDeckHorizPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, 
         return true;
     };
     Result r;
-    RunPass(canvas, k, pass, r);
+    RunPass(canvas, k, resolver, true, inside, value, endPoint, r);
     canvas.Graphics().SetColor(kBlack);
     return r;
+}
+}  // namespace
+
+Result DrawDeckHorizPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level) {
+    Resolver resolver(k, false);
+    return DeckPlane(canvas, k, s, level, resolver);
 }
 
 Result DrawDeckSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     platform::MessageBatch batch;
     ClearPlan(canvas, k);
     Result all;
+    Resolver resolver(k, true);
     for (int32_t level : DeckLevels(k.SV->iSeamHtLow, k.SV->iHighestDeck, s.slab)) {
-        Add(all, DrawDeckHorizPlane(canvas, k, s, level));
+        Add(all, DeckPlane(canvas, k, s, level, resolver));
         ++all.levels;
     }
+    resolver.Finish(all);
     canvas.Graphics().SetColor(kBlack);
     k.BV->DrawBirdSeamIso(canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
     return all;
@@ -350,18 +421,18 @@ void DrawHullWater(cnIsotropic& canvas, const Kayak& k, Color water) {
     canvas.Graphics().SetColor(kBlack);
 }
 
-Result DrawHullHorizPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level) {
+namespace {
+Result HullPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level, Resolver& resolver) {
     const int32_t top = HullTop(*k.SV);
     SetPen(canvas, s, *k.PAL, level, -top, k.SV->iDft + top);
-    Pass pass;
-    pass.inside = [level](const CrossSection& c) { return c.rDraft >= level && level >= -c.rSeamHt; };
-    pass.value = [level](const CrossSection& c, int32_t) {
+    auto inside = [level](const CrossSection& c) { return c.rDraft >= level && level >= -c.rSeamHt; };
+    auto value = [level](const CrossSection& c, int32_t) {
         const double h = -level;
         if (level < 0) return c.rBezierSideX_Y(h);
         if (level > 0) return c.rHullX_Y(h);
         return c.rWatHalfWth;
     };
-    pass.endPoint = [](const CrossSection& c, int32_t m, double endValue, int32_t ub, double& x, double& y,
+    auto endPoint = [](const CrossSection& c, int32_t m, double endValue, int32_t ub, double& x, double& y,
                        bool backward) {
         if (!(endValue < 0.9 * c.rSeamHalfWth && ub > 2)) return false;
         x = backward ? m + 0.5 : m - 0.5;
@@ -369,9 +440,15 @@ Result DrawHullHorizPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, 
         return true;
     };
     Result r;
-    RunPass(canvas, k, pass, r);
+    RunPass(canvas, k, resolver, true, inside, value, endPoint, r);
     canvas.Graphics().SetColor(kBlack);
     return r;
+}
+}  // namespace
+
+Result DrawHullHorizPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level) {
+    Resolver resolver(k, false);
+    return HullPlane(canvas, k, s, level, resolver);
 }
 
 Result DrawHullSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
@@ -379,38 +456,46 @@ Result DrawHullSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     ClearPlan(canvas, k);
     if (s.waterOn) DrawHullWater(canvas, k, s.water);
     Result all;
+    const StationMemos memos(k);
+    Resolver resolver(k, true);
     for (int32_t level : HullLevels(k.SV->iSeamHtBow, k.SV->iSeamHtStern, k.SV->iDft, s.slab)) {
-        Add(all, DrawHullHorizPlane(canvas, k, s, level));
+        Add(all, HullPlane(canvas, k, s, level, resolver));
         ++all.levels;
     }
+    resolver.Finish(all);
     k.BV->DrawBirdSeamIso(canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
     return all;
 }
 
 // ---- Side view ----
 
-Result DrawSagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level) {
+namespace {
+Result SagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level, Resolver& resolver) {
     SetPen(canvas, s, *k.PAL, level, 0.0, k.BV->iMaxSeamWth / 2);
     const Sideview& sv = *k.SV;
     const Birdview& bv = *k.BV;
-    Pass pass;
-    pass.reflect = false;
-    pass.inside = [level](const CrossSection& c) { return c.rSeamHalfWth >= level; };
-    pass.endPoint = [&sv](const CrossSection&, int32_t m, double, int32_t, double& x, double& y, bool backward) {
+    auto inside = [level](const CrossSection& c) { return c.rSeamHalfWth >= level; };
+    auto endPoint = [&sv](const CrossSection&, int32_t m, double, int32_t, double& x, double& y, bool backward) {
         x = backward ? m + 0.5 : m - 0.5;
         y = sv.rSeamHeightAtPoint(m);
         return true;
     };
     Result r;
-    pass.value = [level](const CrossSection& c, int32_t) { return c.rEllipseDeckY_X(level); };
-    RunPass(canvas, k, pass, r);
-    pass.value = [level, &bv](const CrossSection& c, int32_t p) {
+    auto deck = [level](const CrossSection& c, int32_t) { return c.rEllipseDeckY_X(level); };
+    RunPass(canvas, k, resolver, false, inside, deck, endPoint, r);
+    auto hull = [level, &bv](const CrossSection& c, int32_t p) {
         if (level < bv.rWatWthHalfAtPoint(p)) return c.rHullY_X(level);
         return c.rBezierSideY_X(level);
     };
-    RunPass(canvas, k, pass, r);
+    RunPass(canvas, k, resolver, false, inside, hull, endPoint, r);
     canvas.Graphics().SetColor(kBlack);
     return r;
+}
+}  // namespace
+
+Result DrawSagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level) {
+    Resolver resolver(k, false);
+    return SagittalPlane(canvas, k, s, level, resolver);
 }
 
 Result DrawSagittalSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
@@ -418,10 +503,13 @@ Result DrawSagittalSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     ClearProfile(canvas, k);
     if (s.waterOn) canvas.DrawWaterRect(s.water);
     Result all;
+    const StationMemos memos(k);
+    Resolver resolver(k, true);
     for (int32_t level : SideLevels(k.BV->iMaxSeamWth, s.slab)) {
-        Add(all, DrawSagittalPlane(canvas, k, s, level));
+        Add(all, SagittalPlane(canvas, k, s, level, resolver));
         ++all.levels;
     }
+    resolver.Finish(all);
     canvas.Graphics().SetColor(kBlack);
     k.SV->DrawRockerIso(canvas, kBlack);
     k.SV->DrawSideSeamIso(canvas, kSeamGrey);

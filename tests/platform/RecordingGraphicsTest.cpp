@@ -22,6 +22,23 @@ TEST(RecordingGraphics, RecordsCallsWithTheCurrentColour) {
     EXPECT_EQ(g.CallsOf("SetColor")[1].args, (std::vector<int32_t>{0, 0, 255}));
 }
 
+// A run of pieces is recorded as the DrawLine calls it stands for, in order, so
+// that tests read a run as they read single lines.
+TEST(RecordingGraphics, RunsOfPiecesAreRecordedAsTheirLines) {
+    RecordingGraphics g;
+    g.SetColor(Color::RGB(1, 2, 3));
+    const int32_t xy[] = {1, 2, 3, 4, 5, 6, 7, 8, -9, 10, 11, -12};
+    g.DrawLines(xy, 3);
+    g.DrawLines(xy, 0);
+    const auto lines = g.CallsOf("DrawLine");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].args, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(lines[1].args, (std::vector<int32_t>{5, 6, 7, 8}));
+    EXPECT_EQ(lines[2].args, (std::vector<int32_t>{-9, 10, 11, -12}));
+    EXPECT_EQ(lines[2].colour, Color::RGB(1, 2, 3));
+    EXPECT_EQ(g.Calls().size(), 4u);  // the colour and the three lines, nothing else
+}
+
 TEST(RecordingGraphics, ClearRectLeavesWhitePixels) {
     RecordingGraphics g;
     const Color black = Color::RGB(0, 0, 0);

@@ -372,6 +372,110 @@ TEST_F(SliceViews, FullRedrawsOverDesignsAndShapeTypes) {
     }
 }
 
+// A full redraw keeps each station's shapes and each re-solved millimetre for
+// all its planes; drawing the planes one by one, each on its own, must give
+// the very same calls, and leave the extra section at the same millimetre with
+// the same values, on the generic design and the canoe, with the design's
+// sections up to date and with them stale (then nothing is kept).
+void Sum(Result& into, const Result& r) {
+    into.runs += r.runs;
+    into.segments += r.segments;
+    into.resolves += r.resolves;
+    into.dropped += r.dropped;
+}
+
+TEST_F(SliceViews, FullRedrawsDrawWhatTheirPlanesDrawOneByOne) {
+    struct ViewCase {
+        View view;
+        int32_t slab;
+        bool repeats;  // planes come back to millimetres solved before (not on a deck that rises and falls)
+    };
+    for (bool canoe : {false, true}) {
+        if (canoe) MakeCanoe();
+        for (bool stale : {false, true}) {
+            for (const ViewCase& vc :
+                 {ViewCase{kDeckView, 1, false}, ViewCase{kHullView, 2, true}, ViewCase{kSideView, 3, true}}) {
+                SCOPED_TRACE(std::string(canoe ? "canoe" : "generic") + (stale ? " stale" : "") + " view " +
+                             std::to_string(vc.view));
+                Kayak& k = K();
+                k.XG->UpdateAllXS();
+                const ViewSettings s = Settings(vc.slab, kRainbow, true);
+                RecordingGraphics whole(1010, 180), planes(1010, 180);
+                cnIsotropic wc(whole), pc(planes);
+                const Frame frame = vc.view == kSideView ? ProfileFrame(*k.SV) : PlanFrame(*k.BV);
+                Fit(wc, frame);
+                Fit(pc, frame);
+
+                k.UM->allXS_Up2D = !stale;
+                Result all;
+                switch (vc.view) {
+                    case kDeckView: all = DrawDeckSlabs(wc, k, s); break;
+                    case kHullView: all = DrawHullSlabs(wc, k, s); break;
+                    default: all = DrawSagittalSlabs(wc, k, s); break;
+                }
+                const int32_t point = k.XG->iPointXS;
+                const CrossSection left = k.XG->SpecificXS;
+
+                k.XG->iPointXS = XsecGroup::kNoExtraSection;
+                k.UM->allXS_Up2D = !stale;
+                Result one;
+                switch (vc.view) {
+                    case kDeckView:
+                        ClearPlan(pc, k);
+                        for (int32_t level : DeckLevels(k.SV->iSeamHtLow, k.SV->iHighestDeck, vc.slab))
+                            Sum(one, DrawDeckHorizPlane(pc, k, s, level));
+                        planes.SetColor(Color::RGB(0, 0, 0));
+                        k.BV->DrawBirdSeamIso(pc, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
+                        break;
+                    case kHullView:
+                        ClearPlan(pc, k);
+                        DrawHullWater(pc, k, s.water);
+                        for (int32_t level : HullLevels(k.SV->iSeamHtBow, k.SV->iSeamHtStern, k.SV->iDft, vc.slab))
+                            Sum(one, DrawHullHorizPlane(pc, k, s, level));
+                        k.BV->DrawBirdSeamIso(pc, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
+                        break;
+                    default:
+                        ClearProfile(pc, k);
+                        pc.DrawWaterRect(s.water);
+                        for (int32_t level : SideLevels(k.BV->iMaxSeamWth, vc.slab))
+                            Sum(one, DrawSagittalPlane(pc, k, s, level));
+                        planes.SetColor(Color::RGB(0, 0, 0));
+                        k.SV->DrawRockerIso(pc, Color::RGB(0, 0, 0));
+                        k.SV->DrawSideSeamIso(pc, Color::RGB(200, 200, 200));
+                        k.SV->DrawDeckIso(pc, Color::RGB(0, 0, 0));
+                        break;
+                }
+                k.UM->allXS_Up2D = true;
+
+                ASSERT_GT(whole.Count("DrawLine"), 100u);
+                ASSERT_EQ(whole.Calls().size(), planes.Calls().size());
+                for (size_t i = 0; i < whole.Calls().size(); ++i) {
+                    const auto& a = whole.Calls()[i];
+                    const auto& b = planes.Calls()[i];
+                    ASSERT_TRUE(a.op == b.op && a.args == b.args && a.colour == b.colour)
+                        << "call " << i << " " << a.op;
+                }
+                EXPECT_EQ(all.runs, one.runs);
+                EXPECT_EQ(all.segments, one.segments);
+                EXPECT_EQ(all.dropped, one.dropped);
+                // The kept millimetres are solved once each, not at every plane.
+                EXPECT_GT(one.resolves, 0);
+                if (stale)
+                    EXPECT_EQ(all.resolves, one.resolves);
+                else if (vc.repeats)
+                    EXPECT_LT(all.resolves, one.resolves);
+                else
+                    EXPECT_LE(all.resolves, one.resolves);
+                EXPECT_EQ(point, k.XG->iPointXS);
+                EXPECT_EQ(left.iPoint, k.XG->SpecificXS.iPoint);
+                EXPECT_EQ(left.rSeamHalfWth, k.XG->SpecificXS.rSeamHalfWth);
+                EXPECT_EQ(left.rDraft, k.XG->SpecificXS.rDraft);
+                EXPECT_EQ(left.rArea, k.XG->SpecificXS.rArea);
+            }
+        }
+    }
+}
+
 // ---- The section at a station ----
 
 TEST_F(SliceViews, LocationAtEndsAndByShapeType) {

@@ -178,6 +178,33 @@ SpanRasterizer::Target QtGraphics::directTarget() {
 // The current colour as a pixel: opaque, so the same in all three formats.
 QRgb QtGraphics::directPixel() const { return qRgb(colour_.red, colour_.green, colour_.blue); }
 
+// The pieces of a run share one colour and are opaque, so the pixels are the
+// same whatever the order: the pixels are found once for the run, and the
+// pieces on the image set straight into them; the others go to the painter.
+void QtGraphics::DrawLines(const int32_t* xy, size_t pieces) {
+    if (pieces == 0 || image_.isNull()) return;
+    if (penWidth_ > 1) {
+        for (size_t i = 0; i < pieces; ++i, xy += 4) wideLine(xy[0], xy[1], xy[2], xy[3]);
+        changed();
+        return;
+    }
+    const int w = image_.width(), h = image_.height();
+    SpanRasterizer::Target t = directTarget();
+    const QRgb c = directPixel();
+    auto put = [&t, c](int32_t x, int32_t y) { t.bits[y * t.stride + x] = c; };
+    for (size_t i = 0; i < pieces; ++i, xy += 4) {
+        const int32_t x1 = xy[0], y1 = xy[1], x2 = xy[2], y2 = xy[3];
+        const bool on = x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && x1 < w && x2 < w && y1 < h && y2 < h;
+        if (t.bits && on) {
+            RasterShapes::CosmeticLine(x1, y1, x2, y2, put);
+        } else {
+            painter().drawLine(QPoint(x1, y1), QPoint(x2, y2));
+            if (t.bits) t = directTarget();  // as the painter left them
+        }
+    }
+    changed();
+}
+
 // The pen square swept along the segment.
 void QtGraphics::wideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     fillPainter().drawPolygon(RasterShapes::PenSweep(x1, y1, x2, y2, penWidth_));

@@ -42,6 +42,7 @@ public:
     int32_t PenWidth() const { return penWidth_; }
 
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void DrawLines(const int32_t* xy, size_t pieces) override;
     void DrawRect(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void FillRect(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void DrawOval(int32_t left, int32_t top, int32_t width, int32_t height) override;

@@ -27,6 +27,13 @@ inline void CosmeticLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Put&& p
         put(x1, y1);
         return;
     }
+    // One step along the major axis: the walk below sets just the two ends,
+    // and most pieces of a finely sampled outline are this short.
+    if (std::abs(x2 - x1) <= 1 && std::abs(y2 - y1) <= 1) {
+        put(x1, y1);
+        put(x2, y2);
+        return;
+    }
     // One minor coordinate per major step, stepped from half a pixel before the
     // first end (the square cap) to half a pixel past the last.
     auto walk = [&put](int32_t a1, int32_t b1, int32_t a2, int32_t b2, bool aIsX) {

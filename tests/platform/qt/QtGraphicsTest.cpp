@@ -415,3 +415,71 @@ TEST(QtGraphics, DirectLinesLeaveACopyOfTheImageAlone) {
     EXPECT_EQ(image.pixel(4, 0), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(1, 8), qRgb(0, 0, 0));
 }
+
+// A run of pieces handed over at once must set the very pixels the pieces set
+// one by one: pieces wholly on the image (short ones of one step, long ones,
+// single points), pieces that leave it and go to the painter between pieces
+// set directly, at pen width 1 and 3, on both formats. The canvas is told of
+// the run.
+TEST(QtGraphics, RunsOfPiecesSetTheSinglePiecesPixels) {
+    const int w = 41, h = 29;
+    std::vector<int32_t> xy;
+    uint32_t seed = 11;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) xy.insert(xy.end(), {20, 14, 20 + dx, 14 + dy});
+    for (int i = 0; i < 150; ++i) xy.insert(xy.end(), {next(w), next(h), next(w), next(h)});
+    for (int i = 0; i < 40; ++i) xy.insert(xy.end(), {next(w + 30) - 15, next(h + 30) - 15, next(w), next(h)});
+    xy.insert(xy.end(), {-100000, 3, 100000, 20});
+    const size_t pieces = xy.size() / 4;
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (int32_t pen : {1, 3}) {
+            QImage single(w, h, format), run(w, h, format);
+            single.fill(Qt::white);
+            run.fill(Qt::white);
+            {
+                QtGraphics g(single);
+                g.SetPenWidth(pen);
+                g.SetColor(Color::RGB(10, 120, 200));
+                for (size_t i = 0; i < pieces; ++i) g.DrawLine(xy[4 * i], xy[4 * i + 1], xy[4 * i + 2], xy[4 * i + 3]);
+            }
+            int changes = 0;
+            {
+                QtGraphics g(run);
+                g.SetChangedHandler([&] { ++changes; });
+                g.SetPenWidth(pen);
+                g.SetColor(Color::RGB(10, 120, 200));
+                g.DrawLines(xy.data(), pieces);
+            }
+            EXPECT_TRUE(single == run) << "format " << format << " pen " << pen;
+            EXPECT_GE(changes, 1);
+            EXPECT_NE(picture(run), picture(whiteImage(w, h))) << "the run drew nothing";
+        }
+    }
+}
+
+// A copy taken before a run keeps its picture, as it does for single lines; a
+// run of no pieces draws nothing and tells nothing.
+TEST(QtGraphics, RunsOfPiecesLeaveACopyAloneAndAnEmptyRunDoesNothing) {
+    QImage image = whiteImage(20, 10);
+    QtGraphics g(image);
+    int changes = 0;
+    g.SetChangedHandler([&] { ++changes; });
+    g.SetColor(Color::RGB(0, 0, 0));
+    g.DrawLines(nullptr, 0);
+    EXPECT_EQ(changes, 0);
+    g.DrawLine(0, 0, 19, 0);
+    g.End();
+    const QImage copy = image;
+    const int32_t xy[] = {0, 5, 19, 5, 3, 7, 4, 8};
+    g.DrawLines(xy, 2);
+    g.End();
+    EXPECT_EQ(copy.pixel(4, 5), qRgb(255, 255, 255)) << "the copy kept its own picture";
+    EXPECT_EQ(copy.pixel(4, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(4, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(3, 7), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(4, 8), qRgb(0, 0, 0));
+}
