@@ -38,6 +38,12 @@ int32_t LastStation(const Kayak& k) {
     return std::min(byLength, held);
 }
 
+// The extra section re-solved at a millimetre. The planes of one redraw come
+// back to the same millimetres at the ends of their runs, so a redraw's
+// resolver keeps each section it solved (a copy answers as the extra section
+// does) and, when done, leaves the extra section at the last millimetre asked
+// for, as solving every time would. A single plane, and a redraw of stations
+// that are not up to date, solve every time.
 // Whether the stations are up to date, so that nothing a redraw does renews
 // them: a re-solve near an end otherwise brings them up to date in the middle
 // of the redraw, and nothing kept may outlive the values it was made from.
@@ -47,12 +53,6 @@ bool SectionsCurrent(const Kayak& k) {
            xg.axXS.size() == static_cast<size_t>(xg.iLenCM) + 1;
 }
 
-// The extra section re-solved at a millimetre. The planes of one redraw come
-// back to the same millimetres at the ends of their runs, so a redraw's
-// resolver keeps each section it solved (a copy answers as the extra section
-// does) and, when done, leaves the extra section at the last millimetre asked
-// for, as solving every time would. A single plane, and a redraw of stations
-// that are not up to date, solve every time.
 class Resolver {
 public:
     Resolver(Kayak& k, bool keep) : k_(k) {
@@ -64,12 +64,11 @@ public:
 
     const CrossSection& At(int32_t mm, Result& r) {
         asked_ = mm;
-        const auto at = static_cast<size_t>(mm);
-        const bool kept = mm >= 0 && at < slot_.size();
-        if (kept && slot_[at] >= 0) return solved_[static_cast<size_t>(slot_[at])];
+        const bool kept = mm >= 0 && static_cast<size_t>(mm) < slot_.size();
+        if (kept && slot_[static_cast<size_t>(mm)] >= 0) return solved_[static_cast<size_t>(slot_[static_cast<size_t>(mm)])];
         const CrossSection& s = solve(mm, r);
         if (!kept) return s;
-        slot_[at] = static_cast<int32_t>(solved_.size());
+        slot_[static_cast<size_t>(mm)] = static_cast<int32_t>(solved_.size());
         solved_.push_back(s);
         return solved_.back();
     }

@@ -393,8 +393,7 @@ TEST_F(SliceViews, FullRedrawsDrawWhatTheirPlanesDrawOneByOne) {
     for (bool canoe : {false, true}) {
         if (canoe) MakeCanoe();
         for (bool stale : {false, true}) {
-            for (const ViewCase& vc :
-                 {ViewCase{kDeckView, 1, false}, ViewCase{kHullView, 2, true}, ViewCase{kSideView, 3, true}}) {
+            for (const ViewCase& vc : {ViewCase{kDeckView, 1, false}, ViewCase{kHullView, 2, true}, ViewCase{kSideView, 3, true}}) {
                 SCOPED_TRACE(std::string(canoe ? "canoe" : "generic") + (stale ? " stale" : "") + " view " +
                              std::to_string(vc.view));
                 Kayak& k = K();
@@ -452,8 +451,7 @@ TEST_F(SliceViews, FullRedrawsDrawWhatTheirPlanesDrawOneByOne) {
                 for (size_t i = 0; i < whole.Calls().size(); ++i) {
                     const auto& a = whole.Calls()[i];
                     const auto& b = planes.Calls()[i];
-                    ASSERT_TRUE(a.op == b.op && a.args == b.args && a.colour == b.colour)
-                        << "call " << i << " " << a.op;
+                    ASSERT_TRUE(a.op == b.op && a.args == b.args && a.colour == b.colour) << "call " << i << " " << a.op;
                 }
                 EXPECT_EQ(all.runs, one.runs);
                 EXPECT_EQ(all.segments, one.segments);

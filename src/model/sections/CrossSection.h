@@ -196,20 +196,6 @@ private:
     // target; only the first 20 evaluations can succeed. `rising` tells which
     // way the coordinate runs with t.
     static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t);
-    // The steps of the last search on one cubic, for the next search on it: a
-    // search for a nearby target takes the same first steps, and reads their
-    // midpoints and values here instead of working them out again, up to the
-    // first step where it goes the other way. So it answers exactly as the
-    // search without it.
-    struct ShapeTrail {
-        double A = 0, B = 0, C = 0, D = 0;  // the cubic it was made on
-        bool rising = false;
-        int32_t steps = 0;                  // steps held, each but the last with the half it chose
-        double mid[20] = {};
-        double value[20] = {};
-        bool upper[20] = {};
-    };
-    static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t, ShapeTrail& trail);
 
     // The hollow and sponson sides: two segments meeting at a third point.
     struct TwoPieceSide {
@@ -313,8 +299,6 @@ public:
         TwoPieceSide twoPiece_;
         ShapeCurve deck_;
         ArchDeck arch_;
-        // The Bezier side's last searches by height and by half-width.
-        mutable ShapeTrail sideByY_, sideByX_;
     };
 
 private:

@@ -42,46 +42,6 @@ bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising,
     return false;
 }
 
-bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t, ShapeTrail& trail) {
-    // Another cubic or direction: nothing of the trail holds (a coefficient
-    // that is not a number never matches).
-    if (!(trail.A == c.A && trail.B == c.B && trail.C == c.C && trail.D == c.D) || trail.rising != rising) {
-        trail.A = c.A;
-        trail.B = c.B;
-        trail.C = c.C;
-        trail.D = c.D;
-        trail.rising = rising;
-        trail.steps = 0;
-    }
-    double lo = 0.0;
-    double hi = 1.0;
-    for (int32_t k = 0; k < 20; ++k) {
-        // While every half chosen so far is the one chosen last time, this
-        // step's midpoint is last time's, and so is its value.
-        double v = 0.0;
-        if (k < trail.steps) {
-            t = trail.mid[k];
-            v = trail.value[k];
-        } else {
-            t = (lo + hi) / 2;
-            v = ((c.A * t) * t) * t + (c.B * t) * t + c.C * t + c.D;
-            trail.mid[k] = t;
-            trail.value[k] = v;
-            trail.steps = k + 1;
-        }
-        if (std::fabs(v - target) < 0.01) return true;
-        const bool upper = (v < target) == rising;
-        if (k + 1 < trail.steps && upper != trail.upper[k]) trail.steps = k + 1;  // the later steps no longer hold
-        trail.upper[k] = upper;
-        if (upper) {
-            lo = t;
-        } else {
-            hi = t;
-        }
-    }
-    return false;
-}
-
 double CrossSection::rShapeDeckTop() const { return SectionShapes::DeckTop(rDeckHt, rSeamHt); }
 
 void CrossSection::CopyShapePoints(const SectionShapes::Points& pts, TwoRealArray& tra) {

@@ -52,8 +52,7 @@ double CrossSection::rBezierSideX_Y(double y) const {
         if (rDraft < 0 && y < -rDraft) return kShapeNoPoint;
         const ShapeCurve c = BuildBezierSide(design);
         double t = 0;
-        const ShapeMemo* m = memo_.memo;
-        if (!(m ? fShapeSearch(c.y, y, true, t, m->sideByY_) : fShapeSearch(c.y, y, true, t))) {
+        if (!fShapeSearch(c.y, y, true, t)) {
             platform::ShowMessage("Could not get out of loop: rBezierSideX_Y");
             return kShapeNoPoint;
         }
@@ -72,8 +71,7 @@ double CrossSection::rBezierSideY_X(double x) const {
     if (x > rSeamHalfWth - kSideTolerance) return rSeamHt;
     const ShapeCurve c = BuildBezierSide(ShapeDesign());
     double t = 0;
-    const ShapeMemo* m = memo_.memo;
-    if (!(m ? fShapeSearch(c.x, x, true, t, m->sideByX_) : fShapeSearch(c.x, x, true, t))) return kShapeNoPoint;
+    if (!fShapeSearch(c.x, x, true, t)) return kShapeNoPoint;
     return rShapeFinite(c.y.At(t));
 }
 

@@ -85,57 +85,6 @@ TEST_F(ShapeMemoTest, EveryEvaluatorAnswersAsWithoutTheMemo) {
     EXPECT_EQ(deckTypes, 0b111);
 }
 
-// Under a memo the Bezier side's searches start from the steps of the last
-// search on the same curve. A run of heights or half-widths a millimetre apart
-// (as the planes of a slice view ask them), the same again, back down, far
-// jumps, points outside the curve and a value that is not a number must each
-// get the answer the search gives from scratch, bit for bit, whatever the
-// design's side type.
-TEST_F(ShapeMemoTest, BezierSideSearchesFromTheLastStepsAnswerAsFromScratch) {
-    int32_t asked = 0;
-    for (uint32_t seed : {1u, 5u, 23u}) {
-        App::Get().Open();
-        Kayak& k = K();
-        if (seed > 1) randomdesign::Make(k, seed);
-        k.XG->iSideType = static_cast<int32_t>(seed % 5);
-        k.UM->dimXG_Up2D = false;
-        k.UM->allXS_Up2D = false;
-        k.XG->UpdateAllXS();
-        const auto& all = k.XG->axXS;
-        for (size_t st = 1; st + 1 < all.size(); st += all.size() / 17) {
-            const CrossSection& xs = all[st];
-            SCOPED_TRACE("seed " + std::to_string(seed) + " station " + std::to_string(st));
-            std::vector<double> heights, widths;
-            for (double y = -5.0; y <= xs.rSeamHt + 5.0; y += 1.0) heights.push_back(y);
-            for (double y = xs.rSeamHt + 5.0; y >= -5.0; y -= 1.0) heights.push_back(y);
-            for (double x = xs.rWatHalfWth - 3.0; x <= xs.rSeamHalfWth + 3.0; x += 1.0) widths.push_back(x);
-            for (double f : {0.9, 0.1, 0.5, 0.5, 0.73, 0.05}) {
-                heights.push_back(xs.rSeamHt * f);
-                widths.push_back(xs.rWatHalfWth + (xs.rSeamHalfWth - xs.rWatHalfWth) * f);
-            }
-            heights.push_back(std::nan(""));
-            widths.push_back(std::nan(""));
-            heights.push_back(xs.rSeamHt * 0.4);
-            widths.push_back(xs.rWatHalfWth + (xs.rSeamHalfWth - xs.rWatHalfWth) * 0.4);
-            auto ask = [&](std::vector<double>& out) {
-                for (double y : heights) out.push_back(xs.rBezierSideX_Y(y));
-                for (double x : widths) out.push_back(xs.rBezierSideY_X(x));
-            };
-            std::vector<double> without, with;
-            ask(without);
-            {
-                const CrossSection::ShapeMemo memo(xs);
-                ask(with);
-            }
-            ASSERT_EQ(with.size(), without.size());
-            for (size_t i = 0; i < with.size(); ++i)
-                ASSERT_TRUE(Same(with[i], without[i])) << "answer " << i << ": " << with[i] << " against " << without[i];
-            asked += static_cast<int32_t>(with.size());
-        }
-    }
-    EXPECT_GT(asked, 1000);
-}
-
 // A copy of a section is computed anew, not from the original's memo: a
 // section changed after copying answers for its own values.
 TEST_F(ShapeMemoTest, ACopyIsNotCoveredByTheOriginalsMemo) {
