@@ -434,9 +434,11 @@ TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
         // Kept no larger than the screen's available area.
         EXPECT_EQ(wm.*c.width, std::min(DesignWindow::kDesignWidth + 60, area.width())) << c.name << " closed";
         EXPECT_EQ(wm.*c.height, std::min(DesignWindow::kDesignHeight + 30, area.height())) << c.name << " closed";
-        for (const SizeCase& other : cases)
-            if (other.width != c.width)
+        for (const SizeCase& other : cases) {
+            if (other.width != c.width) {
                 EXPECT_EQ(wm.*other.width, DesignWindow::kDesignWidth) << c.name << " wrote " << other.name << "'s";
+            }
+        }
     }
 }
 
