@@ -78,34 +78,42 @@ void winCrossX::DrawLittleRedCornerSquares() { painter().DrawLittleRedCornerSqua
 
 // Filled without their handlers listening: the first row added would otherwise be
 // written into the palette before the stored row is chosen.
-void winCrossX::puDeckHull_Open() {
-    QSignalBlocker filling(puDeckHull);
-    puDeckHull->addItems({QStringLiteral("Deck & Hull"), QStringLiteral("Deck Only"), QStringLiteral("Underwater Only")});
+namespace {
+// A presentation pop-up is filled before it shows the palette's stored row, so
+// the filling writes nothing into the palette.
+void openChoice(QComboBox* popUp, const QStringList& rows, int32_t stored) {
+    QSignalBlocker filling(popUp);
+    popUp->addItems(rows);
     filling.unblock();
-    puDeckHull->setCurrentIndex(design().PAL->XS_DeckHull);
+    popUp->setCurrentIndex(stored);
+}
+
+// The row chosen into the palette; true when it changed.
+bool choose(const QComboBox* popUp, int32_t& stored) {
+    if (popUp->currentIndex() < 0 || popUp->currentIndex() == stored) return false;
+    stored = popUp->currentIndex();
+    return true;
+}
+}  // namespace
+
+void winCrossX::puDeckHull_Open() {
+    openChoice(puDeckHull, {QStringLiteral("Deck & Hull"), QStringLiteral("Deck Only"), QStringLiteral("Underwater Only")},
+               design().PAL->XS_DeckHull);
 }
 
 void winCrossX::puDeckHull_Change() {
     SetFocus();
-    Palette& pal = *design().PAL;
-    if (puDeckHull->currentIndex() < 0 || puDeckHull->currentIndex() == pal.XS_DeckHull) return;
-    pal.XS_DeckHull = puDeckHull->currentIndex();
-    RedimensionCanvas();
+    if (choose(puDeckHull, design().PAL->XS_DeckHull)) RedimensionCanvas();
 }
 
 void winCrossX::puBiUniLat_Open() {
-    QSignalBlocker filling(puBiUniLat);
-    puBiUniLat->addItems({QStringLiteral("Bilateral"), QStringLiteral("Bow Lt, Stern Rt"), QStringLiteral("Unilateral")});
-    filling.unblock();
-    puBiUniLat->setCurrentIndex(design().PAL->XS_UniBi);
+    openChoice(puBiUniLat, {QStringLiteral("Bilateral"), QStringLiteral("Bow Lt, Stern Rt"), QStringLiteral("Unilateral")},
+               design().PAL->XS_UniBi);
 }
 
 void winCrossX::puBiUniLat_Change() {
     SetFocus();
-    Palette& pal = *design().PAL;
-    if (puBiUniLat->currentIndex() < 0 || puBiUniLat->currentIndex() == pal.XS_UniBi) return;
-    pal.XS_UniBi = puBiUniLat->currentIndex();
-    RedimensionCanvas();
+    if (choose(puBiUniLat, design().PAL->XS_UniBi)) RedimensionCanvas();
 }
 
 void winCrossX::pbHexagon_Action() {

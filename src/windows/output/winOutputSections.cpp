@@ -33,34 +33,31 @@ std::span<const int32_t> winOutput::Positions() const {
 
 // ---- Fields and steppers ----
 
+namespace {
+// A range field opens centred on its value, that value counting as committed.
+void openField(EditField_PosIntegerMemory* field, int32_t min, int32_t max, int32_t value) {
+    field->MinAllow = min;
+    field->MaxAllow = max;
+    field->Value = value;
+    field->LastValue = field->Value;
+    field->Value2Text();
+    field->setAlignment(Qt::AlignCenter);
+}
+}  // namespace
+
 void winOutput::efStart_Open() {
     const oc::FieldLimits f = oc::Limits(design().CA->iLen);
-    efStart->MinAllow = f.startMin;
-    efStart->MaxAllow = f.startMax;
-    efStart->Value = design().iLocation / 10;
-    efStart->LastValue = efStart->Value;
-    efStart->Value2Text();
-    efStart->setAlignment(Qt::AlignCenter);
+    openField(efStart, f.startMin, f.startMax, design().iLocation / 10);
 }
 
 void winOutput::efEnd_Open() {
     const oc::FieldLimits f = oc::Limits(design().CA->iLen);
-    efEnd->MinAllow = f.endMin;
-    efEnd->MaxAllow = f.endMax;
-    efEnd->Value = design().iLocation / 10;
-    efEnd->LastValue = efEnd->Value;
-    efEnd->Value2Text();
-    efEnd->setAlignment(Qt::AlignCenter);
+    openField(efEnd, f.endMin, f.endMax, design().iLocation / 10);
 }
 
 void winOutput::efInterval_Open() {
     const oc::FieldLimits f = oc::Limits(design().CA->iLen);
-    efInterval->MinAllow = f.intervalMin;
-    efInterval->MaxAllow = f.intervalMax;
-    efInterval->Value = 5;
-    efInterval->LastValue = efInterval->Value;
-    efInterval->Value2Text();
-    efInterval->setAlignment(Qt::AlignCenter);
+    openField(efInterval, f.intervalMin, f.intervalMax, 5);
 }
 
 namespace {
