@@ -65,6 +65,15 @@ void ArrowLimited::InitialValue(int32_t v) {
     Value = v;
 }
 
+void ArrowLimited::SetUp(const StepperSteps::Steps& s, int32_t v) {
+    Min = s.min;
+    Max = s.max;
+    Jump = s.jump;
+    ShiftJump = s.shiftJump;
+    ShiftControlJump = s.shiftControlJump;
+    Value = v;
+}
+
 int32_t ArrowLimited::stepUp(int32_t value, const StepperSteps::Steps& s, bool shift, bool control) const {
     return StepperSteps::Up(value, s, shift, control);
 }

@@ -30,6 +30,8 @@ public:
     // The standard set-up: Min 1, Max 500 (ArrowLimitedMod: 100), steps 1, 5 and
     // 10, then Value v (not checked).
     void InitialValue(int32_t v);
+    // Any other set-up: the limits and the three steps, then Value v (not checked).
+    void SetUp(const StepperSteps::Steps& steps, int32_t v);
 
 signals:
     void click();

@@ -26,6 +26,13 @@ void NumericField::OK_Promulgate() {
     Value2Text();
 }
 
+void NumericField::OpenWith(int32_t minAllow, int32_t maxAllow, int32_t value) {
+    MinAllow = minAllow;
+    MaxAllow = maxAllow;
+    Value = value;
+    OK_Promulgate();
+}
+
 void NumericField::endDecimalEdit() {
     if (!text().isEmpty()) setText(FieldEvents::FromUtf8(FieldNumbers::CleanPoint(typed())));
     Text2Value();

@@ -40,6 +40,9 @@ public:
     virtual void Text2Value();
     // The commit: LastValue takes Value (not clamped), and the text shows it.
     void OK_Promulgate();
+    // A window's opening of the field: the limits, then value as the commit
+    // (shown as it stands, unclamped, until the field's next edit).
+    void OpenWith(int32_t minAllow, int32_t maxAllow, int32_t value);
 
 signals:
     void TellWindowLostFocus();

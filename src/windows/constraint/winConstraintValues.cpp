@@ -56,32 +56,21 @@ void winConstraint::cbUnderwaterAng_Open() {
     cbUnderwaterAng->setChecked(design().XG->iSideConstraint == 1);
 }
 
+namespace {
+// The angle steppers' range in whole degrees and their steps.
+constexpr StepperSteps::Steps kAngleSteps{.min = 60, .max = 90, .jump = 1, .shiftJump = 2, .shiftControlJump = 5};
+constexpr StepperSteps::Steps kAddAngSteps{.min = 0, .max = 9, .jump = 1, .shiftJump = 2, .shiftControlJump = 3};
+}  // namespace
+
 void winConstraint::laKeelAng_Open() {
-    laKeelAng->Min = 60;
-    laKeelAng->Max = 90;
-    laKeelAng->Value = GeneralMethods::Radian2IntegerDegree(design().XG->rMaxKeelAng);
-    laKeelAng->Jump = 1;
-    laKeelAng->ShiftJump = 2;
-    laKeelAng->ShiftControlJump = 5;
+    laKeelAng->SetUp(kAngleSteps, GeneralMethods::Radian2IntegerDegree(design().XG->rMaxKeelAng));
 }
 
 void winConstraint::laWatAng_Open() {
-    laWatAng->Min = 60;
-    laWatAng->Max = 90;
-    laWatAng->Value = GeneralMethods::Radian2IntegerDegree(design().XG->rMaxWatAng);
-    laWatAng->Jump = 1;
-    laWatAng->ShiftJump = 2;
-    laWatAng->ShiftControlJump = 5;
+    laWatAng->SetUp(kAngleSteps, GeneralMethods::Radian2IntegerDegree(design().XG->rMaxWatAng));
 }
 
-void winConstraint::laAddAng_Open() {
-    laAddAng->Min = 0;
-    laAddAng->Max = 9;
-    laAddAng->Value = design().XG->iAddAngSide;
-    laAddAng->Jump = 1;
-    laAddAng->ShiftJump = 2;
-    laAddAng->ShiftControlJump = 3;
-}
+void winConstraint::laAddAng_Open() { laAddAng->SetUp(kAddAngSteps, design().XG->iAddAngSide); }
 
 void winConstraint::edited(bool redrawPreview) {
     EnableDisableApply();

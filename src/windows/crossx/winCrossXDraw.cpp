@@ -79,42 +79,39 @@ void winCrossX::DrawLittleRedCornerSquares() { painter().DrawLittleRedCornerSqua
 // Filled without their handlers listening: the first row added would otherwise be
 // written into the palette before the stored row is chosen.
 namespace {
-// A presentation pop-up is filled before it shows the palette's stored row, so
-// the filling writes nothing into the palette.
-void openChoice(QComboBox* popUp, const QStringList& rows, int32_t stored) {
+// A presentation pop-up and the palette's row it stands for.
+struct Choice {
+    QComboBox* winCrossX::*popUp;
+    int32_t Palette::*stored;
+    const char* rows[3];
+};
+const Choice kDeckHull{&winCrossX::puDeckHull, &Palette::XS_DeckHull, {"Deck & Hull", "Deck Only", "Underwater Only"}};
+const Choice kBiUniLat{&winCrossX::puBiUniLat, &Palette::XS_UniBi, {"Bilateral", "Bow Lt, Stern Rt", "Unilateral"}};
+
+// Filled before it shows the stored row, so the filling writes nothing into the palette.
+void openChoice(winCrossX& w, const Choice& c) {
+    QComboBox* popUp = w.*c.popUp;
     QSignalBlocker filling(popUp);
-    popUp->addItems(rows);
+    for (const char* row : c.rows) popUp->addItem(QString::fromUtf8(row));
     filling.unblock();
-    popUp->setCurrentIndex(stored);
+    popUp->setCurrentIndex((*winCrossX::design().PAL).*c.stored);
 }
 
-// The row chosen into the palette; true when it changed.
-bool choose(const QComboBox* popUp, int32_t& stored) {
-    if (popUp->currentIndex() < 0 || popUp->currentIndex() == stored) return false;
-    stored = popUp->currentIndex();
-    return true;
+// The row chosen into the palette and the canvas dimensioned for it.
+void changeChoice(winCrossX& w, const Choice& c) {
+    w.SetFocus();
+    const int32_t row = (w.*c.popUp)->currentIndex();
+    int32_t& stored = (*winCrossX::design().PAL).*c.stored;
+    if (row < 0 || row == stored) return;
+    stored = row;
+    w.RedimensionCanvas();
 }
 }  // namespace
 
-void winCrossX::puDeckHull_Open() {
-    openChoice(puDeckHull, {QStringLiteral("Deck & Hull"), QStringLiteral("Deck Only"), QStringLiteral("Underwater Only")},
-               design().PAL->XS_DeckHull);
-}
-
-void winCrossX::puDeckHull_Change() {
-    SetFocus();
-    if (choose(puDeckHull, design().PAL->XS_DeckHull)) RedimensionCanvas();
-}
-
-void winCrossX::puBiUniLat_Open() {
-    openChoice(puBiUniLat, {QStringLiteral("Bilateral"), QStringLiteral("Bow Lt, Stern Rt"), QStringLiteral("Unilateral")},
-               design().PAL->XS_UniBi);
-}
-
-void winCrossX::puBiUniLat_Change() {
-    SetFocus();
-    if (choose(puBiUniLat, design().PAL->XS_UniBi)) RedimensionCanvas();
-}
+void winCrossX::puDeckHull_Open() { openChoice(*this, kDeckHull); }
+void winCrossX::puDeckHull_Change() { changeChoice(*this, kDeckHull); }
+void winCrossX::puBiUniLat_Open() { openChoice(*this, kBiUniLat); }
+void winCrossX::puBiUniLat_Change() { changeChoice(*this, kBiUniLat); }
 
 void winCrossX::pbHexagon_Action() {
     // The range as committed: no focus step first.

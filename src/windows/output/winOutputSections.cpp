@@ -88,6 +88,16 @@ void winOutput::laInterval_Open() {
 
 void winOutput::redisplay(EditField_PosIntegerMemory* field) { field->Value2Text(); }
 
+namespace {
+// An end of the range set to v, in its field (as committed) and its stepper.
+void holdAt(EditField_PosIntegerMemory* field, ArrowLimited* arrows, int32_t v) {
+    field->Value = v;
+    field->LastValue = v;
+    arrows->Value = v;
+    field->Value2Text();
+}
+}  // namespace
+
 void winOutput::commitTail() {
     HowManyXS();
     ClearLocateSections();
@@ -99,12 +109,7 @@ void winOutput::efStart_TellWindowLostFocus() {
     const int32_t s = efStart->Value;
     laStart->Value = s;
     SetFocus();
-    if (efEnd->Value < s) {
-        efEnd->Value = s;
-        efEnd->LastValue = s;
-        laEnd->Value = s;
-        redisplay(efEnd);
-    }
+    if (efEnd->Value < s) holdAt(efEnd, laEnd, s);
     if (s != efStart->LastValue) {
         HowManyXS();
         ClearLocateSections();
@@ -120,12 +125,7 @@ void winOutput::efEnd_TellWindowLostFocus() {
     laEnd->Value = e;
     efEnd->LastValue = e;
     SetFocus();
-    if (e < efStart->Value) {
-        efStart->Value = e;
-        efStart->LastValue = e;
-        laStart->Value = e;
-        redisplay(efStart);
-    }
+    if (e < efStart->Value) holdAt(efStart, laStart, e);
     commitTail();
 }
 
@@ -137,29 +137,15 @@ void winOutput::efInterval_TellWindowLostFocus() {
 
 void winOutput::laStart_click() {
     const int32_t v = laStart->Value;
-    if (efEnd->Value < v) {
-        efEnd->Value = v;
-        efEnd->LastValue = v;
-        laEnd->Value = v;
-        redisplay(efEnd);
-    }
-    efStart->Value = v;
-    efStart->LastValue = v;
-    redisplay(efStart);
+    if (efEnd->Value < v) holdAt(efEnd, laEnd, v);
+    holdAt(efStart, laStart, v);
     commitTail();
 }
 
 void winOutput::laEnd_click() {
     const int32_t v = laEnd->Value;
-    if (v < efStart->Value) {
-        efStart->Value = v;
-        efStart->LastValue = v;
-        laStart->Value = v;
-        redisplay(efStart);
-    }
-    efEnd->Value = v;
-    efEnd->LastValue = v;
-    redisplay(efEnd);
+    if (v < efStart->Value) holdAt(efStart, laStart, v);
+    holdAt(efEnd, laEnd, v);
     commitTail();
 }
 
@@ -170,15 +156,8 @@ void winOutput::laInterval_click() {
 }
 
 void winOutput::pbEntire_Action() {
-    const int32_t lcm = design().CA->iLen / 10;
-    efStart->Value = 0;
-    efEnd->Value = lcm;
-    efStart->LastValue = 0;
-    efEnd->LastValue = lcm;
-    laStart->Value = efStart->Value;
-    laEnd->Value = efEnd->Value;
-    redisplay(efStart);
-    redisplay(efEnd);
+    holdAt(efStart, laStart, 0);
+    holdAt(efEnd, laEnd, design().CA->iLen / 10);
     commitTail();
 }
 
