@@ -20,10 +20,7 @@ constexpr int32_t kShortest = DesignLimits::kShortestTypedInPlanOrSide;
 }  // namespace
 
 void winBirdview::efLength_Open() {
-    efLength->MaxAllow = kLongest;
-    efLength->MinAllow = kShortest;
-    efLength->Value = design().BV->iLen;
-    efLength->OK_Promulgate();
+    efLength->OpenWith(kShortest, kLongest, design().BV->iLen);
     Imperial(efLength);
 }
 
@@ -68,10 +65,7 @@ void winBirdview::efLength_TellWindowLostFocus() {
 
 void winBirdview::efEnter_Open() {
     const Birdview& bv = *design().BV;
-    efEnter->MaxAllow = bv.iLen - 200;
-    efEnter->MinAllow = 10;
-    efEnter->Value = bv.iEnter;
-    efEnter->OK_Promulgate();
+    efEnter->OpenWith(10, bv.iLen - 200, bv.iEnter);
     Imperial(efEnter);
 }
 
@@ -98,10 +92,7 @@ void winBirdview::efEnter_TellWindowLostFocus() {
 
 void winBirdview::efLeave_Open() {
     const Birdview& bv = *design().BV;
-    efLeave->MaxAllow = bv.iLen - 10;
-    efLeave->MinAllow = bv.iEnter + 200;
-    efLeave->Value = bv.iLeave;
-    efLeave->OK_Promulgate();
+    efLeave->OpenWith(bv.iEnter + 200, bv.iLen - 10, bv.iLeave);
     Imperial(efLeave);
 }
 

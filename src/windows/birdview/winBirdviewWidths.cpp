@@ -16,6 +16,9 @@
 namespace {
 constexpr int32_t kNarrowest = DesignLimits::kWidth.min;  // mm
 constexpr int32_t kWidest = DesignLimits::kWidth.max;
+constexpr auto kLeastHalf = DesignLimits::kLeastHalfWidth;
+constexpr StepperSteps::Steps kWidthSteps{
+    .min = kNarrowest, .max = kWidest, .jump = 1, .shiftJump = 10, .shiftControlJump = 20};
 constexpr const char* kWaterAdjusted = "The waterline width adjusted so as to be less than the seam width";
 constexpr const char* kSeamAdjusted = "The seam line width adjusted so as to be greater than the waterline width";
 }  // namespace
@@ -23,17 +26,11 @@ constexpr const char* kSeamAdjusted = "The seam line width adjusted so as to be 
 // ---- End widths ----
 
 void winBirdview::efMinSeamWth_Open() {
-    efMinSeamWth->MaxAllow = DesignLimits::kLeastHalfWidth.max;
-    efMinSeamWth->MinAllow = DesignLimits::kLeastHalfWidth.min;
-    efMinSeamWth->value = design().BV->iMinSeamHalf;
-    efMinSeamWth->OK_Promulgate();
+    efMinSeamWth->OpenWith(kLeastHalf.min, kLeastHalf.max, design().BV->iMinSeamHalf);
 }
 
 void winBirdview::efMinKeelWth_Open() {
-    efMinKeelWth->MaxAllow = DesignLimits::kLeastHalfWidth.max;
-    efMinKeelWth->MinAllow = DesignLimits::kLeastHalfWidth.min;
-    efMinKeelWth->value = design().BV->iMinKeelHalf;
-    efMinKeelWth->OK_Promulgate();
+    efMinKeelWth->OpenWith(kLeastHalf.min, kLeastHalf.max, design().BV->iMinKeelHalf);
 }
 
 void winBirdview::efMinSeamWth_TellWindowLostFocus() {
@@ -70,38 +67,17 @@ void winBirdview::efMinKeelWth_TellWindowLostFocus() {
 // ---- Maximum widths ----
 
 void winBirdview::efMaxSeamWth_Open() {
-    efMaxSeamWth->maxAllow = kWidest;
-    efMaxSeamWth->minAllow = kNarrowest;
-    efMaxSeamWth->value = design().BV->iMaxSeamWth;
-    efMaxSeamWth->OK_Promulgate();
+    efMaxSeamWth->OpenWith(kNarrowest, kWidest, design().BV->iMaxSeamWth);
     Imperial(efMaxSeamWth);
 }
 
 void winBirdview::efMaxWL_Wth_Open() {
-    efMaxWL_Wth->maxAllow = kWidest;
-    efMaxWL_Wth->minAllow = kNarrowest;
-    efMaxWL_Wth->value = design().BV->iMaxWL_Wth;
-    efMaxWL_Wth->OK_Promulgate();
+    efMaxWL_Wth->OpenWith(kNarrowest, kWidest, design().BV->iMaxWL_Wth);
     Imperial(efMaxWL_Wth);
 }
 
-void winBirdview::laMaxSeamWth_Open() {
-    laMaxSeamWth->Min = kNarrowest;
-    laMaxSeamWth->Max = kWidest;
-    laMaxSeamWth->Jump = 1;
-    laMaxSeamWth->ShiftJump = 10;
-    laMaxSeamWth->ShiftControlJump = 20;
-    laMaxSeamWth->Value = design().BV->iMaxSeamWth;
-}
-
-void winBirdview::laMaxWL_Wth_Open() {
-    laMaxWL_Wth->Min = kNarrowest;
-    laMaxWL_Wth->Max = kWidest;
-    laMaxWL_Wth->Jump = 1;
-    laMaxWL_Wth->ShiftJump = 10;
-    laMaxWL_Wth->ShiftControlJump = 20;
-    laMaxWL_Wth->Value = design().BV->iMaxWL_Wth;
-}
+void winBirdview::laMaxSeamWth_Open() { laMaxSeamWth->SetUp(kWidthSteps, design().BV->iMaxSeamWth); }
+void winBirdview::laMaxWL_Wth_Open() { laMaxWL_Wth->SetUp(kWidthSteps, design().BV->iMaxWL_Wth); }
 
 void winBirdview::laMaxSeamWth_preClick() { SetFocus(); }
 void winBirdview::laMaxWL_Wth_preClick() { SetFocus(); }
@@ -180,19 +156,13 @@ void winBirdview::laMaxWL_Wth_click() {
 
 void winBirdview::efLocMaxSeamWth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxSeamWth->MaxAllow = bv.iLen - 100;
-    efLocMaxSeamWth->MinAllow = 100;
-    efLocMaxSeamWth->Value = bv.iLocMaxSeamWth;
-    efLocMaxSeamWth->OK_Promulgate();
+    efLocMaxSeamWth->OpenWith(100, bv.iLen - 100, bv.iLocMaxSeamWth);
     Imperial(efLocMaxSeamWth);
 }
 
 void winBirdview::efLocMaxWL_Wth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxWL_Wth->MaxAllow = bv.iLeave - 100;
-    efLocMaxWL_Wth->MinAllow = bv.iEnter + 100;
-    efLocMaxWL_Wth->Value = bv.iLocMaxWL_Wth;
-    efLocMaxWL_Wth->OK_Promulgate();
+    efLocMaxWL_Wth->OpenWith(bv.iEnter + 100, bv.iLeave - 100, bv.iLocMaxWL_Wth);
     Imperial(efLocMaxWL_Wth);
 }
 

@@ -118,22 +118,26 @@ void winCrossX::pbHexagon_Action() {
     painter().DrawRangeHex(RangeValues());
 }
 
-void winCrossX::cbSeam_Action() {
-    if (cbSeam->isChecked()) {
-        DrawSeam();
-        return;
-    }
-    RefreshLocationDraw();
-    if (cbHex->isChecked()) DrawLocalHex();
-}
+namespace {
+using Overlay = void (winCrossX::*)();
 
-void winCrossX::cbHex_Action() {
-    if (cbHex->isChecked()) {
-        DrawLocalHex();
+// An overlay switched on is drawn over the section; switched off, the section
+// is drawn again, with the other overlay when that one is on.
+void overlaySwitched(winCrossX& w, const QCheckBox* box, Overlay draw, const QCheckBox* otherBox, Overlay other) {
+    if (box->isChecked()) {
+        (w.*draw)();
         return;
     }
-    RefreshLocationDraw();
-    if (cbSeam->isChecked()) DrawSeam();
+    w.RefreshLocationDraw();
+    if (otherBox->isChecked()) (w.*other)();
+}
+}  // namespace
+
+void winCrossX::cbSeam_Action() {
+    overlaySwitched(*this, cbSeam, &winCrossX::DrawSeam, cbHex, &winCrossX::DrawLocalHex);
+}
+void winCrossX::cbHex_Action() {
+    overlaySwitched(*this, cbHex, &winCrossX::DrawLocalHex, cbSeam, &winCrossX::DrawSeam);
 }
 
 void winCrossX::PushButton6_Action() { design().XG->XS_ParametersFile(); }

@@ -344,6 +344,8 @@ private:
 
     // Dimensions (winCurveAreaDimensions.cpp).
     void afterEditCorrections();
+    // The common end of an entry, exit or maximum-location commit.
+    void afterLocationEdit();
     void setDimensionLimits();
 
     // Shape (winCurveAreaShape.cpp): the shared steps of the four members.

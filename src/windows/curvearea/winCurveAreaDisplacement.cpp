@@ -31,27 +31,18 @@ double validRatio(int32_t V, int32_t P, double other) {
 }  // namespace
 
 void winCurveArea::efMaxArea_Open() {
-    efMaxArea->MaxAllow = DesignLimits::kMaxAreaTyped.max;
-    efMaxArea->MinAllow = DesignLimits::kMaxAreaTyped.min;
-    efMaxArea->Value = design().CA->iMaxArea;
-    efMaxArea->OK_Promulgate();
+    efMaxArea->OpenWith(DesignLimits::kMaxAreaTyped.min, DesignLimits::kMaxAreaTyped.max, design().CA->iMaxArea);
 }
 
 void winCurveArea::efDisplacement_Open() {
-    efDisplacement->MaxAllow = DesignLimits::kDisplacementTyped.max;
-    efDisplacement->MinAllow = DesignLimits::kDisplacementTyped.min;
     // Worked out from the curve: the nearest gram, never one short.
-    efDisplacement->Value = platform::RoundToInt32(design().CA->rDisplacement);
-    efDisplacement->OK_Promulgate();
+    efDisplacement->OpenWith(DesignLimits::kDisplacementTyped.min, DesignLimits::kDisplacementTyped.max,
+                             platform::RoundToInt32(design().CA->rDisplacement));
 }
 
 void winCurveArea::laDisplacement_Open() {
-    laDisplacement->Value = platform::RoundToInt32(design().CA->rDisplacement * 0.001);
-    laDisplacement->Min = 3;
-    laDisplacement->Jump = 1;
-    laDisplacement->ShiftJump = 5;
-    laDisplacement->ShiftControlJump = 10;
-    laDisplacement->Max = 2500;
+    laDisplacement->SetUp({.min = 3, .max = 2500, .jump = 1, .shiftJump = 5, .shiftControlJump = 10},
+                          platform::RoundToInt32(design().CA->rDisplacement * 0.001));
 }
 
 void winCurveArea::rescaleUnderwaterArea(double ratio, bool withImperial) {
