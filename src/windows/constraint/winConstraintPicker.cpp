@@ -85,10 +85,8 @@ void winConstraint::rbBirdLoc_Action() {
     MarkLocation();
 }
 
-void winConstraint::rbSideLoc_Action() {
-    RedimLocVw();
-    MarkLocation();
-}
+// Either view chosen: the strip is drawn anew in it.
+void winConstraint::rbSideLoc_Action() { rbBirdLoc_Action(); }
 
 void winConstraint::slLocation_Open() { slLocation->respondToChange = false; }
 

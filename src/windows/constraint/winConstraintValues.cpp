@@ -116,10 +116,8 @@ void winConstraint::efAreaTooSmall_TellWindowLostFocus() {
 }
 
 void winConstraint::showAdditionalAngle(bool visible) {
-    efUnderwaterAngle->setVisible(visible);
-    stUnderwaterAng->setVisible(visible);
-    cnAddAng->setVisible(visible);
-    laAddAng->setVisible(visible);
+    for (QWidget* w : std::initializer_list<QWidget*>{efUnderwaterAngle, stUnderwaterAng, cnAddAng, laAddAng})
+        w->setVisible(visible);
 }
 
 void winConstraint::cbUnderwaterAng_Action() {

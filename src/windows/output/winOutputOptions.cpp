@@ -83,10 +83,19 @@ void winOutput::cbGridSkin_Action() {
 
 void winOutput::laGridX_Open() { setSteps(laGridX, 20, 1, 1, 2, 5, 10); }
 
-void winOutput::laGridSkin_Open() {
-    setSteps(laGridSkin, 35, 1, 1, 2, 5, 1);
-    setEcho(stGridSkinImp, echo(laGridSkin->Value));
+void winOutput::skinOpen(ArrowLimited* stepper, QLabel* imp) {
+    setSteps(stepper, 35, 1, 1, 2, 5, 1);
+    setEcho(imp, echo(stepper->Value));
 }
+
+void winOutput::skinStepped(ArrowLimited* stepper, QLabel* shown, QLabel* imp) {
+    shown->setText(withUnit(stepper->Value, " mm"));
+    imp->setVisible(true);
+    setEcho(imp, echo(stepper->Value));
+    tiImpVisible->Start();
+}
+
+void winOutput::laGridSkin_Open() { skinOpen(laGridSkin, stGridSkinImp); }
 
 void winOutput::laGridX_click() {
     stGridX_->setText(withUnit(laGridX->Value, " mm"));
@@ -95,12 +104,7 @@ void winOutput::laGridX_click() {
     tiImpVisible->Start();
 }
 
-void winOutput::laGridSkin_click() {
-    stGridSkin_->setText(withUnit(laGridSkin->Value, " mm"));
-    stGridSkinImp->setVisible(true);
-    setEcho(stGridSkinImp, echo(laGridSkin->Value));
-    tiImpVisible->Start();
-}
+void winOutput::laGridSkin_click() { skinStepped(laGridSkin, stGridSkin_, stGridSkinImp); }
 
 bool winOutput::stGridSkin__MouseDown() {
     stGridSkinImp->setVisible(true);
@@ -122,16 +126,10 @@ void winOutput::cbPaperSkin_Action() {
     tiImpVisible->Start();
 }
 
-void winOutput::laPaperSkin_Open() {
-    setSteps(laPaperSkin, 35, 1, 1, 2, 5, 1);
-    setEcho(stPaperSkinImp, echo(laPaperSkin->Value));
-}
+void winOutput::laPaperSkin_Open() { skinOpen(laPaperSkin, stPaperSkinImp); }
 
 void winOutput::laPaperSkin_click() {
-    stPaperSkin_->setText(withUnit(laPaperSkin->Value, " mm"));
-    stPaperSkinImp->setVisible(true);
-    tiImpVisible->Start();
-    setEcho(stPaperSkinImp, echo(laPaperSkin->Value));
+    skinStepped(laPaperSkin, stPaperSkin_, stPaperSkinImp);
     tiSkinDraw->Start();
 }
 

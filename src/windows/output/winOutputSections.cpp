@@ -223,10 +223,8 @@ void winOutput::rbBirdLoc_Action() {
     ClearLocateSections();
 }
 
-void winOutput::rbSideLoc_Action() {
-    RedimensionCanvas();
-    ClearLocateSections();
-}
+// Either view chosen: the strip is drawn anew in it.
+void winOutput::rbSideLoc_Action() { rbBirdLoc_Action(); }
 
 bool winOutput::stripSwatch_MouseDown(squColor* swatch) {
     // A plain press changes nothing; a cancelled pick keeps the colour but the

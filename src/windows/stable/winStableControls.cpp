@@ -32,6 +32,18 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // ---- Test weight and centre of gravity ----
 
+namespace {
+// A new test weight or height of the weight: upright again, the level lines
+// drawn anew, and the graph no longer known for it.
+void weightOrHeightChanged(winStable& w) {
+    w.laHeel->Value = 0;
+    w.DrawAllLevelPolys();
+    w.StabilityGraphInfoKnown = false;
+    w.IfStabilityGraphInfoKnown(false);
+    w.DrawCG();
+}
+}  // namespace
+
 void winStable::laTestWt_click() {
     tiHeavyLight->SetPeriod(500);
     tiHeavyLight->Start();
@@ -44,11 +56,7 @@ void winStable::laTestWt_click() {
     // The moment units follow the test weight.
     stHighGZ->setText(q(ConvertGZ_Unit(laHighGZ->Value)));
     stLowGZ->setText(q(ConvertGZ_Unit(laLowGZ->Value)));
-    laHeel->Value = 0;
-    DrawAllLevelPolys();
-    StabilityGraphInfoKnown = false;
-    IfStabilityGraphInfoKnown(false);
-    DrawCG();
+    weightOrHeightChanged(*this);
 }
 
 bool winStable::stDesignWt_MouseDown() {
@@ -75,11 +83,7 @@ void winStable::laHeight_click() {
     htFromSeat = htFromBottomOfBoat - seatOverDraft;
     CG_DistanceFromZeroZero = htFromBottomOfBoat - design().SV->iDft;
     HeightText();
-    laHeel->Value = 0;
-    DrawAllLevelPolys();
-    StabilityGraphInfoKnown = false;
-    IfStabilityGraphInfoKnown(false);
-    DrawCG();
+    weightOrHeightChanged(*this);
 }
 
 void winStable::laHeel_click() {
