@@ -33,48 +33,33 @@ void winBirdview::efMinKeelWth_Open() {
     efMinKeelWth->OpenWith(kLeastHalf.min, kLeastHalf.max, design().BV->iMinKeelHalf);
 }
 
-void winBirdview::efMinSeamWth_TellWindowLostFocus() {
+void winBirdview::endHalfWidthCommit(bool seam) {
     Kayak& k = design();
-    const bool keelMoved = efMinSeamWth->value < efMinKeelWth->value;
-    if (keelMoved) {
-        efMinKeelWth->value = efMinSeamWth->value;
-        efMinKeelWth->OK_Promulgate();
-        k.BV->iMinKeelHalf = efMinSeamWth->value;
+    EditField_PosIntDotHalf* own = seam ? efMinSeamWth : efMinKeelWth;
+    EditField_PosIntDotHalf* other = seam ? efMinKeelWth : efMinSeamWth;
+    int32_t& ownHalf = seam ? k.BV->iMinSeamHalf : k.BV->iMinKeelHalf;
+    int32_t& otherHalf = seam ? k.BV->iMinKeelHalf : k.BV->iMinSeamHalf;
+    const bool otherMoved = efMinSeamWth->value < efMinKeelWth->value;
+    if (otherMoved) {
+        other->value = own->value;
+        other->OK_Promulgate();
+        otherHalf = own->value;
     }
-    k.BV->iMinSeamHalf = efMinSeamWth->value;
+    ownHalf = own->value;
     SetFocus();
-    k.UM->ItemChanged("iMinSeamHalf");
-    // The keel moved with it: its sections are out of date too.
-    if (keelMoved) k.UM->ItemChanged("iMinKeelHalf");
+    k.UM->ItemChanged(seam ? "iMinSeamHalf" : "iMinKeelHalf");
+    // The other end moved with it: its sections are out of date too.
+    if (otherMoved) k.UM->ItemChanged(seam ? "iMinKeelHalf" : "iMinSeamHalf");
     tiDrawXS->Start();
 }
 
-void winBirdview::efMinKeelWth_TellWindowLostFocus() {
-    Kayak& k = design();
-    const bool seamMoved = efMinSeamWth->value < efMinKeelWth->value;
-    if (seamMoved) {
-        efMinSeamWth->value = efMinKeelWth->value;
-        efMinSeamWth->OK_Promulgate();
-        k.BV->iMinSeamHalf = efMinKeelWth->value;
-    }
-    k.BV->iMinKeelHalf = efMinKeelWth->value;
-    SetFocus();
-    k.UM->ItemChanged("iMinKeelHalf");
-    if (seamMoved) k.UM->ItemChanged("iMinSeamHalf");
-    tiDrawXS->Start();
-}
+void winBirdview::efMinSeamWth_TellWindowLostFocus() { endHalfWidthCommit(true); }
+void winBirdview::efMinKeelWth_TellWindowLostFocus() { endHalfWidthCommit(false); }
 
 // ---- Maximum widths ----
 
-void winBirdview::efMaxSeamWth_Open() {
-    efMaxSeamWth->OpenWith(kNarrowest, kWidest, design().BV->iMaxSeamWth);
-    Imperial(efMaxSeamWth);
-}
-
-void winBirdview::efMaxWL_Wth_Open() {
-    efMaxWL_Wth->OpenWith(kNarrowest, kWidest, design().BV->iMaxWL_Wth);
-    Imperial(efMaxWL_Wth);
-}
+void winBirdview::efMaxSeamWth_Open() { openEchoed(efMaxSeamWth, kNarrowest, kWidest, design().BV->iMaxSeamWth); }
+void winBirdview::efMaxWL_Wth_Open() { openEchoed(efMaxWL_Wth, kNarrowest, kWidest, design().BV->iMaxWL_Wth); }
 
 void winBirdview::laMaxSeamWth_Open() { laMaxSeamWth->SetUp(kWidthSteps, design().BV->iMaxSeamWth); }
 void winBirdview::laMaxWL_Wth_Open() { laMaxWL_Wth->SetUp(kWidthSteps, design().BV->iMaxWL_Wth); }
@@ -156,14 +141,12 @@ void winBirdview::laMaxWL_Wth_click() {
 
 void winBirdview::efLocMaxSeamWth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxSeamWth->OpenWith(100, bv.iLen - 100, bv.iLocMaxSeamWth);
-    Imperial(efLocMaxSeamWth);
+    openEchoed(efLocMaxSeamWth, 100, bv.iLen - 100, bv.iLocMaxSeamWth);
 }
 
 void winBirdview::efLocMaxWL_Wth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxWL_Wth->OpenWith(bv.iEnter + 100, bv.iLeave - 100, bv.iLocMaxWL_Wth);
-    Imperial(efLocMaxWL_Wth);
+    openEchoed(efLocMaxWL_Wth, bv.iEnter + 100, bv.iLeave - 100, bv.iLocMaxWL_Wth);
 }
 
 void winBirdview::efLocMaxSeamWth_TellWindowLostFocus() {

@@ -18,40 +18,29 @@ namespace {
 constexpr int32_t kLongest = DesignLimits::kLongest;  // mm
 }
 
+void winCurveArea::openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value) {
+    field->OpenWith(minAllow, maxAllow, value);
+    Imperial(field);
+}
+
 void winCurveArea::efLength_Open() {
     const CurveArea& ca = *design().CA;
-    efLength->Value = ca.iLen;
-    efLength->OK_Promulgate();
-    efLength->MinAllow = ca.iLocMaxArea + 40;
-    efLength->MaxAllow = kLongest;
-    Imperial(efLength);
+    openEchoed(efLength, ca.iLocMaxArea + 40, kLongest, ca.iLen);
 }
 
 void winCurveArea::efEnter_Open() {
     const CurveArea& ca = *design().CA;
-    efEnter->value = ca.iEnter;
-    efEnter->OK_Promulgate();
-    efEnter->minAllow = DesignLimits::kEntryBehindBow;
-    efEnter->maxAllow = ca.iLocMaxArea - 20;
-    Imperial(efEnter);
+    openEchoed(efEnter, DesignLimits::kEntryBehindBow, ca.iLocMaxArea - 20, ca.iEnter);
 }
 
 void winCurveArea::efLocMaxArea_Open() {
     const CurveArea& ca = *design().CA;
-    efLocMaxArea->value = ca.iLocMaxArea;
-    efLocMaxArea->OK_Promulgate();
-    efLocMaxArea->minAllow = ca.iEnter + 20;
-    efLocMaxArea->maxAllow = ca.iLeave - 20;
-    Imperial(efLocMaxArea);
+    openEchoed(efLocMaxArea, ca.iEnter + 20, ca.iLeave - 20, ca.iLocMaxArea);
 }
 
 void winCurveArea::efLeave_Open() {
     const CurveArea& ca = *design().CA;
-    efLeave->value = ca.iLeave;
-    efLeave->OK_Promulgate();
-    efLeave->minAllow = ca.iLocMaxArea + 10;
-    efLeave->maxAllow = ca.iLen - DesignLimits::kExitBeforeStern;
-    Imperial(efLeave);
+    openEchoed(efLeave, ca.iLocMaxArea + 10, ca.iLen - DesignLimits::kExitBeforeStern, ca.iLeave);
 }
 
 void winCurveArea::efLength_TellWindowLostFocus() {

@@ -407,6 +407,8 @@ private:
     // their echoes after the design's consistency pass moved values; the limits
     // that follow the length, entry and exit.
     void ReloadProfileFields();
+    // A field with an echo opened with its limits and value, the echo following.
+    void openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value);
     void RenewProfileLimits();
 
     // Deck (winSideviewDeck.cpp).

@@ -21,48 +21,33 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/sideview/winSideview.h"
 
+void winSideview::openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value) {
+    field->OpenWith(minAllow, maxAllow, value);
+    Imperial(field);
+}
+
 void winSideview::efLength_Open() {
-    efLength->MaxAllow = DesignLimits::kLongest;
-    efLength->MinAllow = DesignLimits::kShortestTypedInPlanOrSide;
-    efLength->Value = design().SV->iLen;
-    efLength->OK_Promulgate();
-    Imperial(efLength);
+    openEchoed(efLength, DesignLimits::kShortestTypedInPlanOrSide, DesignLimits::kLongest, design().SV->iLen);
 }
 
 void winSideview::efEnter_Open() {
     const Sideview& sv = *design().SV;
-    efEnter->MaxAllow = sv.iLen - 200;
-    efEnter->MinAllow = 10;
-    efEnter->Value = sv.iEnter;
-    efEnter->OK_Promulgate();
-    Imperial(efEnter);
+    openEchoed(efEnter, 10, sv.iLen - 200, sv.iEnter);
 }
 
 void winSideview::efLeave_Open() {
     const Kayak& k = design();
-    efLeave->MaxAllow = k.SV->iLen - 10;
-    efLeave->MinAllow = k.BV->iEnter + 200;
-    efLeave->Value = k.SV->iLeave;
-    efLeave->OK_Promulgate();
-    Imperial(efLeave);
+    openEchoed(efLeave, k.BV->iEnter + 200, k.SV->iLen - 10, k.SV->iLeave);
 }
 
 void winSideview::efLocLowRk_Open() {
     const Sideview& sv = *design().SV;
-    efLocLowRk->MaxAllow = sv.iLeave - 100;
-    efLocLowRk->MinAllow = sv.iEnter + 100;
-    efLocLowRk->Value = sv.iLocLowRk;
-    efLocLowRk->OK_Promulgate();
-    Imperial(efLocLowRk);
+    openEchoed(efLocLowRk, sv.iEnter + 100, sv.iLeave - 100, sv.iLocLowRk);
 }
 
 void winSideview::efLocSeamLow_Open() {
     const Sideview& sv = *design().SV;
-    efLocSeamLow->MaxAllow = sv.iLen - 100;
-    efLocSeamLow->MinAllow = 100;
-    efLocSeamLow->Value = sv.iLocSeamHtLow;
-    efLocSeamLow->OK_Promulgate();
-    Imperial(efLocSeamLow);
+    openEchoed(efLocSeamLow, 100, sv.iLen - 100, sv.iLocSeamHtLow);
 }
 
 void winSideview::RenewProfileLimits() {

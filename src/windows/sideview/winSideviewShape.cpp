@@ -145,20 +145,13 @@ void winSideview::cbWater_Action() {
 // ---- Draft ----
 
 void winSideview::efDraft_Open() {
-    efDraft->maxAllow = DesignLimits::kDraft.max;
-    efDraft->minAllow = DesignLimits::kDraft.min;
-    efDraft->value = design().SV->iDft;
-    efDraft->OK_Promulgate();
-    Imperial(efDraft);
+    openEchoed(efDraft, DesignLimits::kDraft.min, DesignLimits::kDraft.max, design().SV->iDft);
 }
 
 void winSideview::laDraft_Open() {
-    laDraft->Max = DesignLimits::kDraft.max;
-    laDraft->Min = DesignLimits::kDraft.min;
-    laDraft->Jump = 1;
-    laDraft->ShiftJump = 10;
-    laDraft->ShiftControlJump = 20;
-    laDraft->Value = design().SV->iDft;
+    laDraft->SetUp({.min = DesignLimits::kDraft.min, .max = DesignLimits::kDraft.max, .jump = 1, .shiftJump = 10,
+                    .shiftControlJump = 20},
+                   design().SV->iDft);
 }
 
 void winSideview::efDraft_TellWindowLostFocus() {
@@ -197,27 +190,17 @@ void winSideview::laDraft_click() {
 int32_t winSideview::BowSternLowestHt() const { return SideviewEditing::BowSternLowestHt(*App::Get().Oskra->SV); }
 
 void winSideview::efSeamHtLow_Open() {
-    efSeamHtLow->maxAllow = BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds;
-    efSeamHtLow->minAllow = DesignLimits::kLowestSeam;
-    efSeamHtLow->value = design().SV->iSeamHtLow;
-    efSeamHtLow->OK_Promulgate();
-    Imperial(efSeamHtLow);
+    openEchoed(efSeamHtLow, DesignLimits::kLowestSeam, BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds,
+               design().SV->iSeamHtLow);
 }
 
 void winSideview::efSeamHtBow_Open() {
-    efSeamHtBow->maxAllow = SideviewEditing::kMostEndHeight;
-    efSeamHtBow->minAllow = SideviewEditing::kLeastEndHeight;
-    efSeamHtBow->value = design().SV->iSeamHtBow;
-    efSeamHtBow->OK_Promulgate();
-    Imperial(efSeamHtBow);
+    openEchoed(efSeamHtBow, SideviewEditing::kLeastEndHeight, SideviewEditing::kMostEndHeight, design().SV->iSeamHtBow);
 }
 
 void winSideview::efSeamHtStern_Open() {
-    efSeamHtStern->maxAllow = SideviewEditing::kMostEndHeight;
-    efSeamHtStern->minAllow = SideviewEditing::kLeastEndHeight;
-    efSeamHtStern->value = design().SV->iSeamHtStern;
-    efSeamHtStern->OK_Promulgate();
-    Imperial(efSeamHtStern);
+    openEchoed(efSeamHtStern, SideviewEditing::kLeastEndHeight, SideviewEditing::kMostEndHeight,
+               design().SV->iSeamHtStern);
 }
 
 void winSideview::seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, const char* name, bool end) {

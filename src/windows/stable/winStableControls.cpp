@@ -88,9 +88,7 @@ void winStable::laHeight_click() {
 
 void winStable::laHeel_click() {
     stHeel_->setText(q(platform::Format(laHeel->Value, "###,##0")));
-    slAngleChoose->respondToChange = false;
-    slAngleChoose->setValue(laHeel->Value);
-    slAngleChoose->respondToChange = true;
+    slAngleChoose->SetValueUntold(laHeel->Value);
     RedrawGraph();
     tiChangeGraph->Start();
 }

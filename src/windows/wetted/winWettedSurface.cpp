@@ -334,9 +334,7 @@ void winWettedSurface::MoveLocationTo(int32_t v) {
 }
 
 void winWettedSurface::New_slLocationValue(int32_t location) {
-    slLocation->respondToChange = false;
-    slLocation->setValue(location);
-    slLocation->respondToChange = true;
+    slLocation->SetValueUntold(location);
 }
 
 void winWettedSurface::LocationSync() {
