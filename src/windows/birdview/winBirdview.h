@@ -341,6 +341,8 @@ private:
     // An end half-width committed (the seam's, else the keel's): the keel's end
     // stays no wider than the seam's, so the other end follows when they cross.
     void endHalfWidthCommit(bool seam);
+    // A maximum width's field left (the seam's, else the waterline's).
+    void maxWidthLeft(bool seam);
 
     // Plan (winBirdviewPlan.cpp): drawing run from a timer never moves the focus.
     cnIsotropic& plan();

@@ -99,27 +99,20 @@ void winBirdview::widthCommit(bool seam, int32_t v) {
     if (!seam) RefreshAfterChange();
 }
 
-void winBirdview::efMaxSeamWth_TellWindowLostFocus() {
-    if (efMaxSeamWth->value != efMaxSeamWth->lastValue) {
-        const int32_t v = efMaxSeamWth->value;
-        widthCommit(true, v);
-        laMaxSeamWth->Value = v;
+void winBirdview::maxWidthLeft(bool seam) {
+    Ef_PosDotOneCmMm* field = seam ? efMaxSeamWth : efMaxWL_Wth;
+    if (field->value != field->lastValue) {
+        const int32_t v = field->value;
+        widthCommit(seam, v);
+        (seam ? laMaxSeamWth : laMaxWL_Wth)->Value = v;
     }
-    efMaxSeamWth->OK_Promulgate();
+    field->OK_Promulgate();
     SetFocus();
     tiDrawXS->Start();
 }
 
-void winBirdview::efMaxWL_Wth_TellWindowLostFocus() {
-    if (efMaxWL_Wth->value != efMaxWL_Wth->lastValue) {
-        const int32_t v = efMaxWL_Wth->value;
-        widthCommit(false, v);
-        laMaxWL_Wth->Value = v;
-    }
-    efMaxWL_Wth->OK_Promulgate();
-    SetFocus();
-    tiDrawXS->Start();
-}
+void winBirdview::efMaxSeamWth_TellWindowLostFocus() { maxWidthLeft(true); }
+void winBirdview::efMaxWL_Wth_TellWindowLostFocus() { maxWidthLeft(false); }
 
 void winBirdview::laMaxSeamWth_click() {
     SetFocus();

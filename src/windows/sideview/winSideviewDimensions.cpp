@@ -167,30 +167,12 @@ void winSideview::efLeave_TellWindowLostFocus() {
 
 void winSideview::efLocLowRk_TellWindowLostFocus() {
     forgetTyped(efLocLowRk);
-    if (efLocLowRk->Value != efLocLowRk->LastValue) {
-        Sideview& sv = *design().SV;
-        sv.iLocLowRk = efLocLowRk->Value;
-        Imperial(efLocLowRk);
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        design().UM->ItemChanged("iLocLowRk");
-        tiDrawXS->Start();
-    }
-    efLocLowRk->OK_Promulgate();
+    profileValueCommitted(efLocLowRk, design().SV->iLocLowRk, "iLocLowRk", true);
 }
 
 void winSideview::efLocSeamLow_TellWindowLostFocus() {
     forgetTyped(efLocSeamLow);
-    if (efLocSeamLow->Value != efLocSeamLow->LastValue) {
-        Sideview& sv = *design().SV;
-        sv.iLocSeamHtLow = efLocSeamLow->Value;
-        Imperial(efLocSeamLow);
-        sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
-        cnSideSeam->Showing = true;
-        design().UM->ItemChanged("iLocSeamHtLow");
-        tiDrawXS->Start();
-    }
-    efLocSeamLow->OK_Promulgate();
+    profileValueCommitted(efLocSeamLow, design().SV->iLocSeamHtLow, "iLocSeamHtLow", false);
 }
 
 void winSideview::KeepOrderSensible() {

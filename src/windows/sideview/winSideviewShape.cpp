@@ -154,35 +154,36 @@ void winSideview::laDraft_Open() {
                    design().SV->iDft);
 }
 
-void winSideview::efDraft_TellWindowLostFocus() {
-    forgetTyped(efDraft);
-    if (efDraft->value != efDraft->lastValue) {
+bool winSideview::profileValueCommitted(NumericField* field, int32_t& value, const char* name, bool rocker) {
+    const bool changed = field->Value != field->LastValue;
+    if (changed) {
         Sideview& sv = *design().SV;
-        sv.iDft = efDraft->value;
-        laDraft->Value = efDraft->value;
-        Imperial(efDraft);
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        design().UM->ItemChanged("iDft");
+        value = field->Value;
+        Imperial(field);
+        if (rocker) {
+            sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+            cnRocker->Showing = true;
+        } else {
+            sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+            cnSideSeam->Showing = true;
+        }
+        design().UM->ItemChanged(name);
         tiDrawXS->Start();
     }
-    efDraft->OK_Promulgate();
+    field->OK_Promulgate();
+    return changed;
+}
+
+void winSideview::efDraft_TellWindowLostFocus() {
+    forgetTyped(efDraft);
+    if (profileValueCommitted(efDraft, design().SV->iDft, "iDft", true)) laDraft->Value = efDraft->value;
 }
 
 void winSideview::laDraft_preClick() { SetFocus(); }
 
 void winSideview::laDraft_click() {
     efDraft->value = laDraft->Value;
-    if (efDraft->lastValue != efDraft->value) {
-        Sideview& sv = *design().SV;
-        sv.iDft = efDraft->value;
-        Imperial(efDraft);
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        design().UM->ItemChanged("iDft");
-        tiDrawXS->Start();
-    }
-    efDraft->OK_Promulgate();
+    profileValueCommitted(efDraft, design().SV->iDft, "iDft", true);
 }
 
 // ---- Seam heights ----
