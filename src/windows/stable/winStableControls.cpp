@@ -24,6 +24,7 @@
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/qt/OneShotTimer.h"
+#include "windows/range/StationRange.h"
 #include "windows/stable/winStable.h"
 
 namespace {
@@ -115,33 +116,9 @@ void winStable::efStop_TellWindowLostFocus() {
 
 void winStable::efInterval_TellWindowLostFocus() { laInterval->Value = efInterval->Value; }
 
-void winStable::laStart_click() {
-    SetFocus();
-    if (efStop->Value < laStart->Value) {
-        efStop->Value = laStart->Value + 1;
-        laStop->Value = laStart->Value + 1;
-        efStop->Value2Text();
-    }
-    efStart->Value = laStart->Value;
-    efStart->Value2Text();
-}
-
-void winStable::laStop_click() {
-    SetFocus();
-    if (laStop->Value < efStart->Value) {
-        efStart->Value = laStop->Value;
-        laStart->Value = laStop->Value;
-        efStart->Value2Text();
-    }
-    efStop->Value = laStop->Value;
-    efStop->Value2Text();
-}
-
-void winStable::laInterval_click() {
-    SetFocus();
-    efInterval->Value = laInterval->Value;
-    efInterval->Value2Text();
-}
+void winStable::laStart_click() { StationRange::StartStepped(*this, efStart, laStart, efStop, laStop); }
+void winStable::laStop_click() { StationRange::StopStepped(*this, efStart, laStart, efStop, laStop); }
+void winStable::laInterval_click() { StationRange::IntervalStepped(*this, efInterval, laInterval); }
 
 void winStable::pbDrawRange_Action() {
     SetFocus();
