@@ -398,7 +398,8 @@ private:
     void drawExponentCurve(const ExponentRow& r);
     void seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, const char* name, bool end);
     // A profile value committed from its field: into the design, echoed, the
-    // rocker (else the side seam) drawn again, reported. True when it changed.
+    // rocker (else the side seam) drawn again, reported; a rocker value refreshes
+    // the readouts. True when it changed.
     bool profileValueCommitted(NumericField* field, int32_t& value, const char* name, bool rocker);
     // Fields a person typed in since their last commit: only a typed value is held
     // to the field's limits; one from the design or the arrows is kept.

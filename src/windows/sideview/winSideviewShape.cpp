@@ -168,6 +168,8 @@ bool winSideview::profileValueCommitted(NumericField* field, int32_t& value, con
             cnSideSeam->Showing = true;
         }
         design().UM->ItemChanged(name);
+        // The centre of lateral area moves with the keel; its readout follows.
+        if (rocker) RefreshAfterChange();
         tiDrawXS->Start();
     }
     field->OK_Promulgate();
