@@ -343,6 +343,8 @@ private:
     void endHalfWidthCommit(bool seam);
     // A maximum width's field left (the seam's, else the waterline's).
     void maxWidthLeft(bool seam);
+    // The location of a maximum width left (the seam's, else the waterline's).
+    void maxLocationLeft(bool seam);
 
     // Plan (winBirdviewPlan.cpp): drawing run from a timer never moves the focus.
     cnIsotropic& plan();

@@ -74,6 +74,8 @@ void winBirdview::widthCommit(bool seam, int32_t v) {
     Ef_PosDotOneCmMm* other = seam ? efMaxWL_Wth : efMaxSeamWth;
     ArrowLimited* otherArrows = seam ? laMaxWL_Wth : laMaxSeamWth;
     const bool breach = seam ? v <= bv.iMaxWL_Wth : v >= bv.iMaxSeamWth;
+    void (winBirdview::*drawOwn)() = seam ? &winBirdview::drawSeam : &winBirdview::drawWater;
+    void (winBirdview::*drawOther)() = seam ? &winBirdview::drawWater : &winBirdview::drawSeam;
     if (breach) {
         platform::Svc().Beep();
         TitleMessage(seam ? kWaterAdjusted : kSeamAdjusted, 5);
@@ -83,18 +85,12 @@ void winBirdview::widthCommit(bool seam, int32_t v) {
         other->OK_Promulgate();
         otherArrows->Value = moved;
         Imperial(other);
-        if (seam)
-            drawWater();
-        else
-            drawSeam();
+        (this->*drawOther)();
         k.UM->ItemChanged(seam ? "iMaxWL_Wth" : "iMaxSeamWth");
     }
     (seam ? bv.iMaxSeamWth : bv.iMaxWL_Wth) = v;
     Imperial(own);
-    if (seam)
-        drawSeam();
-    else
-        drawWater();
+    (this->*drawOwn)();
     k.UM->ItemChanged(seam ? "iMaxSeamWth" : "iMaxWL_Wth");
     if (!seam) RefreshAfterChange();
 }
@@ -142,27 +138,25 @@ void winBirdview::efLocMaxWL_Wth_Open() {
     openEchoed(efLocMaxWL_Wth, bv.iEnter + 100, bv.iLeave - 100, bv.iLocMaxWL_Wth);
 }
 
-void winBirdview::efLocMaxSeamWth_TellWindowLostFocus() {
-    if (efLocMaxSeamWth->Value != efLocMaxSeamWth->LastValue) {
-        design().BV->iLocMaxSeamWth = efLocMaxSeamWth->Value;
-        Imperial(efLocMaxSeamWth);
-        drawSeam();
-        design().UM->ItemChanged("iLocMaxSeamWth");
+void winBirdview::maxLocationLeft(bool seam) {
+    Ef_PosIntCmMm* field = seam ? efLocMaxSeamWth : efLocMaxWL_Wth;
+    if (field->Value != field->LastValue) {
+        Birdview& bv = *design().BV;
+        (seam ? bv.iLocMaxSeamWth : bv.iLocMaxWL_Wth) = field->Value;
+        Imperial(field);
+        if (seam) {
+            drawSeam();
+            design().UM->ItemChanged("iLocMaxSeamWth");
+        } else {
+            drawWater();
+            design().UM->ItemChanged("iLocMaxWL_Wth");
+            RefreshAfterChange();
+        }
     }
-    efLocMaxSeamWth->OK_Promulgate();
+    field->OK_Promulgate();
     SetFocus();
     tiDrawXS->Start();
 }
 
-void winBirdview::efLocMaxWL_Wth_TellWindowLostFocus() {
-    if (efLocMaxWL_Wth->Value != efLocMaxWL_Wth->LastValue) {
-        design().BV->iLocMaxWL_Wth = efLocMaxWL_Wth->Value;
-        Imperial(efLocMaxWL_Wth);
-        drawWater();
-        design().UM->ItemChanged("iLocMaxWL_Wth");
-        RefreshAfterChange();
-    }
-    efLocMaxWL_Wth->OK_Promulgate();
-    SetFocus();
-    tiDrawXS->Start();
-}
+void winBirdview::efLocMaxSeamWth_TellWindowLostFocus() { maxLocationLeft(true); }
+void winBirdview::efLocMaxWL_Wth_TellWindowLostFocus() { maxLocationLeft(false); }
