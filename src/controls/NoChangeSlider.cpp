@@ -10,3 +10,9 @@ NoChangeSlider::NoChangeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent
 void NoChangeSlider::ValueChanged() {
     if (respondToChange) emit TellWindowValueChanged();
 }
+
+void NoChangeSlider::SetValueUntold(int value) {
+    respondToChange = false;
+    setValue(value);
+    respondToChange = true;
+}

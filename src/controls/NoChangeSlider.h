@@ -13,6 +13,10 @@ public:
 
     bool respondToChange = false;
 
+    // The value set from code without telling the window; from then on the
+    // window hears every change again.
+    void SetValueUntold(int value);
+
     // The handler of every change of the value.
     void ValueChanged();
 

@@ -33,6 +33,11 @@ public:
     // The window's opening: MyColor becomes the palette colour and DefaultColor
     // MyColor, and the swatch paints.
     void OpenFromPalette();
+    // The same, first setting the palette colour the swatch stands for.
+    void OpenFromPalette(PaletteColor colour) {
+        SetPaletteColor(colour);
+        OpenFromPalette();
+    }
     // After Restore Default Colors: the swatch takes the palette's colour again
     // as both its colour and its default, whatever was picked before. A swatch
     // standing for no palette colour is left alone.

@@ -62,6 +62,14 @@ void cnIsotropic::InitialDimension() {
     yToPixel = -m;
 }
 
+void cnIsotropic::InitialDimension(int32_t xMinimum, int32_t xMaximum, int32_t yMinimum, int32_t yMaximum) {
+    xMin = xMinimum;
+    xMax = xMaximum;
+    yMin = yMinimum;
+    yMax = yMaximum;
+    InitialDimension();
+}
+
 void cnIsotropic::PixelToXY(int32_t px, int32_t py) {
     // Its own centre and scale from the present size, not the stored zero pixels:
     // the centre's half pixel is rounded here where InitialDimension drops it.

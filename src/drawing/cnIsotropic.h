@@ -47,6 +47,8 @@ public:
     void Open();
 
     void InitialDimension();
+    // The extents to show, then the frame fitted to them.
+    void InitialDimension(int32_t xMinimum, int32_t xMaximum, int32_t yMinimum, int32_t yMaximum);
     void PixelToXY(int32_t px, int32_t py);
 
     // ---- Lines, circles, squares in the current colour ----

@@ -144,6 +144,29 @@ TEST_F(Steppers, InitialValues) {
     EXPECT_EQ(fresh->Value, 0);
 }
 
+TEST_F(Steppers, SetUpTakesLimitsStepsAndValue) {
+    auto* a = Add<ArrowLimited>();
+    a->SetSteps({.min = 60, .max = 90, .jump = 1, .shiftJump = 2, .shiftControlJump = 5}, 95);
+    EXPECT_EQ(a->Min, 60);
+    EXPECT_EQ(a->Max, 90);
+    EXPECT_EQ(a->Jump, 1);
+    EXPECT_EQ(a->ShiftJump, 2);
+    EXPECT_EQ(a->ShiftControlJump, 5);
+    EXPECT_EQ(a->Value, 95) << "the value is not checked against the range";
+    // The steps given are the ones a press takes: Shift+Control 5, Shift 2, plain 1.
+    a->Value = 70;
+    services_.shift = true;
+    services_.control = true;
+    a->Up();
+    EXPECT_EQ(a->Value, 75);
+    services_.control = false;
+    a->Up();
+    EXPECT_EQ(a->Value, 77);
+    services_.shift = false;
+    a->Down();
+    EXPECT_EQ(a->Value, 76);
+}
+
 TEST_F(Steppers, ClickingTheArrowsPresses) {
     auto* a = Add<ArrowLimited>();
     a->InitialValue(50);

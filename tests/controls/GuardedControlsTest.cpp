@@ -34,6 +34,19 @@ TEST_F(GuardedControls, SliderTellsOnlyWhileAllowed) {
     EXPECT_EQ(*told, 2) << "clamped to the same maximum: no change";
 }
 
+TEST_F(GuardedControls, SliderValueSetUntoldThenTellsAgain) {
+    auto* s = Add<NoChangeSlider>();
+    s->setRange(0, 100);
+    const auto told = Watch(s, &NoChangeSlider::TellWindowValueChanged);
+    s->respondToChange = true;
+    s->SetValueUntold(40);
+    EXPECT_EQ(s->value(), 40);
+    EXPECT_EQ(*told, 0);
+    EXPECT_TRUE(s->respondToChange);
+    s->setValue(41);
+    EXPECT_EQ(*told, 1) << "the next change is told";
+}
+
 TEST_F(GuardedControls, PersonsChangeWhileTheFlagIsFalseIsDropped) {
     auto* s = Add<NoChangeSlider>();
     s->setRange(0, 100);

@@ -90,6 +90,20 @@ TEST_F(UnitFields, AReloadShowsAValueThatCodeSetWithoutItsCommit) {
     EXPECT_EQ(f->LastValue, 3100);
 }
 
+TEST_F(UnitFields, OpeningWithLimitsAndValueCommitsTheValueUnclamped) {
+    auto* f = Add<Ef_PosIntCmMm>();
+    f->OpenAt(100, 2000, 5187);  // beyond the limit and between display units
+    EXPECT_EQ(f->MinAllow, 100);
+    EXPECT_EQ(f->MaxAllow, 2000);
+    EXPECT_EQ(f->Value, 5187);
+    EXPECT_EQ(f->LastValue, 5187);
+    EXPECT_EQ(f->text().toStdString(), "518");
+    // The limits hold from the next edit on.
+    Enter(f, "300");
+    EXPECT_EQ(f->Value, 2000);
+    EXPECT_EQ(f->LastValue, 5187);
+}
+
 TEST_F(UnitFields, VisitWithoutAnEditKeepsAValueBetweenDisplayUnits) {
     auto* f = lengthField(10, 9999);
     f->Value = 5187;

@@ -73,6 +73,21 @@ TEST_F(squColorTest, OpeningTakesThePaletteColourAsItsDefault) {
     expectBevel(s, Color::RGB(10, 20, 30));
 }
 
+TEST_F(squColorTest, OpeningWithAPaletteColourStandsForItFromThenOn) {
+    K().PAL->cs03 = Color::RGB(10, 20, 30);
+    squColor s;
+    s.resize(15, 15);
+    s.OpenFromPalette(&Palette::cs03);
+    EXPECT_EQ(s.PaletteColorOf(), &Palette::cs03);
+    EXPECT_EQ(s.MyColor, Color::RGB(10, 20, 30));
+    EXPECT_EQ(s.DefaultColor, Color::RGB(10, 20, 30));
+    expectBevel(s, Color::RGB(10, 20, 30));
+    // A later change of the palette reaches the swatch through the colour it stands for.
+    K().PAL->cs03 = Color::RGB(200, 100, 0);
+    s.FollowPalette();
+    EXPECT_EQ(s.MyColor, Color::RGB(200, 100, 0));
+}
+
 TEST_F(squColorTest, ShiftClickPicksForSwatchAndPaletteAndCancelKeepsTheColour) {
     squColor s;
     s.resize(15, 15);

@@ -75,6 +75,21 @@ TEST(cnIsotropic, ScaleAndZeroPixelsFollowTheLimitingExtent) {
     }
 }
 
+TEST(cnIsotropic, ExtentsGivenWithTheDimensioningKeepThemAndFitTheSameFrame) {
+    for (const ScaleCase& k : kScaleCases) {
+        RecordingGraphics g(k.f.w, k.f.h);
+        cnIsotropic c(g);
+        c.InitialDimension(k.f.xMin, k.f.xMax, k.f.yMin, k.f.yMax);
+        EXPECT_EQ(c.xMin, k.f.xMin) << k.name;
+        EXPECT_EQ(c.xMax, k.f.xMax) << k.name;
+        EXPECT_EQ(c.yMin, k.f.yMin) << k.name;
+        EXPECT_EQ(c.yMax, k.f.yMax) << k.name;
+        EXPECT_DOUBLE_EQ(c.xToPixel, k.xToPixel) << k.name;
+        EXPECT_EQ(c.xZeroPix, k.xZeroPix) << k.name;
+        EXPECT_EQ(c.yZeroPix, k.yZeroPix) << k.name;
+    }
+}
+
 TEST(cnIsotropic, ModelPointsLandOnThePixelsOfTheWorkedFrames) {
     struct PointCase {
         Frame f;

@@ -33,6 +33,7 @@ class IsotropicCanvas;
 class Listbox;
 class NoChangePopUp;
 class NoChangeSlider;
+class NumericField;
 class squColor;
 class st_Real;
 

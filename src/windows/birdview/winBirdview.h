@@ -276,6 +276,8 @@ private:
     // After the design's order rules and the overlap check: the fields, arrows,
     // echoes and the location panel show what they left, and the limits follow.
     void reloadAfterCorrections();
+    // A field with an echo opened with its limits and value, the echo following.
+    void openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value);
 
     // Shape exponents (winBirdviewShape.cpp).
     void shapeOpenField(EditField_PosIntegerMemory* field, int32_t value);
@@ -290,6 +292,13 @@ private:
 
     // Widths (winBirdviewWidths.cpp).
     void widthCommit(bool seam, int32_t v);
+    // An end half-width committed (the seam's, else the keel's): the keel's end
+    // stays no wider than the seam's, so the other end follows when they cross.
+    void endHalfWidthCommit(bool seam);
+    // A maximum width's field left (the seam's, else the waterline's).
+    void maxWidthLeft(bool seam);
+    // The location of a maximum width left (the seam's, else the waterline's).
+    void maxLocationLeft(bool seam);
 
     // Plan (winBirdviewPlan.cpp): drawing run from a timer never moves the focus.
     cnIsotropic& plan();

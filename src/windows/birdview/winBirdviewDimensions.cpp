@@ -19,10 +19,12 @@ constexpr int32_t kLongest = DesignLimits::kLongest;  // mm; the field shows it 
 constexpr int32_t kShortest = DesignLimits::kShortestTypedInPlanOrSide;
 }  // namespace
 
-void winBirdview::efLength_Open() {
-    efLength->OpenAt(kShortest, kLongest, design().BV->iLen);
-    Imperial(efLength);
+void winBirdview::openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value) {
+    field->OpenAt(minAllow, maxAllow, value);
+    Imperial(field);
 }
+
+void winBirdview::efLength_Open() { openEchoed(efLength, kShortest, kLongest, design().BV->iLen); }
 
 void winBirdview::efLength_TellWindowLostFocus() {
     Kayak& k = design();
@@ -65,8 +67,7 @@ void winBirdview::efLength_TellWindowLostFocus() {
 
 void winBirdview::efEnter_Open() {
     const Birdview& bv = *design().BV;
-    efEnter->OpenAt(10, bv.iLen - 200, bv.iEnter);
-    Imperial(efEnter);
+    openEchoed(efEnter, 10, bv.iLen - 200, bv.iEnter);
 }
 
 void winBirdview::efEnter_TellWindowLostFocus() {
@@ -92,8 +93,7 @@ void winBirdview::efEnter_TellWindowLostFocus() {
 
 void winBirdview::efLeave_Open() {
     const Birdview& bv = *design().BV;
-    efLeave->OpenAt(bv.iEnter + 200, bv.iLen - 10, bv.iLeave);
-    Imperial(efLeave);
+    openEchoed(efLeave, bv.iEnter + 200, bv.iLen - 10, bv.iLeave);
 }
 
 void winBirdview::efLeave_TellWindowLostFocus() {

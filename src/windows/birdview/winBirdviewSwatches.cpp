@@ -10,28 +10,21 @@
 #include "windows/birdview/winBirdview.h"
 #include "windows/curvearea/winCurveArea.h"
 
-namespace {
-void openSwatch(squColor* swatch, squColor::PaletteColor colour) {
-    swatch->SetPaletteColor(colour);
-    swatch->OpenFromPalette();
-}
-}  // namespace
-
 void winBirdview::pickOnShift(squColor* swatch) { swatch->PickOnShift("Pick Color"); }
 
-void winBirdview::cnBirdSeam_Open() { openSwatch(cnBirdSeam, &Palette::colorBirdSeam); }
-void winBirdview::cnBirdWater_Open() { openSwatch(cnBirdWater, &Palette::colorBirdWater); }
-void winBirdview::cnHalfAngBow_Open() { openSwatch(cnHalfAngBow, &Palette::colorHalfAngBow); }
-void winBirdview::cnHalfAngStern_Open() { openSwatch(cnHalfAngStern, &Palette::colorHalfAngStern); }
-void winBirdview::cnCB_Open() { openSwatch(cnCB, &Palette::colorCB); }
-void winBirdview::cnCF_Open() { openSwatch(cnCF, &Palette::colorCF); }
-void winBirdview::cnMinSeam_Open() { openSwatch(cnMinSeam, &Palette::colorMinSeam); }
-void winBirdview::cnMinKeel_Open() { openSwatch(cnMinKeel, &Palette::colorMinKeel); }
-void winBirdview::cnLocMaxSeamWth_Open() { openSwatch(cnLocMaxSeamWth, &Palette::colorLocMaxSeamWth); }
-void winBirdview::cnLocMaxWatWth_Open() { openSwatch(cnLocMaxWatWth, &Palette::colorLocMaxWatWth); }
-void winBirdview::cnFaintRocker_Open() { openSwatch(cnFaintRocker, &Palette::colorFaintRocker); }
-void winBirdview::cnFaintSideSeam_Open() { openSwatch(cnFaintSideSeam, &Palette::colorFaintSideSeam); }
-void winBirdview::cnFaintDeck_Open() { openSwatch(cnFaintDeck, &Palette::colorFaintDeck); }
+void winBirdview::cnBirdSeam_Open() { cnBirdSeam->OpenFromPalette(&Palette::colorBirdSeam); }
+void winBirdview::cnBirdWater_Open() { cnBirdWater->OpenFromPalette(&Palette::colorBirdWater); }
+void winBirdview::cnHalfAngBow_Open() { cnHalfAngBow->OpenFromPalette(&Palette::colorHalfAngBow); }
+void winBirdview::cnHalfAngStern_Open() { cnHalfAngStern->OpenFromPalette(&Palette::colorHalfAngStern); }
+void winBirdview::cnCB_Open() { cnCB->OpenFromPalette(&Palette::colorCB); }
+void winBirdview::cnCF_Open() { cnCF->OpenFromPalette(&Palette::colorCF); }
+void winBirdview::cnMinSeam_Open() { cnMinSeam->OpenFromPalette(&Palette::colorMinSeam); }
+void winBirdview::cnMinKeel_Open() { cnMinKeel->OpenFromPalette(&Palette::colorMinKeel); }
+void winBirdview::cnLocMaxSeamWth_Open() { cnLocMaxSeamWth->OpenFromPalette(&Palette::colorLocMaxSeamWth); }
+void winBirdview::cnLocMaxWatWth_Open() { cnLocMaxWatWth->OpenFromPalette(&Palette::colorLocMaxWatWth); }
+void winBirdview::cnFaintRocker_Open() { cnFaintRocker->OpenFromPalette(&Palette::colorFaintRocker); }
+void winBirdview::cnFaintSideSeam_Open() { cnFaintSideSeam->OpenFromPalette(&Palette::colorFaintSideSeam); }
+void winBirdview::cnFaintDeck_Open() { cnFaintDeck->OpenFromPalette(&Palette::colorFaintDeck); }
 
 #define STRAKEON_ELEMENT_SWATCH(s)  \
     bool winBirdview::s##_MouseDown() { \

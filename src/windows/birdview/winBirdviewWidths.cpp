@@ -16,6 +16,9 @@
 namespace {
 constexpr int32_t kNarrowest = DesignLimits::kWidth.min;  // mm
 constexpr int32_t kWidest = DesignLimits::kWidth.max;
+constexpr auto kLeastHalf = DesignLimits::kLeastHalfWidth;
+constexpr StepperSteps::Steps kWidthSteps{
+    .min = kNarrowest, .max = kWidest, .jump = 1, .shiftJump = 10, .shiftControlJump = 20};
 constexpr const char* kWaterAdjusted = "The waterline width adjusted so as to be less than the seam width";
 constexpr const char* kSeamAdjusted = "The seam line width adjusted so as to be greater than the waterline width";
 }  // namespace
@@ -30,66 +33,36 @@ void winBirdview::efMinKeelWth_Open() {
     efMinKeelWth->OpenAt(DesignLimits::kLeastHalfWidth, design().BV->iMinKeelHalf);
 }
 
-void winBirdview::efMinSeamWth_TellWindowLostFocus() {
+void winBirdview::endHalfWidthCommit(bool seam) {
     Kayak& k = design();
-    const bool keelMoved = efMinSeamWth->value < efMinKeelWth->value;
-    if (keelMoved) {
-        efMinKeelWth->value = efMinSeamWth->value;
-        efMinKeelWth->OK_Promulgate();
-        k.BV->iMinKeelHalf = efMinSeamWth->value;
+    EditField_PosIntDotHalf* own = seam ? efMinSeamWth : efMinKeelWth;
+    EditField_PosIntDotHalf* other = seam ? efMinKeelWth : efMinSeamWth;
+    int32_t& ownHalf = seam ? k.BV->iMinSeamHalf : k.BV->iMinKeelHalf;
+    int32_t& otherHalf = seam ? k.BV->iMinKeelHalf : k.BV->iMinSeamHalf;
+    const bool otherMoved = efMinSeamWth->value < efMinKeelWth->value;
+    if (otherMoved) {
+        other->value = own->value;
+        other->OK_Promulgate();
+        otherHalf = own->value;
     }
-    k.BV->iMinSeamHalf = efMinSeamWth->value;
+    ownHalf = own->value;
     SetFocus();
-    k.UM->ItemChanged("iMinSeamHalf");
-    // The keel moved with it: its sections are out of date too.
-    if (keelMoved) k.UM->ItemChanged("iMinKeelHalf");
+    k.UM->ItemChanged(seam ? "iMinSeamHalf" : "iMinKeelHalf");
+    // The other end moved with it: its sections are out of date too.
+    if (otherMoved) k.UM->ItemChanged(seam ? "iMinKeelHalf" : "iMinSeamHalf");
     tiDrawXS->Start();
 }
 
-void winBirdview::efMinKeelWth_TellWindowLostFocus() {
-    Kayak& k = design();
-    const bool seamMoved = efMinSeamWth->value < efMinKeelWth->value;
-    if (seamMoved) {
-        efMinSeamWth->value = efMinKeelWth->value;
-        efMinSeamWth->OK_Promulgate();
-        k.BV->iMinSeamHalf = efMinKeelWth->value;
-    }
-    k.BV->iMinKeelHalf = efMinKeelWth->value;
-    SetFocus();
-    k.UM->ItemChanged("iMinKeelHalf");
-    if (seamMoved) k.UM->ItemChanged("iMinSeamHalf");
-    tiDrawXS->Start();
-}
+void winBirdview::efMinSeamWth_TellWindowLostFocus() { endHalfWidthCommit(true); }
+void winBirdview::efMinKeelWth_TellWindowLostFocus() { endHalfWidthCommit(false); }
 
 // ---- Maximum widths ----
 
-void winBirdview::efMaxSeamWth_Open() {
-    efMaxSeamWth->OpenAt(kNarrowest, kWidest, design().BV->iMaxSeamWth);
-    Imperial(efMaxSeamWth);
-}
+void winBirdview::efMaxSeamWth_Open() { openEchoed(efMaxSeamWth, kNarrowest, kWidest, design().BV->iMaxSeamWth); }
+void winBirdview::efMaxWL_Wth_Open() { openEchoed(efMaxWL_Wth, kNarrowest, kWidest, design().BV->iMaxWL_Wth); }
 
-void winBirdview::efMaxWL_Wth_Open() {
-    efMaxWL_Wth->OpenAt(kNarrowest, kWidest, design().BV->iMaxWL_Wth);
-    Imperial(efMaxWL_Wth);
-}
-
-void winBirdview::laMaxSeamWth_Open() {
-    laMaxSeamWth->Min = kNarrowest;
-    laMaxSeamWth->Max = kWidest;
-    laMaxSeamWth->Jump = 1;
-    laMaxSeamWth->ShiftJump = 10;
-    laMaxSeamWth->ShiftControlJump = 20;
-    laMaxSeamWth->Value = design().BV->iMaxSeamWth;
-}
-
-void winBirdview::laMaxWL_Wth_Open() {
-    laMaxWL_Wth->Min = kNarrowest;
-    laMaxWL_Wth->Max = kWidest;
-    laMaxWL_Wth->Jump = 1;
-    laMaxWL_Wth->ShiftJump = 10;
-    laMaxWL_Wth->ShiftControlJump = 20;
-    laMaxWL_Wth->Value = design().BV->iMaxWL_Wth;
-}
+void winBirdview::laMaxSeamWth_Open() { laMaxSeamWth->SetSteps(kWidthSteps, design().BV->iMaxSeamWth); }
+void winBirdview::laMaxWL_Wth_Open() { laMaxWL_Wth->SetSteps(kWidthSteps, design().BV->iMaxWL_Wth); }
 
 void winBirdview::laMaxSeamWth_preClick() { SetFocus(); }
 void winBirdview::laMaxWL_Wth_preClick() { SetFocus(); }
@@ -101,6 +74,8 @@ void winBirdview::widthCommit(bool seam, int32_t v) {
     Ef_PosDotOneCmMm* other = seam ? efMaxWL_Wth : efMaxSeamWth;
     ArrowLimited* otherArrows = seam ? laMaxWL_Wth : laMaxSeamWth;
     const bool breach = seam ? v <= bv.iMaxWL_Wth : v >= bv.iMaxSeamWth;
+    void (winBirdview::*drawOwn)() = seam ? &winBirdview::drawSeam : &winBirdview::drawWater;
+    void (winBirdview::*drawOther)() = seam ? &winBirdview::drawWater : &winBirdview::drawSeam;
     if (breach) {
         platform::Svc().Beep();
         TitleMessage(seam ? kWaterAdjusted : kSeamAdjusted, 5);
@@ -110,43 +85,30 @@ void winBirdview::widthCommit(bool seam, int32_t v) {
         other->OK_Promulgate();
         otherArrows->Value = moved;
         Imperial(other);
-        if (seam)
-            drawWater();
-        else
-            drawSeam();
+        (this->*drawOther)();
         k.UM->ItemChanged(seam ? "iMaxWL_Wth" : "iMaxSeamWth");
     }
     (seam ? bv.iMaxSeamWth : bv.iMaxWL_Wth) = v;
     Imperial(own);
-    if (seam)
-        drawSeam();
-    else
-        drawWater();
+    (this->*drawOwn)();
     k.UM->ItemChanged(seam ? "iMaxSeamWth" : "iMaxWL_Wth");
     if (!seam) RefreshAfterChange();
 }
 
-void winBirdview::efMaxSeamWth_TellWindowLostFocus() {
-    if (efMaxSeamWth->value != efMaxSeamWth->lastValue) {
-        const int32_t v = efMaxSeamWth->value;
-        widthCommit(true, v);
-        laMaxSeamWth->Value = v;
+void winBirdview::maxWidthLeft(bool seam) {
+    Ef_PosDotOneCmMm* field = seam ? efMaxSeamWth : efMaxWL_Wth;
+    if (field->value != field->lastValue) {
+        const int32_t v = field->value;
+        widthCommit(seam, v);
+        (seam ? laMaxSeamWth : laMaxWL_Wth)->Value = v;
     }
-    efMaxSeamWth->OK_Promulgate();
+    field->OK_Promulgate();
     SetFocus();
     tiDrawXS->Start();
 }
 
-void winBirdview::efMaxWL_Wth_TellWindowLostFocus() {
-    if (efMaxWL_Wth->value != efMaxWL_Wth->lastValue) {
-        const int32_t v = efMaxWL_Wth->value;
-        widthCommit(false, v);
-        laMaxWL_Wth->Value = v;
-    }
-    efMaxWL_Wth->OK_Promulgate();
-    SetFocus();
-    tiDrawXS->Start();
-}
+void winBirdview::efMaxSeamWth_TellWindowLostFocus() { maxWidthLeft(true); }
+void winBirdview::efMaxWL_Wth_TellWindowLostFocus() { maxWidthLeft(false); }
 
 void winBirdview::laMaxSeamWth_click() {
     SetFocus();
@@ -168,37 +130,33 @@ void winBirdview::laMaxWL_Wth_click() {
 
 void winBirdview::efLocMaxSeamWth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxSeamWth->OpenAt(100, bv.iLen - 100, bv.iLocMaxSeamWth);
-    Imperial(efLocMaxSeamWth);
+    openEchoed(efLocMaxSeamWth, 100, bv.iLen - 100, bv.iLocMaxSeamWth);
 }
 
 void winBirdview::efLocMaxWL_Wth_Open() {
     const Birdview& bv = *design().BV;
-    efLocMaxWL_Wth->OpenAt(bv.iEnter + 100, bv.iLeave - 100, bv.iLocMaxWL_Wth);
-    Imperial(efLocMaxWL_Wth);
+    openEchoed(efLocMaxWL_Wth, bv.iEnter + 100, bv.iLeave - 100, bv.iLocMaxWL_Wth);
 }
 
-void winBirdview::efLocMaxSeamWth_TellWindowLostFocus() {
-    if (efLocMaxSeamWth->Value != efLocMaxSeamWth->LastValue) {
-        design().BV->iLocMaxSeamWth = efLocMaxSeamWth->Value;
-        Imperial(efLocMaxSeamWth);
-        drawSeam();
-        design().UM->ItemChanged("iLocMaxSeamWth");
+void winBirdview::maxLocationLeft(bool seam) {
+    Ef_PosIntCmMm* field = seam ? efLocMaxSeamWth : efLocMaxWL_Wth;
+    if (field->Value != field->LastValue) {
+        Birdview& bv = *design().BV;
+        (seam ? bv.iLocMaxSeamWth : bv.iLocMaxWL_Wth) = field->Value;
+        Imperial(field);
+        if (seam) {
+            drawSeam();
+            design().UM->ItemChanged("iLocMaxSeamWth");
+        } else {
+            drawWater();
+            design().UM->ItemChanged("iLocMaxWL_Wth");
+            RefreshAfterChange();
+        }
     }
-    efLocMaxSeamWth->OK_Promulgate();
+    field->OK_Promulgate();
     SetFocus();
     tiDrawXS->Start();
 }
 
-void winBirdview::efLocMaxWL_Wth_TellWindowLostFocus() {
-    if (efLocMaxWL_Wth->Value != efLocMaxWL_Wth->LastValue) {
-        design().BV->iLocMaxWL_Wth = efLocMaxWL_Wth->Value;
-        Imperial(efLocMaxWL_Wth);
-        drawWater();
-        design().UM->ItemChanged("iLocMaxWL_Wth");
-        RefreshAfterChange();
-    }
-    efLocMaxWL_Wth->OK_Promulgate();
-    SetFocus();
-    tiDrawXS->Start();
-}
+void winBirdview::efLocMaxSeamWth_TellWindowLostFocus() { maxLocationLeft(true); }
+void winBirdview::efLocMaxWL_Wth_TellWindowLostFocus() { maxLocationLeft(false); }

@@ -23,11 +23,7 @@ void winConstraint::RedimLocVw() {
     const ConstraintPreview::Extents e = ConstraintPreview::StripExtents(
         rbSideLoc->isChecked(), rbSideLoc->isChecked() ? k.SV->iLen : k.BV->iLen, k.SV->iDft, k.SV->iHighestDeck,
         k.BV->iMaxSeamWth);
-    strip.xMin = e.xMin;
-    strip.xMax = e.xMax;
-    strip.yMin = e.yMin;
-    strip.yMax = e.yMax;
-    strip.InitialDimension();
+    strip.InitialDimension(e.xMin, e.xMax, e.yMin, e.yMax);
 }
 
 void winConstraint::UpperLowerLocation() {
@@ -89,10 +85,8 @@ void winConstraint::rbBirdLoc_Action() {
     MarkLocation();
 }
 
-void winConstraint::rbSideLoc_Action() {
-    RedimLocVw();
-    MarkLocation();
-}
+// Either view chosen: the strip is drawn anew in it.
+void winConstraint::rbSideLoc_Action() { rbBirdLoc_Action(); }
 
 void winConstraint::slLocation_Open() { slLocation->respondToChange = false; }
 

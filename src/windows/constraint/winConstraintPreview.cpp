@@ -27,11 +27,7 @@ void winConstraint::cnXS_TellWindowOpen() {
     cnIsotropic& xs = cnXS->Core();
     const ConstraintPreview::Extents e =
         ConstraintPreview::PreviewExtents(k.BV->iMaxSeamWth, k.SV->iSeamHtBow, k.SV->iSeamHtStern, k.SV->iDft);
-    xs.xMin = e.xMin;
-    xs.xMax = e.xMax;
-    xs.yMin = e.yMin;
-    xs.yMax = e.yMax;
-    xs.InitialDimension();
+    xs.InitialDimension(e.xMin, e.xMax, e.yMin, e.yMax);
 }
 
 void winConstraint::cnXS_Paint() {

@@ -5,24 +5,15 @@
 #include "controls/squColor.h"
 #include "windows/constraint/winConstraint.h"
 
-namespace {
-
-void openSwatch(squColor* swatch, squColor::PaletteColor colour) {
-    swatch->SetPaletteColor(colour);
-    swatch->OpenFromPalette();
-}
-
-}  // namespace
-
-void winConstraint::cnBirdSeam_Open() { openSwatch(cnBirdSeam, &Palette::colorBirdSeam); }
-void winConstraint::cnBirdWater_Open() { openSwatch(cnBirdWater, &Palette::colorBirdWater); }
-void winConstraint::cnSideSeam_Open() { openSwatch(cnSideSeam, &Palette::colorSideSeam); }
-void winConstraint::cnRocker_Open() { openSwatch(cnRocker, &Palette::colorRocker); }
-void winConstraint::cnSideDeck_Open() { openSwatch(cnSideDeck, &Palette::colorSideDeck); }
-void winConstraint::cnLocation_Open() { openSwatch(cnLocation, &Palette::colorLocation); }
-void winConstraint::cnMaxWatAng_Open() { openSwatch(cnMaxWatAng, &Palette::colorWatAng); }
-void winConstraint::cnMaxKeelAng_Open() { openSwatch(cnMaxKeelAng, &Palette::colorKeelAng); }
-void winConstraint::cnAddAng_Open() { openSwatch(cnAddAng, &Palette::colorAddAng); }
+void winConstraint::cnBirdSeam_Open() { cnBirdSeam->OpenFromPalette(&Palette::colorBirdSeam); }
+void winConstraint::cnBirdWater_Open() { cnBirdWater->OpenFromPalette(&Palette::colorBirdWater); }
+void winConstraint::cnSideSeam_Open() { cnSideSeam->OpenFromPalette(&Palette::colorSideSeam); }
+void winConstraint::cnRocker_Open() { cnRocker->OpenFromPalette(&Palette::colorRocker); }
+void winConstraint::cnSideDeck_Open() { cnSideDeck->OpenFromPalette(&Palette::colorSideDeck); }
+void winConstraint::cnLocation_Open() { cnLocation->OpenFromPalette(&Palette::colorLocation); }
+void winConstraint::cnMaxWatAng_Open() { cnMaxWatAng->OpenFromPalette(&Palette::colorWatAng); }
+void winConstraint::cnMaxKeelAng_Open() { cnMaxKeelAng->OpenFromPalette(&Palette::colorKeelAng); }
+void winConstraint::cnAddAng_Open() { cnAddAng->OpenFromPalette(&Palette::colorAddAng); }
 
 bool winConstraint::swatchPicked(squColor* swatch, bool redrawsStrip) {
     // A plain click changes nothing; a cancelled pick keeps the colour but the

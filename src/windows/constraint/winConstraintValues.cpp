@@ -47,32 +47,21 @@ void winConstraint::cbUnderwaterAng_Open() {
     cbUnderwaterAng->setChecked(design().XG->iSideConstraint == 1);
 }
 
+namespace {
+// The angle steppers' range in whole degrees and their steps.
+constexpr StepperSteps::Steps kAngleSteps{.min = 60, .max = 90, .jump = 1, .shiftJump = 2, .shiftControlJump = 5};
+constexpr StepperSteps::Steps kAddAngSteps{.min = 0, .max = 9, .jump = 1, .shiftJump = 2, .shiftControlJump = 3};
+}  // namespace
+
 void winConstraint::laKeelAng_Open() {
-    laKeelAng->Min = 60;
-    laKeelAng->Max = 90;
-    laKeelAng->Value = GeneralMethods::Radian2IntegerDegree(design().XG->rMaxKeelAng);
-    laKeelAng->Jump = 1;
-    laKeelAng->ShiftJump = 2;
-    laKeelAng->ShiftControlJump = 5;
+    laKeelAng->SetSteps(kAngleSteps, GeneralMethods::Radian2IntegerDegree(design().XG->rMaxKeelAng));
 }
 
 void winConstraint::laWatAng_Open() {
-    laWatAng->Min = 60;
-    laWatAng->Max = 90;
-    laWatAng->Value = GeneralMethods::Radian2IntegerDegree(design().XG->rMaxWatAng);
-    laWatAng->Jump = 1;
-    laWatAng->ShiftJump = 2;
-    laWatAng->ShiftControlJump = 5;
+    laWatAng->SetSteps(kAngleSteps, GeneralMethods::Radian2IntegerDegree(design().XG->rMaxWatAng));
 }
 
-void winConstraint::laAddAng_Open() {
-    laAddAng->Min = 0;
-    laAddAng->Max = 9;
-    laAddAng->Value = design().XG->iAddAngSide;
-    laAddAng->Jump = 1;
-    laAddAng->ShiftJump = 2;
-    laAddAng->ShiftControlJump = 3;
-}
+void winConstraint::laAddAng_Open() { laAddAng->SetSteps(kAddAngSteps, design().XG->iAddAngSide); }
 
 void winConstraint::edited(bool redrawPreview) {
     EnableDisableApply();
@@ -118,10 +107,8 @@ void winConstraint::efAreaTooSmall_TellWindowLostFocus() {
 }
 
 void winConstraint::showAdditionalAngle(bool visible) {
-    efUnderwaterAngle->setVisible(visible);
-    stUnderwaterAng->setVisible(visible);
-    cnAddAng->setVisible(visible);
-    laAddAng->setVisible(visible);
+    for (QWidget* w : std::initializer_list<QWidget*>{efUnderwaterAngle, stUnderwaterAng, cnAddAng, laAddAng})
+        w->setVisible(visible);
 }
 
 void winConstraint::cbUnderwaterAng_Action() {

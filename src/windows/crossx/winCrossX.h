@@ -325,6 +325,9 @@ private:
     // A shape setting changed: the design and the window are marked, and the
     // hull polygons built on the old shape are forgotten at once.
     void shapeChanged();
+    // A shape slider moved: the focus taken (an open field commits), its readout
+    // shows the value, and a new value goes into the design as a shape change.
+    void shapeSliderMoved(QSlider* slider, QLabel* readout, int32_t& value);
 
     // Location steps shared by its four handlers.
     void wipeAndDraw(int32_t oldLocation, int32_t newLocation, platform::Color wipe);

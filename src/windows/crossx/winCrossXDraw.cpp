@@ -78,57 +78,66 @@ void winCrossX::DrawLittleRedCornerSquares() { painter().DrawLittleRedCornerSqua
 
 // Filled without their handlers listening: the first row added would otherwise be
 // written into the palette before the stored row is chosen.
-void winCrossX::puDeckHull_Open() {
-    QSignalBlocker filling(puDeckHull);
-    puDeckHull->addItems({QStringLiteral("Deck & Hull"), QStringLiteral("Deck Only"), QStringLiteral("Underwater Only")});
+namespace {
+// A presentation pop-up and the palette's row it stands for.
+struct Choice {
+    QComboBox* winCrossX::*popUp;
+    int32_t Palette::*stored;
+    const char* rows[3];
+};
+const Choice kDeckHull{&winCrossX::puDeckHull, &Palette::XS_DeckHull, {"Deck & Hull", "Deck Only", "Underwater Only"}};
+const Choice kBiUniLat{&winCrossX::puBiUniLat, &Palette::XS_UniBi, {"Bilateral", "Bow Lt, Stern Rt", "Unilateral"}};
+
+// Filled before it shows the stored row, so the filling writes nothing into the palette.
+void openChoice(winCrossX& w, const Choice& c) {
+    QComboBox* popUp = w.*c.popUp;
+    QSignalBlocker filling(popUp);
+    for (const char* row : c.rows) popUp->addItem(QString::fromUtf8(row));
     filling.unblock();
-    puDeckHull->setCurrentIndex(design().PAL->XS_DeckHull);
+    popUp->setCurrentIndex((*winCrossX::design().PAL).*c.stored);
 }
 
-void winCrossX::puDeckHull_Change() {
-    SetFocus();
-    Palette& pal = *design().PAL;
-    if (puDeckHull->currentIndex() < 0 || puDeckHull->currentIndex() == pal.XS_DeckHull) return;
-    pal.XS_DeckHull = puDeckHull->currentIndex();
-    RedimensionCanvas();
+// The row chosen into the palette and the canvas dimensioned for it.
+void changeChoice(winCrossX& w, const Choice& c) {
+    w.SetFocus();
+    const int32_t row = (w.*c.popUp)->currentIndex();
+    int32_t& stored = (*winCrossX::design().PAL).*c.stored;
+    if (row < 0 || row == stored) return;
+    stored = row;
+    w.RedimensionCanvas();
 }
+}  // namespace
 
-void winCrossX::puBiUniLat_Open() {
-    QSignalBlocker filling(puBiUniLat);
-    puBiUniLat->addItems({QStringLiteral("Bilateral"), QStringLiteral("Bow Lt, Stern Rt"), QStringLiteral("Unilateral")});
-    filling.unblock();
-    puBiUniLat->setCurrentIndex(design().PAL->XS_UniBi);
-}
-
-void winCrossX::puBiUniLat_Change() {
-    SetFocus();
-    Palette& pal = *design().PAL;
-    if (puBiUniLat->currentIndex() < 0 || puBiUniLat->currentIndex() == pal.XS_UniBi) return;
-    pal.XS_UniBi = puBiUniLat->currentIndex();
-    RedimensionCanvas();
-}
+void winCrossX::puDeckHull_Open() { openChoice(*this, kDeckHull); }
+void winCrossX::puDeckHull_Change() { changeChoice(*this, kDeckHull); }
+void winCrossX::puBiUniLat_Open() { openChoice(*this, kBiUniLat); }
+void winCrossX::puBiUniLat_Change() { changeChoice(*this, kBiUniLat); }
 
 void winCrossX::pbHexagon_Action() {
     // The range as committed: no focus step first.
     painter().DrawRangeHex(RangeValues());
 }
 
-void winCrossX::cbSeam_Action() {
-    if (cbSeam->isChecked()) {
-        DrawSeam();
-        return;
-    }
-    RefreshLocationDraw();
-    if (cbHex->isChecked()) DrawLocalHex();
-}
+namespace {
+using Overlay = void (winCrossX::*)();
 
-void winCrossX::cbHex_Action() {
-    if (cbHex->isChecked()) {
-        DrawLocalHex();
+// An overlay switched on is drawn over the section; switched off, the section
+// is drawn again, with the other overlay when that one is on.
+void overlaySwitched(winCrossX& w, const QCheckBox* box, Overlay draw, const QCheckBox* otherBox, Overlay other) {
+    if (box->isChecked()) {
+        (w.*draw)();
         return;
     }
-    RefreshLocationDraw();
-    if (cbSeam->isChecked()) DrawSeam();
+    w.RefreshLocationDraw();
+    if (otherBox->isChecked()) (w.*other)();
+}
+}  // namespace
+
+void winCrossX::cbSeam_Action() {
+    overlaySwitched(*this, cbSeam, &winCrossX::DrawSeam, cbHex, &winCrossX::DrawLocalHex);
+}
+void winCrossX::cbHex_Action() {
+    overlaySwitched(*this, cbHex, &winCrossX::DrawLocalHex, cbSeam, &winCrossX::DrawSeam);
 }
 
 void winCrossX::PushButton6_Action() { design().XG->XS_ParametersFile(); }

@@ -210,9 +210,7 @@ void winCrossX::cnMainXS_Paint() {
 // ---- Panel ----
 
 void winCrossX::New_slLocationValue(int32_t value) {
-    slLocation->respondToChange = false;
-    slLocation->setValue(value);
-    slLocation->respondToChange = true;
+    slLocation->SetValueUntold(value);
 }
 
 void winCrossX::LocationSync() {

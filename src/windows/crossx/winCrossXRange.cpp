@@ -19,6 +19,7 @@
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
 #include "windows/crossx/winCrossX.h"
+#include "windows/range/StationRange.h"
 
 namespace {
 
@@ -91,31 +92,9 @@ void winCrossX::laStart_preClick() { SetFocus(); }
 void winCrossX::laStop_preClick() { SetFocus(); }
 void winCrossX::laInterval_preClick() { SetFocus(); }
 
-void winCrossX::laStart_click() {
-    SetFocus();
-    if (efStop->Value < laStart->Value) {
-        efStop->Value = laStop->Value = laStart->Value + 1;
-        efStop->Value2Text();
-    }
-    efStart->Value = laStart->Value;
-    efStart->Value2Text();
-}
-
-void winCrossX::laStop_click() {
-    SetFocus();
-    if (laStop->Value < efStart->Value) {
-        efStart->Value = laStart->Value = laStop->Value;
-        efStart->Value2Text();
-    }
-    efStop->Value = laStop->Value;
-    efStop->Value2Text();
-}
-
-void winCrossX::laInterval_click() {
-    SetFocus();
-    efInterval->Value = laInterval->Value;
-    efInterval->Value2Text();
-}
+void winCrossX::laStart_click() { StationRange::StartStepped(*this, efStart, laStart, efStop, laStop); }
+void winCrossX::laStop_click() { StationRange::StopStepped(*this, efStart, laStart, efStop, laStop); }
+void winCrossX::laInterval_click() { StationRange::IntervalStepped(*this, efInterval, laInterval); }
 
 // ---- Bow, Stern, Entire ----
 

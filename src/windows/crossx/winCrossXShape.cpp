@@ -32,6 +32,14 @@ bool dualSide() { return App::Get().Prefer->DualSideBezier; }
 
 }  // namespace
 
+void winCrossX::shapeSliderMoved(QSlider* slider, QLabel* readout, int32_t& value) {
+    SetFocus();
+    showValue(readout, slider);
+    if (slider->value() == value) return;
+    value = slider->value();
+    shapeChanged();
+}
+
 void winCrossX::shapeChanged() {
     Kayak& k = design();
     k.fDirty = true;
@@ -79,13 +87,7 @@ void winCrossX::sbPeak_Open() {
 }
 
 void winCrossX::sbPeak_ValueChanged() {
-    SetFocus();
-    showValue(stPeak, sbPeak);
-    XsecGroup& xg = *design().XG;
-    if (sbPeak->value() != xg.iPeak) {
-        xg.iPeak = sbPeak->value();
-        shapeChanged();
-    }
+    shapeSliderMoved(sbPeak, stPeak, design().XG->iPeak);
     DrawDeckAtLocation();
 }
 
@@ -95,13 +97,8 @@ void winCrossX::sbDeckPeakCp_Open() {
 }
 
 void winCrossX::sbDeckPeakCp_ValueChanged() {
-    SetFocus();
-    showValue(stDeckPeakCp, sbDeckPeakCp);
+    shapeSliderMoved(sbDeckPeakCp, stDeckPeakCp, design().XG->iDeckPeakCp);
     XsecGroup& xg = *design().XG;
-    if (sbDeckPeakCp->value() != xg.iDeckPeakCp) {
-        xg.iDeckPeakCp = sbDeckPeakCp->value();
-        shapeChanged();
-    }
     if (!dualDeck()) {
         // One control value: the seam one follows.
         stDeckSeamCp->setText(stDeckPeakCp->text());
@@ -119,13 +116,7 @@ void winCrossX::sbDeckSeamCp_Open() {
 }
 
 void winCrossX::sbDeckSeamCp_ValueChanged() {
-    SetFocus();
-    showValue(stDeckSeamCp, sbDeckSeamCp);
-    XsecGroup& xg = *design().XG;
-    if (sbDeckSeamCp->value() != xg.iDeckSeamCp) {
-        xg.iDeckSeamCp = sbDeckSeamCp->value();
-        shapeChanged();
-    }
+    shapeSliderMoved(sbDeckSeamCp, stDeckSeamCp, design().XG->iDeckSeamCp);
     DrawDeckAtLocation();
 }
 
@@ -183,13 +174,8 @@ void winCrossX::sbSideSeamCp_Open() {
 }
 
 void winCrossX::sbSideSeamCp_ValueChanged() {
-    SetFocus();
-    showValue(stSideSeamCp, sbSideSeamCp);
+    shapeSliderMoved(sbSideSeamCp, stSideSeamCp, design().XG->iSideSeamCp);
     XsecGroup& xg = *design().XG;
-    if (sbSideSeamCp->value() != xg.iSideSeamCp) {
-        xg.iSideSeamCp = sbSideSeamCp->value();
-        shapeChanged();
-    }
     if (!dualSide()) {
         stSideWatCp->setText(stSideSeamCp->text());
         if (sbSideSeamCp->value() != xg.iSideWatCp) {
@@ -209,12 +195,6 @@ void winCrossX::sbSideWatCp_Open() {
 }
 
 void winCrossX::sbSideWatCp_ValueChanged() {
-    SetFocus();
-    showValue(stSideWatCp, sbSideWatCp);
-    XsecGroup& xg = *design().XG;
-    if (sbSideWatCp->value() != xg.iSideWatCp) {
-        xg.iSideWatCp = sbSideWatCp->value();
-        shapeChanged();
-    }
+    shapeSliderMoved(sbSideWatCp, stSideWatCp, design().XG->iSideWatCp);
     DrawSideAtLocation();
 }

@@ -320,7 +320,11 @@ private:
 
     // Dimensions (winCurveAreaDimensions.cpp).
     void afterEditCorrections();
+    // The common end of an entry, exit or maximum-location commit.
+    void afterLocationEdit();
     void setDimensionLimits();
+    // A field with an echo opened with its limits and value, the echo following.
+    void openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value);
 
     // Shape (winCurveAreaShape.cpp): the shared steps of the four members.
     void shapeOpen(EditField_PosIntegerMemory* field, int32_t exponent);

@@ -18,40 +18,29 @@ namespace {
 constexpr int32_t kLongest = DesignLimits::kLongest;  // mm
 }
 
+void winCurveArea::openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value) {
+    field->OpenAt(minAllow, maxAllow, value);
+    Imperial(field);
+}
+
 void winCurveArea::efLength_Open() {
     const CurveArea& ca = *design().CA;
-    efLength->Value = ca.iLen;
-    efLength->OK_Promulgate();
-    efLength->MinAllow = ca.iLocMaxArea + 40;
-    efLength->MaxAllow = kLongest;
-    Imperial(efLength);
+    openEchoed(efLength, ca.iLocMaxArea + 40, kLongest, ca.iLen);
 }
 
 void winCurveArea::efEnter_Open() {
     const CurveArea& ca = *design().CA;
-    efEnter->value = ca.iEnter;
-    efEnter->OK_Promulgate();
-    efEnter->minAllow = DesignLimits::kEntryBehindBow;
-    efEnter->maxAllow = ca.iLocMaxArea - 20;
-    Imperial(efEnter);
+    openEchoed(efEnter, DesignLimits::kEntryBehindBow, ca.iLocMaxArea - 20, ca.iEnter);
 }
 
 void winCurveArea::efLocMaxArea_Open() {
     const CurveArea& ca = *design().CA;
-    efLocMaxArea->value = ca.iLocMaxArea;
-    efLocMaxArea->OK_Promulgate();
-    efLocMaxArea->minAllow = ca.iEnter + 20;
-    efLocMaxArea->maxAllow = ca.iLeave - 20;
-    Imperial(efLocMaxArea);
+    openEchoed(efLocMaxArea, ca.iEnter + 20, ca.iLeave - 20, ca.iLocMaxArea);
 }
 
 void winCurveArea::efLeave_Open() {
     const CurveArea& ca = *design().CA;
-    efLeave->value = ca.iLeave;
-    efLeave->OK_Promulgate();
-    efLeave->minAllow = ca.iLocMaxArea + 10;
-    efLeave->maxAllow = ca.iLen - DesignLimits::kExitBeforeStern;
-    Imperial(efLeave);
+    openEchoed(efLeave, ca.iLocMaxArea + 10, ca.iLen - DesignLimits::kExitBeforeStern, ca.iLeave);
 }
 
 void winCurveArea::efLength_TellWindowLostFocus() {
@@ -121,47 +110,34 @@ void winCurveArea::efLength_TellWindowLostFocus() {
     efLength->OK_Promulgate();
 }
 
-void winCurveArea::efEnter_TellWindowLostFocus() {
-    if (efEnter->value == efEnter->lastValue) return;
-    Kayak& k = design();
-    k.iEnter = efEnter->value;
+namespace {
+// The entry or the exit typed: into the design and its curve parts, reported,
+// and the field shows it as committed. False when the field was only visited.
+bool waterlineEndCommitted(winCurveArea& w, Ef_PosDotOneCmMm* field, int32_t& end, const char* name) {
+    if (field->value == field->lastValue) return false;
+    Kayak& k = winCurveArea::design();
+    end = field->value;
     k.RedundantUpdate();
     // Reported as the plan and side windows report it: the waterline's widths
-    // move with the entry, and the overlap check of the next consistency pass
+    // move with the end, and the overlap check of the next consistency pass
     // must look at them again, or the design saved differs from the one opened.
-    k.UM->ItemChanged("iEnter");
-    efLocMaxArea->minAllow = k.CA->iEnter + 20;
-    efEnter->OK_Promulgate();
-    Imperial(efEnter);
-    k.LocationConsistant();
-    afterEditCorrections();
-    k.UM->allXS_Up2D = false;
-    tiXS->Start();
-    DrawCalc_Refresh();
-    // The section at the location is computed from the curve just worked out,
-    // not the one before the edit, and its readouts follow at once.
-    CrossSectionGraphicRecalc();
-    ShowNewLocationValues();
+    k.UM->ItemChanged(name);
+    field->OK_Promulgate();
+    w.Imperial(field);
+    return true;
+}
+}  // namespace
+
+void winCurveArea::efEnter_TellWindowLostFocus() {
+    if (!waterlineEndCommitted(*this, efEnter, design().iEnter, "iEnter")) return;
+    efLocMaxArea->minAllow = design().CA->iEnter + 20;
+    afterLocationEdit();
 }
 
 void winCurveArea::efLeave_TellWindowLostFocus() {
-    if (efLeave->value == efLeave->lastValue) return;
-    Kayak& k = design();
-    k.iLeave = efLeave->value;
-    k.RedundantUpdate();
-    k.UM->ItemChanged("iLeave");  // as the entry's
-    efLocMaxArea->maxAllow = k.CA->iLeave - 20;
-    efLeave->OK_Promulgate();
-    Imperial(efLeave);
-    k.LocationConsistant();
-    afterEditCorrections();
-    k.UM->allXS_Up2D = false;
-    tiXS->Start();
-    DrawCalc_Refresh();
-    // The section at the location is computed from the curve just worked out,
-    // not the one before the edit, and its readouts follow at once.
-    CrossSectionGraphicRecalc();
-    ShowNewLocationValues();
+    if (!waterlineEndCommitted(*this, efLeave, design().iLeave, "iLeave")) return;
+    efLocMaxArea->maxAllow = design().CA->iLeave - 20;
+    afterLocationEdit();
 }
 
 void winCurveArea::efLocMaxArea_TellWindowLostFocus() {
@@ -174,6 +150,11 @@ void winCurveArea::efLocMaxArea_TellWindowLostFocus() {
     efLength->MinAllow = location + 40;
     efLocMaxArea->OK_Promulgate();
     Imperial(efLocMaxArea);
+    afterLocationEdit();
+}
+
+void winCurveArea::afterLocationEdit() {
+    Kayak& k = design();
     k.LocationConsistant();
     afterEditCorrections();
     k.UM->allXS_Up2D = false;

@@ -40,12 +40,8 @@ void winCurveArea::efDisplacement_Open() {
 }
 
 void winCurveArea::laDisplacement_Open() {
-    laDisplacement->Value = platform::RoundToInt32(design().CA->rDisplacement * 0.001);
-    laDisplacement->Min = 3;
-    laDisplacement->Jump = 1;
-    laDisplacement->ShiftJump = 5;
-    laDisplacement->ShiftControlJump = 10;
-    laDisplacement->Max = 2500;
+    laDisplacement->SetSteps({.min = 3, .max = 2500, .jump = 1, .shiftJump = 5, .shiftControlJump = 10},
+                          platform::RoundToInt32(design().CA->rDisplacement * 0.001));
 }
 
 void winCurveArea::rescaleUnderwaterArea(double ratio, bool withImperial) {

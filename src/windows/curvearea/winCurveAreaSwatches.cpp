@@ -9,26 +9,17 @@
 #include "controls/squColor.h"
 #include "windows/curvearea/winCurveArea.h"
 
-namespace {
-
-void openSwatch(squColor* swatch, squColor::PaletteColor colour) {
-    swatch->SetPaletteColor(colour);
-    swatch->OpenFromPalette();
-}
-
-}  // namespace
-
-void winCurveArea::cnOrig_Open() { openSwatch(cnOrig, &Palette::colorOrig); }
-void winCurveArea::cnLocMaxArea_Open() { openSwatch(cnLocMaxArea, &Palette::colorLocMaxArea); }
-void winCurveArea::cnCB_Open() { openSwatch(cnCB, &Palette::colorCB); }
-void winCurveArea::cnFaintBirdSeam_Open() { openSwatch(cnFaintBirdSeam, &Palette::colorFaintBirdSeam); }
+void winCurveArea::cnOrig_Open() { cnOrig->OpenFromPalette(&Palette::colorOrig); }
+void winCurveArea::cnLocMaxArea_Open() { cnLocMaxArea->OpenFromPalette(&Palette::colorLocMaxArea); }
+void winCurveArea::cnCB_Open() { cnCB->OpenFromPalette(&Palette::colorCB); }
+void winCurveArea::cnFaintBirdSeam_Open() { cnFaintBirdSeam->OpenFromPalette(&Palette::colorFaintBirdSeam); }
 void winCurveArea::cnFaintBirdWaterline_Open() {
-    openSwatch(cnFaintBirdWaterline, &Palette::colorFaintBirdWaterline);
+    cnFaintBirdWaterline->OpenFromPalette(&Palette::colorFaintBirdWaterline);
 }
-void winCurveArea::cnFaintRocker_Open() { openSwatch(cnFaintRocker, &Palette::colorFaintRocker); }
-void winCurveArea::cnFaintSideSeam_Open() { openSwatch(cnFaintSideSeam, &Palette::colorFaintSideSeam); }
-void winCurveArea::cnFaintDeck_Open() { openSwatch(cnFaintDeck, &Palette::colorFaintDeck); }
-void winCurveArea::cnLimit_Open() { openSwatch(cnLimit, &Palette::colorLimit); }
+void winCurveArea::cnFaintRocker_Open() { cnFaintRocker->OpenFromPalette(&Palette::colorFaintRocker); }
+void winCurveArea::cnFaintSideSeam_Open() { cnFaintSideSeam->OpenFromPalette(&Palette::colorFaintSideSeam); }
+void winCurveArea::cnFaintDeck_Open() { cnFaintDeck->OpenFromPalette(&Palette::colorFaintDeck); }
+void winCurveArea::cnLimit_Open() { cnLimit->OpenFromPalette(&Palette::colorLimit); }
 
 void winCurveArea::cnStraightLine_Open() {
     // Starts in the palette's colour, but a colour picked for it stays its own.

@@ -10,12 +10,11 @@
 
 #include "app/App.h"
 #include "app/gui/Menu.h"
-#include "app/gui/ShellWindow.h"
+#include "app/gui/QuestionDialog.h"
 #include "platform/Graphics.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
-#include "platform/qt/QtServices.h"
 #include "platform/qt/WindowList.h"
 
 namespace {
@@ -89,11 +88,8 @@ winOKCancel::winOKCancel(QWidget* parent)
 }
 
 bool winOKCancel::Ask() {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent) parent = QApplication::activeWindow();
-    if (!parent) parent = platform::qt::WindowList::Instance().Front();
     // On the heap and watched: the parent may go away while the question is open.
-    QPointer<winOKCancel> window = new winOKCancel(parent);
+    QPointer<winOKCancel> window = new winOKCancel(QuestionDialog::Parent());
     platform::qt::ModalGuard::Exec(*window);
     delete window.data();
     return App::Get().fGlobalBoolean;
@@ -112,21 +108,14 @@ void winOKCancel::pbCancel_Open() {
 }
 
 void winOKCancel::stMessage_Open() {
-    stMessage->setText(platform::qt::QtServices::DialogText(App::Get().sGlobalMessage));
     // A long question makes the window taller instead of being cut off.
-    if (const int extra = ShellWindow::ExtraHeightFor(stMessage); extra > 0) {
-        stMessage->resize(stMessage->width(), stMessage->height() + extra);
-        for (QPushButton* button : {pbOK, pbCancel}) button->move(button->x(), button->y() + extra);
+    if (const int extra = QuestionDialog::ShowMessage(stMessage, {pbOK, pbCancel}); extra > 0) {
         body_->setFixedSize(body_->width(), body_->height() + extra);
     }
 }
 
 void winOKCancel::cnCaution_Paint(platform::Graphics& g) {
-    // The canvas keeps a picture of its own; it shows the window's background around the icon.
-    const QColor back = palette().color(QPalette::Window);
-    g.SetColor(platform::Color::RGB(back.red(), back.green(), back.blue()));
-    g.FillRect(0, 0, g.Width(), g.Height());
-    g.DrawCautionIcon(0, 0);
+    QuestionDialog::PaintCaution(g, *this);
 }
 
 void winOKCancel::pbOK_Action() {

@@ -236,5 +236,9 @@ private:
     void commitTail();
     void redisplay(EditField_PosIntegerMemory* field);
     std::string echo(double mm) const;
+    // A skin stepper (grid or paper): its opening, and a step shown in its
+    // readout and echo.
+    void skinOpen(ArrowLimited* stepper, QLabel* imp);
+    void skinStepped(ArrowLimited* stepper, QLabel* shown, QLabel* imp);
     void profileBox(QCheckBox* own);
 };

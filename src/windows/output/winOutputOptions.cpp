@@ -73,10 +73,19 @@ void winOutput::cbGridSkin_Action() {
 
 void winOutput::laGridX_Open() { laGridX->SetSteps({1, 20, 1, 2, 5}, 10); }
 
-void winOutput::laGridSkin_Open() {
-    laGridSkin->SetSteps({1, 35, 1, 2, 5}, 1);
-    setEcho(stGridSkinImp, echo(laGridSkin->Value));
+void winOutput::skinOpen(ArrowLimited* stepper, QLabel* imp) {
+    stepper->SetSteps({1, 35, 1, 2, 5}, 1);
+    setEcho(imp, echo(stepper->Value));
 }
+
+void winOutput::skinStepped(ArrowLimited* stepper, QLabel* shown, QLabel* imp) {
+    shown->setText(withUnit(stepper->Value, " mm"));
+    imp->setVisible(true);
+    setEcho(imp, echo(stepper->Value));
+    tiImpVisible->Start();
+}
+
+void winOutput::laGridSkin_Open() { skinOpen(laGridSkin, stGridSkinImp); }
 
 void winOutput::laGridX_click() {
     stGridX_->setText(withUnit(laGridX->Value, " mm"));
@@ -85,12 +94,7 @@ void winOutput::laGridX_click() {
     tiImpVisible->Start();
 }
 
-void winOutput::laGridSkin_click() {
-    stGridSkin_->setText(withUnit(laGridSkin->Value, " mm"));
-    stGridSkinImp->setVisible(true);
-    setEcho(stGridSkinImp, echo(laGridSkin->Value));
-    tiImpVisible->Start();
-}
+void winOutput::laGridSkin_click() { skinStepped(laGridSkin, stGridSkin_, stGridSkinImp); }
 
 bool winOutput::stGridSkin__MouseDown() {
     stGridSkinImp->setVisible(true);
@@ -112,16 +116,10 @@ void winOutput::cbPaperSkin_Action() {
     tiImpVisible->Start();
 }
 
-void winOutput::laPaperSkin_Open() {
-    laPaperSkin->SetSteps({1, 35, 1, 2, 5}, 1);
-    setEcho(stPaperSkinImp, echo(laPaperSkin->Value));
-}
+void winOutput::laPaperSkin_Open() { skinOpen(laPaperSkin, stPaperSkinImp); }
 
 void winOutput::laPaperSkin_click() {
-    stPaperSkin_->setText(withUnit(laPaperSkin->Value, " mm"));
-    stPaperSkinImp->setVisible(true);
-    tiImpVisible->Start();
-    setEcho(stPaperSkinImp, echo(laPaperSkin->Value));
+    skinStepped(laPaperSkin, stPaperSkin_, stPaperSkinImp);
     tiSkinDraw->Start();
 }
 

@@ -33,34 +33,31 @@ std::span<const int32_t> winOutput::Positions() const {
 
 // ---- Fields and steppers ----
 
+namespace {
+// A range field opens centred on its value, that value counting as committed.
+void openField(EditField_PosIntegerMemory* field, int32_t min, int32_t max, int32_t value) {
+    field->MinAllow = min;
+    field->MaxAllow = max;
+    field->Value = value;
+    field->LastValue = field->Value;
+    field->Value2Text();
+    field->setAlignment(Qt::AlignCenter);
+}
+}  // namespace
+
 void winOutput::efStart_Open() {
     const oc::FieldLimits f = oc::Limits(design().CA->iLen);
-    efStart->MinAllow = f.startMin;
-    efStart->MaxAllow = f.startMax;
-    efStart->Value = design().iLocation / 10;
-    efStart->LastValue = efStart->Value;
-    efStart->Value2Text();
-    efStart->setAlignment(Qt::AlignCenter);
+    openField(efStart, f.startMin, f.startMax, design().iLocation / 10);
 }
 
 void winOutput::efEnd_Open() {
     const oc::FieldLimits f = oc::Limits(design().CA->iLen);
-    efEnd->MinAllow = f.endMin;
-    efEnd->MaxAllow = f.endMax;
-    efEnd->Value = design().iLocation / 10;
-    efEnd->LastValue = efEnd->Value;
-    efEnd->Value2Text();
-    efEnd->setAlignment(Qt::AlignCenter);
+    openField(efEnd, f.endMin, f.endMax, design().iLocation / 10);
 }
 
 void winOutput::efInterval_Open() {
     const oc::FieldLimits f = oc::Limits(design().CA->iLen);
-    efInterval->MinAllow = f.intervalMin;
-    efInterval->MaxAllow = f.intervalMax;
-    efInterval->Value = 5;
-    efInterval->LastValue = efInterval->Value;
-    efInterval->Value2Text();
-    efInterval->setAlignment(Qt::AlignCenter);
+    openField(efInterval, f.intervalMin, f.intervalMax, 5);
 }
 
 namespace {
@@ -91,6 +88,16 @@ void winOutput::laInterval_Open() {
 
 void winOutput::redisplay(EditField_PosIntegerMemory* field) { field->Value2Text(); }
 
+namespace {
+// An end of the range set to v, in its field (as committed) and its stepper.
+void holdAt(EditField_PosIntegerMemory* field, ArrowLimited* arrows, int32_t v) {
+    field->Value = v;
+    field->LastValue = v;
+    arrows->Value = v;
+    field->Value2Text();
+}
+}  // namespace
+
 void winOutput::commitTail() {
     HowManyXS();
     ClearLocateSections();
@@ -102,12 +109,7 @@ void winOutput::efStart_TellWindowLostFocus() {
     const int32_t s = efStart->Value;
     laStart->Value = s;
     SetFocus();
-    if (efEnd->Value < s) {
-        efEnd->Value = s;
-        efEnd->LastValue = s;
-        laEnd->Value = s;
-        redisplay(efEnd);
-    }
+    if (efEnd->Value < s) holdAt(efEnd, laEnd, s);
     if (s != efStart->LastValue) {
         HowManyXS();
         ClearLocateSections();
@@ -123,12 +125,7 @@ void winOutput::efEnd_TellWindowLostFocus() {
     laEnd->Value = e;
     efEnd->LastValue = e;
     SetFocus();
-    if (e < efStart->Value) {
-        efStart->Value = e;
-        efStart->LastValue = e;
-        laStart->Value = e;
-        redisplay(efStart);
-    }
+    if (e < efStart->Value) holdAt(efStart, laStart, e);
     commitTail();
 }
 
@@ -140,29 +137,15 @@ void winOutput::efInterval_TellWindowLostFocus() {
 
 void winOutput::laStart_click() {
     const int32_t v = laStart->Value;
-    if (efEnd->Value < v) {
-        efEnd->Value = v;
-        efEnd->LastValue = v;
-        laEnd->Value = v;
-        redisplay(efEnd);
-    }
-    efStart->Value = v;
-    efStart->LastValue = v;
-    redisplay(efStart);
+    if (efEnd->Value < v) holdAt(efEnd, laEnd, v);
+    holdAt(efStart, laStart, v);
     commitTail();
 }
 
 void winOutput::laEnd_click() {
     const int32_t v = laEnd->Value;
-    if (v < efStart->Value) {
-        efStart->Value = v;
-        efStart->LastValue = v;
-        laStart->Value = v;
-        redisplay(efStart);
-    }
-    efEnd->Value = v;
-    efEnd->LastValue = v;
-    redisplay(efEnd);
+    if (v < efStart->Value) holdAt(efStart, laStart, v);
+    holdAt(efEnd, laEnd, v);
     commitTail();
 }
 
@@ -173,15 +156,8 @@ void winOutput::laInterval_click() {
 }
 
 void winOutput::pbEntire_Action() {
-    const int32_t lcm = design().CA->iLen / 10;
-    efStart->Value = 0;
-    efEnd->Value = lcm;
-    efStart->LastValue = 0;
-    efEnd->LastValue = lcm;
-    laStart->Value = efStart->Value;
-    laEnd->Value = efEnd->Value;
-    redisplay(efStart);
-    redisplay(efEnd);
+    holdAt(efStart, laStart, 0);
+    holdAt(efEnd, laEnd, design().CA->iLen / 10);
     commitTail();
 }
 
@@ -247,10 +223,8 @@ void winOutput::rbBirdLoc_Action() {
     ClearLocateSections();
 }
 
-void winOutput::rbSideLoc_Action() {
-    RedimensionCanvas();
-    ClearLocateSections();
-}
+// Either view chosen: the strip is drawn anew in it.
+void winOutput::rbSideLoc_Action() { rbBirdLoc_Action(); }
 
 bool winOutput::stripSwatch_MouseDown(squColor* swatch) {
     // A plain press changes nothing; a cancelled pick keeps the colour but the

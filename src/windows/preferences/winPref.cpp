@@ -152,10 +152,9 @@ void winPref::selectUnitButton() {
 }
 
 void winPref::showDistances(bool visible) {
-    stDistBowHalfPoint->setVisible(visible);
-    stDistSternHalfPoint->setVisible(visible);
-    efHalfAngBow->setVisible(visible);
-    efHalfAngStern->setVisible(visible);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{stDistBowHalfPoint, stDistSternHalfPoint, efHalfAngBow, efHalfAngStern})
+        w->setVisible(visible);
 }
 
 void winPref::loadDistances() {
@@ -206,23 +205,25 @@ void winPref::cbAutoCalcBowSternAng_Action() {
     }
 }
 
+namespace {
+// The half angle at that end is measured at the distance committed from now on,
+// and is out of date when the distance changed.
+void halfAngleDistanceLeft(NumericField* field, int32_t& distance, bool& upToDate) {
+    field->OK_Promulgate();
+    if (distance == field->Value) return;
+    distance = field->Value;
+    upToDate = false;
+}
+}  // namespace
+
 void winPref::efHalfAngBow_TellWindowLostFocus() {
-    efHalfAngBow->OK_Promulgate();
-    // The half angle of entry is measured at this distance from now on.
     Kayak& design = *App::Get().Oskra;
-    if (design.BV->iBowDistHalfAng != efHalfAngBow->Value) {
-        design.BV->iBowDistHalfAng = efHalfAngBow->Value;
-        design.UM->halfAngEntryUp2D = false;
-    }
+    halfAngleDistanceLeft(efHalfAngBow, design.BV->iBowDistHalfAng, design.UM->halfAngEntryUp2D);
 }
 
 void winPref::efHalfAngStern_TellWindowLostFocus() {
-    efHalfAngStern->OK_Promulgate();
     Kayak& design = *App::Get().Oskra;
-    if (design.BV->iSternDistHalfAng != efHalfAngStern->Value) {
-        design.BV->iSternDistHalfAng = efHalfAngStern->Value;
-        design.UM->halfAngExitUp2D = false;
-    }
+    halfAngleDistanceLeft(efHalfAngStern, design.BV->iSternDistHalfAng, design.UM->halfAngExitUp2D);
 }
 
 void winPref::Closing() { prefs().SavePref(); }

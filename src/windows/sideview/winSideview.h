@@ -371,6 +371,10 @@ private:
     void exponentStepped(const ExponentRow& r);
     void drawExponentCurve(const ExponentRow& r);
     void seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, const char* name, bool end);
+    // A profile value committed from its field: into the design, echoed, the
+    // rocker (else the side seam) drawn again, reported; a rocker value refreshes
+    // the readouts. True when it changed.
+    bool profileValueCommitted(NumericField* field, int32_t& value, const char* name, bool rocker);
     // Fields a person typed in since their last commit: only a typed value is held
     // to the field's limits; one from the design or the arrows is kept.
     std::vector<const QWidget*> typed_;
@@ -381,6 +385,8 @@ private:
     // their echoes after the design's consistency pass moved values; the limits
     // that follow the length, entry and exit.
     void ReloadProfileFields();
+    // A field with an echo opened with its limits and value, the echo following.
+    void openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value);
     void RenewProfileLimits();
 
     // Deck (winSideviewDeck.cpp).

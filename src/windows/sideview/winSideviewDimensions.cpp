@@ -22,33 +22,33 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/sideview/winSideview.h"
 
+void winSideview::openEchoed(NumericField* field, int32_t minAllow, int32_t maxAllow, int32_t value) {
+    field->OpenAt(minAllow, maxAllow, value);
+    Imperial(field);
+}
+
 void winSideview::efLength_Open() {
-    efLength->OpenAt(DesignLimits::kShortestTypedInPlanOrSide, DesignLimits::kLongest, design().SV->iLen);
-    Imperial(efLength);
+    openEchoed(efLength, DesignLimits::kShortestTypedInPlanOrSide, DesignLimits::kLongest, design().SV->iLen);
 }
 
 void winSideview::efEnter_Open() {
     const Sideview& sv = *design().SV;
-    efEnter->OpenAt(10, sv.iLen - 200, sv.iEnter);
-    Imperial(efEnter);
+    openEchoed(efEnter, 10, sv.iLen - 200, sv.iEnter);
 }
 
 void winSideview::efLeave_Open() {
     const Kayak& k = design();
-    efLeave->OpenAt(k.BV->iEnter + 200, k.SV->iLen - 10, k.SV->iLeave);
-    Imperial(efLeave);
+    openEchoed(efLeave, k.BV->iEnter + 200, k.SV->iLen - 10, k.SV->iLeave);
 }
 
 void winSideview::efLocLowRk_Open() {
     const Sideview& sv = *design().SV;
-    efLocLowRk->OpenAt(sv.iEnter + 100, sv.iLeave - 100, sv.iLocLowRk);
-    Imperial(efLocLowRk);
+    openEchoed(efLocLowRk, sv.iEnter + 100, sv.iLeave - 100, sv.iLocLowRk);
 }
 
 void winSideview::efLocSeamLow_Open() {
     const Sideview& sv = *design().SV;
-    efLocSeamLow->OpenAt(100, sv.iLen - 100, sv.iLocSeamHtLow);
-    Imperial(efLocSeamLow);
+    openEchoed(efLocSeamLow, 100, sv.iLen - 100, sv.iLocSeamHtLow);
 }
 
 void winSideview::RenewProfileLimits() {
@@ -172,32 +172,12 @@ void winSideview::efLeave_TellWindowLostFocus() {
 
 void winSideview::efLocLowRk_TellWindowLostFocus() {
     forgetTyped(efLocLowRk);
-    if (efLocLowRk->Value != efLocLowRk->LastValue) {
-        Sideview& sv = *design().SV;
-        sv.iLocLowRk = efLocLowRk->Value;
-        Imperial(efLocLowRk);
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        design().UM->ItemChanged("iLocLowRk");
-        // The centre of lateral area moves with the keel; its readout follows.
-        RefreshAfterChange();
-        tiDrawXS->Start();
-    }
-    efLocLowRk->OK_Promulgate();
+    profileValueCommitted(efLocLowRk, design().SV->iLocLowRk, "iLocLowRk", true);
 }
 
 void winSideview::efLocSeamLow_TellWindowLostFocus() {
     forgetTyped(efLocSeamLow);
-    if (efLocSeamLow->Value != efLocSeamLow->LastValue) {
-        Sideview& sv = *design().SV;
-        sv.iLocSeamHtLow = efLocSeamLow->Value;
-        Imperial(efLocSeamLow);
-        sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
-        cnSideSeam->Showing = true;
-        design().UM->ItemChanged("iLocSeamHtLow");
-        tiDrawXS->Start();
-    }
-    efLocSeamLow->OK_Promulgate();
+    profileValueCommitted(efLocSeamLow, design().SV->iLocSeamHtLow, "iLocSeamHtLow", false);
 }
 
 void winSideview::KeepOrderSensible() {

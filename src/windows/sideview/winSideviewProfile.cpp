@@ -28,12 +28,7 @@ cnIsotropic& winSideview::Profile() {
 void winSideview::SetProfileExtents() {
     const Sideview& sv = *design().SV;
     const SideviewEditing::Extents e = SideviewEditing::ProfileExtents(sv.iLen, sv.iDft, sv.iHighestDeck);
-    cnIsotropic& c = Profile();
-    c.xMin = e.xMin;
-    c.xMax = e.xMax;
-    c.yMin = e.yMin;
-    c.yMax = e.yMax;
-    c.InitialDimension();
+    Profile().InitialDimension(e.xMin, e.xMax, e.yMin, e.yMax);
 }
 
 void winSideview::DrawWater() { Profile().DrawWaterRect(cnWater->MyColor); }

@@ -145,55 +145,47 @@ void winSideview::cbWater_Action() {
 // ---- Draft ----
 
 void winSideview::efDraft_Open() {
-    efDraft->maxAllow = DesignLimits::kDraft.max;
-    efDraft->minAllow = DesignLimits::kDraft.min;
-    efDraft->value = design().SV->iDft;
-    efDraft->OK_Promulgate();
-    Imperial(efDraft);
+    openEchoed(efDraft, DesignLimits::kDraft.min, DesignLimits::kDraft.max, design().SV->iDft);
 }
 
 void winSideview::laDraft_Open() {
-    laDraft->Max = DesignLimits::kDraft.max;
-    laDraft->Min = DesignLimits::kDraft.min;
-    laDraft->Jump = 1;
-    laDraft->ShiftJump = 10;
-    laDraft->ShiftControlJump = 20;
-    laDraft->Value = design().SV->iDft;
+    laDraft->SetSteps({.min = DesignLimits::kDraft.min, .max = DesignLimits::kDraft.max, .jump = 1, .shiftJump = 10,
+                    .shiftControlJump = 20},
+                   design().SV->iDft);
+}
+
+bool winSideview::profileValueCommitted(NumericField* field, int32_t& value, const char* name, bool rocker) {
+    const bool changed = field->Value != field->LastValue;
+    if (changed) {
+        Sideview& sv = *design().SV;
+        value = field->Value;
+        Imperial(field);
+        if (rocker) {
+            sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+            cnRocker->Showing = true;
+        } else {
+            sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+            cnSideSeam->Showing = true;
+        }
+        design().UM->ItemChanged(name);
+        // The centre of lateral area moves with the keel; its readout follows.
+        if (rocker) RefreshAfterChange();
+        tiDrawXS->Start();
+    }
+    field->OK_Promulgate();
+    return changed;
 }
 
 void winSideview::efDraft_TellWindowLostFocus() {
     forgetTyped(efDraft);
-    if (efDraft->value != efDraft->lastValue) {
-        Sideview& sv = *design().SV;
-        sv.iDft = efDraft->value;
-        laDraft->Value = efDraft->value;
-        Imperial(efDraft);
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        design().UM->ItemChanged("iDft");
-        // The centre of lateral area moves with the keel; its readout follows.
-        RefreshAfterChange();
-        tiDrawXS->Start();
-    }
-    efDraft->OK_Promulgate();
+    if (profileValueCommitted(efDraft, design().SV->iDft, "iDft", true)) laDraft->Value = efDraft->value;
 }
 
 void winSideview::laDraft_preClick() { SetFocus(); }
 
 void winSideview::laDraft_click() {
     efDraft->value = laDraft->Value;
-    if (efDraft->lastValue != efDraft->value) {
-        Sideview& sv = *design().SV;
-        sv.iDft = efDraft->value;
-        Imperial(efDraft);
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        design().UM->ItemChanged("iDft");
-        // The centre of lateral area moves with the keel; its readout follows.
-        RefreshAfterChange();
-        tiDrawXS->Start();
-    }
-    efDraft->OK_Promulgate();
+    profileValueCommitted(efDraft, design().SV->iDft, "iDft", true);
 }
 
 // ---- Seam heights ----
@@ -201,27 +193,17 @@ void winSideview::laDraft_click() {
 int32_t winSideview::BowSternLowestHt() const { return SideviewEditing::BowSternLowestHt(*App::Get().Oskra->SV); }
 
 void winSideview::efSeamHtLow_Open() {
-    efSeamHtLow->maxAllow = BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds;
-    efSeamHtLow->minAllow = DesignLimits::kLowestSeam;
-    efSeamHtLow->value = design().SV->iSeamHtLow;
-    efSeamHtLow->OK_Promulgate();
-    Imperial(efSeamHtLow);
+    openEchoed(efSeamHtLow, DesignLimits::kLowestSeam, BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds,
+               design().SV->iSeamHtLow);
 }
 
 void winSideview::efSeamHtBow_Open() {
-    efSeamHtBow->maxAllow = SideviewEditing::kMostEndHeight;
-    efSeamHtBow->minAllow = SideviewEditing::kLeastEndHeight;
-    efSeamHtBow->value = design().SV->iSeamHtBow;
-    efSeamHtBow->OK_Promulgate();
-    Imperial(efSeamHtBow);
+    openEchoed(efSeamHtBow, SideviewEditing::kLeastEndHeight, SideviewEditing::kMostEndHeight, design().SV->iSeamHtBow);
 }
 
 void winSideview::efSeamHtStern_Open() {
-    efSeamHtStern->maxAllow = SideviewEditing::kMostEndHeight;
-    efSeamHtStern->minAllow = SideviewEditing::kLeastEndHeight;
-    efSeamHtStern->value = design().SV->iSeamHtStern;
-    efSeamHtStern->OK_Promulgate();
-    Imperial(efSeamHtStern);
+    openEchoed(efSeamHtStern, SideviewEditing::kLeastEndHeight, SideviewEditing::kMostEndHeight,
+               design().SV->iSeamHtStern);
 }
 
 void winSideview::seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, const char* name, bool end) {

@@ -268,28 +268,31 @@ void winSlice::RefreshClick() {
     DrawSagittalSlabs();
 }
 
+namespace {
+using SlabDrawing = SliceDraw::Result (*)(cnIsotropic&, Kayak&, const SliceDraw::ViewSettings&);
+
+// One view's slabs drawn into the canvas's picture at its present size, shown at once.
+SliceDraw::Result drawSlabs(IsotropicCanvas* canvas, SlabDrawing draw, const SliceDraw::ViewSettings& settings) {
+    canvas->Graphics();
+    const SliceDraw::Result r = draw(canvas->Core(), DesignWindow::design(), settings);
+    canvas->UpdateNow();
+    return r;
+}
+}  // namespace
+
 SliceDraw::Result winSlice::DrawDeckSlabs() {
     SetFocus();
-    cnDeck->Graphics();  // the picture at the canvas's present size
-    const SliceDraw::Result r = SliceDraw::DrawDeckSlabs(cnDeck->Core(), design(), Settings(SliceDraw::kDeckView));
-    cnDeck->UpdateNow();
-    return r;
+    return drawSlabs(cnDeck, SliceDraw::DrawDeckSlabs, Settings(SliceDraw::kDeckView));
 }
 
 SliceDraw::Result winSlice::DrawHullSlabs() {
     SetFocus();
-    cnHull->Graphics();
-    const SliceDraw::Result r = SliceDraw::DrawHullSlabs(cnHull->Core(), design(), Settings(SliceDraw::kHullView));
-    cnHull->UpdateNow();
-    return r;
+    return drawSlabs(cnHull, SliceDraw::DrawHullSlabs, Settings(SliceDraw::kHullView));
 }
 
 SliceDraw::Result winSlice::DrawSagittalSlabs() {
     SetFocus();
-    cnSag->Graphics();
-    const SliceDraw::Result r = SliceDraw::DrawSagittalSlabs(cnSag->Core(), design(), Settings(SliceDraw::kSideView));
-    cnSag->UpdateNow();
-    return r;
+    return drawSlabs(cnSag, SliceDraw::DrawSagittalSlabs, Settings(SliceDraw::kSideView));
 }
 
 void winSlice::DrawContourBar(int32_t view) {

@@ -24,6 +24,7 @@
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/qt/OneShotTimer.h"
+#include "windows/range/StationRange.h"
 #include "windows/stable/winStable.h"
 
 namespace {
@@ -31,6 +32,18 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 // ---- Test weight and centre of gravity ----
+
+namespace {
+// A new test weight or height of the weight: upright again, the level lines
+// drawn anew, and the graph no longer known for it.
+void weightOrHeightChanged(winStable& w) {
+    w.laHeel->Value = 0;
+    w.DrawAllLevelPolys();
+    w.StabilityGraphInfoKnown = false;
+    w.IfStabilityGraphInfoKnown(false);
+    w.DrawCG();
+}
+}  // namespace
 
 void winStable::laTestWt_click() {
     tiHeavyLight->SetPeriod(500);
@@ -44,11 +57,7 @@ void winStable::laTestWt_click() {
     // The moment units follow the test weight.
     stHighGZ->setText(q(ConvertGZ_Unit(laHighGZ->Value)));
     stLowGZ->setText(q(ConvertGZ_Unit(laLowGZ->Value)));
-    laHeel->Value = 0;
-    DrawAllLevelPolys();
-    StabilityGraphInfoKnown = false;
-    IfStabilityGraphInfoKnown(false);
-    DrawCG();
+    weightOrHeightChanged(*this);
 }
 
 bool winStable::stDesignWt_MouseDown() {
@@ -75,18 +84,12 @@ void winStable::laHeight_click() {
     htFromSeat = htFromBottomOfBoat - seatOverDraft;
     CG_DistanceFromZeroZero = htFromBottomOfBoat - design().SV->iDft;
     HeightText();
-    laHeel->Value = 0;
-    DrawAllLevelPolys();
-    StabilityGraphInfoKnown = false;
-    IfStabilityGraphInfoKnown(false);
-    DrawCG();
+    weightOrHeightChanged(*this);
 }
 
 void winStable::laHeel_click() {
     stHeel_->setText(q(platform::Format(laHeel->Value, "###,##0")));
-    slAngleChoose->respondToChange = false;
-    slAngleChoose->setValue(laHeel->Value);
-    slAngleChoose->respondToChange = true;
+    slAngleChoose->SetValueUntold(laHeel->Value);
     RedrawGraph();
     tiChangeGraph->Start();
 }
@@ -113,33 +116,9 @@ void winStable::efStop_TellWindowLostFocus() {
 
 void winStable::efInterval_TellWindowLostFocus() { laInterval->Value = efInterval->Value; }
 
-void winStable::laStart_click() {
-    SetFocus();
-    if (efStop->Value < laStart->Value) {
-        efStop->Value = laStart->Value + 1;
-        laStop->Value = laStart->Value + 1;
-        efStop->Value2Text();
-    }
-    efStart->Value = laStart->Value;
-    efStart->Value2Text();
-}
-
-void winStable::laStop_click() {
-    SetFocus();
-    if (laStop->Value < efStart->Value) {
-        efStart->Value = laStop->Value;
-        laStart->Value = laStop->Value;
-        efStart->Value2Text();
-    }
-    efStop->Value = laStop->Value;
-    efStop->Value2Text();
-}
-
-void winStable::laInterval_click() {
-    SetFocus();
-    efInterval->Value = laInterval->Value;
-    efInterval->Value2Text();
-}
+void winStable::laStart_click() { StationRange::StartStepped(*this, efStart, laStart, efStop, laStop); }
+void winStable::laStop_click() { StationRange::StopStepped(*this, efStart, laStart, efStop, laStop); }
+void winStable::laInterval_click() { StationRange::IntervalStepped(*this, efInterval, laInterval); }
 
 void winStable::pbDrawRange_Action() {
     SetFocus();

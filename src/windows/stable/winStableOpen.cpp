@@ -47,11 +47,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-void openSwatch(squColor* swatch, squColor::PaletteColor colour) {
-    swatch->SetPaletteColor(colour);
-    swatch->OpenFromPalette();
-}
-
 }  // namespace
 
 
@@ -61,8 +56,8 @@ void winStable::OpenControls() {
     cnCG->Graphics();
     cnTilt->Graphics();
     cnStableGraph->Graphics();
-    openSwatch(cnDesignWt, &Palette::colorDesignWt);
-    openSwatch(cnTestWt, &Palette::colorTestWt);
+    cnDesignWt->OpenFromPalette(&Palette::colorDesignWt);
+    cnTestWt->OpenFromPalette(&Palette::colorTestWt);
     // stTestWt_: the design weight, rounded by its format.
     stTestWt_->value = k.CA->rDisplacement * 0.001;
     stTestWt_->round = 0;
@@ -91,9 +86,9 @@ void winStable::OpenControls() {
     laHeel->Jump = 1;
     laHeel->ShiftJump = 5;
     laHeel->ShiftControlJump = 10;
-    openSwatch(cnVectorGravity, &Palette::colorVectorGravity);
-    openSwatch(cnVectorBuoy, &Palette::colorVectorBuoy);
-    openSwatch(cnZeroZero, &Palette::colorZeroZero);
+    cnVectorGravity->OpenFromPalette(&Palette::colorVectorGravity);
+    cnVectorBuoy->OpenFromPalette(&Palette::colorVectorBuoy);
+    cnZeroZero->OpenFromPalette(&Palette::colorZeroZero);
     // The station range, from the length at this opening.
     const int32_t len = k.CA->iLen;
     const int32_t startMax = platform::ToInt32(len * 0.1 - 1);

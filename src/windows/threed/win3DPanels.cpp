@@ -42,31 +42,29 @@ void win3D::OpenControls() {
     laLongitude_X->SetSteps({-180, 180, 1, 5, 20}, 0);
     laLatitude_Y->SetSteps({-90, 90, 1, 5, 20}, 0);
 
-    const auto open = [](squColor* s, squColor::PaletteColor c) {
-        s->SetPaletteColor(c);
-        s->OpenFromPalette();
+    // Each swatch of the two pages stands for its own palette colour.
+    struct PanelSwatch {
+        squColor* Panel::*swatch;
+        squColor::PaletteColor edgeColour, fillColour;
     };
-    open(edge.cnPortDeck, &Palette::colorPortDeck);
-    open(edge.cnPortSide, &Palette::colorPortSide);
-    open(edge.cnPortHull, &Palette::colorPortHull);
-    open(edge.cnStarDeck, &Palette::colorStarDeck);
-    open(edge.cnStarSide, &Palette::colorStarSide);
-    open(edge.cnStarHull, &Palette::colorStarHull);
-    open(edge.cnMonocolor, &Palette::colorHullXS);
-    open(edge.cnGradStart, &Palette::colorGradStart);
-    open(edge.cnGradStop, &Palette::colorGradStop);
-    open(cnWater, &Palette::colorWater);
-    open(cnSeam, &Palette::colorSeam3D);
-    open(cnSeamJunction, &Palette::colorSeamJunction);
-    open(fillPanel.cnPortDeck, &Palette::colorPortDeckFill);
-    open(fillPanel.cnPortSide, &Palette::colorPortSideFill);
-    open(fillPanel.cnPortHull, &Palette::colorPortHullFill);
-    open(fillPanel.cnStarDeck, &Palette::colorStarDeckFill);
-    open(fillPanel.cnStarSide, &Palette::colorStarSideFill);
-    open(fillPanel.cnStarHull, &Palette::colorStarHullFill);
-    open(fillPanel.cnMonocolor, &Palette::colorMonocolorFill);
-    open(fillPanel.cnGradStart, &Palette::colorGradStartFill);
-    open(fillPanel.cnGradStop, &Palette::colorGradStopFill);
+    const PanelSwatch panelSwatches[] = {
+        {&Panel::cnPortDeck, &Palette::colorPortDeck, &Palette::colorPortDeckFill},
+        {&Panel::cnPortSide, &Palette::colorPortSide, &Palette::colorPortSideFill},
+        {&Panel::cnPortHull, &Palette::colorPortHull, &Palette::colorPortHullFill},
+        {&Panel::cnStarDeck, &Palette::colorStarDeck, &Palette::colorStarDeckFill},
+        {&Panel::cnStarSide, &Palette::colorStarSide, &Palette::colorStarSideFill},
+        {&Panel::cnStarHull, &Palette::colorStarHull, &Palette::colorStarHullFill},
+        {&Panel::cnMonocolor, &Palette::colorHullXS, &Palette::colorMonocolorFill},
+        {&Panel::cnGradStart, &Palette::colorGradStart, &Palette::colorGradStartFill},
+        {&Panel::cnGradStop, &Palette::colorGradStop, &Palette::colorGradStopFill},
+    };
+    for (const PanelSwatch& r : panelSwatches) {
+        (edge.*r.swatch)->OpenFromPalette(r.edgeColour);
+        (fillPanel.*r.swatch)->OpenFromPalette(r.fillColour);
+    }
+    cnWater->OpenFromPalette(&Palette::colorWater);
+    cnSeam->OpenFromPalette(&Palette::colorSeam3D);
+    cnSeamJunction->OpenFromPalette(&Palette::colorSeamJunction);
 
     for (Panel* p : {&edge, &fillPanel}) {
         p->puColors->respondToChange = false;

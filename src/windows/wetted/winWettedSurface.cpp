@@ -324,9 +324,7 @@ void winWettedSurface::MoveLocationTo(int32_t v) {
 }
 
 void winWettedSurface::New_slLocationValue(int32_t location) {
-    slLocation->respondToChange = false;
-    slLocation->setValue(location);
-    slLocation->respondToChange = true;
+    slLocation->SetValueUntold(location);
 }
 
 void winWettedSurface::LocationSync() {
@@ -393,16 +391,21 @@ bool winWettedSurface::cnLocate_MouseDown(int32_t x, int32_t y) {
     return false;
 }
 
-void winWettedSurface::ArbBirdLoc_Action() {
-    if (!ArbBirdLoc->isChecked()) return;
-    RefreshBirdDimension();
-    DrawGraphicThatShowsLocation();
+namespace {
+// The view chosen for the locator: its strip dimensioned and drawn again (the
+// button switched off raises this too, and does nothing).
+void locatorViewChosen(winWettedSurface& w, const QRadioButton* button, void (winWettedSurface::*dimension)()) {
+    if (!button->isChecked()) return;
+    (w.*dimension)();
+    w.DrawGraphicThatShowsLocation();
 }
+}  // namespace
 
+void winWettedSurface::ArbBirdLoc_Action() {
+    locatorViewChosen(*this, ArbBirdLoc, &winWettedSurface::RefreshBirdDimension);
+}
 void winWettedSurface::ArbSideLoc_Action() {
-    if (!ArbSideLoc->isChecked()) return;
-    RefreshSideDimension();
-    DrawGraphicThatShowsLocation();
+    locatorViewChosen(*this, ArbSideLoc, &winWettedSurface::RefreshSideDimension);
 }
 
 void winWettedSurface::tiLocatorGraphic_Action() {

@@ -1,17 +1,15 @@
 #include "windows/yesno/WinYesNo.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
 #include "app/App.h"
+#include "app/gui/QuestionDialog.h"
 #include "app/gui/ShellWindow.h"
 #include "platform/Graphics.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ModalGuard.h"
-#include "platform/qt/QtServices.h"
-#include "platform/qt/WindowList.h"
 
 namespace {
 
@@ -54,11 +52,8 @@ WinYesNo::WinYesNo(QWidget* parent) : QDialog(parent) {
 }
 
 void WinYesNo::stMessage_Open() {
-    stMessage->setText(platform::qt::QtServices::DialogText(App::Get().sGlobalMessage));
     // A long question makes the window taller instead of being cut off.
-    if (const int extra = ShellWindow::ExtraHeightFor(stMessage); extra > 0) {
-        stMessage->resize(stMessage->width(), stMessage->height() + extra);
-        for (QPushButton* button : {pbYes, pbNo}) button->move(button->x(), button->y() + extra);
+    if (const int extra = QuestionDialog::ShowMessage(stMessage, {pbYes, pbNo}); extra > 0) {
         setFixedSize(width(), height() + extra);
     }
 }
@@ -77,11 +72,7 @@ void WinYesNo::Open() {
 }
 
 void WinYesNo::cnCaution_Paint(platform::Graphics& g) {
-    // The icon stands on the window's own background, not on the canvas's blank white.
-    const QColor back = palette().color(QPalette::Window);
-    g.SetColor(platform::Color::RGB(back.red(), back.green(), back.blue()));
-    g.FillRect(0, 0, g.Width(), g.Height());
-    g.DrawCautionIcon(0, 0);
+    QuestionDialog::PaintCaution(g, *this);
 }
 
 void WinYesNo::pbYes_Action() {
@@ -101,10 +92,7 @@ void WinYesNo::done(int result) {
 }
 
 bool WinYesNo::Ask() {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent) parent = QApplication::activeWindow();
-    if (!parent) parent = platform::qt::WindowList::Instance().Front();
-    QPointer<WinYesNo> window = new WinYesNo(parent);
+    QPointer<WinYesNo> window = new WinYesNo(QuestionDialog::Parent());
     platform::qt::ModalGuard::Exec(*window);
     delete window.data();
     return App::Get().fGlobalBoolean;

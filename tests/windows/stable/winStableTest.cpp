@@ -20,6 +20,7 @@
 #include "app/UpToDateManager.h"
 #include "app/gui/AppGui.h"
 #include "controls/ArrowLimited.h"
+#include "controls/EditField_PosInteger.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/st_Real.h"
 #include "platform/qt/OneShotTimer.h"
@@ -74,6 +75,36 @@ TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolyg
     // Upright at the design waterline: the centre of buoyancy lies below it.
     EXPECT_LT(w.akFlatCentroidY, 0.0);
     EXPECT_GT(w.akFlatCentroidY, -K().SV->iDft);
+}
+
+TEST_F(StableWindow, RangeArrowsKeepStartBelowStop) {
+    winStable& w = OpenReady();
+    auto set = [&](int32_t start, int32_t stop) {
+        w.efStart->Value = w.laStart->Value = start;
+        w.efStop->Value = w.laStop->Value = stop;
+        w.efStart->Value2Text();
+        w.efStop->Value2Text();
+    };
+    // The start stepped past the stop pushes the stop one station beyond it.
+    set(200, 200);
+    w.laStart->Up();
+    EXPECT_EQ(w.efStart->Value, 201);
+    EXPECT_EQ(w.efStop->Value, 202);
+    EXPECT_EQ(w.laStop->Value, 202);
+    EXPECT_EQ(w.efStop->text().toStdString(), "202");
+    // The stop stepped below the start brings the start down to it.
+    set(200, 200);
+    w.laStop->Down();
+    EXPECT_EQ(w.efStop->Value, 199);
+    EXPECT_EQ(w.efStart->Value, 199);
+    EXPECT_EQ(w.laStart->Value, 199);
+    EXPECT_EQ(w.efStart->text().toStdString(), "199");
+    // Inside the range only the stepped end moves.
+    set(100, 300);
+    w.laStart->Up();
+    w.laStop->Down();
+    EXPECT_EQ(w.efStart->Value, 101);
+    EXPECT_EQ(w.efStop->Value, 299);
 }
 
 // At the design weight the window opens with the water at the design
