@@ -15,6 +15,7 @@
 #include "model/group/XsecGroup.h"
 #include "model/sections/CrossSection.h"
 #include "platform/FileNames.h"
+#include "platform/FixedDigits.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/TextOutput.h"
@@ -256,7 +257,7 @@ char* writeRow(char* at, const OutlineRow& r, double f, int32_t values) {
     const double v[4] = {r.x * f, r.y * f, r.ix * f, r.iy * f};
     for (int32_t i = 0; i < values; ++i) {
         if (i) *at++ = '\t';
-        at = platform::WriteFixed(at, v[i], 2, true);
+        at = platform::WriteFixedDigits<2>(at, v[i], true);
         if (!at) return nullptr;
     }
     *at++ = '\n';

@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include "platform/FixedDigits.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -140,106 +142,11 @@ const char* fixedPicture(int32_t decimals, bool leadingZero) {
 }
 }  // namespace
 
-namespace {
-// "00" to "99", so the digits go out two at a time.
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes `n` in decimal backwards, ending just before `end`; returns the first digit.
-char* writeDigitsBackwards(char* end, uint64_t n) {
-    while (n >= 100) {
-        const uint64_t pair = n % 100;
-        n /= 100;
-        end -= 2;
-        end[0] = kPairs[2 * pair];
-        end[1] = kPairs[2 * pair + 1];
-    }
-    if (n >= 10) {
-        end -= 2;
-        end[0] = kPairs[2 * n];
-        end[1] = kPairs[2 * n + 1];
-    } else {
-        *--end = static_cast<char>('0' + n);
-    }
-    return end;
-}
-
-// Decimal digits of n, at least one.
-int32_t digitCount(uint64_t n) {
-    int32_t d = 1;
-    for (uint64_t limit = 10; d < 19 && n >= limit; limit *= 10) ++d;
-    return d;
-}
-
-// The digits of n written forward from `at`; returns their end. Lengths in
-// millimetres have at most four digits before the point, written here
-// without counting them first.
-char* writeInteger(char* at, uint64_t n) {
-    if (n < 10) {
-        *at = static_cast<char>('0' + n);
-        return at + 1;
-    }
-    if (n < 100) {
-        at[0] = kPairs[2 * n];
-        at[1] = kPairs[2 * n + 1];
-        return at + 2;
-    }
-    if (n < 1000) {
-        const uint64_t low = n % 100;
-        at[0] = static_cast<char>('0' + n / 100);
-        at[1] = kPairs[2 * low];
-        at[2] = kPairs[2 * low + 1];
-        return at + 3;
-    }
-    if (n < 10000) {
-        const uint64_t high = n / 100, low = n % 100;
-        at[0] = kPairs[2 * high];
-        at[1] = kPairs[2 * high + 1];
-        at[2] = kPairs[2 * low];
-        at[3] = kPairs[2 * low + 1];
-        return at + 4;
-    }
-    char* const end = at + digitCount(n);
-    writeDigitsBackwards(end, n);
-    return end;
-}
-
-// The fixed text of a value already rounded to `n` units of the last place,
-// written forward from `at`. The decimal count is a template argument so the
-// divisions are by constants.
-template <int32_t Decimals>
-char* writeUnits(char* at, uint64_t n, bool negative, bool leadingZero) {
-    constexpr uint64_t unit = Decimals == 0 ? 1 : Decimals == 1 ? 10 : Decimals == 2 ? 100 : 1000;
-    const uint64_t integer = n / unit;
-    if (negative && n != 0) *at++ = '-';
-    // A value below 1 has no digit before the point unless the picture
-    // asks for one; with no decimals it is the "0" Format writes.
-    if (integer > 0 || leadingZero || Decimals == 0) at = writeInteger(at, integer);
-    if constexpr (Decimals > 0) {
-        uint64_t fraction = n % unit;
-        *at++ = '.';
-        if constexpr (Decimals == 3) {
-            *at++ = static_cast<char>('0' + fraction / 100);
-            fraction %= 100;
-        }
-        if constexpr (Decimals == 1) {
-            *at++ = static_cast<char>('0' + fraction);
-        } else {
-            at[0] = kPairs[2 * fraction];
-            at[1] = kPairs[2 * fraction + 1];
-            at += 2;
-        }
-    }
-    return at;
-}
-
 // Units of the last place of a value within 1e-4 of a half there: the
 // 15-digit text decides, rounded as scaledDigits rounds it:
 // d.dddddddddddddde±x, 15 digits. Below 1e7 the exponent is at most 6, so the
-// kept places never reach past the 15 digits. Kept out of line, as it is rare.
-[[gnu::noinline]] uint64_t unitsNearHalf(double magnitude, int32_t decimals) {
+// kept places never reach past the 15 digits.
+uint64_t FixedUnitsNearHalf(double magnitude, int32_t decimals) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
     const char* e = std::find(buf, r.ptr, 'e');
@@ -256,32 +163,13 @@ char* writeUnits(char* at, uint64_t n, bool negative, bool leadingZero) {
     return n;
 }
 
-[[noreturn, gnu::noinline]] void badDecimals() { throw std::invalid_argument("AppendFixed: 0 to 3 decimals"); }
-}  // namespace
-
 char* WriteFixed(char* at, double value, int32_t decimals, bool leadingZero) {
-    if (decimals < 0 || decimals > 3) badDecimals();
-    static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0};
-    // Format rounds the value's 15-digit text. Below 1e7 that text lies within
-    // 1e-5 of the value in the last kept place (the product's own rounding is
-    // some 1e-6 there), so unless the value lies within 1e-4 of a half both
-    // round to the same neighbour and the binary value's digits can be used.
-    // The comparison is false for NaN and the infinities, which go to Format.
-    const double magnitude = std::fabs(value);
-    if (!(magnitude < 1.0e7)) return nullptr;
-    const double scaled = magnitude * kScale[decimals];
-    // Truncation is the floor here: the product is neither negative nor
-    // beyond 1e10, so it converts exactly, in one signed conversion.
-    const auto whole = static_cast<int64_t>(scaled);
-    const double part = scaled - static_cast<double>(whole);
-    uint64_t n = static_cast<uint64_t>(whole) + (part > 0.5 ? 1u : 0u);
-    if (std::fabs(part - 0.5) < 1.0e-4) n = unitsNearHalf(magnitude, decimals);
-    const bool negative = value < 0;
     switch (decimals) {
-        case 0: return writeUnits<0>(at, n, negative, leadingZero);
-        case 1: return writeUnits<1>(at, n, negative, leadingZero);
-        case 2: return writeUnits<2>(at, n, negative, leadingZero);
-        default: return writeUnits<3>(at, n, negative, leadingZero);
+        case 0: return WriteFixedDigits<0>(at, value, leadingZero);
+        case 1: return WriteFixedDigits<1>(at, value, leadingZero);
+        case 2: return WriteFixedDigits<2>(at, value, leadingZero);
+        case 3: return WriteFixedDigits<3>(at, value, leadingZero);
+        default: throw std::invalid_argument("AppendFixed: 0 to 3 decimals");
     }
 }
 
