@@ -46,6 +46,9 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     Kayak& design = *Oskra;
     const int32_t lowered = design.SV->ExponentsLowered();
     if (!design.OpenKayak(file)) return false;
+    // A rocker too steep for its file's exponents is lowered as far as the
+    // consistency pass would lower it, before any section is built on it.
+    design.SV->SettleRockerRuns();
     UpToDateManager& um = *design.UM;
     um.allXS_Up2D = false;
     um.CB_Up2D = false;
@@ -67,9 +70,9 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     um.seamWaterOverlapUp2D = false;
     design.BV->PreventSeamWaterOverlap();
     if (design.BV->iMaxWL_Wth != fileWaterline) design.fDirty = true;
-    // So does a rocker exponent that the straight-run search had to lower: a
-    // rocker still too steep after the lowering it was saved with is lowered
-    // again by the search on opening, so the person is told the keel moved.
+    // So does a rocker exponent that the straight-run search had to lower (a
+    // file this program saved holds settled runs; one written elsewhere or by
+    // hand may not), so the person is told the keel moved.
     if (design.SV->ExponentsLowered() != lowered) {
         design.fDirty = true;
         const Sideview::Lowering& l = design.SV->ExponentLowering();

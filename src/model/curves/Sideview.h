@@ -64,10 +64,17 @@ public:
     double rDraftAtPoint(int32_t location);
     // Finds the straight end runs when they are not known. Forgotten runs (-1)
     // of a profile that holds every value the last search read, or left, are
-    // taken again from that search, so the consistency pass that forgets them at
-    // every menu use never lowers a steep exponent a second time, while an edit
-    // of anything the search reads finds them anew, as reopening the design does.
+    // taken again from that search when a fresh search of the profile as it
+    // stands would find them too (it is settled), so the consistency pass that
+    // forgets them at every menu use never lowers a settled exponent; an edit of
+    // anything the search reads finds them anew, as reopening the design does.
+    // A search that lowered an exponent still too steep for any step is not
+    // settled: the next search lowers it once more.
     void DetermineStartEndAngleRocker();
+    // Searches again until the runs are settled: the profile then holds the
+    // exponents and runs that a fresh search, such as reopening the saved
+    // design, finds for it. Each search can only lower an exponent, so this ends.
+    void SettleRockerRuns();
     // Forgets the runs and the search they came from (another design was read).
     void ForgetRockerRuns();
     // How many times a search has lowered iRb or iRs: a design read from a file
@@ -127,6 +134,7 @@ private:
     std::vector<int32_t> runInputs_;
     int32_t runBow_ = -1;
     int32_t runStern_ = -1;
+    bool runsSettled_ = false;
     int32_t exponentsLowered_ = 0;
     Lowering lowering_;
     // The deck points the deck line is drawn through: the stored points when they

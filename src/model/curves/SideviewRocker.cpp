@@ -120,6 +120,7 @@ std::vector<int32_t> Sideview::rockerRunInputs() const {
 
 void Sideview::ForgetRockerRuns() {
     runInputs_.clear();
+    runsSettled_ = false;
     lowering_ = {};
     iStartBowMultiplyDelta = -1;
     iStartSternMultiplyDelta = -1;
@@ -127,7 +128,7 @@ void Sideview::ForgetRockerRuns() {
 
 void Sideview::DetermineStartEndAngleRocker() {
     if (iStartBowMultiplyDelta != -1 && iStartSternMultiplyDelta != -1) return;
-    if (!runInputs_.empty() && runInputs_ == rockerRunInputs()) {
+    if (runsSettled_ && !runInputs_.empty() && runInputs_ == rockerRunInputs()) {
         iStartBowMultiplyDelta = runBow_;
         iStartSternMultiplyDelta = runStern_;
         return;
@@ -140,7 +141,9 @@ void Sideview::DetermineStartEndAngleRocker() {
     // A search that lowered an exponent kept testing with the loosened share
     // only. Opening the saved design searches with the lowered exponent from
     // step 1: where that finds a step, it is the step, so the design reopens
-    // with the keel it was saved with. Where it finds none, the step stays.
+    // with the keel it was saved with. Where it finds none, the step stays and
+    // the runs are not settled: a fresh search would lower the exponent again.
+    runsSettled_ = true;
     if (iRb != bowExponent) {
         ++exponentsLowered_;
         if (lowering_.bowFrom < 0) lowering_.bowFrom = bowExponent;
@@ -148,6 +151,8 @@ void Sideview::DetermineStartEndAngleRocker() {
         if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter,
                                                iRmb, iRb, iDft, iSeamHtBow, iEnter))
             iStartBowMultiplyDelta = n;
+        else
+            runsSettled_ = false;
     }
     if (iRs != sternExponent) {
         ++exponentsLowered_;
@@ -156,10 +161,26 @@ void Sideview::DetermineStartEndAngleRocker() {
         if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
                                                iRms, iRs, iDft, iSeamHtStern, iLen - iLeave))
             iStartSternMultiplyDelta = n;
+        else
+            runsSettled_ = false;
     }
     runInputs_ = rockerRunInputs();
     runBow_ = iStartBowMultiplyDelta;
     runStern_ = iStartSternMultiplyDelta;
+}
+
+void Sideview::SettleRockerRuns() {
+    // An exponent of 3 or more falls by at least one per lowering and 1 and 2
+    // stay as they are (a search that leaves them is settled), so a few dozen
+    // searches reach the end from any exponent a field allows.
+    constexpr int kMostSearches = 64;
+    for (int i = 0; i < kMostSearches; ++i) {
+        DetermineStartEndAngleRocker();
+        if (runsSettled_) return;
+        iStartBowMultiplyDelta = -1;
+        iStartSternMultiplyDelta = -1;
+    }
+    DetermineStartEndAngleRocker();
 }
 
 double Sideview::rDraftAtPoint(int32_t location) {

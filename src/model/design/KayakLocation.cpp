@@ -92,5 +92,16 @@ void Kayak::LocationConsistant() {
     }
     // The profile's own copy of the length, before RedundantUpdate refreshes it.
     SV->aiDeckLocHt.removeTooBigValue(SV->iLen - 10);
+    const int32_t bowExponent = SV->iRb, sternExponent = SV->iRs;
     RedundantUpdate();
+    // The rocker as every later search, and reopening the saved design, finds it:
+    // a steep end is lowered here as far as it must be, not one step per pass.
+    // The check still ends with the runs unknown; the next draft takes the
+    // settled runs again.
+    SV->SettleRockerRuns();
+    SV->iStartBowMultiplyDelta = -1;
+    SV->iStartSternMultiplyDelta = -1;
+    // Whatever was computed on the keel before it was lowered is stale.
+    if (SV->iRb != bowExponent) UM->ItemChanged("iRb");
+    if (SV->iRs != sternExponent) UM->ItemChanged("iRs");
 }

@@ -91,6 +91,14 @@ void winSideview::ReloadProfileFields() {
     reload(efLeave, sv.iLeave);
     reload(efLocLowRk, sv.iLocLowRk);
     reload(efLocSeamLow, sv.iLocSeamHtLow);
+    // The straight-run search lowers a steep rocker's depth exponent itself.
+    for (EditField_PosIntegerMemory* field : {efRb, efRs}) {
+        const ExponentRow r = row(field);
+        if (r.field->Value == *r.exponent) continue;
+        r.field->Value = *r.exponent;
+        r.field->OK_Promulgate();
+        r.stepper->InitialValue(*r.exponent);
+    }
 }
 
 void winSideview::efLength_TellWindowLostFocus() {
@@ -189,6 +197,8 @@ void winSideview::efLocLowRk_TellWindowLostFocus() {
         sv.DrawRockerIso(Profile(), cnRocker->MyColor);
         cnRocker->Showing = true;
         design().UM->ItemChanged("iLocLowRk");
+        // The centre of lateral area moves with the keel; its readout follows.
+        RefreshAfterChange();
         tiDrawXS->Start();
     }
     efLocLowRk->OK_Promulgate();

@@ -171,6 +171,8 @@ void winSideview::efDraft_TellWindowLostFocus() {
         sv.DrawRockerIso(Profile(), cnRocker->MyColor);
         cnRocker->Showing = true;
         design().UM->ItemChanged("iDft");
+        // The centre of lateral area moves with the keel; its readout follows.
+        RefreshAfterChange();
         tiDrawXS->Start();
     }
     efDraft->OK_Promulgate();
@@ -187,6 +189,8 @@ void winSideview::laDraft_click() {
         sv.DrawRockerIso(Profile(), cnRocker->MyColor);
         cnRocker->Showing = true;
         design().UM->ItemChanged("iDft");
+        // The centre of lateral area moves with the keel; its readout follows.
+        RefreshAfterChange();
         tiDrawXS->Start();
     }
     efDraft->OK_Promulgate();

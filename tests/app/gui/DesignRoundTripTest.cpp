@@ -272,11 +272,8 @@ protected:
     }
 
     // Makes the design by the edits, saves it both ways and opens each file
-    // afresh; compares. A rocker the search had to lower and that is still too
-    // steep is lowered once more by the fresh search of the opening: such a
-    // design is checked for being marked changed and for saying so.
-    // True when both files were compared with the design as made.
-    bool RoundTrip(const std::string& name, const std::string& stem, const std::vector<Typed>& edits,
+    // afresh; compares.
+    void RoundTrip(const std::string& name, const std::string& stem, const std::vector<Typed>& edits,
                    std::string& failures) {
         CloseAll();
         App::Get().Open();
@@ -287,13 +284,11 @@ protected:
         Show(App::Get().WM->currentWindow == 1 ? "DesignBirdview" : "DesignCurveOfAreas");
         const Derived made = derive(K());
         const kayakfiletest::Snapshot madeValues = stored(K());
-        const bool loweredWhileMade = K().SV->ExponentsLowered() > 0;
-        const int32_t madeBow = K().SV->iRb, madeStern = K().SV->iRs;
         const auto pro = Save(stem + "p", false);
         const auto classic = Save(stem + "c", true);
         if (!std::filesystem::exists(pro) || !std::filesystem::exists(classic)) {
             failures += name + ": not saved\n";
-            return false;
+            return;
         }
 
         std::string trail = name + ":";
@@ -301,21 +296,10 @@ protected:
 
         services.messages.clear();
         OpenFresh(pro);
-        if (K().SV->ExponentsLowered() > 0) {
-            // The fresh search lowered a rocker exponent again: the design is no
-            // longer its file, it is marked changed, and opening says so, naming
-            // the exponent the file holds as the design was made.
-            if (!K().fDirty) failures += trail + "\n  reopened with a lowered rocker but not marked changed\n";
-            if (!loweredWhileMade) failures += trail + "\n  lowered only on reopening\n";
-            const Sideview::Lowering& l = K().SV->ExponentLowering();
-            if (l.bowFrom >= 0 && l.bowFrom != madeBow) failures += trail + "\n  the file's bow exponent differs\n";
-            if (l.sternFrom >= 0 && l.sternFrom != madeStern)
-                failures += trail + "\n  the file's stern exponent differs\n";
-            const std::string told = App::RockerLoweredText(l.bowFrom, l.bowTo, l.sternFrom, l.sternTo);
-            if (services.messages != std::vector<std::string>{told})
-                failures += trail + "\n  opening did not say only: " + told + "\n";
-            return false;
-        }
+        // A rocker the search lowered while the design was made is saved as the
+        // search left it, so opening lowers nothing more.
+        if (K().SV->ExponentsLowered() > 0) failures += trail + "\n  a rocker exponent was lowered on reopening\n";
+        if (K().fDirty) failures += trail + "\n  reopened marked changed\n";
         if (!services.messages.empty()) failures += trail + "\n  Pro file refused: " + services.messages.front() + "\n";
         Derived reopened = derive(K());
         compare(trail + " Pro", madeValues, stored(K()), 0.0, failures);
@@ -327,7 +311,6 @@ protected:
             failures += trail + "\n  Classic file refused: " + services.messages.front() + "\n";
         // Centimetres and square centimetres rounded: half a unit either way.
         compare(trail + " Classic", madeValues, stored(K()), 5.0, failures);
-        return true;
     }
 
     static void compare(const std::string& trail, const kayakfiletest::Snapshot& a, const kayakfiletest::Snapshot& b,
@@ -381,16 +364,14 @@ TEST_F(DesignRoundTrip, TheReportedDesignsComeBackAsTheyWereMade) {
     struct Case {
         const char* what;
         std::vector<Typed> edits;
-        bool lowersAgain = false;
     };
     const Case cases[] = {
         {"generic, draft 140 to 300", {typed("draft", "30")}},
         {"steep bow, draft 20 to 200",
          {typed("entry", "60"), typed("deepest point", "100"), typed("bow seam height", "30"), typed("draft", "2"),
-          typed("draft", "20")},
-         true},
+          typed("draft", "20")}},
         {"deepest point at the entry: 270 typed in Enter", {typed("entry", "270")}},
-        {"widest waterline at the entry: 300 typed in Enter", {typed("entry", "300")}, true},
+        {"widest waterline at the entry: 300 typed in Enter", {typed("entry", "300")}},
         {"2550 kg on a full curve",
          {typed("bow area exponent", "50"), typed("mid-bow area exponent", "50"), typed("mid-stern area exponent", "50"),
           typed("stern area exponent", "50"), typed("displacement", "2550")}},
@@ -399,26 +380,17 @@ TEST_F(DesignRoundTrip, TheReportedDesignsComeBackAsTheyWereMade) {
     int n = 0;
     for (const Case& c : cases) {
         ++n;
-        const bool compared = RoundTrip(c.what, "case" + std::to_string(n), c.edits, failures);
-        // The steep bow and the entry moved past the deepest point leave a
-        // rocker the search lowers again on opening (the design says it changed).
-        EXPECT_EQ(compared, !c.lowersAgain) << c.what;
+        RoundTrip(c.what, "case" + std::to_string(n), c.edits, failures);
     }
     EXPECT_EQ(failures, "");
 }
 
 TEST_F(DesignRoundTrip, RandomEditSequencesComeBackAsTheyWereMade) {
     std::string failures;
-    int compared = 0;
     constexpr uint32_t kSeeds = 14;
     for (uint32_t seed = 1; seed <= kSeeds; ++seed)
-        compared += RoundTrip("seed " + std::to_string(seed), "seed" + std::to_string(seed), randomEdits(seed),
-                              failures);
+        RoundTrip("seed " + std::to_string(seed), "seed" + std::to_string(seed), randomEdits(seed), failures);
     EXPECT_EQ(failures, "");
-    // A rocker too steep for its exponent is lowered again by every fresh
-    // search; such designs are only checked for being marked changed. Most
-    // sequences must still be compared value for value.
-    EXPECT_GE(compared, static_cast<int>(kSeeds) / 2);
 }
 
 }  // namespace

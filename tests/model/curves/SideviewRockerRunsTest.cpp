@@ -57,7 +57,8 @@ TEST_F(SideviewRockerRuns, TheReportedDesignsHaveTheKeelOfTheirReopenedFile) {
              k.SV->iDft = 20;
              k.RedundantUpdate();
          },
-         "iDft", [](Sideview& sv) { sv.iDft = 200; }, 650, 27.27, 98, -1, 40},
+         // Lowered by the consistency pass as far as it must be: 50, 40, 32, 26.
+         "iDft", [](Sideview& sv) { sv.iDft = 200; }, 650, 21.29, 17, -1, 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,7 +66,6 @@ TEST_F(SideviewRockerRuns, TheReportedDesignsHaveTheKeelOfTheirReopenedFile) {
         Kayak& k = K();
         c.before(k);
         k.SV->rDraftAtPoint(c.station);  // the runs found before the edit
-        const int32_t exponentBefore = k.SV->iRb;
         Commit(k, c.item, c.edit);
         EXPECT_NEAR(k.SV->rDraftAtPoint(c.station), c.depth, 0.005);
         if (c.bowStep >= 0) {
@@ -75,14 +75,14 @@ TEST_F(SideviewRockerRuns, TheReportedDesignsHaveTheKeelOfTheirReopenedFile) {
             EXPECT_EQ(k.SV->iStartSternMultiplyDelta, c.sternStep);
         }
         EXPECT_EQ(k.SV->iRb, c.bowExponent);
-        if (c.bowExponent == exponentBefore) {
-            // Nothing lowered: the saved design opens with the same keel.
-            Kayak fresh;
-            const std::vector<int32_t> stations{c.station, 250, 1500, 2700, 4000, 4940};
-            const std::vector<double> reopened = Reopened(k, stations, fresh);
-            for (size_t i = 0; i < stations.size(); ++i)
-                EXPECT_EQ(reopened[i], k.SV->rDraftAtPoint(stations[i])) << "at " << stations[i];
-        }
+        // The saved design opens with the same keel, lowered or not.
+        Kayak fresh;
+        const std::vector<int32_t> stations{c.station, 250, 650, 1500, 2700, 4000, 4940};
+        const std::vector<double> reopened = Reopened(k, stations, fresh);
+        EXPECT_EQ(fresh.SV->iRb, k.SV->iRb);
+        EXPECT_EQ(fresh.SV->ExponentsLowered(), 0);
+        for (size_t i = 0; i < stations.size(); ++i)
+            EXPECT_EQ(reopened[i], k.SV->rDraftAtPoint(stations[i])) << "at " << stations[i];
     }
 }
 
@@ -154,21 +154,23 @@ TEST_F(SideviewRockerRuns, AReopenedDesignWhoseExponentTheSearchLowersIsMarkedCh
     App::Get().Open();
     services.messages.clear();
     ASSERT_TRUE(App::Get().OpenDesignFile(file));
-    EXPECT_EQ(K().SV->iRb, 40);
+    EXPECT_EQ(K().SV->iRb, 26);  // 50, 40, 32, 26: lowered until a step passes
     EXPECT_TRUE(K().fDirty);
-    // The person is told which exponent moved, once.
+    // The person is told which exponent moved, once, and from what to what.
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages.front(),
               "The keel rocker of this design is too steep for its straight end runs, so opening it lowered the bow "
-              "rocker exponent from 50 to 40. The keel is no longer the one saved; save the design to keep it.");
-    // Saved as it now is, it is lowered again on the next opening (40 to 32).
+              "rocker exponent from 50 to 26. The keel is no longer the one saved; save the design to keep it.");
+    // Saved as it now is, it opens again unchanged and silent, with its keel.
+    const double keel = K().SV->rDraftAtPoint(650);
     ASSERT_TRUE(K().SaveKayakPro(file));
     services.messages.clear();
     App::Get().Open();
     ASSERT_TRUE(App::Get().OpenDesignFile(file));
-    EXPECT_EQ(K().SV->iRb, 32);
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_NE(services.messages.front().find("from 40 to 32"), std::string::npos);
+    EXPECT_EQ(K().SV->iRb, 26);
+    EXPECT_EQ(K().SV->rDraftAtPoint(650), keel);
+    EXPECT_FALSE(K().fDirty);
+    EXPECT_TRUE(services.messages.empty());
     // The generic design opens as it was saved, unchanged and silent.
     const auto generic = Folder() / "generic";
     App::Get().Open();
@@ -206,14 +208,29 @@ TEST_F(SideviewRockerRuns, ALoweredRockerReopensWithItsRunsWhereTheLoweredExpone
                         made.DetermineStartEndAngleRocker();
                         if (made.ExponentsLowered() == 0) continue;
                         ++lowered;
+                        {
+                            // Settled, as the consistency pass leaves it: every
+                            // profile reopens with its runs.
+                            Sideview settled = made;
+                            settled.SettleRockerRuns();
+                            Sideview again;
+                            profile(again);
+                            again.iRb = settled.iRb;
+                            again.iRs = settled.iRs;
+                            again.DetermineStartEndAngleRocker();
+                            EXPECT_EQ(again.ExponentsLowered(), 0);
+                            EXPECT_EQ(again.iRb, settled.iRb);
+                            EXPECT_EQ(again.iStartBowMultiplyDelta, settled.iStartBowMultiplyDelta);
+                            EXPECT_EQ(again.iStartSternMultiplyDelta, settled.iStartSternMultiplyDelta);
+                        }
                         // The saved design as a fresh program reads it: the lowered exponent.
                         Sideview reopened;
                         profile(reopened);
                         reopened.iRb = made.iRb;
                         reopened.iRs = made.iRs;
                         reopened.DetermineStartEndAngleRocker();
-                        // Lowered once more: a rocker still too steep, as every
-                        // fresh search finds it; that design is marked changed.
+                        // Lowered once more: one search left a rocker still too
+                        // steep, which the consistency pass settles (above).
                         if (reopened.ExponentsLowered() > 0) continue;
                         ++reopenedAlike;
                         EXPECT_EQ(reopened.iStartBowMultiplyDelta, made.iStartBowMultiplyDelta);
@@ -228,9 +245,10 @@ TEST_F(SideviewRockerRuns, ALoweredRockerReopensWithItsRunsWhereTheLoweredExpone
 
 namespace {
 
-TEST_F(SideviewRockerRuns, TheFileHoldsTheSessionsLoweredExponentAndAFreshSearchLowersItAgain) {
-    // Which of the two makes a lowered rocker reopen with another keel: the
-    // saved value differing from the session's, or the search on that value.
+TEST_F(SideviewRockerRuns, TheSessionHoldsTheRunsAFreshSearchOfItsFileFinds) {
+    // Fault guarded: the session kept a lowered exponent that was still too
+    // steep for any step, and the fresh search that opening the saved file makes
+    // lowered it once more, so the design reopened with another keel.
     Kayak& k = K();
     k.iEnter = 600;
     k.SV->iLocLowRk = 1000;
@@ -238,32 +256,58 @@ TEST_F(SideviewRockerRuns, TheFileHoldsTheSessionsLoweredExponentAndAFreshSearch
     k.SV->iDft = 200;
     k.SV->iRb = 50;
     k.RedundantUpdate();
-    const double madeDepth = k.SV->rDraftAtPoint(650);
-    ASSERT_EQ(k.SV->iRb, 40);
-    ASSERT_EQ(k.SV->iStartBowMultiplyDelta, 98);
-    // The session keeps its runs: later uses neither lower nor move the keel.
+    k.SV->rDraftAtPoint(650);
+    ASSERT_EQ(k.SV->iRb, 40);  // one search lowers once
+    // The consistency pass of the next menu use lowers it as far as it must.
     k.LocationConsistant();
+    const double madeDepth = k.SV->rDraftAtPoint(650);
+    EXPECT_EQ(k.SV->iRb, 26);
+    // Later passes neither lower nor move the keel.
+    for (int i = 0; i < 5; ++i) k.LocationConsistant();
     EXPECT_EQ(k.SV->rDraftAtPoint(650), madeDepth);
-    EXPECT_EQ(k.SV->iRb, 40);
+    EXPECT_EQ(k.SV->iRb, 26);
 
-    // The session's own values searched afresh, as the reader searches them.
-    Sideview again = *k.SV;
-    again.ForgetRockerRuns();
-    again.DetermineStartEndAngleRocker();
-    // The search on exactly the session's exponent fails steps 1 to 98 at the
-    // share as given and lowers once more, as every fresh search of a still
-    // too steep rocker does: the search is not its own fixed point here.
-    EXPECT_EQ(again.iRb, 32);
-    EXPECT_NE(again.rDraftAtPoint(650), madeDepth);
-
-    // The file holds the session's exponent: opening it gives that same search.
+    // The file holds the session's exponent, and its fresh search finds the
+    // session's runs.
     const auto file = Folder() / "lowered";
     ASSERT_TRUE(k.SaveKayakPro(file));
     Kayak fresh(App::Get().Prefer);
     ASSERT_TRUE(fresh.OpenKayak(file));
-    EXPECT_EQ(fresh.SV->iRb, again.iRb);
-    EXPECT_EQ(fresh.SV->iStartBowMultiplyDelta, again.iStartBowMultiplyDelta);
-    EXPECT_EQ(fresh.SV->rDraftAtPoint(650), again.rDraftAtPoint(650));
+    EXPECT_EQ(fresh.SV->rDraftAtPoint(650), madeDepth);
+    EXPECT_EQ(fresh.SV->iRb, 26);
+    EXPECT_EQ(fresh.SV->iStartBowMultiplyDelta, k.SV->iStartBowMultiplyDelta);
+    EXPECT_EQ(fresh.SV->ExponentsLowered(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SideviewRockerRuns, AnExponentTheConsistencyPassLowersMakesWhatWasBuiltOnTheKeelStale) {
+    // The sections and the centre of lateral area were built on the keel of the
+    // first search (iRb 40); the pass lowers it to 26, so they must be built again.
+    Kayak& k = K();
+    k.iEnter = 600;
+    k.SV->iLocLowRk = 1000;
+    k.SV->iSeamHtBow = 300;
+    k.SV->iDft = 200;
+    k.SV->iRb = 50;
+    k.RedundantUpdate();
+    k.XG->UpdateAllXS();
+    k.UM->UpdateIfNecessary("CLA");
+    ASSERT_EQ(k.SV->iRb, 40);
+    ASSERT_TRUE(k.UM->allXS_Up2D);
+    ASSERT_TRUE(k.UM->CLA_Up2D);
+    k.LocationConsistant();
+    EXPECT_EQ(k.SV->iRb, 26);
+    EXPECT_FALSE(k.UM->allXS_Up2D);
+    EXPECT_FALSE(k.UM->CLA_Up2D);
+    // Settled: the next pass changes nothing and keeps what was built again.
+    k.XG->UpdateAllXS();
+    k.UM->UpdateIfNecessary("CLA");
+    k.LocationConsistant();
+    EXPECT_TRUE(k.UM->allXS_Up2D);
+    EXPECT_TRUE(k.UM->CLA_Up2D);
 }
 
 }  // namespace

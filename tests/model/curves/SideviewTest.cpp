@@ -130,7 +130,7 @@ std::string rockerName(const ::testing::TestParamInfo<RockerDesign>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, RockerInvariants, ::testing::ValuesIn(kRockers), rockerName);
 
-TEST_F(SideviewTest, SteepBowRunLowersTheExponentOnceForAnUnchangedShape) {
+TEST_F(SideviewTest, SteepBowRunLowersTheExponentAtEachResetUntilAStepPasses) {
     // Entry 600, deepest point 1000, draft 200, bow seam 300, iRb 50: every step is
     // steeper than half the overhang's slope.
     Kayak& k = K();
@@ -144,20 +144,67 @@ TEST_F(SideviewTest, SteepBowRunLowersTheExponentOnceForAnUnchangedShape) {
     sv.rDraftAtPoint(800);
     EXPECT_EQ(sv.iStartBowMultiplyDelta, 98);
     EXPECT_EQ(sv.iRb, 40);
-    // Forgetting the runs (every consistency pass does) finds the same shape and
-    // takes its runs again, instead of lowering the exponent once more.
+    // Still too steep at 40: the next reset lowers it again, and the one after;
+    // 26 passes at step 17.
+    const int32_t exponents[] = {32, 26};
+    for (const int32_t e : exponents) {
+        k.RedundantUpdate();
+        sv.rDraftAtPoint(800);
+        EXPECT_EQ(sv.iRb, e);
+    }
+    EXPECT_EQ(sv.iStartBowMultiplyDelta, 17);
+    // Settled: forgetting the runs (every consistency pass does) takes them again.
     for (int i = 0; i < 10; ++i) {
         k.RedundantUpdate();
         ASSERT_EQ(sv.iStartBowMultiplyDelta, -1);
         sv.rDraftAtPoint(800);
     }
-    EXPECT_EQ(sv.iStartBowMultiplyDelta, 98);
-    EXPECT_EQ(sv.iRb, 40);
-    // A changed shape is searched anew, and a still too steep end lowers again.
+    EXPECT_EQ(sv.iStartBowMultiplyDelta, 17);
+    EXPECT_EQ(sv.iRb, 26);
+    // A changed shape is searched anew, exactly as a profile that never searched.
     k.iEnter = 610;
     k.RedundantUpdate();
     sv.rDraftAtPoint(800);
-    EXPECT_EQ(sv.iRb, 32);
+    Sideview fresh = sv;
+    fresh.ForgetRockerRuns();
+    fresh.DetermineStartEndAngleRocker();
+    EXPECT_EQ(sv.iRb, fresh.iRb);
+    EXPECT_EQ(sv.iStartBowMultiplyDelta, fresh.iStartBowMultiplyDelta);
+}
+
+TEST_F(SideviewTest, SettlingSearchesUntilAFreshSearchFindsTheSameRuns) {
+    // The consistency pass settles the runs at once: the exponent and step a
+    // fresh search of the settled profile (as opening its file) finds again.
+    struct Case {
+        int32_t enter, deepest, draft, seam, exponent;
+        int32_t settledExponent;  // worked out by lowering a fifth, rounded
+    };
+    const Case cases[] = {
+        {600, 1000, 200, 300, 50, 26},   // 50, 40, 32, 26
+        {600, 1000, 200, 300, 500, 27},  // 500, 400, 320, 256, 205, ..., 43, 34, 27
+        {200, 2700, 140, 330, 50, 50},   // the generic rocker passes as it is
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exponent);
+        Sideview sv;
+        sv.iLen = 5000;
+        sv.iEnter = c.enter;
+        sv.iLeave = 4950;
+        sv.iLocLowRk = c.deepest;
+        sv.iDft = c.draft;
+        sv.iSeamHtBow = c.seam;
+        sv.iRb = c.exponent;
+        sv.SettleRockerRuns();
+        EXPECT_EQ(sv.iRb, c.settledExponent);
+        Sideview reopened = sv;
+        reopened.ForgetRockerRuns();
+        const int32_t lowered = reopened.ExponentsLowered();
+        reopened.DetermineStartEndAngleRocker();
+        EXPECT_EQ(reopened.ExponentsLowered(), lowered);
+        EXPECT_EQ(reopened.iRb, sv.iRb);
+        EXPECT_EQ(reopened.iStartBowMultiplyDelta, sv.iStartBowMultiplyDelta);
+        EXPECT_EQ(reopened.iStartSternMultiplyDelta, sv.iStartSternMultiplyDelta);
+    }
 }
 
 TEST_F(SideviewTest, RunEndsBelongToTheStraightRuns) {

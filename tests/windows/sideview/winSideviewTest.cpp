@@ -2,6 +2,8 @@
 // profile canvas and its click, the location panel after length changes, the
 // draft, seam-height and exponent fields, the length, entry and exit fields,
 // the readouts and their echoes, and the change tracking.
+#include <functional>
+
 #include "app/gui/AppGui.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/SideviewEditing.h"
@@ -223,15 +225,29 @@ TEST_F(SideviewWindow, ASteepRockerIsLoweredOnceNotAtEveryMenuUse) {
     k.RedundantUpdate();
     winSideview& w = OpenWindow();
     k.SV->rDraftAtPoint(800);
-    EXPECT_EQ(k.SV->iRb, 40);  // the window's first look lowered it once
-    // One edit of a value the search reads: the runs are found anew, as opening
-    // the saved design finds them, and the still too steep end lowers once more.
+    EXPECT_EQ(k.SV->iRb, 40);  // the window's first look searched once
+    // One edit of a value the search reads: the menu use after it settles the
+    // runs as opening the saved design finds them, and keeps them through
+    // every later menu use.
     Enter(w.efRmb, "141");
+    w.EnableMenuItems();
+    k.SV->rDraftAtPoint(800);
+    const int32_t settled = k.SV->iRb;
+    const int32_t step = k.SV->iStartBowMultiplyDelta;
     for (int i = 0; i < 10; ++i) {
         w.EnableMenuItems();
         k.SV->rDraftAtPoint(800);
     }
-    EXPECT_EQ(k.SV->iRb, 32);
+    EXPECT_EQ(k.SV->iRb, settled);
+    EXPECT_EQ(k.SV->iStartBowMultiplyDelta, step);
+    // The field and its arrows show the exponent the design now holds.
+    EXPECT_EQ(Text(w.efRb), std::to_string(settled));
+    EXPECT_EQ(w.laRb->Value, settled);
+    Sideview fresh = *k.SV;
+    fresh.ForgetRockerRuns();
+    fresh.DetermineStartEndAngleRocker();
+    EXPECT_EQ(fresh.iRb, settled);
+    EXPECT_EQ(fresh.iStartBowMultiplyDelta, step);
     EXPECT_TRUE(w.LocalChange);
 }
 
@@ -374,3 +390,48 @@ TEST_F(SideviewWindow, AtTheLargestSizeTheProfileAndSectionStretch) {
 }
 
 }  // namespace
+
+TEST_F(SideviewWindow, TheCentreOfLateralAreaFollowsEveryKeelEdit) {
+    // Fault guarded: after a deepest-point or draft edit the readout kept the
+    // centre of the keel before the edit, while the same design reopened showed
+    // the keel's own. A draft alone scales the keel's depths nearly alike, so
+    // its centre need not move; the deepest point's must.
+    struct Edit {
+        const char* what;
+        std::function<void(winSideview&)> apply;
+        bool moves;
+    };
+    const Edit edits[] = {
+        {"deepest point typed", [this](winSideview& w) { Enter(w.efLocLowRk, "150"); }, true},
+        {"deepest point typed, then draft typed",
+         [this](winSideview& w) {
+             Enter(w.efLocLowRk, "350");
+             Enter(w.efDraft, "30");
+         },
+         true},
+        {"draft stepped",
+         [](winSideview& w) {
+             w.laDraft->Value = w.efDraft->value + 50;
+             w.laDraft_click();
+         },
+         false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        CloseWindow();
+        App::Get().Open();
+        K().XG->UpdateAllXS();
+        winSideview& w = OpenWindow();
+        const std::string before = Text(w.stCLA_);
+        e.apply(w);
+        // The centre worked out again from a clean slate.
+        Kayak& k = K();
+        k.UM->CLA_Up2D = false;
+        k.UM->UpdateIfNecessary("CLA");
+        const std::string fresh = platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0");
+        if (e.moves) {
+            EXPECT_NE(fresh, before);
+        }
+        EXPECT_EQ(Text(w.stCLA_), fresh);
+    }
+}
