@@ -102,10 +102,11 @@ bool skipToAnswer(const Cubic& c, double target, bool rising, int32_t& first, do
     const int64_t low = tL <= 0 ? 1 : std::max<int64_t>(1, static_cast<int64_t>(std::floor(tL * kScale)) + 1);
     const int64_t high = tR >= 1 ? kGrid - 1 : std::min<int64_t>(kGrid - 1, static_cast<int64_t>(std::ceil(tR * kScale)) - 1);
     if (low > high) return false;
-    // The one with the most trailing zero bits: the common leading bits and a 1.
-    const auto differ = static_cast<uint64_t>(low ^ high);
-    const auto fewest = differ == 0 ? static_cast<uint64_t>(low)
-                                    : static_cast<uint64_t>(high) & ~((uint64_t{1} << (std::bit_width(differ) - 1)) - 1);
+    // The one with the most trailing zero bits: the leading bits that low - 1
+    // and high share, the 1 where they part, zeros after it. (Parting from low
+    // itself would miss low when it is that number.)
+    const auto differ = static_cast<uint64_t>((low - 1) ^ high);
+    const auto fewest = static_cast<uint64_t>(high) & ~((uint64_t{1} << (std::bit_width(differ) - 1)) - 1);
     const int32_t zeros = std::countr_zero(fewest);
     first = kSearchSteps - zeros;
     const double half = static_cast<double>(uint64_t{1} << zeros) / kScale;
