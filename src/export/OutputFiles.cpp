@@ -15,6 +15,7 @@
 #include "model/group/XsecGroup.h"
 #include "model/sections/CrossSection.h"
 #include "platform/FileNames.h"
+#include "platform/FixedDigits.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/TextOutput.h"
@@ -216,6 +217,8 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
     // An odd outline must not hold the window: a few times the girth in steps.
     const double girth = std::fabs(W) + std::fabs(H - (deck ? xs.rDeckHt : -xs.rDraft));
     const double cap = std::isfinite(girth) ? std::min(3.0 * girth / 4.0 + 100.0, 1.0e6) : 100.0;
+    // A step of 4 mm goes at least 4 mm along the width or the height.
+    if (std::isfinite(girth)) rows.reserve(static_cast<size_t>(std::min(girth / 4.0, 1.0e4)) + 8);
     for (int32_t steps = 0; steps < cap; ++steps) {
         record(x, y, ix, iy);
         if (byX) {
@@ -248,24 +251,49 @@ std::string TwoDecimals(double v) {
 
 namespace {
 
-// The rows of one outline as lines of the print file's text.
+// One row's numbers written at `at`, tab between and a line end after; nullptr
+// (the row left half written) when a number needs the general formatter.
+char* writeRow(char* at, const OutlineRow& r, double f, int32_t values) {
+    const double v[4] = {r.x * f, r.y * f, r.ix * f, r.iy * f};
+    for (int32_t i = 0; i < values; ++i) {
+        if (i) *at++ = '\t';
+        at = platform::WriteFixedDigits<2>(at, v[i], true);
+        if (!at) return nullptr;
+    }
+    *at++ = '\n';
+    return at;
+}
+
+// The rows of one outline as lines of the print file's text. The digits go
+// straight into a chunk of rows that is added to the text whole; a row with a
+// number too large for that is written through AppendFixed.
 void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, double f, int32_t values, bool count) {
     if (count) {
         text += Str(static_cast<int32_t>(rows.size()));
         text += '\n';
     }
+    constexpr size_t kRowRoom = 4 * (platform::kFixedRoom + 1);
+    char chunk[64 * kRowRoom];
+    char* at = chunk;
+    auto flush = [&] {
+        text.append(chunk, static_cast<size_t>(at - chunk));
+        at = chunk;
+    };
     for (const OutlineRow& r : rows) {
-        platform::AppendFixed(text, r.x * f, 2, true);
-        text += '\t';
-        platform::AppendFixed(text, r.y * f, 2, true);
-        if (values == 4) {
-            text += '\t';
-            platform::AppendFixed(text, r.ix * f, 2, true);
-            text += '\t';
-            platform::AppendFixed(text, r.iy * f, 2, true);
+        if (at + kRowRoom > chunk + sizeof chunk) flush();
+        if (char* end = writeRow(at, r, f, values)) {
+            at = end;
+            continue;
+        }
+        flush();
+        const double v[4] = {r.x * f, r.y * f, r.ix * f, r.iy * f};
+        for (int32_t k = 0; k < values; ++k) {
+            if (k) text += '\t';
+            platform::AppendFixed(text, v[k], 2, true);
         }
         text += '\n';
     }
+    flush();
 }
 
 void appendLine(std::string& text, std::string_view line) {

@@ -1,5 +1,7 @@
 #include "platform/NumberText.h"
 
+#include "platform/FixedDigits.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -140,99 +142,42 @@ const char* fixedPicture(int32_t decimals, bool leadingZero) {
 }
 }  // namespace
 
-namespace {
-// "00" to "99", so the digits go out two at a time.
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes `n` in decimal backwards, ending just before `end`; returns the first digit.
-char* writeDigitsBackwards(char* end, uint64_t n) {
-    while (n >= 100) {
-        const uint64_t pair = n % 100;
-        n /= 100;
-        end -= 2;
-        end[0] = kPairs[2 * pair];
-        end[1] = kPairs[2 * pair + 1];
-    }
-    if (n >= 10) {
-        end -= 2;
-        end[0] = kPairs[2 * n];
-        end[1] = kPairs[2 * n + 1];
-    } else {
-        *--end = static_cast<char>('0' + n);
-    }
-    return end;
-}
-
-// The fixed text of a value already rounded to `n` units of the last place. The
-// decimal count is a template argument so the divisions are by constants.
-template <int32_t Decimals>
-void appendUnits(std::string& text, uint64_t n, bool negative, bool leadingZero) {
-    constexpr uint64_t unit = Decimals == 0 ? 1 : Decimals == 1 ? 10 : Decimals == 2 ? 100 : 1000;
+// Units of the last place of a value within 1e-4 of a half there: the
+// 15-digit text decides, rounded as scaledDigits rounds it:
+// d.dddddddddddddde±x, 15 digits. Below 1e7 the exponent is at most 6, so the
+// kept places never reach past the 15 digits.
+uint64_t FixedUnitsNearHalf(double magnitude, int32_t decimals) {
     char buf[32];
-    char* const end = buf + sizeof buf;
-    char* p = end;
-    uint64_t integer = n;
-    if constexpr (Decimals > 0) {
-        uint64_t fraction = n % unit;
-        integer = n / unit;
-        for (int32_t i = 0; i < Decimals; ++i) {
-            *--p = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        *--p = '.';
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const char* e = std::find(buf, r.ptr, 'e');
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, exponent);
+    const int keep = exponent + decimals + 1;
+    uint64_t n = 0;
+    if (keep >= 0) {
+        // Digit k of the mantissa (skipping the point) stands for 10^(exponent - k).
+        auto digit = [&](int k) { return buf[k == 0 ? 0 : k + 1] - '0'; };
+        for (int k = 0; k < keep; ++k) n = n * 10 + static_cast<uint64_t>(digit(k));
+        if (digit(keep) >= 5) ++n;
     }
-    // A value below 1 has no digit before the point unless the picture
-    // asks for one; with no decimals it is the "0" Format writes.
-    if (integer > 0 || leadingZero || Decimals == 0) p = writeDigitsBackwards(p, integer);
-    if (negative && n != 0) *--p = '-';
-    text.append(p, static_cast<size_t>(end - p));
+    return n;
 }
-}  // namespace
+
+char* WriteFixed(char* at, double value, int32_t decimals, bool leadingZero) {
+    switch (decimals) {
+        case 0: return WriteFixedDigits<0>(at, value, leadingZero);
+        case 1: return WriteFixedDigits<1>(at, value, leadingZero);
+        case 2: return WriteFixedDigits<2>(at, value, leadingZero);
+        case 3: return WriteFixedDigits<3>(at, value, leadingZero);
+        default: throw std::invalid_argument("AppendFixed: 0 to 3 decimals");
+    }
+}
 
 void AppendFixed(std::string& text, double value, int32_t decimals, bool leadingZero) {
-    if (decimals < 0 || decimals > 3) throw std::invalid_argument("AppendFixed: 0 to 3 decimals");
-    static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0};
-    // Format rounds the value's 15-digit text. Below 1e7 that text lies within
-    // 1e-5 of the value in the last kept place (the product's own rounding is
-    // some 1e-6 there), so unless the value lies within 1e-4 of a half both
-    // round to the same neighbour and the binary value's digits can be used.
-    // The comparison is false for NaN and the infinities, which go to Format.
-    const double magnitude = std::fabs(value);
-    if (magnitude < 1.0e7) {
-        const double scaled = magnitude * kScale[decimals];
-        // Truncation is the floor here: the product is neither negative nor
-        // beyond 1e10, so it converts exactly without a library call.
-        const uint64_t whole = static_cast<uint64_t>(scaled);
-        const double part = scaled - static_cast<double>(whole);
-        uint64_t n = whole + (part > 0.5 ? 1u : 0u);
-        if (std::fabs(part - 0.5) < 1.0e-4) {
-            // Near a half the 15-digit text decides, rounded as scaledDigits
-            // rounds it: d.dddddddddddddde±x, 15 digits. Below 1e7 the exponent
-            // is at most 6, so the kept places never reach past the 15 digits.
-            char buf[32];
-            const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-            const char* e = std::find(buf, r.ptr, 'e');
-            int exponent = 0;
-            std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, exponent);
-            const int keep = exponent + decimals + 1;
-            n = 0;
-            if (keep >= 0) {
-                // Digit k of the mantissa (skipping the point) stands for 10^(exponent - k).
-                auto digit = [&](int k) { return buf[k == 0 ? 0 : k + 1] - '0'; };
-                for (int k = 0; k < keep; ++k) n = n * 10 + static_cast<uint64_t>(digit(k));
-                if (digit(keep) >= 5) ++n;
-            }
-        }
-        const bool negative = value < 0;
-        switch (decimals) {
-            case 0: appendUnits<0>(text, n, negative, leadingZero); return;
-            case 1: appendUnits<1>(text, n, negative, leadingZero); return;
-            case 2: appendUnits<2>(text, n, negative, leadingZero); return;
-            default: appendUnits<3>(text, n, negative, leadingZero); return;
-        }
+    char buf[kFixedRoom];
+    if (const char* end = WriteFixed(buf, value, decimals, leadingZero)) {
+        text.append(buf, static_cast<size_t>(end - buf));
+        return;
     }
     text += Format(value, fixedPicture(decimals, leadingZero));
 }

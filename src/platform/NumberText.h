@@ -34,6 +34,16 @@ std::string Format(double value, std::string_view picture);
 // Other decimal counts throw std::invalid_argument.
 void AppendFixed(std::string& text, double value, int32_t decimals, bool leadingZero);
 
+// Room WriteFixed needs at `at`: a sign, eight digits (a value just below 1e7
+// may round up to 10000000), the point and three decimals, and to spare.
+inline constexpr size_t kFixedRoom = 16;
+// AppendFixed's text written at `at` (which has kFixedRoom characters of room),
+// for files that write many numbers straight into their buffer; returns the end
+// of the text. A magnitude from 1e7 on, NaN or an infinity writes nothing and
+// returns nullptr: AppendFixed writes those. Other decimal counts throw
+// std::invalid_argument.
+char* WriteFixed(char* at, double value, int32_t decimals, bool leadingZero);
+
 // Value of the number at the start of the text (after leading blanks): optional
 // sign, digits, optional fraction and exponent. 0 when there is none.
 double Val(std::string_view text);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <iterator>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -409,6 +411,59 @@ TEST(NumberTextAppendFixed, SameTextAsTheFormatPictures) {
     std::string text;
     EXPECT_THROW(AppendFixed(text, 1.0, 4, false), std::invalid_argument);
     EXPECT_THROW(AppendFixed(text, 1.0, -1, false), std::invalid_argument);
+}
+
+// The writer into a caller's buffer is what the print file uses for every
+// number: it must write AppendFixed's characters and nothing past kFixedRoom,
+// and must refuse (writing nothing) what only the general formatter can write,
+// or a huge coordinate would overrun the room made for a row.
+TEST(NumberTextWriteFixed, SameTextAsAppendFixedWithinItsRoom) {
+    struct Case {
+        double value;
+        int32_t decimals;
+        bool leadingZero;
+        const char* expected;  // nullptr: refused
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {0.0, 2, true, "0.00"},
+        {-0.0, 2, true, "0.00"},
+        {-0.004, 2, true, "0.00"},  // rounds to zero: no sign
+        {0.004, 2, false, ".00"},
+        {-0.005, 2, true, "-0.01"},
+        {1.005, 2, true, "1.01"},  // the written half, not the binary value below it
+        {-412.0, 2, true, "-412.00"},
+        {12.25, 1, true, "12.3"},
+        {0.0625, 3, false, ".063"},
+        {99999.5, 0, false, "100000"},
+        {-9999999.9995, 3, true, "-10000000.000"},  // the longest text below 1e7
+        {9999999.995, 2, true, "10000000.00"},
+        {1.0e7, 2, true, nullptr},
+        {-1.5e7, 0, false, nullptr},
+        {1e300, 3, true, nullptr},
+        {nan, 2, true, nullptr},
+        {inf, 2, true, nullptr},
+        {-inf, 1, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        char buf[kFixedRoom + 8];
+        std::fill(std::begin(buf), std::end(buf), '~');
+        const char* end = WriteFixed(buf, c.value, c.decimals, c.leadingZero);
+        for (size_t i = kFixedRoom; i < sizeof buf; ++i) ASSERT_EQ(buf[i], '~') << "wrote past its room: " << c.value;
+        if (!c.expected) {
+            EXPECT_EQ(end, nullptr) << c.value;
+            EXPECT_EQ(buf[0], '~') << "a refused value wrote text: " << c.value;
+            continue;
+        }
+        ASSERT_NE(end, nullptr) << c.value;
+        EXPECT_EQ(std::string(buf, static_cast<size_t>(end - buf)), c.expected) << std::setprecision(17) << c.value;
+        std::string appended;
+        AppendFixed(appended, c.value, c.decimals, c.leadingZero);
+        EXPECT_EQ(appended, c.expected) << std::setprecision(17) << c.value;
+    }
+    char buf[kFixedRoom];
+    EXPECT_THROW(WriteFixed(buf, 1.0, 4, true), std::invalid_argument);
 }
 
 TEST(NumberTextShortestText, AppendedTextIsTheSame) {

@@ -1,6 +1,9 @@
 // The outline of a section by the design's side and deck types, and the pieces
 // that every side and deck shape shares.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "model/sections/CrossSection.h"
@@ -24,14 +27,21 @@ int32_t CrossSection::iShapeEndStation(const Kayak& design) const {
 
 double CrossSection::rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
 
-bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t) {
-    double lo = 0.0;
-    double hi = 1.0;
-    for (int32_t n = 1; n <= 20; ++n) {
+namespace {
+
+using SectionShapes::Cubic;
+
+constexpr int32_t kSearchSteps = 20;
+
+// Cubic::At written out, in its order of operations, so that the search's
+// evaluations make no calls.
+inline double cubicAt(const Cubic& c, double t) { return ((c.A * t) * t) * t + (c.B * t) * t + c.C * t + c.D; }
+
+// The bisection from step `first`, whose interval is [lo, hi].
+bool bisect(const Cubic& c, double target, bool rising, double& t, int32_t first, double lo, double hi) {
+    for (int32_t n = first; n <= kSearchSteps; ++n) {
         t = (lo + hi) / 2;
-        // Cubic::At written out, in its order of operations, so that the
-        // search's twenty evaluations make no calls.
-        const double v = ((c.A * t) * t) * t + (c.B * t) * t + c.C * t + c.D;
+        const double v = cubicAt(c, t);
         if (std::fabs(v - target) < 0.01) return true;
         if ((v < target) == rising) {
             lo = t;
@@ -40,6 +50,79 @@ bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising,
         }
     }
     return false;
+}
+
+// The step at which the bisection first evaluates a midpoint near the answer,
+// and its interval there, found without evaluating the midpoints before it.
+// Those midpoints are all of the form k / 2^20, and where the cubic runs one
+// way (in exact arithmetic) a point left of tL, where the computed value
+// lies more than the tolerance and twice the rounding below the target,
+// can neither stop the search nor send it left; likewise right of tR. So
+// every midpoint outside (tL, tR) is decided, the first one inside is the
+// grid point in it with the fewest bits, and the search goes on from there
+// as it would have. False (search from the start) where any of that cannot
+// be shown: a cubic that turns, a target outside its range, a bracket whose
+// ends do not prove themselves.
+bool skipToAnswer(const Cubic& c, double target, bool rising, int32_t& first, double& lo, double& hi) {
+    const double size = std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D);
+    if (!std::isfinite(size) || !std::isfinite(target)) return false;
+    // The evaluation's rounding is below 10 units of the last place of `size`
+    // (every partial result is at most `size` for t in [0, 1]); this is far more.
+    const double rounding = 1e-12 * size + 1e-12;
+    // w = sign * v rises with t where the search expects the cubic to run.
+    const double sign = rising ? 1.0 : -1.0;
+    const double a3 = sign * 3 * c.A, b2 = sign * 2 * c.B, c1 = sign * c.C;
+    // The least slope on [0, 1]: at an end or at the parabola's vertex.
+    double least = std::min(c1, a3 + b2 + c1);
+    if (a3 > 0) {
+        const double tv = -b2 / (2 * a3);
+        if (tv > 0 && tv < 1) least = std::min(least, c1 - b2 * b2 / (4 * a3));
+    }
+    if (!(least > 1e-9 * size + 1e-9)) return false;
+    const double goal = sign * target;
+    const double w0 = sign * c.D, w1 = sign * (c.A + c.B + c.C + c.D);
+    if (!(goal > w0 && goal < w1)) return false;
+    // A guess by the chord, then Newton's steps; the bracket below proves
+    // itself, so the guess need only be good.
+    double t = (goal - w0) / (w1 - w0);
+    for (int32_t i = 0; i < 3; ++i) {
+        const double slope = (a3 * t + b2) * t + c1;
+        t -= (sign * cubicAt(c, t) - goal) / slope;
+        t = std::min(1.0, std::max(0.0, t));
+    }
+    const double slope = (a3 * t + b2) * t + c1;
+    const double reach = 1.25 * (0.01 + 4 * rounding) / slope;
+    const double tL = t - reach, tR = t + reach;
+    if (tL > 0 && !(sign * cubicAt(c, tL) <= goal - 0.01 - 2 * rounding)) return false;
+    if (tR < 1 && !(sign * cubicAt(c, tR) >= goal + 0.01 + 2 * rounding)) return false;
+    // The grid points strictly between tL and tR, in units of 2^-20.
+    // Scaling by a power of two is exact.
+    constexpr int64_t kGrid = int64_t{1} << kSearchSteps;
+    constexpr double kScale = static_cast<double>(kGrid);
+    const int64_t low = tL <= 0 ? 1 : std::max<int64_t>(1, static_cast<int64_t>(std::floor(tL * kScale)) + 1);
+    const int64_t high = tR >= 1 ? kGrid - 1 : std::min<int64_t>(kGrid - 1, static_cast<int64_t>(std::ceil(tR * kScale)) - 1);
+    if (low > high) return false;
+    // The one with the most trailing zero bits: the leading bits that low - 1
+    // and high share, the 1 where they part, zeros after it. (Parting from low
+    // itself would miss low when it is that number.)
+    const auto differ = static_cast<uint64_t>((low - 1) ^ high);
+    const auto fewest = static_cast<uint64_t>(high) & ~((uint64_t{1} << (std::bit_width(differ) - 1)) - 1);
+    const int32_t zeros = std::countr_zero(fewest);
+    first = kSearchSteps - zeros;
+    const double half = static_cast<double>(uint64_t{1} << zeros) / kScale;
+    const double mid = static_cast<double>(fewest) / kScale;
+    lo = mid - half;
+    hi = mid + half;
+    return true;
+}
+
+}  // namespace
+
+bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t) {
+    int32_t first = 1;
+    double lo = 0.0, hi = 1.0;
+    if (skipToAnswer(c, target, rising, first, lo, hi)) return bisect(c, target, rising, t, first, lo, hi);
+    return bisect(c, target, rising, t, 1, 0.0, 1.0);
 }
 
 double CrossSection::rShapeDeckTop() const { return SectionShapes::DeckTop(rDeckHt, rSeamHt); }
