@@ -17,6 +17,16 @@ namespace {
 
 class SideviewRockerRuns : public FreshDesign {
 protected:
+    // The steep bow: entry 600, deepest point 1000, bow seam 300, with
+    // the given draft and iRb 50, its runs not yet found.
+    static void SteepBow(Kayak& k, int32_t draft) {
+        k.iEnter = 600;
+        k.SV->iLocLowRk = 1000;
+        k.SV->iSeamHtBow = 300;
+        k.SV->iDft = draft;
+        k.SV->iRb = 50;
+        k.RedundantUpdate();
+    }
     // An edit as the side window commits it, then the consistency pass of the
     // next menu use (which forgets the runs), then a keel depth.
     static void Commit(Kayak& k, const char* item, const std::function<void(Sideview&)>& edit) {
@@ -50,13 +60,7 @@ TEST_F(SideviewRockerRuns, TheReportedDesignsHaveTheKeelOfTheirReopenedFile) {
         {"generic, draft 140 to 300", [](Kayak&) {}, "iDft", [](Sideview& sv) { sv.iDft = 300; }, 4945, 8.75, -1, 18,
          50},
         {"steep bow, draft 20 to 200",
-         [](Kayak& k) {
-             k.iEnter = 600;
-             k.SV->iLocLowRk = 1000;
-             k.SV->iSeamHtBow = 300;
-             k.SV->iDft = 20;
-             k.RedundantUpdate();
-         },
+         [](Kayak& k) { SteepBow(k, 20); },
          // Lowered by the consistency pass as far as it must be: 50, 40, 32, 26.
          "iDft", [](Sideview& sv) { sv.iDft = 200; }, 650, 21.29, 17, -1, 26},
     };
@@ -143,12 +147,7 @@ TEST_F(SideviewRockerRuns, AReopenedDesignWhoseExponentTheSearchLowersIsMarkedCh
     // The file holds iRb 50 for a bow too steep for it: opening lowers it to 40,
     // so the design no longer is the file, and quitting must offer a save.
     Kayak& k = K();
-    k.iEnter = 600;
-    k.SV->iLocLowRk = 1000;
-    k.SV->iSeamHtBow = 300;
-    k.SV->iDft = 200;
-    k.SV->iRb = 50;
-    k.RedundantUpdate();
+    SteepBow(k, 200);
     const auto file = Folder() / "steep";
     ASSERT_TRUE(k.SaveKayakPro(file));  // written before any search: iRb 50
     App::Get().Open();
@@ -250,12 +249,7 @@ TEST_F(SideviewRockerRuns, TheSessionHoldsTheRunsAFreshSearchOfItsFileFinds) {
     // steep for any step, and the fresh search that opening the saved file makes
     // lowered it once more, so the design reopened with another keel.
     Kayak& k = K();
-    k.iEnter = 600;
-    k.SV->iLocLowRk = 1000;
-    k.SV->iSeamHtBow = 300;
-    k.SV->iDft = 200;
-    k.SV->iRb = 50;
-    k.RedundantUpdate();
+    SteepBow(k, 200);
     k.SV->rDraftAtPoint(650);
     ASSERT_EQ(k.SV->iRb, 40);  // one search lowers once
     // The consistency pass of the next menu use lowers it as far as it must.
@@ -287,12 +281,7 @@ TEST_F(SideviewRockerRuns, AnExponentTheConsistencyPassLowersMakesWhatWasBuiltOn
     // The sections and the centre of lateral area were built on the keel of the
     // first search (iRb 40); the pass lowers it to 26, so they must be built again.
     Kayak& k = K();
-    k.iEnter = 600;
-    k.SV->iLocLowRk = 1000;
-    k.SV->iSeamHtBow = 300;
-    k.SV->iDft = 200;
-    k.SV->iRb = 50;
-    k.RedundantUpdate();
+    SteepBow(k, 200);
     k.XG->UpdateAllXS();
     k.UM->UpdateIfNecessary("CLA");
     ASSERT_EQ(k.SV->iRb, 40);
