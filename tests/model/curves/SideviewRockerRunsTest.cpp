@@ -17,7 +17,7 @@ namespace {
 
 class SideviewRockerRuns : public FreshDesign {
 protected:
-    // The steep bow: entry 600, deepest point 1000, bow seam 300, with
+    // A bow too steep for its rocker: entry 600, deepest point 1000, bow seam 300, with
     // the given draft and iRb 50, its runs not yet found.
     static void SteepBow(Kayak& k, int32_t draft) {
         k.iEnter = 600;
