@@ -1,5 +1,6 @@
 // The shell's menu enabling, window rule and command handlers.
 #include <QApplication>
+#include <cstdint>
 #include <optional>
 #include <QEvent>
 #include <QKeyEvent>
@@ -155,19 +156,20 @@ namespace {
 // What the toolkit does with a key press: the shortcut-override event, built on
 // the stack at the same address for every key, goes up from the focused widget;
 // unless a widget takes the key, the action bound to it acts if it is enabled.
-// Returns the event's address.
-const void* toolkitKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+// Returns the event's address, as a number: a pointer to the local event would
+// be no address at all once the call returns.
+std::uintptr_t toolkitKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QKeyEvent shortcutOverride(QEvent::ShortcutOverride, key, modifiers, text);
     shortcutOverride.ignore();
     QApplication::sendEvent(target, &shortcutOverride);
-    if (shortcutOverride.isAccepted()) return &shortcutOverride;
+    if (shortcutOverride.isAccepted()) return reinterpret_cast<std::uintptr_t>(&shortcutOverride);
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key)));
     for (const char* item : {"FileOpen", "FileSave", "FileQuit", "DesignCurveOfAreas"}) {
         QAction* action = Menu::Get().Item(item);
         if (action->shortcut() == pressed && action->isEnabled()) action->trigger();
     }
-    return &shortcutOverride;
+    return reinterpret_cast<std::uintptr_t>(&shortcutOverride);
 }
 
 }  // namespace
@@ -182,7 +184,7 @@ TEST_F(AppGuiTest, CtrlSAfterAPlainKeyOpensTheSaveDialogEveryTime) {
     ASSERT_NE(home, nullptr);
     ASSERT_FALSE(Enabled("FileSave"));
     K().fDirty = true;  // an edit since the last pass
-    const void* plain = toolkitKey(home, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    const std::uintptr_t plain = toolkitKey(home, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     int dialogs = 0;
     for (int press = 0; press < 2; ++press) {
         testing_qt::OnNextModal([&](QWidget* modal) {
@@ -191,7 +193,7 @@ TEST_F(AppGuiTest, CtrlSAfterAPlainKeyOpensTheSaveDialogEveryTime) {
                 dialog->pbCancel->click();
             }
         });
-        const void* address = toolkitKey(home, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+        const std::uintptr_t address = toolkitKey(home, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
         EXPECT_EQ(address, plain) << "the fault needs the events at one address";
         EXPECT_EQ(dialogs, press + 1) << "Ctrl+S number " << press + 1;
     }
