@@ -163,6 +163,16 @@ const Batch kBatches[] = {
              return p;
          });
      }},
+    {"shallow edges cut at the left and right sides", 80, 40,
+     [](Random& r, int w, int h) {
+         // Edges that run far past a side within a few rows: the cut at the
+         // side decides the first and last pixels of many rows.
+         return Many(r, 300, [&](Random& q) {
+             Polygon p = Scatter(q, q.Next(3, 6), -3000, -4, w + 3000, h + 4);
+             p[0] = q.Next(-2, w + 1);
+             return p;
+         });
+     }},
     {"a view's worth of section outlines", 1020, 722,
      [](Random& r, int, int) {
          // Rounded sections of some 30 vertices, large and small, overlapping.
