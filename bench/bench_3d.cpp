@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchDesign.h"
+#include "BenchQtApp.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 #include <cstdio>
@@ -100,16 +100,7 @@ void BM_3D_FrameRecording(benchmark::State& state) {
 }
 
 void BM_3D_FrameImage(benchmark::State& state) {
-    // The image canvas paints through Qt, which wants its application object.
-    static char name[] = "strakeon_bench";
-    static char* argv[] = {name, nullptr};
-    static int argc = 1;
-    static const bool platform = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)platform;
-    static QGuiApplication app(argc, argv);
+    EnsureQtApplication();
     static QImage image(1020, 722, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     Frame(state, [] { return std::make_unique<platform::qt::QtGraphics>(image); });

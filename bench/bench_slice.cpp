@@ -10,12 +10,12 @@
 // is brought up to date from its own deck points, as the reader does.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
 
 #include "BenchDesign.h"
+#include "BenchQtApp.h"
 #include "app/Palette.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/Birdview.h"
@@ -119,15 +119,7 @@ void SliceView(benchmark::State& state) {
 // through Qt, which wants its application object; the canvas is told of the
 // drawing, as the window's is, to schedule its repaint.
 void SliceViewImage(benchmark::State& state) {
-    static char name[] = "strakeon_bench";
-    static char* argv[] = {name, nullptr};
-    static int argc = 1;
-    static const bool platform = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return true;
-    }();
-    (void)platform;
-    static QGuiApplication app(argc, argv);
+    EnsureQtApplication();
     QImage image(1010, 180, QImage::Format_RGB32);
     image.fill(Qt::white);
     platform::qt::QtGraphics g(image);

@@ -18,8 +18,7 @@
 #include "model/design/UpToDateManager.h"
 #include "model/group/XsecGroup.h"
 #include "support/FreshDesign.h"
-#include "support/NineMetreCanoe.h"
-#include "support/RandomDesign.h"
+#include "support/SeededDesign.h"
 
 namespace {
 
@@ -28,15 +27,7 @@ protected:
     // Seed 0 the generic design, 1 the canoe, others random designs.
     static Kayak& Design(uint32_t seed) {
         App::Get().Open();
-        Kayak& k = K();
-        if (seed == 1) ShapeNineMetreCanoe(k);
-        if (seed > 1) randomdesign::Make(k, seed);
-        k.SV->CalcHighestDeck();
-        k.CA->DisplacementFromMaxArea();
-        k.UM->dimXG_Up2D = false;
-        k.UM->allXS_Up2D = false;
-        k.XG->UpdateAllXS();
-        return k;
+        return testsupport::SeededDesign(K(), seed);
     }
 
     struct Outcome {

@@ -13,7 +13,7 @@
 #include "model/curves/CurveArea.h"
 #include "model/design/UpToDateManager.h"
 #include "platform/NumberText.h"
-#include "support/RandomDesign.h"
+#include "support/SeededDesign.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/Sideview.h"
@@ -335,12 +335,7 @@ class MissingPointRows : public FreshDesign {};
 
 TEST_F(MissingPointRows, ColumnRowKeepsTheMarkerWithAndWithoutSkin) {
     Kayak& k = K();
-    randomdesign::Make(k, 7);
-    k.SV->CalcHighestDeck();
-    k.CA->DisplacementFromMaxArea();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
-    k.XG->UpdateAllXS();
+    testsupport::SeededDesign(k, 7);
     OutputOptions o;
     o.delimiter = ",";
     const std::string skin = OutputFiles::ColumnRow(k, 50, "HULL", o, 10);

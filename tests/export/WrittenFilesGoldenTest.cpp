@@ -25,8 +25,7 @@
 #include "model/group/XsecGroup.h"
 #include "platform/Clock.h"
 #include "support/FreshDesign.h"
-#include "support/NineMetreCanoe.h"
-#include "support/RandomDesign.h"
+#include "support/SeededDesign.h"
 
 namespace {
 
@@ -161,15 +160,7 @@ protected:
     // The design as File > Open leaves it, every section up to date.
     static Kayak& Design(uint32_t seed) {
         App::Get().Open();
-        Kayak& k = K();
-        if (seed == 1) ShapeNineMetreCanoe(k);
-        if (seed > 1) randomdesign::Make(k, seed);
-        k.SV->CalcHighestDeck();
-        k.CA->DisplacementFromMaxArea();
-        k.UM->dimXG_Up2D = false;
-        k.UM->allXS_Up2D = false;
-        k.XG->UpdateAllXS();
-        return k;
+        return testsupport::SeededDesign(K(), seed);
     }
 
     static OutputFiles::OutputOptions EveryStation(const Kayak& k, bool ends) {

@@ -133,34 +133,38 @@ void Sideview::DetermineStartEndAngleRocker() {
         iStartSternMultiplyDelta = runStern_;
         return;
     }
-    const int32_t bowExponent = iRb, sternExponent = iRs;
-    iStartBowMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter, iRmb,
-                                       iRb, iDft, iSeamHtBow, iEnter);
-    iStartSternMultiplyDelta = searchRun(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
-                                         iRms, iRs, iDft, iSeamHtStern, iLen - iLeave);
-    // A search that lowered an exponent kept testing with the loosened share
-    // only. Opening the saved design searches with the lowered exponent from
-    // step 1: where that finds a step, it is the step, so the design reopens
-    // with the keel it was saved with. Where it finds none, the step stays and
-    // the runs are not settled: a fresh search would lower the exponent again.
+    // Each end's quadrant, its share of the profile and where its run and its
+    // lowering are kept.
+    struct End {
+        double quadrant;
+        int32_t lengthExp;
+        int32_t& depthExp;
+        int32_t seamHeight, overhang;
+        int32_t& step;
+        int32_t &from, &to;
+    };
+    End ends[] = {{static_cast<double>(iLocLowRk) - iEnter, iRmb, iRb, iSeamHtBow, iEnter, iStartBowMultiplyDelta,
+                   lowering_.bowFrom, lowering_.bowTo},
+                  {static_cast<double>(iLeave) - iLocLowRk, iRms, iRs, iSeamHtStern, iLen - iLeave,
+                   iStartSternMultiplyDelta, lowering_.sternFrom, lowering_.sternTo}};
     runsSettled_ = true;
-    if (iRb != bowExponent) {
+    for (End& e : ends) {
+        const int32_t exponent = e.depthExp;
+        e.step = searchRun(iPercentHtEnd, iStopDistance, e.quadrant, e.lengthExp, e.depthExp, iDft, e.seamHeight,
+                           e.overhang);
+        if (e.depthExp == exponent) continue;
+        // A search that lowered the exponent kept testing with the loosened
+        // share only. Opening the saved design searches with the lowered
+        // exponent from step 1: where that finds a step, it is the step, so the
+        // design reopens with the keel it was saved with. Where it finds none,
+        // the step stays and the runs are not settled: a fresh search would
+        // lower the exponent again.
         ++exponentsLowered_;
-        if (lowering_.bowFrom < 0) lowering_.bowFrom = bowExponent;
-        lowering_.bowTo = iRb;
-        if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLocLowRk) - iEnter,
-                                               iRmb, iRb, iDft, iSeamHtBow, iEnter))
-            iStartBowMultiplyDelta = n;
-        else
-            runsSettled_ = false;
-    }
-    if (iRs != sternExponent) {
-        ++exponentsLowered_;
-        if (lowering_.sternFrom < 0) lowering_.sternFrom = sternExponent;
-        lowering_.sternTo = iRs;
-        if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, static_cast<double>(iLeave) - iLocLowRk,
-                                               iRms, iRs, iDft, iSeamHtStern, iLen - iLeave))
-            iStartSternMultiplyDelta = n;
+        if (e.from < 0) e.from = exponent;
+        e.to = e.depthExp;
+        if (const int32_t n = firstPassingStep(iPercentHtEnd, iStopDistance, e.quadrant, e.lengthExp, e.depthExp, iDft,
+                                               e.seamHeight, e.overhang))
+            e.step = n;
         else
             runsSettled_ = false;
     }
