@@ -95,8 +95,10 @@ void winSideview::Activate() {
 void winSideview::EnableMenuItems() {
     if (!SettleLineEdits()) return;
     design().UM->UpdateIfNecessary("deck");
-    // The pass may have moved values the fields show.
+    // The pass may have moved values the fields show, and a rocker it lowered
+    // the centre of lateral area.
     ReloadProfileFields();
+    RefreshAfterChange();
 }
 
 std::vector<int32_t> winSideview::TrackedValues() const {

@@ -409,6 +409,16 @@ TEST_F(SideviewWindow, TheCentreOfLateralAreaFollowsEveryKeelEdit) {
              Enter(w.efDraft, "30");
          },
          true},
+        {"a steep bow, its rocker lowered by the next menu use",
+         [this](winSideview& w) {
+             Enter(w.efEnter, "60");
+             Enter(w.efLocLowRk, "100");
+             Enter(w.efSeamHtBow, "30");
+             Enter(w.efDraft, "2");
+             Enter(w.efDraft, "20");
+             w.EnableMenuItems();
+         },
+         true},
         {"draft stepped",
          [](winSideview& w) {
              w.laDraft->Value = w.efDraft->value + 50;
