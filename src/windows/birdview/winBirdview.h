@@ -25,6 +25,7 @@
 
 #include "app/gui/DesignWindow.h"
 #include "windows/location/LocationLabels.h"
+#include "windows/ends/WaterlineEnds.h"
 #include "windows/location/LocationPanelController.h"
 #include "platform/Color.h"
 
@@ -315,6 +316,7 @@ private:
     // Location (winBirdviewLocation.cpp).
     // The location panel over its controls.
     void ControlsBuilt() override;
+    WaterlineEnds ends_;
     LocationPanelController panel_;
     void syncFromCode();
 

@@ -71,23 +71,7 @@ void winBirdview::efEnter_Open() {
 }
 
 void winBirdview::efEnter_TellWindowLostFocus() {
-    if (efEnter->Value != efEnter->LastValue) {
-        Kayak& k = design();
-        const int32_t m = platform::ToInt32(MathMethods::rSmallestOfThree(k.SV->iLocLowRk, k.BV->iLocMaxWL_Wth,
-                                                                          k.CA->iLocMaxArea));
-        if (efEnter->Value >= m) efEnter->Value = m - 10;
-        k.iEnter = efEnter->Value;
-        k.LocationConsistant();
-        efEnter->Value = k.iEnter;
-        k.RedundantUpdate();
-        Imperial(efEnter);
-        drawWater();
-        efLeave->MinAllow = k.BV->iEnter + 200;
-        k.UM->ItemChanged("iEnter");
-        RefreshAfterChange();
-        efEnter->OK_Promulgate();
-        reloadAfterCorrections();
-    }
+    ends_.Commit(design(), WaterlineEnds::End::Entry);
     SetFocus();
 }
 
@@ -97,24 +81,7 @@ void winBirdview::efLeave_Open() {
 }
 
 void winBirdview::efLeave_TellWindowLostFocus() {
-    if (efLeave->Value != efLeave->LastValue) {
-        Kayak& k = design();
-        const int32_t m = platform::ToInt32(MathMethods::rBiggestOfThree(k.SV->iLocLowRk, k.BV->iLocMaxWL_Wth,
-                                                                         k.CA->iLocMaxArea));
-        if (efLeave->Value <= m) efLeave->Value = m + 10;
-        k.iLeave = efLeave->Value;
-        k.LocationConsistant();
-        k.RedundantUpdate();
-        efLeave->Value = k.iLeave;
-        efEnter->MaxAllow = k.BV->iLen - 200;
-        drawWater();
-        Imperial(efLeave);
-        k.UM->ItemChanged("iLeave");
-        RefreshAfterChange();
-        efLeave->OK_Promulgate();
-        // The order rules may have lowered the entry with it.
-        reloadAfterCorrections();
-    }
+    ends_.Commit(design(), WaterlineEnds::End::Exit);
     efLeave->OK_Promulgate();
 }
 

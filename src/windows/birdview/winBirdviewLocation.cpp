@@ -34,68 +34,30 @@ void winBirdview::slLocation_Open() {
     tiTurnOnLocation->Start();
 }
 
-void winBirdview::slLocation_TellWindowValueChanged() {
-    SetFocus();
-    if (cbShowLocation->isChecked()) {
-        EraseCurrentLocationLine();
-        tiCleanUp->Start();
-    }
-    design().iLocation = slLocation->value() * 10;
-    LocationSync();
-    ClearAndDrawXS();
-}
+void winBirdview::slLocation_TellWindowValueChanged() { panel_.Slid(design()); }
 
 void winBirdview::cnLocation_Open() { panel_.OpenSwatch(); }
 
 bool winBirdview::cnLocation_MouseDown() {
-    cnLocation->PickOnShift("Pick Color");
-    ClearAndDrawXS();
-    cbShowLocation->setChecked(true);
-    design().fLocationLine = true;
-    DrawCurrentLocationLine();
+    panel_.SwatchDown(design());
     return false;
 }
 
 void winBirdview::efLocation_Open() { panel_.OpenField(design()); }
 
-void winBirdview::efLocation_TellWindowLostFocus() {
-    EraseCurrentLocationLine();
-    tiCleanUp->Stop();
-    design().iLocation = efLocation->Value;
-    syncFromCode();
-    ClearAndDrawXS();
-}
+void winBirdview::efLocation_TellWindowLostFocus() { panel_.Typed(design()); }
 
 void winBirdview::laLocation_Open() { panel_.OpenArrows(design()); }
 
 void winBirdview::laLocation_preClick() { SetFocus(); }
 
-void winBirdview::laLocation_click() {
-    SetFocus();
-    EraseCurrentLocationLine();
-    design().iLocation = laLocation->Value;
-    syncFromCode();
-    ClearAndDrawXS();
-}
+void winBirdview::laLocation_click() { panel_.Stepped(design()); }
 
-void winBirdview::syncFromCode() {
-    // The slider's change that LocationSync causes is the window's, not the person's.
-    slLocation->respondToChange = false;
-    LocationSync();
-    tiTurnOnLocation->Start();
-}
+void winBirdview::syncFromCode() { panel_.FollowFromCode(design()); }
 
 void winBirdview::cbShowLocation_Open() { cbShowLocation->setChecked(design().fLocationLine); }
 
-void winBirdview::cbShowLocation_Action() {
-    if (cbShowLocation->isChecked()) {
-        DrawCurrentLocationLine();
-    } else {
-        plan().DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
-        tiCleanUp->Start();
-    }
-    design().fLocationLine = cbShowLocation->isChecked();
-}
+void winBirdview::cbShowLocation_Action() { panel_.ShowLineChanged(design()); }
 
 bool winBirdview::cnBirdXS_MouseDown() {
     ClearAndDrawXS();
@@ -110,7 +72,7 @@ void winBirdview::tiCleanUp_Action() {
     DrawCurrentLocationLine();
 }
 
-void winBirdview::tiTurnOnLocation_Action() { slLocation->respondToChange = true; }
+void winBirdview::tiTurnOnLocation_Action() { panel_.TurnOnSlider(); }
 
 void winBirdview::tiDrawXS_Action() {
     Kayak& k = design();
@@ -127,30 +89,11 @@ void winBirdview::tiDrawXS_Action() {
     panel_.ShowValues(k);
 }
 
-void winBirdview::EraseCurrentLocationLine() {
-    if (!cbShowLocation->isChecked()) return;
-    plan().DrawVerticalLine(design().iLocation, design().PAL->colorGhostWhite);
-    tiCleanUp->Start();
-}
+void winBirdview::EraseCurrentLocationLine() { panel_.EraseLine(design()); }
 
-void winBirdview::DrawCurrentLocationLine() {
-    if (cbShowLocation->isChecked()) plan().DrawVerticalLine(design().iLocation, cnLocation->MyColor);
-}
+void winBirdview::DrawCurrentLocationLine() { panel_.DrawLine(); }
 
-void winBirdview::LocationSync() {
-    Kayak& k = design();
-    // Held to 0 .. the length, so the station shown is one that exists.
-    LocationPanel::ClampLocation(k);
-    UpdateOnlyShowingXS_Values();
-    efLocation->Value = k.iLocation;
-    efLocation->OK_Promulgate();
-    laLocation->Value = k.iLocation;
-    slLocation->setValue(k.iLocation / 10);
-    k.LOC->iLocation = k.iLocation;
-    CalcAndShowNewLocationValues();
-    ImperialLocation();
-    DrawCurrentLocationLine();
-}
+void winBirdview::LocationSync() { panel_.Follow(design()); }
 
 void winBirdview::UpdateOnlyShowingXS_Values() { panel_.UpdateShowingSection(design()); }
 
@@ -160,20 +103,25 @@ void winBirdview::ImperialLocation() { panel_.ShowEchoes(design()); }
 
 void winBirdview::RedimensionBirdXS() { LocationPanel::DimensionSectionCanvas(design(), section(), 1); }
 
-void winBirdview::ClearAndDrawXS() {
-    cnIsotropic& xs = section();
-    GeneralMethods::ClearCanvas(xs.Graphics());
-    xs.WhiteBackground();
-    xs.DrawWaterRect(design().PAL->colorWater);
-    DrawLocationCrossSection();
-}
+void winBirdview::ClearAndDrawXS() { LocationPanelController::RedrawSection(design(), section(), cnLocation->MyColor); }
 
 void winBirdview::DrawLocationCrossSection() {
     LocationPanel::DrawLocationCrossSection(design(), section(), cnLocation->MyColor);
 }
 
 void winBirdview::ControlsBuilt() {
-    panel_ = LocationPanelController(efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
-                                     {.maximum = [](const Kayak& k) { return k.CA->iLen; },
-                                      .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
+    panel_ = LocationPanelController(
+        efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
+        {.maximum = [](const Kayak& k) { return k.CA->iLen; },
+         .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
+         .takeFocus = [this] { SetFocus(); },
+         .line = [this](platform::Color colour) { plan().DrawVerticalLine(design().iLocation, colour); },
+         .redrawSection = [this] { ClearAndDrawXS(); },
+         .sliderValue = [](int32_t location) { return location / 10; }},
+        {slLocation, cbShowLocation, tiTurnOnLocation, tiCleanUp});
+    ends_ = WaterlineEnds(efEnter, efLeave,
+                          {.echo = [this](NumericField* field) { Imperial(field); },
+                           .redraw = [this] { drawWater(); },
+                           .refresh = [this] { RefreshAfterChange(); },
+                           .reload = [this] { reloadAfterCorrections(); }});
 }

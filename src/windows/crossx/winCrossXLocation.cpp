@@ -216,9 +216,7 @@ void winCrossX::New_slLocationValue(int32_t value) {
 void winCrossX::LocationSync() {
     Kayak& k = design();
     clampLocation();
-    efLocation->Value = k.iLocation;
-    efLocation->OK_Promulgate();
-    laLocation->Value = k.iLocation;
+    panel_.ShowLocation(k);
     New_slLocationValue(k.iLocation);
     k.LOC->iLocation = k.iLocation;
     k.LocationValues();

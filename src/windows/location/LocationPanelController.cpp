@@ -1,5 +1,6 @@
 #include "windows/location/LocationPanelController.h"
 
+#include <QCheckBox>
 #include <QSlider>
 #include <algorithm>
 #include <iterator>
@@ -9,10 +10,14 @@
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosIntCmMm.h"
+#include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
+#include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
+#include "platform/Graphics.h"
+#include "platform/qt/OneShotTimer.h"
 
 void LocationPanelController::OpenField(const Kayak& k) const {
     field_->OpenAt(hooks_.fieldMinimum(k), hooks_.maximum(k), k.iLocation);
@@ -51,6 +56,94 @@ void LocationPanelController::UpdateShowingSection(Kayak& k) const {
     section.rActualWatAng = -1;
     section.rWetSurOneSec = -1;
     section.UpdateProperties();
+}
+
+void LocationPanelController::ShowLocation(const Kayak& k) const {
+    field_->Value = k.iLocation;
+    field_->OK_Promulgate();
+    arrows_->Value = k.iLocation;
+}
+
+void LocationPanelController::RedrawSection(const Kayak& k, cnIsotropic& xs, platform::Color line) {
+    GeneralMethods::ClearCanvas(xs.Graphics());
+    xs.WhiteBackground();
+    xs.DrawWaterRect(k.PAL->colorWater);
+    LocationPanel::DrawLocationCrossSection(k, xs, line);
+}
+
+void LocationPanelController::Typed(Kayak& k) const {
+    EraseLine(k);
+    line_.cleanUp->Stop();
+    k.iLocation = field_->Value;
+    FollowFromCode(k);
+    hooks_.redrawSection();
+}
+
+void LocationPanelController::Stepped(Kayak& k) const {
+    hooks_.takeFocus();
+    EraseLine(k);
+    k.iLocation = arrows_->Value;
+    FollowFromCode(k);
+    hooks_.redrawSection();
+}
+
+void LocationPanelController::Slid(Kayak& k) const {
+    hooks_.takeFocus();
+    if (line_.show->isChecked()) {
+        EraseLine(k);
+        line_.cleanUp->Start();
+    }
+    k.iLocation = line_.slider->value() * 10;
+    Follow(k);
+    hooks_.redrawSection();
+}
+
+void LocationPanelController::Follow(Kayak& k) const {
+    LocationPanel::ClampLocation(k);
+    UpdateShowingSection(k);
+    ShowLocation(k);
+    line_.slider->setValue(hooks_.sliderValue(k.iLocation));
+    k.LOC->iLocation = k.iLocation;
+    k.LocationValues();
+    ShowReadouts(k);
+    ShowEchoes(k);
+    DrawLine();
+}
+
+void LocationPanelController::FollowFromCode(Kayak& k) const {
+    line_.slider->respondToChange = false;
+    Follow(k);
+    line_.turnOn->Start();
+}
+
+void LocationPanelController::TurnOnSlider() const { line_.slider->respondToChange = true; }
+
+void LocationPanelController::DrawLine() const {
+    if (line_.show->isChecked()) hooks_.line(swatch_->MyColor);
+}
+
+void LocationPanelController::EraseLine(const Kayak& k) const {
+    if (!line_.show->isChecked()) return;
+    hooks_.line(k.PAL->colorGhostWhite);
+    line_.cleanUp->Start();
+}
+
+void LocationPanelController::ShowLineChanged(Kayak& k) const {
+    if (line_.show->isChecked()) {
+        DrawLine();
+    } else {
+        hooks_.line(k.PAL->colorGhostWhite);
+        line_.cleanUp->Start();
+    }
+    k.fLocationLine = line_.show->isChecked();
+}
+
+void LocationPanelController::SwatchDown(Kayak& k) const {
+    swatch_->PickOnShift("Pick Color");
+    hooks_.redrawSection();
+    line_.show->setChecked(true);
+    k.fLocationLine = true;
+    DrawLine();
 }
 
 bool LocationPanelController::RefitSectionCanvas(const Kayak& k, cnIsotropic& xs, int32_t margin) {

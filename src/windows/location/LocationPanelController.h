@@ -10,11 +10,19 @@
 #include "windows/location/LocationLabels.h"
 
 class ArrowLimited;
+class NoChangeSlider;
+class QCheckBox;
 class QSlider;
 class cnIsotropic;
 class Ef_PosIntCmMm;
 class Kayak;
 class squColor;
+namespace platform {
+struct Color;
+namespace qt {
+class OneShotTimer;
+}
+}  // namespace platform
 
 class LocationPanelController {
 public:
@@ -24,12 +32,33 @@ public:
         std::function<int32_t(const Kayak&)> maximum;
         // The station whose section the panel shows.
         std::function<int32_t(const Kayak&)> station;
+
+        // A window that draws the location as a line over its main view: the
+        // focus taken, the line drawn at the design's location in a colour, the
+        // section canvas drawn anew, and the slider's value for a location.
+        std::function<void()> takeFocus = {};
+        std::function<void(platform::Color)> line = {};
+        std::function<void()> redrawSection = {};
+        std::function<int32_t(int32_t)> sliderValue = {};
+    };
+
+    // The controls of such a window's location line: the slider, which a timer
+    // lets hear the person again after code set it, the box that shows the
+    // line, and the timer that redraws the main view after the line is wiped.
+    struct Line {
+        NoChangeSlider* slider = nullptr;
+        QCheckBox* show = nullptr;
+        platform::qt::OneShotTimer* turnOn = nullptr;
+        platform::qt::OneShotTimer* cleanUp = nullptr;
     };
 
     LocationPanelController() = default;
     LocationPanelController(Ef_PosIntCmMm* field, ArrowLimited* arrows, squColor* swatch, const LocationLabels& labels,
                             Hooks hooks)
-        : field_(field), arrows_(arrows), swatch_(swatch), labels_(labels), hooks_(std::move(hooks)) {}
+        : LocationPanelController(field, arrows, swatch, labels, std::move(hooks), Line{}) {}
+    LocationPanelController(Ef_PosIntCmMm* field, ArrowLimited* arrows, squColor* swatch, const LocationLabels& labels,
+                            Hooks hooks, Line line)
+        : field_(field), arrows_(arrows), swatch_(swatch), labels_(labels), hooks_(std::move(hooks)), line_(line) {}
 
     // The openings of the field, the arrows and the swatch on the design's location.
     void OpenField(const Kayak& k) const;
@@ -42,6 +71,38 @@ public:
     void ShowEchoes(const Kayak& k) const;
     // The section at the location brought up to date when the others are not.
     void UpdateShowingSection(Kayak& k) const;
+
+    // The field and the arrows showing the design's location.
+    void ShowLocation(const Kayak& k) const;
+
+    // The section canvas cleared to its background and water, and the section
+    // at the location drawn on it.
+    static void RedrawSection(const Kayak& k, cnIsotropic& xs, platform::Color line);
+
+    // ---- A window with a location line ----
+
+    // A location typed in the field, stepped with the arrows, or slid to: the
+    // line wiped at the old location, and the panel, the line and the section
+    // following the new one.
+    void Typed(Kayak& k) const;
+    void Stepped(Kayak& k) const;
+    void Slid(Kayak& k) const;
+    // The panel following the design's location: held to the hull, the section
+    // there current, the field, arrows and slider on it, every readout and echo
+    // anew, and the line drawn there.
+    void Follow(Kayak& k) const;
+    // The same for a location that code moved: the slider's change it causes is
+    // the window's, not the person's.
+    void FollowFromCode(Kayak& k) const;
+    void TurnOnSlider() const;
+    // The line in the swatch's colour while it shows, and wiped to the
+    // background (the clean-up redraws what the wipe crossed).
+    void DrawLine() const;
+    void EraseLine(const Kayak& k) const;
+    // The show-line box ticked or cleared, and a click on the swatch: a
+    // shift-click picks its colour; either shows the line.
+    void ShowLineChanged(Kayak& k) const;
+    void SwatchDown(Kayak& k) const;
 
     // The section canvas's extent set anew from the design; true when an edit
     // had changed it, so the caller repaints the preview: outlines drawn at the
@@ -60,4 +121,5 @@ private:
     squColor* swatch_ = nullptr;
     LocationLabels labels_;
     Hooks hooks_;
+    Line line_;
 };

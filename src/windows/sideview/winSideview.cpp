@@ -279,13 +279,6 @@ void winSideview::BuildControls() {
         frame->lower();
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const LocationLabels labels{stDeckHt_,     stDraftLocal_, stWatWth_,     stSeamWth_,   stSeamHt_,
-               stUnderwaterArea_, stWetSur_, stLocationImp, stDeckHtImp, stSeamHtImp,
-               stSeamWthImp,  stWatWthImp,   stDraftLocalImp, stUnderwaterAreaImp, stWetSurImp};
-    panel_ = LocationPanelController(
-        efLocation, laLocation, cnLocation, labels,
-        {.maximum = [](const Kayak& k) { return SideviewEditing::LastStationLocation(k.iLen); },
-         .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
 }
 
 void winSideview::ConnectHandlers() {

@@ -24,6 +24,7 @@
 
 #include "app/gui/DesignWindow.h"
 #include "platform/Color.h"
+#include "windows/ends/WaterlineEnds.h"
 #include "windows/location/LocationPanelController.h"
 
 class winSideview : public DesignWindow {
@@ -350,6 +351,7 @@ private:
 
     // Layout (winSideview.cpp).
     void BuildControls() override;
+    void ControlsBuilt() override;
     void ConnectHandlers() override;
 
     // Opening (winSideviewOpen.cpp).
@@ -407,8 +409,8 @@ private:
     void clampLocation();
     void renewLocationLimits();
     void setReadouts();
-    void drawLocationLine(platform::Color colour);
 
 
+    WaterlineEnds ends_;
     LocationPanelController panel_;  // the location panel's readouts and echoes
 };

@@ -125,48 +125,14 @@ void winSideview::efLength_TellWindowLostFocus() {
 }
 
 void winSideview::efEnter_TellWindowLostFocus() {
-    Kayak& k = design();
     forgetTyped(efEnter);
-    if (efEnter->Value != efEnter->LastValue) {
-        const int32_t bound = platform::ToInt32(
-            MathMethods::rSmallestOfThree(k.SV->iLocLowRk, k.BV->iLocMaxWL_Wth, k.CA->iLocMaxArea));
-        if (efEnter->Value >= bound) efEnter->Value = bound - 10;
-        k.iEnter = efEnter->Value;
-        k.LocationConsistant();
-        efEnter->Value = k.iEnter;
-        Imperial(efEnter);
-        k.SV->DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        efLeave->MinAllow = k.BV->iEnter + 200;
-        k.UM->ItemChanged("iEnter");
-        RefreshAfterChange();
-        efEnter->OK_Promulgate();
-        RenewProfileLimits();
-        ReloadProfileFields();
-    }
+    ends_.Commit(design(), WaterlineEnds::End::Entry);
     SetFocus();
 }
 
 void winSideview::efLeave_TellWindowLostFocus() {
-    Kayak& k = design();
     forgetTyped(efLeave);
-    if (efLeave->Value != efLeave->LastValue) {
-        const int32_t bound = platform::ToInt32(
-            MathMethods::rBiggestOfThree(k.SV->iLocLowRk, k.BV->iLocMaxWL_Wth, k.CA->iLocMaxArea));
-        if (efLeave->Value <= bound) efLeave->Value = bound + 10;
-        k.iLeave = efLeave->Value;
-        k.LocationConsistant();
-        k.RedundantUpdate();
-        efLeave->Value = k.iLeave;
-        efEnter->MaxAllow = k.BV->iLen - 200;
-        k.SV->DrawRockerIso(Profile(), cnRocker->MyColor);
-        cnRocker->Showing = true;
-        Imperial(efLeave);
-        k.UM->ItemChanged("iLeave");
-        RefreshAfterChange();
-        RenewProfileLimits();
-        ReloadProfileFields();
-    }
+    ends_.Commit(design(), WaterlineEnds::End::Exit);
     efLeave->OK_Promulgate();
 }
 

@@ -61,44 +61,20 @@ void winSideview::slLocation_Open() {
 }
 
 void winSideview::slLocation_TellWindowValueChanged() {
-    if (!slLocation->respondToChange) return;
-    SetFocus();
-    if (cbShowLocation->isChecked()) {
-        EraseCurrentLocationLine();
-        tiCleanUp->Start();
-    }
-    design().iLocation = slLocation->value() * 10;
-    LocationSync();
-    ClearAndDrawXS();
+    if (slLocation->respondToChange) panel_.Slid(design());
 }
 
 void winSideview::efLocation_Open() { panel_.OpenField(design()); }
 
-void winSideview::efLocation_TellWindowLostFocus() {
-    EraseCurrentLocationLine();
-    tiCleanUp->Stop();
-    design().iLocation = efLocation->Value;
-    slLocation->respondToChange = false;
-    LocationSync();
-    tiTurnOnLocation->Start();
-    ClearAndDrawXS();
-}
+void winSideview::efLocation_TellWindowLostFocus() { panel_.Typed(design()); }
 
 void winSideview::laLocation_Open() { panel_.OpenArrows(design()); }
 
 void winSideview::laLocation_preClick() { SetFocus(); }
 
-void winSideview::laLocation_click() {
-    SetFocus();
-    EraseCurrentLocationLine();
-    design().iLocation = laLocation->Value;
-    slLocation->respondToChange = false;
-    LocationSync();
-    tiTurnOnLocation->Start();
-    ClearAndDrawXS();
-}
+void winSideview::laLocation_click() { panel_.Stepped(design()); }
 
-void winSideview::tiTurnOnLocation_Action() { slLocation->respondToChange = true; }
+void winSideview::tiTurnOnLocation_Action() { panel_.TurnOnSlider(); }
 
 void winSideview::cbShowLocation_Open() {
     const bool quiet = cbShowLocation->blockSignals(true);
@@ -106,65 +82,53 @@ void winSideview::cbShowLocation_Open() {
     cbShowLocation->blockSignals(quiet);
 }
 
-void winSideview::cbShowLocation_Action() {
-    if (cbShowLocation->isChecked()) {
-        DrawCurrentLocationLine();
-    } else {
-        drawLocationLine(design().PAL->colorGhostWhite);
-        tiCleanUp->Start();
-    }
-    design().fLocationLine = cbShowLocation->isChecked();
-}
+void winSideview::cbShowLocation_Action() { panel_.ShowLineChanged(design()); }
 
 bool winSideview::cnLocation_MouseDown() {
-    cnLocation->PickOnShift("Pick Color");
-    ClearAndDrawXS();
-    cbShowLocation->setChecked(true);
-    design().fLocationLine = true;
-    DrawCurrentLocationLine();
+    panel_.SwatchDown(design());
     return false;
 }
 
-void winSideview::drawLocationLine(platform::Color colour) { Profile().DrawVerticalLine(design().iLocation, colour); }
+void winSideview::DrawCurrentLocationLine() { panel_.DrawLine(); }
 
-void winSideview::DrawCurrentLocationLine() {
-    if (cbShowLocation->isChecked()) drawLocationLine(cnLocation->MyColor);
-}
+void winSideview::EraseCurrentLocationLine() { panel_.EraseLine(design()); }
 
-void winSideview::EraseCurrentLocationLine() {
-    if (!cbShowLocation->isChecked()) return;
-    drawLocationLine(design().PAL->colorGhostWhite);
-    tiCleanUp->Start();
-}
+void winSideview::LocationSync() { panel_.Follow(design()); }
 
-void winSideview::LocationSync() {
-    Kayak& k = design();
-    clampLocation();
-    UpdateOnlyShowingXS_Values();
-    efLocation->Value = k.iLocation;
-    efLocation->OK_Promulgate();
-    laLocation->Value = k.iLocation;
-    slLocation->setValue(platform::ToInt32(k.iLocation * 0.1));
-    k.LOC->iLocation = k.iLocation;
-    k.LocationValues();
-    setReadouts();
-    ImperialLocation();
-    DrawCurrentLocationLine();
-}
-
-void winSideview::CalcAndShowNewLocationValues() {
-    clampLocation();
-    design().LocationValues();
-    setReadouts();
-    ImperialLocation();
-}
+void winSideview::CalcAndShowNewLocationValues() { panel_.ShowValues(design()); }
 
 void winSideview::setReadouts() { panel_.ShowReadouts(design()); }
 
 void winSideview::UpdateOnlyShowingXS_Values() { panel_.UpdateShowingSection(design()); }
 
-void winSideview::ImperialLocation() {
-    panel_.ShowEchoes(design());
+void winSideview::ImperialLocation() { panel_.ShowEchoes(design()); }
+
+void winSideview::ControlsBuilt() {
+    const LocationLabels labels{stDeckHt_,     stDraftLocal_, stWatWth_,     stSeamWth_,   stSeamHt_,
+               stUnderwaterArea_, stWetSur_, stLocationImp, stDeckHtImp, stSeamHtImp,
+               stSeamWthImp,  stWatWthImp,   stDraftLocalImp, stUnderwaterAreaImp, stWetSurImp};
+    panel_ = LocationPanelController(
+        efLocation, laLocation, cnLocation, labels,
+        {.maximum = [](const Kayak& k) { return SideviewEditing::LastStationLocation(k.iLen); },
+         .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
+         .takeFocus = [this] { SetFocus(); },
+         .line = [this](platform::Color colour) { Profile().DrawVerticalLine(design().iLocation, colour); },
+         .redrawSection = [this] { ClearAndDrawXS(); },
+         .sliderValue = [](int32_t location) { return platform::ToInt32(location * 0.1); }},
+        {slLocation, cbShowLocation, tiTurnOnLocation, tiCleanUp});
+    ends_ = WaterlineEnds(efEnter, efLeave,
+                          {.echo = [this](NumericField* field) { Imperial(field); },
+                           .redraw =
+                               [this] {
+                                   design().SV->DrawRockerIso(Profile(), cnRocker->MyColor);
+                                   cnRocker->Showing = true;
+                               },
+                           .refresh = [this] { RefreshAfterChange(); },
+                           .reload =
+                               [this] {
+                                   RenewProfileLimits();
+                                   ReloadProfileFields();
+                               }});
 }
 
 // ---- The section at the location ----
@@ -176,11 +140,7 @@ void winSideview::RedimensionSideXS() {
 
 void winSideview::ClearAndDrawXS() {
     cnSideXS->Graphics();
-    cnIsotropic& xs = cnSideXS->Core();
-    GeneralMethods::ClearCanvas(xs.Graphics());
-    xs.WhiteBackground();
-    xs.DrawWaterRect(design().PAL->colorWater);
-    DrawLocationCrossSection();
+    LocationPanelController::RedrawSection(design(), cnSideXS->Core(), cnLocation->MyColor);
 }
 
 void winSideview::DrawLocationCrossSection() {
