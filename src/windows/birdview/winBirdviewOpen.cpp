@@ -83,7 +83,6 @@ void winBirdview::OpenControls() {
 }
 
 void winBirdview::Open() {
-    Kayak& k = design();
     windowManager* wm = App::Get().WM;
     OpenFrame({&windowManager::BirdWth, &windowManager::BirdHt});
     SetNormalTitle();
@@ -93,16 +92,14 @@ void winBirdview::Open() {
     // The controls opened on the values from before the window manager's checks.
     reloadAfterCorrections();
     RefreshAfterChange();
-    k.LOC->iLocation = k.iLocation;
-    CalcAndShowNewLocationValues();
+    panel_.OpenValues(design());
 }
 
 void winBirdview::SetNormalTitle() { setWindowTitle(QString::fromStdString(design().sName + ": Birdview")); }
 
 void winBirdview::Activate() {
     FocusUnlessChosen();
-    ClearAndDrawXS();
-    DrawCurrentLocationLine();
+    panel_.Redraw();
 }
 
 void winBirdview::EnableMenuItems() {

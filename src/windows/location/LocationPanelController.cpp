@@ -44,6 +44,12 @@ void LocationPanelController::ShowValues(Kayak& k) const {
     ShowEchoes(k);
 }
 
+void LocationPanelController::OpenValues(Kayak& k) const {
+    LocationPanel::ClampLocation(k);
+    k.LOC->iLocation = k.iLocation;
+    ShowValues(k);
+}
+
 void LocationPanelController::ShowReadouts(const Kayak& k) const { labels_.ShowReadouts(*k.LOC); }
 
 void LocationPanelController::ShowEchoes(const Kayak& k) const {
@@ -143,6 +149,11 @@ void LocationPanelController::SwatchDown(Kayak& k) const {
     hooks_.redrawSection();
     line_.show->setChecked(true);
     k.fLocationLine = true;
+    DrawLine();
+}
+
+void LocationPanelController::Redraw() const {
+    hooks_.redrawSection();
     DrawLine();
 }
 

@@ -68,6 +68,9 @@ public:
     // Every readout and echo from the design's location values as they now stand.
     void ShowValues(Kayak& k) const;
     void ShowReadouts(const Kayak& k) const;
+    // The same as a window opens, with the location held to the hull recorded
+    // as the location the readouts are for.
+    void OpenValues(Kayak& k) const;
     void ShowEchoes(const Kayak& k) const;
     // The section at the location brought up to date when the others are not.
     void UpdateShowingSection(Kayak& k) const;
@@ -103,6 +106,8 @@ public:
     // shift-click picks its colour; either shows the line.
     void ShowLineChanged(Kayak& k) const;
     void SwatchDown(Kayak& k) const;
+    // The section and the line drawn anew, as the window comes to the front.
+    void Redraw() const;
 
     // The section canvas's extent set anew from the design; true when an edit
     // had changed it, so the caller repaints the preview: outlines drawn at the

@@ -408,7 +408,6 @@ private:
     // Location (winSideviewLocation.cpp).
     void clampLocation();
     void renewLocationLimits();
-    void setReadouts();
 
 
     WaterlineEnds ends_;

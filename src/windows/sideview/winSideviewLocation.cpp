@@ -97,8 +97,6 @@ void winSideview::LocationSync() { panel_.Follow(design()); }
 
 void winSideview::CalcAndShowNewLocationValues() { panel_.ShowValues(design()); }
 
-void winSideview::setReadouts() { panel_.ShowReadouts(design()); }
-
 void winSideview::UpdateOnlyShowingXS_Values() { panel_.UpdateShowingSection(design()); }
 
 void winSideview::ImperialLocation() { panel_.ShowEchoes(design()); }

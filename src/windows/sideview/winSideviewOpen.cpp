@@ -70,26 +70,20 @@ void winSideview::OpenControls() {
 }
 
 void winSideview::Open() {
-    Kayak& k = design();
     windowManager* wm = App::Get().WM;
     OpenFrame({&windowManager::SideWth, &windowManager::SideHt});
     SetNormalTitle();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam}) s->Showing = true;
     if (wm) wm->NewWindowIs(kWindowCode);
     RefreshAfterChange();
-    clampLocation();
-    k.LOC->iLocation = k.iLocation;
-    k.LocationValues();
-    setReadouts();
-    ImperialLocation();
+    panel_.OpenValues(design());
 }
 
 void winSideview::SetNormalTitle() { setWindowTitle(QString::fromStdString(design().sName + ": Sideview")); }
 
 void winSideview::Activate() {
     FocusUnlessChosen();
-    ClearAndDrawXS();
-    DrawCurrentLocationLine();
+    panel_.Redraw();
 }
 
 void winSideview::EnableMenuItems() {

@@ -85,24 +85,22 @@ void win3D::BuildControls() {
     cnAxis = place(new ThreeAxis(body), "cnAxis", 802, 394, 67, 173, R);
 
     stDegree = label(new QLabel(QStringLiteral("Degrees"), body), "stDegree", 956, 393, 50, 20, 'L', 12, R, nullptr, 128, 0, 0);
-    stLongitude = static_cast<ClickLabel*>(
-        label(new ClickLabel(QStringLiteral("Right/Left"), body), "stLongitude", 871, 416, 65, 20, 'R', 13, R));
-    laLongitude_X = place(new ArrowLimited(body), "laLongitude_X", 943, 416, 13, 23, R);
-    laLongitude_X->setToolTip(QStringLiteral("Move bow  to right or left"));
-    stLongitude_ = label(new QLabel(QStringLiteral("0"), body), "stLongitude_", 965, 417, 34, 20, 'L', 13, T | R,
-                         nullptr, 128, 0, 2);
-    stLatitude = static_cast<ClickLabel*>(
-        label(new ClickLabel(QStringLiteral("Up/Down"), body), "stLatitude", 871, 472, 65, 20, 'R', 13, R));
-    laLatitude_Y = place(new ArrowLimited(body), "laLatitude_Y", 943, 472, 13, 23, R);
-    laLatitude_Y->setToolTip(QStringLiteral("Bow up or down"));
-    stLatitude_ = label(new QLabel(QStringLiteral("0"), body), "stLatitude_", 965, 473, 34, 20, 'L', 13, T | R,
-                        nullptr, 128, 0, 2);
-    stTilt = static_cast<ClickLabel*>(
-        label(new ClickLabel(QStringLiteral("Heel"), body), "stTilt", 898, 526, 38, 20, 'R', 13, R));
-    laTilt = place(new ArrowLimited(body), "laTilt", 943, 526, 13, 23, R);
-    laTilt->setToolTip(QStringLiteral("Lean the kayak over."));
-    stTilt_ = label(new QLabel(QStringLiteral("0"), body), "stTilt_", 965, 527, 34, 20, 'L', 13, T | R, nullptr, 128,
-                    0, 2);
+    // A turn of the view: its caption (a click resets the turn), its arrows and its readout.
+    auto turn = [&](ClickLabel*& caption, ArrowLimited*& arrows, QLabel*& readout, const char* text,
+                    const char* names[3], int left, int width, int top, const char* tip) {
+        caption = static_cast<ClickLabel*>(
+            label(new ClickLabel(QString::fromUtf8(text), body), names[0], left, top, width, 20, 'R', 13, R));
+        arrows = place(new ArrowLimited(body), names[1], 943, top, 13, 23, R);
+        arrows->setToolTip(QString::fromUtf8(tip));
+        readout = label(new QLabel(QStringLiteral("0"), body), names[2], 965, top + 1, 34, 20, 'L', 13, T | R, nullptr,
+                        128, 0, 2);
+    };
+    const char* longitude[] = {"stLongitude", "laLongitude_X", "stLongitude_"};
+    turn(stLongitude, laLongitude_X, stLongitude_, "Right/Left", longitude, 871, 65, 416, "Move bow  to right or left");
+    const char* latitude[] = {"stLatitude", "laLatitude_Y", "stLatitude_"};
+    turn(stLatitude, laLatitude_Y, stLatitude_, "Up/Down", latitude, 871, 65, 472, "Bow up or down");
+    const char* tilt[] = {"stTilt", "laTilt", "stTilt_"};
+    turn(stTilt, laTilt, stTilt_, "Heel", tilt, 898, 38, 526, "Lean the kayak over.");
 
     auto button = [&](const char* name, int left, const char* text) {
         auto* pb = place(new QPushButton(QString::fromUtf8(text), body), name, left, 579, 50, 17, R);
