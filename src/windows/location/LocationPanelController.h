@@ -4,6 +4,9 @@
 // readouts with their imperial echoes, and the section at the location kept
 // current. Each window gives its limits and the station it shows through hooks;
 // the panel's steps exist once, so every window's readouts follow the same rule.
+// The plan and side views, which draw the location as a line over their main
+// view, also hand over their slider, show-line box and timers, and the panel
+// takes a typed, stepped or slid location through the same steps for both.
 #include <cstdint>
 #include <functional>
 
