@@ -161,9 +161,15 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
         const int32_t rows = ppXY.ar1.Count();
         std::vector<int32_t> px(static_cast<size_t>(rows)), py(static_cast<size_t>(rows));
         std::vector<char> placed(static_cast<size_t>(rows));
+        // The same pixels as x, y pairs, for runs of edge segments.
+        std::vector<int32_t> pxy(2 * static_cast<size_t>(rows));
+        bool allPlaced = true;
         for (int32_t r = 0; r < rows; ++r) {
             const auto i = static_cast<size_t>(r);
             placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], px[i], py[i]);
+            pxy[2 * i] = px[i];
+            pxy[2 * i + 1] = py[i];
+            allPlaced = allPlaced && placed[i];
         }
         int32_t waterX = 0, waterY = 0, seamX = 0, seamY = 0;
         const bool waterPlaced = canvas.ToPixel(xSphereMidWater, ySphereMidWater, waterX, waterY);
@@ -221,27 +227,25 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
             g.SetColor(cWaterline);
             line(eWaterRight, eWaterLeft);
         }
+        // The segments from row `from` to row `to` in one colour, the colour set
+        // for each. Every row placed and on the array, they go as one run;
+        // otherwise one by one, leaving out those with a row not placed.
+        auto run = [&](int32_t from, int32_t to, platform::Color colour) {
+            if (allPlaced && from >= 0 && to < rows) {
+                if (to > from) g.DrawColouredRun(colour, &pxy[2 * static_cast<size_t>(from)], static_cast<size_t>(to - from + 1));
+                return;
+            }
+            for (int32_t r = from; r < to; ++r) {
+                g.SetColor(colour);
+                line(r, r + 1);
+            }
+        };
         auto edges = [&](int32_t first, int32_t water, int32_t seam, int32_t last, platform::Color hull,
                          platform::Color side, platform::Color deck) {
             g.SetColor(kBlack);
-            if (what.HullEdge && wet) {
-                for (int32_t r = first; r < water; ++r) {
-                    g.SetColor(hull);
-                    line(r, r + 1);
-                }
-            }
-            if (what.SideEdge) {
-                for (int32_t r = wet ? water : first; r < seam; ++r) {
-                    g.SetColor(side);
-                    line(r, r + 1);
-                }
-            }
-            if (what.DeckEdge) {
-                for (int32_t r = seam; r < last; ++r) {
-                    g.SetColor(deck);
-                    line(r, r + 1);
-                }
-            }
+            if (what.HullEdge && wet) run(first, water, hull);
+            if (what.SideEdge) run(wet ? water : first, seam, side);
+            if (what.DeckEdge) run(seam, last, deck);
         };
         auto left = [&] { edges(0, eWaterLeft, eSeamLeft, n - 1, cHullLeft, cSideLeft, cDeckLeft); };
         auto right = [&] { edges(n, eWaterRight, eSeamRight, lastRight, cHullRight, cSideRight, cDeckRight); };
