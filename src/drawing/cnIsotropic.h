@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/PixelRule.h"
 #include "model/arrays/TwoRealArray.h"
 #include "platform/Color.h"
 #include "platform/TypedArray.h"
@@ -41,7 +42,10 @@ public:
 
     // The pixel of a model point, as the drawing calls place it; false for a
     // point that is not a number.
-    bool ToPixel(double x, double y, int32_t& px, int32_t& py) const { return column(x, px) && row(y, py); }
+    // Inline: every outline point of the 3D view passes here once a frame.
+    bool ToPixel(double x, double y, int32_t& px, int32_t& py) const {
+        return PixelRule::Scaled(x, xToPixel, xZeroPix, px) && PixelRule::Scaled(y, yToPixel, yZeroPix, py);
+    }
 
     // The control's open event: the point list starts empty again.
     void Open();

@@ -29,6 +29,16 @@ public:
     virtual void DrawLines(const int32_t* xy, size_t pieces) {
         for (size_t i = 0; i < pieces; ++i, xy += 4) DrawLine(xy[0], xy[1], xy[2], xy[3]);
     }
+    // The segments joining points 0 and 1, 1 and 2, ... of `points` points
+    // (x, y pairs from `xy`), each drawn as SetColor(colour) and then DrawLine
+    // would draw it. A canvas that draws a long run of short segments faster in
+    // one go overrides it.
+    virtual void DrawColouredRun(Color colour, const int32_t* xy, size_t points) {
+        for (size_t i = 1; i < points; ++i, xy += 2) {
+            SetColor(colour);
+            DrawLine(xy[0], xy[1], xy[2], xy[3]);
+        }
+    }
     virtual void DrawRect(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
     virtual void FillRect(int32_t left, int32_t top, int32_t width, int32_t height) = 0;
     virtual void DrawOval(int32_t left, int32_t top, int32_t width, int32_t height) = 0;

@@ -14,7 +14,7 @@ int32_t floorToInt(int32_t fp) { return fp >> 16; }
 // Sets `count` pixels from `p` on, eight at a time: a span of a filled section
 // is some fifty pixels, and the compiler leaves a plain loop unvectorised. A
 // span of eight or more ends with eight that overlap the last ones set.
-void fillSpan(uint32_t* p, int32_t count, uint32_t pixel) {
+inline __attribute__((always_inline)) void fillSpan(uint32_t* p, int32_t count, uint32_t pixel) {
     const uint64_t two = (uint64_t{pixel} << 32) | pixel;
     const uint64_t eight[4] = {two, two, two, two};
     if (count >= 8) {
@@ -35,16 +35,18 @@ void fillSpan(uint32_t* p, int32_t count, uint32_t pixel) {
 
 bool SpanRasterizer::FillPolygon(const int32_t* xy, std::size_t count, const Target& target, uint32_t pixel) {
     if (count < 3 || target.bits == nullptr || target.width <= 0 || target.height <= 0) return true;
+    // The extremes first, in a loop with no exit that the compiler can widen;
+    // a vertex beyond the limit leaves one of them beyond it.
     int32_t minX = xy[0], maxX = xy[0], minY = xy[1], maxY = xy[1];
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 1; i < count; ++i) {
         const int32_t x = xy[2 * i], y = xy[2 * i + 1];
-        if (x < -kCoordinateLimit || x > kCoordinateLimit || y < -kCoordinateLimit || y > kCoordinateLimit)
-            return false;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x);
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
+    if (minX < -kCoordinateLimit || maxX > kCoordinateLimit || minY < -kCoordinateLimit || maxY > kCoordinateLimit)
+        return false;
     // Rows whose centres lie between the highest and lowest vertex.
     top_ = std::max(0, minY);
     bottom_ = std::min(target.height - 1, maxY - 1);

@@ -157,13 +157,24 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
         const bool wet = eWaterLeft != -1;
         const bool leftFirst = longitude >= 1 && longitude <= 179;
         platform::Graphics& g = canvas.Graphics();
-        // Every row is a vertex of a fill and an end of two segments: placed once.
+        // Every row is a vertex of a fill and an end of two segments: placed
+        // once, as x, y pairs so that a run of edge segments reads them as they
+        // are. The storage is kept from station to station.
+        struct Scratch {
+            std::vector<int32_t> pxy, poly;
+            std::vector<char> placed;
+        };
+        thread_local Scratch scratch;
         const int32_t rows = ppXY.ar1.Count();
-        std::vector<int32_t> px(static_cast<size_t>(rows)), py(static_cast<size_t>(rows));
-        std::vector<char> placed(static_cast<size_t>(rows));
+        std::vector<int32_t>& pxy = scratch.pxy;
+        std::vector<char>& placed = scratch.placed;
+        pxy.assign(2 * static_cast<size_t>(rows), 0);
+        placed.assign(static_cast<size_t>(rows), 0);
+        bool allPlaced = true;
         for (int32_t r = 0; r < rows; ++r) {
             const auto i = static_cast<size_t>(r);
-            placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], px[i], py[i]);
+            placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], pxy[2 * i], pxy[2 * i + 1]);
+            allPlaced = allPlaced && placed[i];
         }
         int32_t waterX = 0, waterY = 0, seamX = 0, seamY = 0;
         const bool waterPlaced = canvas.ToPixel(xSphereMidWater, ySphereMidWater, waterX, waterY);
@@ -171,21 +182,28 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
         // A fill in whole pixels, as the canvas's filled polygon places it: the
         // colour set whether or not it is drawn, and a polygon with a vertex
         // that is not a number left out.
-        std::vector<int32_t> poly;
+        std::vector<int32_t>& poly = scratch.poly;
         auto fill = [&](int32_t from, int32_t to, bool midWaterFirst, bool midWaterLast, bool midSeamLast,
                         platform::Color colour) {
             if (to < from - 1) throw std::out_of_range("fill rows");
-            poly.assign(1, 0);  // element 0 is unused
+            if (to >= from && (from < 0 || to >= rows)) throw std::out_of_range("fill rows");
+            const int32_t count = (to - from + 1) + midWaterFirst + midWaterLast + midSeamLast;
+            poly.resize(1 + 2 * static_cast<size_t>(count));
+            poly[0] = 0;  // element 0 is unused
+            int32_t* out = poly.data() + 1;
             bool valid = true;
             auto add = [&](int32_t x, int32_t y, bool ok) {
-                poly.push_back(x);
-                poly.push_back(y);
+                *out++ = x;
+                *out++ = y;
                 valid = valid && ok;
             };
             if (midWaterFirst) add(waterX, waterY, waterPlaced);
-            for (int32_t r = from; r <= to; ++r) {
-                const auto i = static_cast<size_t>(r);
-                add(px.at(i), py.at(i), placed.at(i) != 0);
+            if (to >= from) {
+                const auto a = static_cast<size_t>(from), b = static_cast<size_t>(to) + 1;
+                out = std::copy(pxy.begin() + static_cast<std::ptrdiff_t>(2 * a),
+                                pxy.begin() + static_cast<std::ptrdiff_t>(2 * b), out);
+                if (!allPlaced)
+                    for (size_t i = a; i < b; ++i) valid = valid && placed[i] != 0;
             }
             if (midWaterLast) add(waterX, waterY, waterPlaced);
             if (midSeamLast) add(seamX, seamY, seamPlaced);
@@ -211,7 +229,7 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
         }
         auto line = [&](int32_t a, int32_t b) {
             const auto i = static_cast<size_t>(a), j = static_cast<size_t>(b);
-            if (placed.at(i) && placed.at(j)) g.DrawLine(px[i], py[i], px[j], py[j]);
+            if (placed.at(i) && placed.at(j)) g.DrawLine(pxy[2 * i], pxy[2 * i + 1], pxy[2 * j], pxy[2 * j + 1]);
         };
         if (what.SeamLine) {
             g.SetColor(cSeamLine);
@@ -221,27 +239,25 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
             g.SetColor(cWaterline);
             line(eWaterRight, eWaterLeft);
         }
+        // The segments from row `from` to row `to` in one colour, the colour set
+        // for each. Every row placed and on the array, they go as one run;
+        // otherwise one by one, leaving out those with a row not placed.
+        auto run = [&](int32_t from, int32_t to, platform::Color colour) {
+            if (allPlaced && from >= 0 && to < rows) {
+                if (to > from) g.DrawColouredRun(colour, &pxy[2 * static_cast<size_t>(from)], static_cast<size_t>(to - from + 1));
+                return;
+            }
+            for (int32_t r = from; r < to; ++r) {
+                g.SetColor(colour);
+                line(r, r + 1);
+            }
+        };
         auto edges = [&](int32_t first, int32_t water, int32_t seam, int32_t last, platform::Color hull,
                          platform::Color side, platform::Color deck) {
             g.SetColor(kBlack);
-            if (what.HullEdge && wet) {
-                for (int32_t r = first; r < water; ++r) {
-                    g.SetColor(hull);
-                    line(r, r + 1);
-                }
-            }
-            if (what.SideEdge) {
-                for (int32_t r = wet ? water : first; r < seam; ++r) {
-                    g.SetColor(side);
-                    line(r, r + 1);
-                }
-            }
-            if (what.DeckEdge) {
-                for (int32_t r = seam; r < last; ++r) {
-                    g.SetColor(deck);
-                    line(r, r + 1);
-                }
-            }
+            if (what.HullEdge && wet) run(first, water, hull);
+            if (what.SideEdge) run(wet ? water : first, seam, side);
+            if (what.DeckEdge) run(seam, last, deck);
         };
         auto left = [&] { edges(0, eWaterLeft, eSeamLeft, n - 1, cHullLeft, cSideLeft, cDeckLeft); };
         auto right = [&] { edges(n, eWaterRight, eSeamRight, lastRight, cHullRight, cSideRight, cDeckRight); };

@@ -39,6 +39,27 @@ TEST(RecordingGraphics, RunsOfPiecesAreRecordedAsTheirLines) {
     EXPECT_EQ(g.Calls().size(), 4u);  // the colour and the three lines, nothing else
 }
 
+// A coloured run is recorded as the colour and the line of every segment, so a
+// drawing that hands its segments over in one run records as before.
+TEST(RecordingGraphics, ColouredRunsAreRecordedAsColourAndLineForEachSegment) {
+    RecordingGraphics g;
+    const Color c = Color::RGB(9, 8, 7);
+    const int32_t xy[] = {1, 2, 3, 4, -5, 6};
+    g.DrawColouredRun(c, xy, 1);  // a single point joins nothing
+    EXPECT_TRUE(g.Calls().empty());
+    g.DrawColouredRun(c, xy, 3);
+    const auto& calls = g.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    for (size_t i : {0u, 2u}) {
+        EXPECT_EQ(calls[i].op, "SetColor");
+        EXPECT_EQ(calls[i].args, (std::vector<int32_t>{9, 8, 7}));
+    }
+    EXPECT_EQ(calls[1].op, "DrawLine");
+    EXPECT_EQ(calls[1].args, (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(calls[3].args, (std::vector<int32_t>{3, 4, -5, 6}));
+    EXPECT_EQ(g.CurrentColor(), c);
+}
+
 TEST(RecordingGraphics, ClearRectLeavesWhitePixels) {
     RecordingGraphics g;
     const Color black = Color::RGB(0, 0, 0);

@@ -205,6 +205,28 @@ void QtGraphics::DrawLines(const int32_t* xy, size_t pieces) {
     changed();
 }
 
+// A station's edge comes as one run of some hundred segments a pixel or two
+// long: set straight into the pixels while they lie on the image, the colour
+// taken once. A run that leaves the image goes on segment by segment.
+void QtGraphics::DrawColouredRun(Color colour, const int32_t* xy, size_t points) {
+    colour_ = colour;
+    if (points < 2) return;
+    size_t i = 1;
+    if (penWidth_ == 1 && !image_.isNull()) {
+        if (const SpanRasterizer::Target t = directTarget(); t.bits) {
+            const QRgb c = directPixel();
+            const auto w = static_cast<uint32_t>(t.width), h = static_cast<uint32_t>(t.height);
+            auto on = [w, h](int32_t x, int32_t y) { return static_cast<uint32_t>(x) < w && static_cast<uint32_t>(y) < h; };
+            auto put = [&t, c](int32_t x, int32_t y) { t.bits[y * t.stride + x] = c; };
+            if (on(xy[0], xy[1]))
+                for (; i < points && on(xy[2], xy[3]); ++i, xy += 2)
+                    RasterShapes::CosmeticLine(xy[0], xy[1], xy[2], xy[3], put);
+            if (i > 1) changed();
+        }
+    }
+    for (; i < points; ++i, xy += 2) DrawLine(xy[0], xy[1], xy[2], xy[3]);
+}
+
 // The pen square swept along the segment.
 void QtGraphics::wideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     fillPainter().drawPolygon(RasterShapes::PenSweep(x1, y1, x2, y2, penWidth_));

@@ -43,6 +43,7 @@ public:
 
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void DrawLines(const int32_t* xy, size_t pieces) override;
+    void DrawColouredRun(Color colour, const int32_t* xy, size_t points) override;
     void DrawRect(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void FillRect(int32_t left, int32_t top, int32_t width, int32_t height) override;
     void DrawOval(int32_t left, int32_t top, int32_t width, int32_t height) override;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -482,4 +483,84 @@ TEST(QtGraphics, RunsOfPiecesLeaveACopyAloneAndAnEmptyRunDoesNothing) {
     EXPECT_EQ(image.pixel(4, 5), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(3, 7), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(4, 8), qRgb(0, 0, 0));
+}
+
+// A coloured run must set the very pixels its segments set one by one with the
+// colour set before each: walks of short steps as a station's edge makes them,
+// with long steps among them, walks that leave the image and come back, at pen
+// width 1 and 3, on both formats. The run leaves its colour current and tells
+// the canvas.
+TEST(QtGraphics, ColouredRunsSetTheSingleSegmentsPixels) {
+    const int w = 53, h = 37;
+    uint32_t seed = 5;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    struct Walk {
+        int32_t step, margin;  // the largest step; how far the walk may stray off the image
+    };
+    const Walk walks[] = {{1, 0}, {2, 0}, {9, 0}, {2, 12}, {30, 40}};
+    const Color colour = Color::RGB(200, 30, 70);
+    for (const Walk& walk : walks) {
+        std::vector<int32_t> xy{w / 2, h / 2};
+        for (int i = 0; i < 400; ++i) {
+            const int32_t x = xy[xy.size() - 2] + next(2 * walk.step + 1) - walk.step;
+            const int32_t y = xy[xy.size() - 1] + next(2 * walk.step + 1) - walk.step;
+            xy.push_back(std::clamp(x, -walk.margin, w - 1 + walk.margin));
+            xy.push_back(std::clamp(y, -walk.margin, h - 1 + walk.margin));
+        }
+        const size_t points = xy.size() / 2;
+        for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            for (int32_t pen : {1, 3}) {
+                SCOPED_TRACE("step " + std::to_string(walk.step) + " margin " + std::to_string(walk.margin) +
+                             " format " + std::to_string(format) + " pen " + std::to_string(pen));
+                QImage single(w, h, format), run(w, h, format);
+                single.fill(Qt::white);
+                run.fill(Qt::white);
+                {
+                    QtGraphics g(single);
+                    g.SetPenWidth(pen);
+                    for (size_t i = 1; i < points; ++i) {
+                        g.SetColor(colour);
+                        g.DrawLine(xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
+                    }
+                }
+                int changes = 0;
+                {
+                    QtGraphics g(run);
+                    g.SetChangedHandler([&] { ++changes; });
+                    g.SetPenWidth(pen);
+                    g.SetColor(Color::RGB(0, 0, 0));
+                    g.DrawColouredRun(colour, xy.data(), points);
+                    EXPECT_EQ(g.CurrentColor(), colour);
+                }
+                EXPECT_TRUE(single == run);
+                EXPECT_GE(changes, 1);
+                EXPECT_NE(picture(run), picture(whiteImage(w, h))) << "the run drew nothing";
+            }
+        }
+    }
+}
+
+// A copy taken before a coloured run keeps its picture; a run of one point
+// draws nothing and tells nothing.
+TEST(QtGraphics, ColouredRunsLeaveACopyAloneAndASinglePointDrawsNothing) {
+    QImage image = whiteImage(20, 10);
+    QtGraphics g(image);
+    int changes = 0;
+    g.SetChangedHandler([&] { ++changes; });
+    const int32_t xy[] = {0, 5, 19, 5, 19, 9};
+    g.DrawColouredRun(Color::RGB(0, 0, 0), xy, 1);
+    EXPECT_EQ(changes, 0);
+    g.DrawLine(0, 0, 19, 0);
+    g.End();
+    const QImage copy = image;
+    g.DrawColouredRun(Color::RGB(0, 0, 0), xy, 3);
+    g.End();
+    EXPECT_EQ(copy.pixel(4, 5), qRgb(255, 255, 255)) << "the copy kept its own picture";
+    EXPECT_EQ(copy.pixel(19, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(4, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(19, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(4, 8), qRgb(255, 255, 255));
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -293,3 +294,34 @@ TEST(QtGraphicsFill, MixedFillsAndPolylinesAreThePaintersPixels) {
 }
 
 }  // namespace
+
+// A vertex beyond the coordinate limit, wherever it stands in the polygon and
+// whichever way it lies, sends the polygon back to the painter with nothing
+// set; the same polygon with that vertex at the limit is filled here.
+TEST(SpanRasterizerLimit, AVertexBeyondTheLimitAnywhereIsRefused) {
+    const int32_t limit = SpanRasterizer::kCoordinateLimit;
+    struct Far {
+        int32_t dx, dy;  // which way the vertex lies
+    };
+    const Far ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::vector<uint32_t> pixels(40 * 30, 0);
+    SpanRasterizer::Target t{pixels.data(), 40, 40, 30};
+    SpanRasterizer fill;
+    for (const Far& way : ways) {
+        for (size_t at = 0; at < 4; ++at) {
+            for (int32_t beyond : {1, 0}) {
+                SCOPED_TRACE("way " + std::to_string(way.dx) + "," + std::to_string(way.dy) + " vertex " +
+                             std::to_string(at) + (beyond ? " beyond" : " at the limit"));
+                Polygon p = {2, 2, 30, 3, 35, 25, 4, 20};
+                const int32_t reach = limit + beyond;
+                if (way.dx != 0) p[2 * at] = way.dx * reach;
+                if (way.dy != 0) p[2 * at + 1] = way.dy * reach;
+                std::fill(pixels.begin(), pixels.end(), 0u);
+                const bool filled = fill.FillPolygon(p.data(), 4, t, 0xff102030u);
+                const bool any = std::count(pixels.begin(), pixels.end(), 0xff102030u) > 0;
+                EXPECT_EQ(filled, beyond == 0);
+                EXPECT_EQ(any, beyond == 0);
+            }
+        }
+    }
+}
