@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "export/SkinPolygon.h"
@@ -43,8 +44,13 @@ void appendCm(std::string& line, const std::string& d, double mm, int32_t decima
     platform::AppendFixed(line, mm / 10.0, decimals, false);
 }
 
-// The outline functions' answer where there is no point.
-bool noPoint(double v) { return !std::isfinite(v) || std::fabs(v + 99999.0) < 0.5; }
+// The outline functions' answer where there is no point. Every point of a
+// hull is finite and lies above that answer's window, and two comparisons
+// show it; the full test is for the rest.
+inline bool noPoint(double v) {
+    if (v > -99998.5 && v <= std::numeric_limits<double>::max()) return false;
+    return !std::isfinite(v) || std::fabs(v + 99999.0) < 0.5;
+}
 
 std::string join(const std::vector<std::string>& fields, const std::string& d) {
     std::string line;
@@ -184,7 +190,7 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
     std::vector<OutlineRow> rows;
     // A point the outline has not (or whose chord is a single point) is left
     // out: scaled, it would be a stroke far off the paper.
-    auto record = [&](double x, double y, double ix, double iy) {
+    auto record = [&](double x, double y, double ix, double iy) __attribute__((always_inline)) {
         if (noPoint(x) || noPoint(y) || noPoint(ix) || noPoint(iy)) return;
         if (ix < 0) ix = 0;
         if (deck ? iy < H : iy > H) iy = H;
@@ -253,11 +259,19 @@ namespace {
 
 // One row's numbers written at `at`, tab between and a line end after; nullptr
 // (the row left half written) when a number needs the general formatter.
-char* writeRow(char* at, const OutlineRow& r, double f, int32_t values) {
-    const double v[4] = {r.x * f, r.y * f, r.ix * f, r.iy * f};
-    for (int32_t i = 0; i < values; ++i) {
-        if (i) *at++ = '\t';
-        at = platform::WriteFixedDigits<2>(at, v[i], true);
+template <int32_t Values>
+char* writeRow(char* at, const OutlineRow& r, double f) {
+    at = platform::WriteFixedDigits<2>(at, r.x * f, true);
+    if (!at) return nullptr;
+    *at++ = '\t';
+    at = platform::WriteFixedDigits<2>(at, r.y * f, true);
+    if (!at) return nullptr;
+    if constexpr (Values == 4) {
+        *at++ = '\t';
+        at = platform::WriteFixedDigits<2>(at, r.ix * f, true);
+        if (!at) return nullptr;
+        *at++ = '\t';
+        at = platform::WriteFixedDigits<2>(at, r.iy * f, true);
         if (!at) return nullptr;
     }
     *at++ = '\n';
@@ -267,13 +281,10 @@ char* writeRow(char* at, const OutlineRow& r, double f, int32_t values) {
 // The rows of one outline as lines of the print file's text. The digits go
 // straight into a chunk of rows that is added to the text whole; a row with a
 // number too large for that is written through AppendFixed.
-void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, double f, int32_t values, bool count) {
-    if (count) {
-        text += Str(static_cast<int32_t>(rows.size()));
-        text += '\n';
-    }
-    constexpr size_t kRowRoom = 4 * (platform::kFixedRoom + 1);
-    char chunk[64 * kRowRoom];
+template <int32_t Values>
+void appendRows(std::string& text, const std::vector<OutlineRow>& rows, double f) {
+    constexpr size_t kRowRoom = Values * (platform::kFixedRoom + 1);
+    char chunk[64 * 4 * (platform::kFixedRoom + 1)];
     char* at = chunk;
     auto flush = [&] {
         text.append(chunk, static_cast<size_t>(at - chunk));
@@ -281,19 +292,30 @@ void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, dou
     };
     for (const OutlineRow& r : rows) {
         if (at + kRowRoom > chunk + sizeof chunk) flush();
-        if (char* end = writeRow(at, r, f, values)) {
+        if (char* end = writeRow<Values>(at, r, f)) {
             at = end;
             continue;
         }
         flush();
         const double v[4] = {r.x * f, r.y * f, r.ix * f, r.iy * f};
-        for (int32_t k = 0; k < values; ++k) {
+        for (int32_t k = 0; k < Values; ++k) {
             if (k) text += '\t';
             platform::AppendFixed(text, v[k], 2, true);
         }
         text += '\n';
     }
     flush();
+}
+
+void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, double f, int32_t values, bool count) {
+    if (count) {
+        text += Str(static_cast<int32_t>(rows.size()));
+        text += '\n';
+    }
+    if (values == 4)
+        appendRows<4>(text, rows, f);
+    else
+        appendRows<2>(text, rows, f);
 }
 
 void appendLine(std::string& text, std::string_view line) {
