@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -43,6 +44,57 @@ void appendCm(std::string& line, const std::string& d, double mm, int32_t decima
     line += d;
     platform::AppendFixed(line, mm / 10.0, decimals, false);
 }
+
+// The fields of a grid line after its first, each after the delimiter. The
+// numbers (centimetre texts of millimetres, as sMm2Cm writes them) go straight
+// into a buffer that is added to the line in chunks; a number only the
+// general formatter writes, or a delimiter longer than the room made for it,
+// goes to the line itself.
+class GridLine {
+public:
+    GridLine(std::string& line, const std::string& d) : line_(line), d_(d), fits_(d.size() <= kDelimiterRoom) {}
+    ~GridLine() { flush(); }
+    GridLine(const GridLine&) = delete;
+    GridLine& operator=(const GridLine&) = delete;
+
+    void Text(std::string_view text) {
+        flush();
+        line_ += d_;
+        line_ += text;
+    }
+
+    template <int32_t Decimals>
+    void Cm(double mm) {
+        const double cm = mm / 10.0;
+        if (fits_) {
+            if (at_ + kNumberRoom > buf_ + sizeof buf_) flush();
+            if (d_.size() == 1)
+                *at_ = d_[0];
+            else
+                std::memcpy(at_, d_.data(), d_.size());
+            if (char* end = platform::WriteFixedDigits<Decimals>(at_ + d_.size(), cm, false)) {
+                at_ = end;
+                return;
+            }
+        }
+        flush();
+        line_ += d_;
+        platform::AppendFixed(line_, cm, Decimals, false);
+    }
+
+private:
+    static constexpr size_t kDelimiterRoom = 8;
+    static constexpr size_t kNumberRoom = kDelimiterRoom + platform::kFixedRoom;
+    void flush() {
+        line_.append(buf_, static_cast<size_t>(at_ - buf_));
+        at_ = buf_;
+    }
+    std::string& line_;
+    const std::string& d_;
+    const bool fits_;
+    char buf_[64 * kNumberRoom];
+    char* at_ = buf_;
+};
 
 // The outline functions' answer where there is no point. Every point of a
 // hull is finite and lies above that answer's window, and two comparisons
@@ -376,20 +428,36 @@ std::vector<std::string> PairRows(const Kayak& design, int32_t positionMm, const
     const CrossSection& xs = sectionAt(design, positionMm);
     const int32_t g = std::max(1, o.gridStep);
     const double limit = skin ? xs.rSeamHalfWth - *skin : xs.rSeamHalfWth;
-    std::string xLine = join({block, sMm2Cm(positionMm, 0), sMm2Cm(-xs.rDraft, 2), sMm2Cm(xs.rDeckHt, 2),
-                              sMm2Cm(xs.rWatHalfWth, 2), "Seam Width", sMm2Cm(xs.rSeamHalfWth, 2), "X (Width)"},
-                             d);
-    for (int64_t x = 0; x <= limit; x += g) appendCm(xLine, d, static_cast<double>(x), 1);
+    std::string xLine = block;
+    {
+        GridLine x(xLine, d);
+        x.Cm<0>(positionMm);
+        x.Cm<2>(-xs.rDraft);
+        x.Cm<2>(xs.rDeckHt);
+        x.Cm<2>(xs.rWatHalfWth);
+        x.Text("Seam Width");
+        x.Cm<2>(xs.rSeamHalfWth);
+        x.Text("X (Width)");
+        for (int64_t v = 0; v <= limit; v += g) x.Cm<1>(static_cast<double>(v));
+    }
     lines.push_back(std::move(xLine));
-    std::string yLine = join({"", "", "", "", "", "Seam Height", sMm2Cm(xs.rSeamHt, 2), "Y (Height)"}, d);
-    const CrossSection::ShapeMemo memo(xs);
-    if (skin) {
-        const auto polygon = polygonFor(xs, block, *skin);
-        if (!polygon.empty())
-            for (double y : SkinPolygon::HeightsAt(polygon, g, limit)) appendCm(yLine, d, y, 2);
-    } else if (block == "DECK" || block == "HULL") {
-        for (int64_t x = 0; x <= limit; x += g)
-            appendCm(yLine, d, block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+    std::string yLine;
+    {
+        GridLine y(yLine, d);
+        for (int i = 0; i < 4; ++i) y.Text("");
+        y.Text("Seam Height");
+        y.Cm<2>(xs.rSeamHt);
+        y.Text("Y (Height)");
+        const CrossSection::ShapeMemo memo(xs);
+        if (skin) {
+            const auto polygon = polygonFor(xs, block, *skin);
+            if (!polygon.empty())
+                for (double h : SkinPolygon::HeightsAt(polygon, g, limit)) y.Cm<2>(h);
+        } else if (block == "DECK" || block == "HULL") {
+            for (int64_t x = 0; x <= limit; x += g)
+                y.Cm<2>(block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x))
+                                        : xs.rChosenSideHullY_X(static_cast<double>(x)));
+        }
     }
     lines.push_back(std::move(yLine));
     if (block == "DECK" && positionMm == design.iLen)
@@ -407,11 +475,16 @@ std::string ColumnRow(const Kayak& design, int32_t positionMm, const std::string
                       sMm2Cm(xs.rSeamHalfWth, 2) + d + sMm2Cm(xs.rSeamHt, 2) + d;
     if (label != "DECK" && label != "HULL") return row;
     const CrossSection::ShapeMemo memo(xs);
-    if (skin) {
-        for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) appendCm(row, d, y, 2);
-    } else {
-        for (int64_t x = 0; x <= limit; x += g)
-            appendCm(row, d, label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+    {
+        // Closed before the row is returned: the last chunk goes in as the writer ends.
+        GridLine line(row, d);
+        if (skin) {
+            for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) line.Cm<2>(y);
+        } else {
+            for (int64_t x = 0; x <= limit; x += g)
+                line.Cm<2>(label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x))
+                                           : xs.rChosenSideHullY_X(static_cast<double>(x)));
+        }
     }
     return row;
 }
