@@ -225,7 +225,8 @@ std::string profileRow(Kayak& design, int32_t p) {
            Format(-design.SV->rDraftAtPoint(p) * 0.1, "-0.00");
 }
 
-std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
+// The rows replace those of `rows`, whose room is kept from one section to the next.
+void walk(const CrossSection& xs, double t, bool deck, std::vector<OutlineRow>& rows) {
     const double W = xs.rSeamHalfWth;
     const double H = xs.rSeamHt;
     auto Y = [&](double x) { return deck ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)); };
@@ -239,7 +240,7 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
     auto alongX = [&](double x, double y, double rx, double ry) {
         return deck ? (ry - y) < (x - rx) : (y - ry) < (x - rx);
     };
-    std::vector<OutlineRow> rows;
+    rows.clear();
     // A point the outline has not (or whose chord is a single point) is left
     // out: scaled, it would be a stroke far off the paper.
     auto record = [&](double x, double y, double ix, double iy) __attribute__((always_inline)) {
@@ -296,7 +297,6 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
         }
     }
     record(W, H, MathMethods::rBiggerOfTwo(W - t, 0.0), H);
-    return rows;
 }
 
 }  // namespace
@@ -589,11 +589,15 @@ std::vector<std::string> XyzFileLines(Kayak& design, const OutputOptions& o) {
 
 std::vector<OutlineRow> HullWalk(const CrossSection& section, double skin) {
     const CrossSection::ShapeMemo memo(section);
-    return walk(section, skin, false);
+    std::vector<OutlineRow> rows;
+    walk(section, skin, false, rows);
+    return rows;
 }
 std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) {
     const CrossSection::ShapeMemo memo(section);
-    return walk(section, skin, true);
+    std::vector<OutlineRow> rows;
+    walk(section, skin, true, rows);
+    return rows;
 }
 
 std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
@@ -610,16 +614,21 @@ std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
           o.intervalText, std::string("Scale"), std::string(scale.label), Str(scale.factor)})
         appendLine(text, line);
     for (int32_t p : o.positions) appendLine(text, Str(p / 10));
+    std::vector<OutlineRow> rows;
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
         const std::string cm = Str(p / 10);
         appendLine(text, "POINT" + cm);
         appendLine(text, "HULL" + cm);
         appendLine(text, "Points on circumference");
-        appendBlockText(text, HullWalk(xs, t), scale.factor, values, true);
+        // One memo for both outlines of the station.
+        const CrossSection::ShapeMemo memo(xs);
+        walk(xs, t, false, rows);
+        appendBlockText(text, rows, scale.factor, values, true);
         appendLine(text, "DECK" + cm);
         appendLine(text, "Points on circumference");
-        appendBlockText(text, DeckWalk(xs, t), scale.factor, values, true);
+        walk(xs, t, true, rows);
+        appendBlockText(text, rows, scale.factor, values, true);
     }
     return text;
 }
@@ -638,14 +647,18 @@ std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& o) {
           std::string("Number of cross-sections"), Str(static_cast<int32_t>(o.positions.size()))})
         appendLine(text, line);
     for (int32_t p : o.positions) appendLine(text, Str(p / 10));
+    std::vector<OutlineRow> rows;
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
         const std::string cm = Str(p / 10);
         appendLine(text, "POINT" + cm);
         appendLine(text, "HULL" + cm);
-        appendBlockText(text, HullWalk(xs, t), 1.0, 4, false);
+        const CrossSection::ShapeMemo memo(xs);
+        walk(xs, t, false, rows);
+        appendBlockText(text, rows, 1.0, 4, false);
         appendLine(text, "DECK" + cm);
-        appendBlockText(text, DeckWalk(xs, t), 1.0, 4, false);
+        walk(xs, t, true, rows);
+        appendBlockText(text, rows, 1.0, 4, false);
     }
     return text;
 }
