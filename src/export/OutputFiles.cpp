@@ -68,11 +68,14 @@ public:
         const double cm = mm / 10.0;
         if (fits_) {
             if (at_ + kNumberRoom > buf_ + sizeof buf_) flush();
-            if (d_.size() == 1)
-                *at_ = d_[0];
+            // Locals: a store through a char pointer could be to any member.
+            char* const at = at_;
+            const size_t size = d_.size();
+            if (size == 1)
+                *at = d_[0];
             else
-                std::memcpy(at_, d_.data(), d_.size());
-            if (char* end = platform::WriteFixedDigits<Decimals>(at_ + d_.size(), cm, false)) {
+                std::memcpy(at, d_.data(), size);
+            if (char* end = platform::WriteFixedDigits<Decimals>(at + size, cm, false)) {
                 at_ = end;
                 return;
             }
