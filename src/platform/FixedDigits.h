@@ -79,8 +79,8 @@ inline int32_t digitCount(uint64_t n) {
 // decimals are `fraction`, written at `at` in one eight-byte store (room the
 // callers have: kFixedRoom): the four integer digits, the point and the
 // decimals are put together in a register and the integer's leading zeros
-// shifted out, so no branch asks how many digits the number has. `digits`
-// is the number of integer digits kept (0 leaves out a zero before the point).
+// shifted out, so no branch asks how many digits the number has (none are
+// kept for a value below 1 written without its leading zero).
 template <int32_t Decimals>
 [[gnu::always_inline]] inline char* writeShort(char* at, uint32_t integer, uint32_t fraction, bool leadingZero) {
     const uint32_t high = integer / 100, low = integer - high * 100;
