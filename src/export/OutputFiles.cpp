@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "export/SkinPolygon.h"
@@ -43,8 +45,67 @@ void appendCm(std::string& line, const std::string& d, double mm, int32_t decima
     platform::AppendFixed(line, mm / 10.0, decimals, false);
 }
 
-// The outline functions' answer where there is no point.
-bool noPoint(double v) { return !std::isfinite(v) || std::fabs(v + 99999.0) < 0.5; }
+// The fields of a grid line after its first, each after the delimiter. The
+// numbers (centimetre texts of millimetres, as sMm2Cm writes them) go straight
+// into a buffer that is added to the line in chunks; a number only the
+// general formatter writes, or a delimiter longer than the room made for it,
+// goes to the line itself.
+class GridLine {
+public:
+    GridLine(std::string& line, const std::string& d) : line_(line), d_(d), fits_(d.size() <= kDelimiterRoom) {}
+    ~GridLine() { flush(); }
+    GridLine(const GridLine&) = delete;
+    GridLine& operator=(const GridLine&) = delete;
+
+    void Text(std::string_view text) {
+        flush();
+        line_ += d_;
+        line_ += text;
+    }
+
+    template <int32_t Decimals>
+    void Cm(double mm) {
+        const double cm = mm / 10.0;
+        if (fits_) {
+            if (at_ + kNumberRoom > buf_ + sizeof buf_) flush();
+            // Locals: a store through a char pointer could be to any member.
+            char* const at = at_;
+            const size_t size = d_.size();
+            if (size == 1)
+                *at = d_[0];
+            else
+                std::memcpy(at, d_.data(), size);
+            if (char* end = platform::WriteFixedDigits<Decimals>(at + size, cm, false)) {
+                at_ = end;
+                return;
+            }
+        }
+        flush();
+        line_ += d_;
+        platform::AppendFixed(line_, cm, Decimals, false);
+    }
+
+private:
+    static constexpr size_t kDelimiterRoom = 8;
+    static constexpr size_t kNumberRoom = kDelimiterRoom + platform::kFixedRoom;
+    void flush() {
+        line_.append(buf_, static_cast<size_t>(at_ - buf_));
+        at_ = buf_;
+    }
+    std::string& line_;
+    const std::string& d_;
+    const bool fits_;
+    char buf_[64 * kNumberRoom];
+    char* at_ = buf_;
+};
+
+// The outline functions' answer where there is no point. Every point of a
+// hull is finite and lies above that answer's window, and two comparisons
+// show it; the full test is for the rest.
+inline bool noPoint(double v) {
+    if (v > -99998.5 && v <= std::numeric_limits<double>::max()) return false;
+    return !std::isfinite(v) || std::fabs(v + 99999.0) < 0.5;
+}
 
 std::string join(const std::vector<std::string>& fields, const std::string& d) {
     std::string line;
@@ -167,7 +228,8 @@ std::string profileRow(Kayak& design, int32_t p) {
            Format(-design.SV->rDraftAtPoint(p) * 0.1, "-0.00");
 }
 
-std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
+// The rows replace those of `rows`, whose room is kept from one section to the next.
+void walk(const CrossSection& xs, double t, bool deck, std::vector<OutlineRow>& rows) {
     const double W = xs.rSeamHalfWth;
     const double H = xs.rSeamHt;
     auto Y = [&](double x) { return deck ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)); };
@@ -181,10 +243,10 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
     auto alongX = [&](double x, double y, double rx, double ry) {
         return deck ? (ry - y) < (x - rx) : (y - ry) < (x - rx);
     };
-    std::vector<OutlineRow> rows;
+    rows.clear();
     // A point the outline has not (or whose chord is a single point) is left
     // out: scaled, it would be a stroke far off the paper.
-    auto record = [&](double x, double y, double ix, double iy) {
+    auto record = [&](double x, double y, double ix, double iy) __attribute__((always_inline)) {
         if (noPoint(x) || noPoint(y) || noPoint(ix) || noPoint(iy)) return;
         if (ix < 0) ix = 0;
         if (deck ? iy < H : iy > H) iy = H;
@@ -238,7 +300,6 @@ std::vector<OutlineRow> walk(const CrossSection& xs, double t, bool deck) {
         }
     }
     record(W, H, MathMethods::rBiggerOfTwo(W - t, 0.0), H);
-    return rows;
 }
 
 }  // namespace
@@ -253,11 +314,19 @@ namespace {
 
 // One row's numbers written at `at`, tab between and a line end after; nullptr
 // (the row left half written) when a number needs the general formatter.
-char* writeRow(char* at, const OutlineRow& r, double f, int32_t values) {
-    const double v[4] = {r.x * f, r.y * f, r.ix * f, r.iy * f};
-    for (int32_t i = 0; i < values; ++i) {
-        if (i) *at++ = '\t';
-        at = platform::WriteFixedDigits<2>(at, v[i], true);
+template <int32_t Values>
+char* writeRow(char* at, const OutlineRow& r, double f) {
+    at = platform::WriteFixedDigits<2>(at, r.x * f, true);
+    if (!at) return nullptr;
+    *at++ = '\t';
+    at = platform::WriteFixedDigits<2>(at, r.y * f, true);
+    if (!at) return nullptr;
+    if constexpr (Values == 4) {
+        *at++ = '\t';
+        at = platform::WriteFixedDigits<2>(at, r.ix * f, true);
+        if (!at) return nullptr;
+        *at++ = '\t';
+        at = platform::WriteFixedDigits<2>(at, r.iy * f, true);
         if (!at) return nullptr;
     }
     *at++ = '\n';
@@ -267,13 +336,10 @@ char* writeRow(char* at, const OutlineRow& r, double f, int32_t values) {
 // The rows of one outline as lines of the print file's text. The digits go
 // straight into a chunk of rows that is added to the text whole; a row with a
 // number too large for that is written through AppendFixed.
-void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, double f, int32_t values, bool count) {
-    if (count) {
-        text += Str(static_cast<int32_t>(rows.size()));
-        text += '\n';
-    }
-    constexpr size_t kRowRoom = 4 * (platform::kFixedRoom + 1);
-    char chunk[64 * kRowRoom];
+template <int32_t Values>
+void appendRows(std::string& text, const std::vector<OutlineRow>& rows, double f) {
+    constexpr size_t kRowRoom = Values * (platform::kFixedRoom + 1);
+    char chunk[64 * 4 * (platform::kFixedRoom + 1)];
     char* at = chunk;
     auto flush = [&] {
         text.append(chunk, static_cast<size_t>(at - chunk));
@@ -281,19 +347,30 @@ void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, dou
     };
     for (const OutlineRow& r : rows) {
         if (at + kRowRoom > chunk + sizeof chunk) flush();
-        if (char* end = writeRow(at, r, f, values)) {
+        if (char* end = writeRow<Values>(at, r, f)) {
             at = end;
             continue;
         }
         flush();
         const double v[4] = {r.x * f, r.y * f, r.ix * f, r.iy * f};
-        for (int32_t k = 0; k < values; ++k) {
+        for (int32_t k = 0; k < Values; ++k) {
             if (k) text += '\t';
             platform::AppendFixed(text, v[k], 2, true);
         }
         text += '\n';
     }
     flush();
+}
+
+void appendBlockText(std::string& text, const std::vector<OutlineRow>& rows, double f, int32_t values, bool count) {
+    if (count) {
+        text += Str(static_cast<int32_t>(rows.size()));
+        text += '\n';
+    }
+    if (values == 4)
+        appendRows<4>(text, rows, f);
+    else
+        appendRows<2>(text, rows, f);
 }
 
 void appendLine(std::string& text, std::string_view line) {
@@ -354,20 +431,36 @@ std::vector<std::string> PairRows(const Kayak& design, int32_t positionMm, const
     const CrossSection& xs = sectionAt(design, positionMm);
     const int32_t g = std::max(1, o.gridStep);
     const double limit = skin ? xs.rSeamHalfWth - *skin : xs.rSeamHalfWth;
-    std::string xLine = join({block, sMm2Cm(positionMm, 0), sMm2Cm(-xs.rDraft, 2), sMm2Cm(xs.rDeckHt, 2),
-                              sMm2Cm(xs.rWatHalfWth, 2), "Seam Width", sMm2Cm(xs.rSeamHalfWth, 2), "X (Width)"},
-                             d);
-    for (int64_t x = 0; x <= limit; x += g) appendCm(xLine, d, static_cast<double>(x), 1);
+    std::string xLine = block;
+    {
+        GridLine x(xLine, d);
+        x.Cm<0>(positionMm);
+        x.Cm<2>(-xs.rDraft);
+        x.Cm<2>(xs.rDeckHt);
+        x.Cm<2>(xs.rWatHalfWth);
+        x.Text("Seam Width");
+        x.Cm<2>(xs.rSeamHalfWth);
+        x.Text("X (Width)");
+        for (int64_t v = 0; v <= limit; v += g) x.Cm<1>(static_cast<double>(v));
+    }
     lines.push_back(std::move(xLine));
-    std::string yLine = join({"", "", "", "", "", "Seam Height", sMm2Cm(xs.rSeamHt, 2), "Y (Height)"}, d);
-    const CrossSection::ShapeMemo memo(xs);
-    if (skin) {
-        const auto polygon = polygonFor(xs, block, *skin);
-        if (!polygon.empty())
-            for (double y : SkinPolygon::HeightsAt(polygon, g, limit)) appendCm(yLine, d, y, 2);
-    } else if (block == "DECK" || block == "HULL") {
-        for (int64_t x = 0; x <= limit; x += g)
-            appendCm(yLine, d, block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+    std::string yLine;
+    {
+        GridLine y(yLine, d);
+        for (int i = 0; i < 4; ++i) y.Text("");
+        y.Text("Seam Height");
+        y.Cm<2>(xs.rSeamHt);
+        y.Text("Y (Height)");
+        const CrossSection::ShapeMemo memo(xs);
+        if (skin) {
+            const auto polygon = polygonFor(xs, block, *skin);
+            if (!polygon.empty())
+                for (double h : SkinPolygon::HeightsAt(polygon, g, limit)) y.Cm<2>(h);
+        } else if (block == "DECK" || block == "HULL") {
+            for (int64_t x = 0; x <= limit; x += g)
+                y.Cm<2>(block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x))
+                                        : xs.rChosenSideHullY_X(static_cast<double>(x)));
+        }
     }
     lines.push_back(std::move(yLine));
     if (block == "DECK" && positionMm == design.iLen)
@@ -385,11 +478,16 @@ std::string ColumnRow(const Kayak& design, int32_t positionMm, const std::string
                       sMm2Cm(xs.rSeamHalfWth, 2) + d + sMm2Cm(xs.rSeamHt, 2) + d;
     if (label != "DECK" && label != "HULL") return row;
     const CrossSection::ShapeMemo memo(xs);
-    if (skin) {
-        for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) appendCm(row, d, y, 2);
-    } else {
-        for (int64_t x = 0; x <= limit; x += g)
-            appendCm(row, d, label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)), 2);
+    {
+        // Closed before the row is returned: the last chunk goes in as the writer ends.
+        GridLine line(row, d);
+        if (skin) {
+            for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) line.Cm<2>(y);
+        } else {
+            for (int64_t x = 0; x <= limit; x += g)
+                line.Cm<2>(label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x))
+                                           : xs.rChosenSideHullY_X(static_cast<double>(x)));
+        }
     }
     return row;
 }
@@ -494,11 +592,15 @@ std::vector<std::string> XyzFileLines(Kayak& design, const OutputOptions& o) {
 
 std::vector<OutlineRow> HullWalk(const CrossSection& section, double skin) {
     const CrossSection::ShapeMemo memo(section);
-    return walk(section, skin, false);
+    std::vector<OutlineRow> rows;
+    walk(section, skin, false, rows);
+    return rows;
 }
 std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) {
     const CrossSection::ShapeMemo memo(section);
-    return walk(section, skin, true);
+    std::vector<OutlineRow> rows;
+    walk(section, skin, true, rows);
+    return rows;
 }
 
 std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
@@ -515,16 +617,21 @@ std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
           o.intervalText, std::string("Scale"), std::string(scale.label), Str(scale.factor)})
         appendLine(text, line);
     for (int32_t p : o.positions) appendLine(text, Str(p / 10));
+    std::vector<OutlineRow> rows;
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
         const std::string cm = Str(p / 10);
         appendLine(text, "POINT" + cm);
         appendLine(text, "HULL" + cm);
         appendLine(text, "Points on circumference");
-        appendBlockText(text, HullWalk(xs, t), scale.factor, values, true);
+        // One memo for both outlines of the station.
+        const CrossSection::ShapeMemo memo(xs);
+        walk(xs, t, false, rows);
+        appendBlockText(text, rows, scale.factor, values, true);
         appendLine(text, "DECK" + cm);
         appendLine(text, "Points on circumference");
-        appendBlockText(text, DeckWalk(xs, t), scale.factor, values, true);
+        walk(xs, t, true, rows);
+        appendBlockText(text, rows, scale.factor, values, true);
     }
     return text;
 }
@@ -543,14 +650,18 @@ std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& o) {
           std::string("Number of cross-sections"), Str(static_cast<int32_t>(o.positions.size()))})
         appendLine(text, line);
     for (int32_t p : o.positions) appendLine(text, Str(p / 10));
+    std::vector<OutlineRow> rows;
     for (int32_t p : o.positions) {
         const CrossSection& xs = sectionAt(design, p);
         const std::string cm = Str(p / 10);
         appendLine(text, "POINT" + cm);
         appendLine(text, "HULL" + cm);
-        appendBlockText(text, HullWalk(xs, t), 1.0, 4, false);
+        const CrossSection::ShapeMemo memo(xs);
+        walk(xs, t, false, rows);
+        appendBlockText(text, rows, 1.0, 4, false);
         appendLine(text, "DECK" + cm);
-        appendBlockText(text, DeckWalk(xs, t), 1.0, 4, false);
+        walk(xs, t, true, rows);
+        appendBlockText(text, rows, 1.0, 4, false);
     }
     return text;
 }

@@ -2,8 +2,10 @@
 // The digits of WriteFixed, inline for writers that put many numbers of one
 // decimal count straight into their buffer: with the count a template
 // argument, the divisions are by constants and no branch asks for it.
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -40,32 +42,32 @@ inline int32_t digitCount(uint64_t n) {
     return d;
 }
 
+// Two digits of a pair 0 to 99 at `at`, in one two-byte copy.
+[[gnu::always_inline]] inline void writePair(char* at, uint32_t pair) { std::memcpy(at, kPairs + 2 * pair, 2); }
+
 // The digits of n written forward from `at`; returns their end. Lengths in
 // millimetres have at most four digits before the point, written here
-// without counting them first.
-inline char* writeInteger(char* at, uint64_t n) {
-    if (n < 10) {
-        *at = static_cast<char>('0' + n);
-        return at + 1;
-    }
-    if (n < 100) {
-        at[0] = kPairs[2 * n];
-        at[1] = kPairs[2 * n + 1];
-        return at + 2;
-    }
-    if (n < 1000) {
-        const uint64_t low = n % 100;
-        at[0] = static_cast<char>('0' + n / 100);
-        at[1] = kPairs[2 * low];
-        at[2] = kPairs[2 * low + 1];
-        return at + 3;
-    }
-    if (n < 10000) {
-        const uint64_t high = n / 100, low = n % 100;
-        at[0] = kPairs[2 * high];
-        at[1] = kPairs[2 * high + 1];
-        at[2] = kPairs[2 * low];
-        at[3] = kPairs[2 * low + 1];
+// without counting them first, in 32-bit arithmetic (its divisions by
+// constants are a multiply and a shift).
+[[gnu::always_inline]] inline char* writeInteger(char* at, uint64_t n) {
+    if (n < 10000) [[likely]] {
+        const auto m = static_cast<uint32_t>(n);
+        if (m < 10) {
+            *at = static_cast<char>('0' + m);
+            return at + 1;
+        }
+        if (m < 100) {
+            writePair(at, m);
+            return at + 2;
+        }
+        const uint32_t high = m / 100, low = m - high * 100;
+        if (m < 1000) {
+            *at = static_cast<char>('0' + high);
+            writePair(at + 1, low);
+            return at + 3;
+        }
+        writePair(at, high);
+        writePair(at + 2, low);
         return at + 4;
     }
     char* const end = at + digitCount(n);
@@ -73,29 +75,76 @@ inline char* writeInteger(char* at, uint64_t n) {
     return end;
 }
 
+// The text of a value below 10000 whose integer part is `integer` and whose
+// decimals are `fraction`, written at `at` in one eight-byte store (room the
+// callers have: kFixedRoom): the four integer digits, the point and the
+// decimals are put together in a register and the integer's leading zeros
+// shifted out, so no branch asks how many digits the number has (none are
+// kept for a value below 1 written without its leading zero).
+template <int32_t Decimals>
+[[gnu::always_inline]] inline char* writeShort(char* at, uint32_t integer, uint32_t fraction, bool leadingZero) {
+    const uint32_t high = integer / 100, low = integer - high * 100;
+    auto pair = [](uint32_t p) {
+        uint16_t v;
+        std::memcpy(&v, kPairs + 2 * p, 2);
+        return static_cast<uint64_t>(v);
+    };
+    uint64_t word = pair(high) | pair(low) << 16;
+    if constexpr (Decimals == 1) {
+        word |= uint64_t{'.'} << 32 | uint64_t{'0' + fraction} << 40;
+    } else if constexpr (Decimals == 2) {
+        word |= uint64_t{'.'} << 32 | pair(fraction) << 40;
+    } else if constexpr (Decimals == 3) {
+        const uint32_t hundreds = fraction / 100;
+        word |= uint64_t{'.'} << 32 | uint64_t{'0' + hundreds} << 40 | pair(fraction - hundreds * 100) << 48;
+    }
+    const uint32_t digits = static_cast<uint32_t>(integer > 0 || leadingZero || Decimals == 0) +
+                            static_cast<uint32_t>(integer >= 10) + static_cast<uint32_t>(integer >= 100) +
+                            static_cast<uint32_t>(integer >= 1000);
+    word >>= 8 * (4 - digits);
+    std::memcpy(at, &word, 8);
+    return at + digits + (Decimals > 0 ? 1 + Decimals : 0);
+}
+
 // The fixed text of a value already rounded to `n` units of the last place,
 // written forward from `at`. The decimal count is a template argument so the
-// divisions are by constants.
+// divisions are by constants; below 2^32 units (every length of a hull) they
+// are done in 32 bits, the remainder taken from the quotient.
 template <int32_t Decimals>
-inline char* writeUnits(char* at, uint64_t n, bool negative, bool leadingZero) {
-    constexpr uint64_t unit = Decimals == 0 ? 1 : Decimals == 1 ? 10 : Decimals == 2 ? 100 : 1000;
-    const uint64_t integer = n / unit;
-    if (negative && n != 0) *at++ = '-';
+[[gnu::always_inline]] inline char* writeUnits(char* at, uint64_t n, bool negative, bool leadingZero) {
+    constexpr uint32_t unit = Decimals == 0 ? 1 : Decimals == 1 ? 10 : Decimals == 2 ? 100 : 1000;
+    uint64_t integer;
+    uint32_t fraction;
+    // Below 1e7 with at most two decimals, n is at most 1e9 and always fits.
+    if (Decimals <= 2 || n <= UINT32_MAX) [[likely]] {
+        const auto m = static_cast<uint32_t>(n);
+        const uint32_t q = m / unit;
+        integer = q;
+        fraction = m - q * unit;
+    } else {
+        integer = n / unit;
+        fraction = static_cast<uint32_t>(n - integer * unit);
+    }
+    *at = '-';
+    at += negative && n != 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (integer < 10000) [[likely]]
+            return writeShort<Decimals>(at, static_cast<uint32_t>(integer), fraction, leadingZero);
+    }
     // A value below 1 has no digit before the point unless the picture
     // asks for one; with no decimals it is the "0" Format writes.
     if (integer > 0 || leadingZero || Decimals == 0) at = writeInteger(at, integer);
     if constexpr (Decimals > 0) {
-        uint64_t fraction = n % unit;
         *at++ = '.';
         if constexpr (Decimals == 3) {
-            *at++ = static_cast<char>('0' + fraction / 100);
-            fraction %= 100;
+            const uint32_t hundreds = fraction / 100;
+            *at++ = static_cast<char>('0' + hundreds);
+            fraction -= hundreds * 100;
         }
         if constexpr (Decimals == 1) {
             *at++ = static_cast<char>('0' + fraction);
         } else {
-            at[0] = kPairs[2 * fraction];
-            at[1] = kPairs[2 * fraction + 1];
+            writePair(at, fraction);
             at += 2;
         }
     }
@@ -109,7 +158,7 @@ uint64_t FixedUnitsNearHalf(double magnitude, int32_t decimals);
 
 // WriteFixed for 0 to 3 decimals (see NumberText.h).
 template <int32_t Decimals>
-inline char* WriteFixedDigits(char* at, double value, bool leadingZero) {
+[[gnu::always_inline]] inline char* WriteFixedDigits(char* at, double value, bool leadingZero) {
     static_assert(Decimals >= 0 && Decimals <= 3);
     constexpr double scale = Decimals == 0 ? 1.0 : Decimals == 1 ? 10.0 : Decimals == 2 ? 100.0 : 1000.0;
     // Format rounds the value's 15-digit text. Below 1e7 that text lies within

@@ -466,6 +466,30 @@ TEST(NumberTextWriteFixed, SameTextAsAppendFixedWithinItsRoom) {
     EXPECT_THROW(WriteFixed(buf, 1.0, 4, true), std::invalid_argument);
 }
 
+// The short numbers are put together whole and their leading zeros shifted
+// out, so a digit count one off would drop a digit or keep a stray zero: the
+// values whose integer part gains a digit (or the last short one, 9999, goes
+// on to the long writer) on rounding, either sign, each against Format.
+TEST(NumberTextWriteFixed, DigitCountBoundariesAsFormatWritesThem) {
+    const char* const optional[] = {"-#", "-#.0", "-#.00", "-#.000"};
+    const char* const shown[] = {"-0", "-0.0", "-0.00", "-0.000"};
+    for (double magnitude : {0.0, 0.0004, 0.9996, 1.0, 9.0, 9.9996, 10.0, 99.0, 99.9996, 100.0, 999.0, 999.9996,
+                             1000.0, 9999.0, 9999.4, 9999.9996, 10000.0, 99999.9996, 123456.7})
+        for (double sign : {1.0, -1.0})
+            for (int32_t d = 0; d <= 3; ++d)
+                for (bool leadingZero : {false, true}) {
+                    const double v = sign * magnitude;
+                    char buf[kFixedRoom + 8];
+                    std::fill(std::begin(buf), std::end(buf), '~');
+                    const char* end = WriteFixed(buf, v, d, leadingZero);
+                    ASSERT_NE(end, nullptr) << v;
+                    for (size_t i = kFixedRoom; i < sizeof buf; ++i) ASSERT_EQ(buf[i], '~') << "past its room: " << v;
+                    EXPECT_EQ(std::string(buf, static_cast<size_t>(end - buf)),
+                              Format(v, leadingZero ? shown[d] : optional[d]))
+                        << std::setprecision(17) << v << " with " << d << " decimals";
+                }
+}
+
 TEST(NumberTextShortestText, AppendedTextIsTheSame) {
     for (double v : {0.0, -0.0, 250.0, -99.107, 1.0 / 3, 1e-7, 1e20, 99999.0, 100000.0, -3.0, 0.1 + 0.2}) {
         std::string text = "x";
