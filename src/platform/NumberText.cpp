@@ -266,7 +266,7 @@ struct Scales {
         for (int e = kLowestExponent; e <= kHighestExponent; ++e) {
             const int n = 53 + e;
             int best = 0;
-            for (int F = 0; F <= 24; ++F) {
+            for (int F = 0; F < 22; ++F) {
                 const u128 left = Power10(F) << (n > 0 ? n : 0);
                 const u128 right = Power10(19) << (n < 0 ? -n : 0);
                 if (left <= right) best = F;
@@ -276,6 +276,14 @@ struct Scales {
     }
 };
 constexpr Scales kScales;
+
+struct Powers128 {
+    u128 p[22] = {};
+    constexpr Powers128() {
+        for (int n = 0; n < 22; ++n) p[n] = Power10(n);
+    }
+};
+constexpr Powers128 kPowers128;
 
 constexpr uint64_t kPowers64[20] = {1ull,
                                     10ull,
@@ -317,7 +325,7 @@ char* Write(char* at, double value) {
     // At a power of two the gap to the double below is half the gap above.
     const uint64_t below = fraction == 0 ? 1 : 2;
     const int F = kScales.f[e - kLowestExponent];
-    const u128 scale = Power10(F);
+    const u128 scale = kPowers128.p[F];
     const int shift = 2 - e;  // 38 to 64
     const u128 mask = (u128{1} << shift) - 1;
     const u128 c = static_cast<u128>(4 * m) * scale;
@@ -332,7 +340,7 @@ char* Write(char* at, double value) {
     // that multiple too.
     int j = 0;
     for (;;) {
-        const uint64_t nextLo = lo / 10 + (lo % 10 != 0 ? 1 : 0);
+        const uint64_t nextLo = (lo + 9) / 10;  // lo is below 10^19: no overflow
         const uint64_t nextHi = hi / 10;
         if (nextHi < nextLo) break;
         lo = nextLo;
@@ -360,37 +368,47 @@ char* Write(char* at, double value) {
     t += up ? 1 : 0;
     t = std::clamp(t, lo, hi);
 
-    char digits[20];
-    char* end = digits + sizeof digits;
-    char* d = end;
-    while (t >= 100) {
-        const uint64_t q = t / 100;
-        d -= 2;
-        std::memcpy(d, kPairs + 2 * (t - 100 * q), 2);
-        t = q;
-    }
-    if (t >= 10) {
-        d -= 2;
-        std::memcpy(d, kPairs + 2 * t, 2);
-    } else {
-        *--d = static_cast<char>('0' + t);
-    }
-    const int count = static_cast<int>(end - d);
+    // t (below 10^19) as twenty digits with leading zeros, then the text from
+    // its first digit: copies of fixed length, which the room allows.
+    char digits[40] = {};
+    auto eight = [](char* p, uint32_t chunk) {
+        const uint32_t high = chunk / 10000;
+        const uint32_t low = chunk % 10000;
+        std::memcpy(p, kPairs + 2 * (high / 100), 2);
+        std::memcpy(p + 2, kPairs + 2 * (high % 100), 2);
+        std::memcpy(p + 4, kPairs + 2 * (low / 100), 2);
+        std::memcpy(p + 6, kPairs + 2 * (low % 100), 2);
+    };
+    const uint64_t below16 = t % 10000000000000000ull;
+    const auto top = static_cast<uint32_t>(t / 10000000000000000ull);  // below 1000
+    std::memcpy(digits, kPairs + 2 * (top / 100), 2);
+    std::memcpy(digits + 2, kPairs + 2 * (top % 100), 2);
+    eight(digits + 4, static_cast<uint32_t>(below16 / 100000000));
+    eight(digits + 12, static_cast<uint32_t>(below16 % 100000000));
+    // The digit count from the bit width (1233 / 4096 is nearly log10(2); the
+    // guess is the count or one short of it).
+    const int guess = ((64 - __builtin_clzll(t | 1)) * 1233) >> 12;
+    const int count = guess + (t >= kPowers64[guess] ? 1 : 0);
+    const char* first = digits + 20 - count;
     const int decimals = F - j;  // at least 1 for a value that is not whole
     if (decimals < 1) return nullptr;
+    char text[48] = {};
+    int length = 0;
     if (count > decimals) {
         const int whole = count - decimals;
-        std::memcpy(at, d, static_cast<size_t>(whole));
-        at += whole;
-        *at++ = '.';
-        std::memcpy(at, d + whole, static_cast<size_t>(decimals));
-        return at + decimals;
+        std::memcpy(text, first, 20);
+        text[whole] = '.';
+        std::memcpy(text + whole + 1, first + whole, 20);
+        length = count + 1;
+    } else {
+        const int zeros = decimals - count;  // at most 2 from 1e-3 on
+        if (zeros > 2) return nullptr;
+        std::memcpy(text, "0.00", 4);
+        std::memcpy(text + 2 + zeros, first, 20);
+        length = 2 + decimals;
     }
-    *at++ = '0';
-    *at++ = '.';
-    for (int z = count; z < decimals; ++z) *at++ = '0';
-    std::memcpy(at, d, static_cast<size_t>(count));
-    return at + count;
+    std::memcpy(at, text, 24);
+    return at + length;
 }
 
 }  // namespace shortest
