@@ -240,7 +240,7 @@ namespace {
 // 1e5 without the whole numbers (which the integer conversion writes): there
 // the value is m * 2^e with e from -62 to -36, so scaled by 10^F (at most
 // 10^21) every bound of its rounding interval is an exact 128-bit integer over
-// 2^(2 - e), and the divisions are shifts. F keeps the scaled values below
+// a power of two, and the divisions are no more than halves. F keeps the scaled values below
 // 10^19, at least 18 digits, more than the 17 any double needs. The text is
 // the one the library's shortest conversion writes: the fewest digits that
 // read back as the value (the bounds belong to the interval when m is even,
@@ -260,8 +260,13 @@ constexpr u128 Power10(int n) {
 }
 
 // The largest F with 2^(53 + e) * 10^F <= 10^19, for each e of the range.
+// For each e of the range: F, the largest with 2^(53 + e) * 10^F <= 10^19,
+// and 10^F * 2^(62 + e), which puts the value's units over 2^64 instead of
+// 2^(2 - e), so that the whole units are the high half of a product and the
+// rest its low half (the products stay below 10^19 * 2^64 < 2^128).
 struct Scales {
     int8_t f[kHighestExponent - kLowestExponent + 1] = {};
+    u128 scaled[kHighestExponent - kLowestExponent + 1] = {};
     constexpr Scales() {
         for (int e = kLowestExponent; e <= kHighestExponent; ++e) {
             const int n = 53 + e;
@@ -272,18 +277,11 @@ struct Scales {
                 if (left <= right) best = F;
             }
             f[e - kLowestExponent] = static_cast<int8_t>(best);
+            scaled[e - kLowestExponent] = Power10(best) << (62 + e);
         }
     }
 };
 constexpr Scales kScales;
-
-struct Powers128 {
-    u128 p[22] = {};
-    constexpr Powers128() {
-        for (int n = 0; n < 22; ++n) p[n] = Power10(n);
-    }
-};
-constexpr Powers128 kPowers128;
 
 constexpr uint64_t kPowers64[20] = {1ull,
                                     10ull,
@@ -325,19 +323,23 @@ char* Write(char* at, double value) {
     // At a power of two the gap to the double below is half the gap above.
     const uint64_t below = fraction == 0 ? 1 : 2;
     const int F = kScales.f[e - kLowestExponent];
-    const u128 scale = kPowers128.p[F];
-    const int shift = 2 - e;  // 38 to 64
-    const u128 mask = (u128{1} << shift) - 1;
+    const u128 scale = kScales.scaled[e - kLowestExponent];
     const u128 c = static_cast<u128>(4 * m) * scale;
-    const u128 h = static_cast<u128>(4 * m + 2) * scale;
-    const u128 l = static_cast<u128>(4 * m - below) * scale;
+    const u128 h = c + 2 * scale;
+    const u128 l = c - below * scale;
     // The interval in units of 10^-F, its ends kept only when they read back.
-    uint64_t lo = static_cast<uint64_t>(l >> shift);
-    if ((l & mask) != 0 || !even) ++lo;
-    uint64_t hi = static_cast<uint64_t>(h >> shift);
-    if ((h & mask) == 0 && !even) --hi;
-    // The coarsest power 10^j with a multiple in [lo, hi]: every finer one has
-    // that multiple too.
+    uint64_t lo = static_cast<uint64_t>(l >> 64);
+    if (static_cast<uint64_t>(l) != 0 || !even) ++lo;
+    uint64_t hi = static_cast<uint64_t>(h >> 64);
+    if (static_cast<uint64_t>(h) == 0 && !even) --hi;
+    // The value is (v + rest / 2^64) units; t follows v down the powers of
+    // ten, so that no division by a variable power is needed, while [lo, hi]
+    // becomes the multiples of the next power in it, until the coarsest power
+    // with a multiple there (every finer one has that multiple too).
+    const uint64_t v = static_cast<uint64_t>(c >> 64);
+    const uint64_t rest = static_cast<uint64_t>(c);
+    const uint64_t half = uint64_t{1} << 63;
+    uint64_t t = v;
     int j = 0;
     for (;;) {
         const uint64_t nextLo = (lo + 9) / 10;  // lo is below 10^19: no overflow
@@ -345,16 +347,13 @@ char* Write(char* at, double value) {
         if (nextHi < nextLo) break;
         lo = nextLo;
         hi = nextHi;
+        t /= 10;
         ++j;
     }
-    // The value is (v + rest / 2^shift) units; its nearest multiple of 10^j.
-    const uint64_t v = static_cast<uint64_t>(c >> shift);
-    const u128 rest = c & mask;
-    const u128 half = u128{1} << (shift - 1);
+    // The nearest multiple of 10^j to the value.
     const uint64_t step = kPowers64[j];
-    uint64_t t = v / step;
     const uint64_t r2 = 2 * (v - t * step);  // twice the whole units past t * 10^j
-    // Twice the distance past t * 10^j against 10^j: 2r + 2 rest / 2^shift.
+    // Twice the distance past t * 10^j against 10^j: 2r + 2 rest / 2^64.
     bool up = false;
     if (r2 + 1 < step) {
         up = false;
