@@ -64,15 +64,14 @@ private:
     };
     [[gnu::noinline]] void Make(Slot& s, uint64_t bits, double magnitude) {
         s.bits = 0;  // empty until made: a throw leaves no half-made slot
-        scratch_.clear();
-        platform::AppendShortest(scratch_, magnitude);
-        if (scratch_.size() >= kSlotText) throw platform::NumericError("A coordinate's text is too long");
-        scratch_.copy(s.text, scratch_.size());
-        s.text[kSlotText - 1] = static_cast<char>(scratch_.size());
+        char text[platform::kShortestRoom];
+        const auto length = static_cast<size_t>(platform::WriteShortest(text, magnitude) - text);
+        if (length >= kSlotText) throw platform::NumericError("A coordinate's text is too long");
+        std::memcpy(s.text, text, length);
+        s.text[kSlotText - 1] = static_cast<char>(length);
         s.bits = bits;
     }
     std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << kBits);
-    std::string scratch_;
 };
 
 CoordinateTexts& Texts() {

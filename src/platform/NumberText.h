@@ -62,6 +62,12 @@ std::string Str(double value);
 std::string ShortestText(double value);
 // ShortestText's text appended to `text`; throws as ShortestText does.
 void AppendShortest(std::string& text, double value);
+// Room WriteShortest needs at `at`: the longest such text has 24 characters.
+inline constexpr size_t kShortestRoom = 32;
+// ShortestText's text written at `at` (which has kShortestRoom characters of
+// room), for files that write many numbers straight into their buffer; returns
+// the end of the text. Throws as ShortestText does.
+char* WriteShortest(char* at, double value);
 
 // Real to 32-bit integer dropping the fraction (towards zero); values beyond the
 // range saturate; NaN throws NumericError.

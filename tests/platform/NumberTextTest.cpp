@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iomanip>
 #include <iterator>
 #include <limits>
 #include <locale>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -488,6 +491,61 @@ TEST(NumberTextWriteFixed, DigitCountBoundariesAsFormatWritesThem) {
                               Format(v, leadingZero ? shown[d] : optional[d]))
                         << std::setprecision(17) << v << " with " << d << " decimals";
                 }
+}
+
+// Coordinates from 1e-3 to 1e5 are converted by our own digit search, whose
+// faults would be a digit too many, the farther of two shortest texts, a
+// lost half-even tie at a bound, a dropped leading zero or the exponent form
+// where the fixed one is as short. Each is checked against the library's own
+// shortest conversion, on hand-picked edges and on random bit patterns of the
+// whole range (more of them at powers of two, where the gap below halves, and
+// with short mantissas, whose texts are short).
+TEST(NumberTextShortestText, CoordinateRangeMatchesTheLibraryConversion) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0.001, "0.001"},          {0.0015, "0.0015"},       {0.0078125, "0.0078125"},
+                 {99999.5, "99999.5"},      {12.25, "12.25"},         {0.30000000000000004, "0.30000000000000004"},
+                 {2.0 / 3, "0.6666666666666666"}, {-0.5, "-0.5"},     {65536.00000000001, "65536.00000000001"}};
+    for (const Case& c : cases) EXPECT_EQ(ShortestText(c.value), c.text) << c.text;
+
+    auto library = [](double v) {
+        char buf[64];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    };
+    int32_t mismatches = 0;
+    auto check = [&](double v) {
+        char buf[kShortestRoom];
+        const std::string written(buf, WriteShortest(buf, v));
+        const std::string expected = library(v);
+        if (written == expected && ShortestText(v) == expected) return;
+        if (++mismatches <= 10) ADD_FAILURE() << std::setprecision(17) << v << ": " << written << " not " << expected;
+    };
+    for (double edge : {1e-3, 1e5, 0.0078125, 1.0, 8.0, 65536.0, 0.1, 99999.99999999999}) {
+        check(edge);
+        check(std::nextafter(edge, 0.0));
+        check(std::nextafter(edge, 1e9));
+    }
+    std::mt19937_64 random(20261217);
+    for (int32_t i = 0; i < 300000; ++i) {
+        const uint64_t exponent = 1023 - 11 + random() % 30;  // 2^-11 up to 2^18, past both ends
+        uint64_t fraction = random() & ((uint64_t{1} << 52) - 1);
+        if (i % 3 == 1) fraction >>= random() % 53;  // short mantissas, and powers of two
+        if (i % 3 == 2) fraction &= ~((uint64_t{1} << (random() % 52)) - 1);
+        const uint64_t bits = (exponent << 52) | fraction;
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        check(v);
+        check(-v);
+    }
+    // Decimal values as a design holds them, and the doubles beside them.
+    for (int32_t i = 0; i < 100000; ++i) {
+        const double v = static_cast<double>(random() % 100000000) / std::pow(10.0, static_cast<int>(random() % 11));
+        check(v);
+        check(std::nextafter(v, 0.0));
+        check(std::nextafter(v, 1e9));
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(NumberTextShortestText, AppendedTextIsTheSame) {
