@@ -171,6 +171,15 @@ public:
     double rBezierDeckX_Y(double y) const;
     void ProvideDeckArrayBezier(TwoRealArray& tra) const;
 
+    // What the side-curve search works out once for a cubic, whatever its
+    // target: the sign that makes it rise, a bound on its evaluation's
+    // rounding, its slope's coefficients and its values at the ends; ok false
+    // where it is not shown to run one way.
+    struct ShapeSearchPrep {
+        bool ok = false;
+        double sign = 1.0, rounding = 0.0, a3 = 0.0, b2 = 0.0, c1 = 0.0, w0 = 0.0, w1 = 0.0;
+    };
+
 private:
     static constexpr double kShapeNoPoint = -99999.0;
     // The program's right angle: two units of the last place above the double
@@ -196,6 +205,17 @@ private:
     // target; only the first 20 evaluations can succeed. `rising` tells which
     // way the coordinate runs with t.
     static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t);
+    // The same search, answering exactly as it, for many targets on one cubic
+    // (the slice planes ask a station's side at every level): what does not
+    // depend on the target is worked out once, and the last answer's root
+    // starts the next search's Newton steps. A hint belongs to one cubic and
+    // one direction for its whole life.
+    struct ShapeSearchHint {
+        bool prepared = false;
+        ShapeSearchPrep prep;
+        double root = -1.0, goal = 0.0, slope = 0.0;  // root below 0: no answer yet
+    };
+    static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t, ShapeSearchHint& hint);
 
     // The hollow and sponson sides: two segments meeting at a third point.
     struct TwoPieceSide {
@@ -296,6 +316,8 @@ public:
         bool bezierSide_ = false, twoPieceSide_ = false, hollow_ = false;
         bool bezierDeck_ = false, archDeck_ = false, archStraight_ = false;
         ShapeCurve side_;
+        // The Bezier side's searches by height and by half-width.
+        mutable ShapeSearchHint sideByY_, sideByX_;
         TwoPieceSide twoPiece_;
         ShapeCurve deck_;
         ArchDeck arch_;

@@ -50,9 +50,15 @@ double CrossSection::rBezierSideX_Y(double y) const {
         if (y > rSeamHt || y < 0) return kShapeNoPoint;
         if (rDraft < 0 && std::fabs(y + rDraft) < kSideTolerance) return 0.0;
         if (rDraft < 0 && y < -rDraft) return kShapeNoPoint;
-        const ShapeCurve c = BuildBezierSide(design);
+        // Under a memo its own curve, and the searches along it carry on from
+        // the last one's answer.
+        const ShapeMemo* m = memo_.memo;
+        const bool memo = m && m->bezierSide_;
+        ShapeCurve built;
+        if (!memo) built = BuildBezierSide(design);
+        const ShapeCurve& c = memo ? m->side_ : built;
         double t = 0;
-        if (!fShapeSearch(c.y, y, true, t)) {
+        if (!(memo ? fShapeSearch(c.y, y, true, t, m->sideByY_) : fShapeSearch(c.y, y, true, t))) {
             platform::ShowMessage("Could not get out of loop: rBezierSideX_Y");
             return kShapeNoPoint;
         }
@@ -69,9 +75,13 @@ double CrossSection::rBezierSideY_X(double x) const {
     if (x > rSeamHalfWth + kSideTolerance || x < rWatHalfWth - kSideTolerance) return kShapeNoPoint;
     if (x < rWatHalfWth + kSideTolerance) return rDraft > 0 ? 0.0 : -rDraft;
     if (x > rSeamHalfWth - kSideTolerance) return rSeamHt;
-    const ShapeCurve c = BuildBezierSide(ShapeDesign());
+    const ShapeMemo* m = memo_.memo;
+    const bool memo = m && m->bezierSide_;
+    ShapeCurve built;
+    if (!memo) built = BuildBezierSide(ShapeDesign());
+    const ShapeCurve& c = memo ? m->side_ : built;
     double t = 0;
-    if (!fShapeSearch(c.x, x, true, t)) return kShapeNoPoint;
+    if (!(memo ? fShapeSearch(c.x, x, true, t, m->sideByX_) : fShapeSearch(c.x, x, true, t))) return kShapeNoPoint;
     return rShapeFinite(c.y.At(t));
 }
 
