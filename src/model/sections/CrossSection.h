@@ -2,6 +2,7 @@
 // The hull's section at one station. One half of the section is described: x the
 // half-breadth from the centreline, y the height above the design waterline
 // (negative below), millimetres, square millimetres, radians.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -196,7 +197,7 @@ private:
     // design's length), else 0.
     int32_t iShapeEndStation(const class Kayak& design) const;
     // A computed answer that is not finite becomes "no point".
-    static double rShapeFinite(double v);
+    static double rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
 
     // One coordinate of a cubic Bezier segment in power form, and a segment.
     using ShapeCubic = SectionShapes::Cubic;
@@ -315,6 +316,7 @@ public:
         OutlineSolver::Hull hull_;
         bool bezierSide_ = false, twoPieceSide_ = false, hollow_ = false;
         bool bezierDeck_ = false, archDeck_ = false, archStraight_ = false;
+        int32_t endStation_ = 0;  // as iShapeEndStation
         ShapeCurve side_;
         // The Bezier side's searches by height and by half-width.
         mutable ShapeSearchHint sideByY_, sideByX_;

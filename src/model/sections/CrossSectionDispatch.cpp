@@ -25,7 +25,6 @@ int32_t CrossSection::iShapeEndStation(const Kayak& design) const {
     return 0;
 }
 
-double CrossSection::rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
 
 namespace {
 
