@@ -38,12 +38,6 @@ int32_t LastStation(const Kayak& k) {
     return std::min(byLength, held);
 }
 
-// The extra section re-solved at a millimetre. The planes of one redraw come
-// back to the same millimetres at the ends of their runs, so a redraw's
-// resolver keeps each section it solved (a copy answers as the extra section
-// does) and, when done, leaves the extra section at the last millimetre asked
-// for, as solving every time would. A single plane, and a redraw of stations
-// that are not up to date, solve every time.
 // Whether the stations are up to date, so that nothing a redraw does renews
 // them: a re-solve near an end otherwise brings them up to date in the middle
 // of the redraw, and nothing kept may outlive the values it was made from.
@@ -53,6 +47,12 @@ bool SectionsCurrent(const Kayak& k) {
            xg.axXS.size() == static_cast<size_t>(xg.iLenCM) + 1;
 }
 
+// The extra section re-solved at a millimetre. The planes of one redraw come
+// back to the same millimetres at the ends of their runs, so a redraw's
+// resolver keeps each section it solved (a copy answers as the extra section
+// does) and, when done, leaves the extra section at the last millimetre asked
+// for, as solving every time would. A single plane, and a redraw of stations
+// that are not up to date, solve every time.
 class Resolver {
 public:
     Resolver(Kayak& k, bool keep) : k_(k) {
