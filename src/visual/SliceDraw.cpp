@@ -38,12 +38,6 @@ int32_t LastStation(const Kayak& k) {
     return std::min(byLength, held);
 }
 
-// The extra section re-solved at a millimetre. The planes of one redraw come
-// back to the same millimetres at the ends of their runs, so a redraw's
-// resolver keeps each section it solved (a copy answers as the extra section
-// does) and, when done, leaves the extra section at the last millimetre asked
-// for, as solving every time would. A single plane, and a redraw of stations
-// that are not up to date, solve every time.
 // Whether the stations are up to date, so that nothing a redraw does renews
 // them: a re-solve near an end otherwise brings them up to date in the middle
 // of the redraw, and nothing kept may outlive the values it was made from.
@@ -53,6 +47,12 @@ bool SectionsCurrent(const Kayak& k) {
            xg.axXS.size() == static_cast<size_t>(xg.iLenCM) + 1;
 }
 
+// The extra section re-solved at a millimetre. The planes of one redraw come
+// back to the same millimetres at the ends of their runs, so a redraw's
+// resolver keeps each section it solved (a copy answers as the extra section
+// does) and, when done, leaves the extra section at the last millimetre asked
+// for, as solving every time would. A single plane, and a redraw of stations
+// that are not up to date, solve every time.
 class Resolver {
 public:
     Resolver(Kayak& k, bool keep) : k_(k) {
@@ -469,10 +469,37 @@ Result DrawHullSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
 // ---- Side view ----
 
 namespace {
-Result SagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level, Resolver& resolver) {
+// The waterline's half-width at each millimetre the side view asks, worked out
+// once for all the planes of a redraw rather than looked up at every station
+// of each; only while the stations are up to date, as for the resolver.
+class WaterHalves {
+public:
+    WaterHalves(const Kayak& k, bool keep) : bv_(*k.BV) {
+        if (keep && SectionsCurrent(k) && bv_.iLen >= 0) at_.resize(static_cast<size_t>(bv_.iLen) + 1);
+    }
+    double At(int32_t p) {
+        if (p < 0 || static_cast<size_t>(p) >= at_.size()) return bv_.rWatWthHalfAtPoint(p);
+        Slot& slot = at_[static_cast<size_t>(p)];
+        if (!slot.known) {
+            slot.value = bv_.rWatWthHalfAtPoint(p);
+            slot.known = true;
+        }
+        return slot.value;
+    }
+
+private:
+    struct Slot {
+        double value = 0.0;
+        bool known = false;
+    };
+    const Birdview& bv_;
+    std::vector<Slot> at_;
+};
+
+Result SagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level, Resolver& resolver,
+                     WaterHalves& water) {
     SetPen(canvas, s, *k.PAL, level, 0.0, k.BV->iMaxSeamWth / 2);
     const Sideview& sv = *k.SV;
-    const Birdview& bv = *k.BV;
     auto inside = [level](const CrossSection& c) { return c.rSeamHalfWth >= level; };
     auto endPoint = [&sv](const CrossSection&, int32_t m, double, int32_t, double& x, double& y, bool backward) {
         x = backward ? m + 0.5 : m - 0.5;
@@ -482,8 +509,8 @@ Result SagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, doubl
     Result r;
     auto deck = [level](const CrossSection& c, int32_t) { return c.rEllipseDeckY_X(level); };
     RunPass(canvas, k, resolver, false, inside, deck, endPoint, r);
-    auto hull = [level, &bv](const CrossSection& c, int32_t p) {
-        if (level < bv.rWatWthHalfAtPoint(p)) return c.rHullY_X(level);
+    auto hull = [level, &water](const CrossSection& c, int32_t p) {
+        if (level < water.At(p)) return c.rHullY_X(level);
         return c.rBezierSideY_X(level);
     };
     RunPass(canvas, k, resolver, false, inside, hull, endPoint, r);
@@ -494,7 +521,8 @@ Result SagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, doubl
 
 Result DrawSagittalPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double level) {
     Resolver resolver(k, false);
-    return SagittalPlane(canvas, k, s, level, resolver);
+    WaterHalves water(k, false);
+    return SagittalPlane(canvas, k, s, level, resolver, water);
 }
 
 Result DrawSagittalSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
@@ -504,8 +532,9 @@ Result DrawSagittalSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     Result all;
     const StationMemos memos(k);
     Resolver resolver(k, true);
+    WaterHalves water(k, true);
     for (int32_t level : SideLevels(k.BV->iMaxSeamWth, s.slab)) {
-        Add(all, SagittalPlane(canvas, k, s, level, resolver));
+        Add(all, SagittalPlane(canvas, k, s, level, resolver, water));
         ++all.levels;
     }
     resolver.Finish(all);

@@ -2,6 +2,7 @@
 // The hull's section at one station. One half of the section is described: x the
 // half-breadth from the centreline, y the height above the design waterline
 // (negative below), millimetres, square millimetres, radians.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -171,6 +172,15 @@ public:
     double rBezierDeckX_Y(double y) const;
     void ProvideDeckArrayBezier(TwoRealArray& tra) const;
 
+    // What the side-curve search works out once for a cubic, whatever its
+    // target: the sign that makes it rise, a bound on its evaluation's
+    // rounding, its slope's coefficients and its values at the ends; ok false
+    // where it is not shown to run one way.
+    struct ShapeSearchPrep {
+        bool ok = false;
+        double sign = 1.0, rounding = 0.0, a3 = 0.0, b2 = 0.0, c1 = 0.0, w0 = 0.0, w1 = 0.0;
+    };
+
 private:
     static constexpr double kShapeNoPoint = -99999.0;
     // The program's right angle: two units of the last place above the double
@@ -187,7 +197,7 @@ private:
     // design's length), else 0.
     int32_t iShapeEndStation(const class Kayak& design) const;
     // A computed answer that is not finite becomes "no point".
-    static double rShapeFinite(double v);
+    static double rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
 
     // One coordinate of a cubic Bezier segment in power form, and a segment.
     using ShapeCubic = SectionShapes::Cubic;
@@ -196,6 +206,17 @@ private:
     // target; only the first 20 evaluations can succeed. `rising` tells which
     // way the coordinate runs with t.
     static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t);
+    // The same search, answering exactly as it, for many targets on one cubic
+    // (the slice planes ask a station's side at every level): what does not
+    // depend on the target is worked out once, and the last answer's root
+    // starts the next search's Newton steps. A hint belongs to one cubic and
+    // one direction for its whole life.
+    struct ShapeSearchHint {
+        bool prepared = false;
+        ShapeSearchPrep prep;
+        double root = -1.0, goal = 0.0, slope = 0.0;  // root below 0: no answer yet
+    };
+    static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t, ShapeSearchHint& hint);
 
     // The hollow and sponson sides: two segments meeting at a third point.
     struct TwoPieceSide {
@@ -295,7 +316,10 @@ public:
         OutlineSolver::Hull hull_;
         bool bezierSide_ = false, twoPieceSide_ = false, hollow_ = false;
         bool bezierDeck_ = false, archDeck_ = false, archStraight_ = false;
+        int32_t endStation_ = 0;  // as iShapeEndStation
         ShapeCurve side_;
+        // The Bezier side's searches by height and by half-width.
+        mutable ShapeSearchHint sideByY_, sideByX_;
         TwoPieceSide twoPiece_;
         ShapeCurve deck_;
         ArchDeck arch_;

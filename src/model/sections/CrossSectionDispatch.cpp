@@ -25,7 +25,6 @@ int32_t CrossSection::iShapeEndStation(const Kayak& design) const {
     return 0;
 }
 
-double CrossSection::rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
 
 namespace {
 
@@ -52,6 +51,33 @@ bool bisect(const Cubic& c, double target, bool rising, double& t, int32_t first
     return false;
 }
 
+using Prepared = CrossSection::ShapeSearchPrep;
+
+Prepared prepare(const Cubic& c, bool rising) {
+    Prepared p;
+    const double size = std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D);
+    if (!std::isfinite(size)) return p;
+    // The evaluation's rounding is below 10 units of the last place of `size`
+    // (every partial result is at most `size` for t in [0, 1]); this is far more.
+    p.rounding = 1e-12 * size + 1e-12;
+    // w = sign * v rises with t where the search expects the cubic to run.
+    p.sign = rising ? 1.0 : -1.0;
+    p.a3 = p.sign * 3 * c.A;
+    p.b2 = p.sign * 2 * c.B;
+    p.c1 = p.sign * c.C;
+    // The least slope on [0, 1]: at an end or at the parabola's vertex.
+    double least = std::min(p.c1, p.a3 + p.b2 + p.c1);
+    if (p.a3 > 0) {
+        const double tv = -p.b2 / (2 * p.a3);
+        if (tv > 0 && tv < 1) least = std::min(least, p.c1 - p.b2 * p.b2 / (4 * p.a3));
+    }
+    if (!(least > 1e-9 * size + 1e-9)) return p;
+    p.w0 = p.sign * c.D;
+    p.w1 = p.sign * (c.A + c.B + c.C + c.D);
+    p.ok = true;
+    return p;
+}
+
 // The step at which the bisection first evaluates a midpoint near the answer,
 // and its interval there, found without evaluating the midpoints before it.
 // Those midpoints are all of the form k / 2^20, and where the cubic runs one
@@ -63,44 +89,38 @@ bool bisect(const Cubic& c, double target, bool rising, double& t, int32_t first
 // as it would have. False (search from the start) where any of that cannot
 // be shown: a cubic that turns, a target outside its range, a bracket whose
 // ends do not prove themselves.
-bool skipToAnswer(const Cubic& c, double target, bool rising, int32_t& first, double& lo, double& hi) {
-    const double size = std::fabs(c.A) + std::fabs(c.B) + std::fabs(c.C) + std::fabs(c.D);
-    if (!std::isfinite(size) || !std::isfinite(target)) return false;
-    // The evaluation's rounding is below 10 units of the last place of `size`
-    // (every partial result is at most `size` for t in [0, 1]); this is far more.
-    const double rounding = 1e-12 * size + 1e-12;
-    // w = sign * v rises with t where the search expects the cubic to run.
-    const double sign = rising ? 1.0 : -1.0;
-    const double a3 = sign * 3 * c.A, b2 = sign * 2 * c.B, c1 = sign * c.C;
-    // The least slope on [0, 1]: at an end or at the parabola's vertex.
-    double least = std::min(c1, a3 + b2 + c1);
-    if (a3 > 0) {
-        const double tv = -b2 / (2 * a3);
-        if (tv > 0 && tv < 1) least = std::min(least, c1 - b2 * b2 / (4 * a3));
-    }
-    if (!(least > 1e-9 * size + 1e-9)) return false;
-    const double goal = sign * target;
-    const double w0 = sign * c.D, w1 = sign * (c.A + c.B + c.C + c.D);
-    if (!(goal > w0 && goal < w1)) return false;
-    // A guess by the chord, then Newton's steps; the bracket below proves
-    // itself, so the guess need only be good.
-    double t = (goal - w0) / (w1 - w0);
-    for (int32_t i = 0; i < 3; ++i) {
-        const double slope = (a3 * t + b2) * t + c1;
-        t -= (sign * cubicAt(c, t) - goal) / slope;
+//
+// Newton's steps from `t` (in [0, 1]) bring the guess near the root of
+// sign * v = goal; the bracket then proves itself whatever the guess, so a
+// guess only decides how often the proof succeeds. `t` and `slope` are left
+// at the root found and the slope there.
+[[gnu::always_inline]] inline bool skipToAnswer(const Cubic& c, const Prepared& p, double goal, int32_t steps,
+                                                double& t, double& slope, int32_t& first, double& lo, double& hi) {
+    const double sign = p.sign, rounding = p.rounding, a3 = p.a3, b2 = p.b2, c1 = p.c1;
+    for (int32_t i = 0; i < steps; ++i) {
+        const double s = (a3 * t + b2) * t + c1;
+        t -= (sign * cubicAt(c, t) - goal) / s;
         t = std::min(1.0, std::max(0.0, t));
     }
-    const double slope = (a3 * t + b2) * t + c1;
+    slope = (a3 * t + b2) * t + c1;
     const double reach = 1.25 * (0.01 + 4 * rounding) / slope;
     const double tL = t - reach, tR = t + reach;
     if (tL > 0 && !(sign * cubicAt(c, tL) <= goal - 0.01 - 2 * rounding)) return false;
     if (tR < 1 && !(sign * cubicAt(c, tR) >= goal + 0.01 + 2 * rounding)) return false;
     // The grid points strictly between tL and tR, in units of 2^-20.
-    // Scaling by a power of two is exact.
+    // Scaling by a power of two is exact; both scaled ends are positive and
+    // below 2^20 where they are used, so truncation is their floor, and the
+    // ceiling is one more unless the end is a whole number.
     constexpr int64_t kGrid = int64_t{1} << kSearchSteps;
     constexpr double kScale = static_cast<double>(kGrid);
-    const int64_t low = tL <= 0 ? 1 : std::max<int64_t>(1, static_cast<int64_t>(std::floor(tL * kScale)) + 1);
-    const int64_t high = tR >= 1 ? kGrid - 1 : std::min<int64_t>(kGrid - 1, static_cast<int64_t>(std::ceil(tR * kScale)) - 1);
+    const int64_t low = tL <= 0 ? 1 : std::max<int64_t>(1, static_cast<int64_t>(tL * kScale) + 1);
+    int64_t high = kGrid - 1;
+    if (tR < 1) {
+        const double end = tR * kScale;
+        auto up = static_cast<int64_t>(end);
+        if (static_cast<double>(up) < end) ++up;
+        high = std::min<int64_t>(kGrid - 1, up - 1);
+    }
     if (low > high) return false;
     // The one with the most trailing zero bits: the leading bits that low - 1
     // and high share, the 1 where they part, zeros after it. (Parting from low
@@ -116,12 +136,58 @@ bool skipToAnswer(const Cubic& c, double target, bool rising, int32_t& first, do
     return true;
 }
 
+// Whether a target can be skipped to at all, and its goal: sign * target
+// strictly between the cubic's values at the ends.
+[[gnu::always_inline]] inline bool within(const Prepared& p, double target, double& goal) {
+    if (!p.ok || !std::isfinite(target)) return false;
+    goal = p.sign * target;
+    return goal > p.w0 && goal < p.w1;
+}
+
+// The chord's guess, from which three Newton steps start.
+[[gnu::always_inline]] inline double chord(const Prepared& p, double goal) { return (goal - p.w0) / (p.w1 - p.w0); }
+
 }  // namespace
 
 bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t) {
-    int32_t first = 1;
-    double lo = 0.0, hi = 1.0;
-    if (skipToAnswer(c, target, rising, first, lo, hi)) return bisect(c, target, rising, t, first, lo, hi);
+    const Prepared p = prepare(c, rising);
+    double goal = 0.0;
+    if (within(p, target, goal)) {
+        double root = chord(p, goal), slope = 0.0, lo = 0.0, hi = 1.0;
+        int32_t first = 1;
+        if (skipToAnswer(c, p, goal, 3, root, slope, first, lo, hi)) return bisect(c, target, rising, t, first, lo, hi);
+    }
+    return bisect(c, target, rising, t, 1, 0.0, 1.0);
+}
+
+bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t, ShapeSearchHint& hint) {
+    if (!hint.prepared) {
+        hint = {};
+        hint.prep = prepare(c, rising);
+        hint.prepared = true;
+    }
+    const Prepared& p = hint.prep;
+    double goal = 0.0;
+    if (within(p, target, goal)) {
+        double slope = 0.0, lo = 0.0, hi = 1.0;
+        int32_t first = 1;
+        // From the last answer's root, one step along its tangent to this
+        // goal: the root of a nearby target is that close, so one Newton step
+        // reaches it. Else, or where its bracket does not prove itself, the
+        // chord and three steps, as without a hint.
+        double root = hint.root >= 0 ? hint.root + (goal - hint.goal) / hint.slope : -1.0;
+        bool found = root >= 0 && root <= 1 && skipToAnswer(c, p, goal, 1, root, slope, first, lo, hi);
+        if (!found) {
+            root = chord(p, goal);
+            found = skipToAnswer(c, p, goal, 3, root, slope, first, lo, hi);
+        }
+        if (found) {
+            hint.root = root;
+            hint.goal = goal;
+            hint.slope = slope;
+            return bisect(c, target, rising, t, first, lo, hi);
+        }
+    }
     return bisect(c, target, rising, t, 1, 0.0, 1.0);
 }
 

@@ -10,6 +10,7 @@ CrossSection::ShapeMemo::ShapeMemo(const CrossSection& section)
     : s_(section), outer_(section.memo_.memo), hull_(OutlineSolver::HullOf(section)) {
     // Without a design the evaluators refuse before they build anything.
     if (const Kayak* design = section.owner_; design != nullptr && design->SV && design->XG) {
+        endStation_ = section.iShapeEndStation(*design);
         const int32_t side = design->XG->iSideType;
         if (side == 2 || side == 4) {
             side_ = section.BuildBezierSide(*design);

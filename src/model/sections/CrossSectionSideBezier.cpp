@@ -40,19 +40,28 @@ CrossSection::ShapeCurve CrossSection::BuildBezierSide(const Kayak& design) cons
 double CrossSection::rBezierSideX_Y(double y) const {
     try {
         if (std::isnan(y)) return kShapeNoPoint;
-        const Kayak& design = ShapeDesign();
-        const int32_t end = iShapeEndStation(design);
-        if (end == 1 && std::fabs(design.SV->iSeamHtBow - y) < kSideTolerance) return 0.0;
-        if (end == 2 && std::fabs(design.SV->iSeamHtStern - y) <= kSideTolerance) return 0.0;
-        if (end != 0) return kShapeNoPoint;
+        // Under a memo its own curve and end station (it was made with the
+        // design, which stays as it was), and the searches along the curve
+        // carry on from the last one's answer.
+        const ShapeMemo* m = memo_.memo;
+        const bool memo = m && m->bezierSide_;
+        const int32_t end = memo ? m->endStation_ : iShapeEndStation(ShapeDesign());
+        if (end != 0) {
+            const Kayak& design = ShapeDesign();
+            if (end == 1 && std::fabs(design.SV->iSeamHtBow - y) < kSideTolerance) return 0.0;
+            if (end == 2 && std::fabs(design.SV->iSeamHtStern - y) <= kSideTolerance) return 0.0;
+            return kShapeNoPoint;
+        }
         if (std::fabs(y) <= kSideTolerance) return rWatHalfWth;
         if (std::fabs(y - rSeamHt) <= kSideTolerance) return rSeamHalfWth;
         if (y > rSeamHt || y < 0) return kShapeNoPoint;
         if (rDraft < 0 && std::fabs(y + rDraft) < kSideTolerance) return 0.0;
         if (rDraft < 0 && y < -rDraft) return kShapeNoPoint;
-        const ShapeCurve c = BuildBezierSide(design);
+        ShapeCurve built;
+        if (!memo) built = BuildBezierSide(ShapeDesign());
+        const ShapeCurve& c = memo ? m->side_ : built;
         double t = 0;
-        if (!fShapeSearch(c.y, y, true, t)) {
+        if (!(memo ? fShapeSearch(c.y, y, true, t, m->sideByY_) : fShapeSearch(c.y, y, true, t))) {
             platform::ShowMessage("Could not get out of loop: rBezierSideX_Y");
             return kShapeNoPoint;
         }
@@ -69,9 +78,13 @@ double CrossSection::rBezierSideY_X(double x) const {
     if (x > rSeamHalfWth + kSideTolerance || x < rWatHalfWth - kSideTolerance) return kShapeNoPoint;
     if (x < rWatHalfWth + kSideTolerance) return rDraft > 0 ? 0.0 : -rDraft;
     if (x > rSeamHalfWth - kSideTolerance) return rSeamHt;
-    const ShapeCurve c = BuildBezierSide(ShapeDesign());
+    const ShapeMemo* m = memo_.memo;
+    const bool memo = m && m->bezierSide_;
+    ShapeCurve built;
+    if (!memo) built = BuildBezierSide(ShapeDesign());
+    const ShapeCurve& c = memo ? m->side_ : built;
     double t = 0;
-    if (!fShapeSearch(c.x, x, true, t)) return kShapeNoPoint;
+    if (!(memo ? fShapeSearch(c.x, x, true, t, m->sideByX_) : fShapeSearch(c.x, x, true, t))) return kShapeNoPoint;
     return rShapeFinite(c.y.At(t));
 }
 

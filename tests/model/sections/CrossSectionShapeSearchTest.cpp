@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "model/curves/MathMethods.h"
 #include "model/curves/Sideview.h"
@@ -83,6 +85,61 @@ TEST_F(ShapeSearch, BezierSideAnswersAsThePlainBisection) {
     }
     // Most points are searched; a table that skipped them would prove nothing.
     EXPECT_GT(compared, 300 * 600);
+}
+
+// Under a memo, each search along the side starts from the last one's answer
+// on that side. A start kept from another target must never move an answer:
+// the planes walk the side a slab at a time, up and down, and a redraw may
+// jump anywhere, past the ends, or ask for a height that is not a number.
+// Every answer is compared, bit for bit, with the same section's answer
+// without a memo (itself held to the plain bisection above).
+TEST_F(ShapeSearch, BezierSideUnderAMemoAnswersAsWithoutOneInAnyOrder) {
+    std::mt19937 rng(20261218);
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    K().XG->iSideType = 2;  // the memo keeps the Bezier side only for its own side types
+    int32_t compared = 0;
+    for (int32_t side = 0; side < 120; ++side) {
+        K().XG->iSideWatCp = static_cast<int32_t>(real(1, 10));
+        K().XG->iSideSeamCp = static_cast<int32_t>(real(1, 10));
+        CrossSection xs(K(), 2500);
+        xs.rWatHalfWth = real(20, 350);
+        xs.rSeamHalfWth = xs.rWatHalfWth + real(0.5, 150);
+        xs.rSeamHt = real(5, 400);
+        xs.rActualWatAng = real(0.02, 1.55);
+        xs.rDraft = real(10, 200);
+        // Heights and half-breadths in the orders the planes and a redraw ask.
+        std::vector<double> ys, xs2;
+        for (double slab : {1.0, 7.0, 20.0, 50.0}) {
+            for (double y = real(0, slab); y < xs.rSeamHt; y += slab) ys.push_back(y);
+            for (double y = xs.rSeamHt - real(0, slab); y > 0; y -= slab) ys.push_back(y);
+            for (double x = xs.rWatHalfWth + real(0, slab); x < xs.rSeamHalfWth; x += slab) xs2.push_back(x);
+            for (double x = xs.rSeamHalfWth - real(0, slab); x > xs.rWatHalfWth; x -= slab) xs2.push_back(x);
+        }
+        for (int32_t i = 0; i < 60; ++i) {
+            ys.push_back(i % 13 == 0 ? std::nan("") : real(-20, xs.rSeamHt + 20));
+            xs2.push_back(i % 13 == 0 ? std::nan("") : real(xs.rWatHalfWth - 20, xs.rSeamHalfWth + 20));
+        }
+        std::vector<double> byY, byX;
+        for (double y : ys) byY.push_back(xs.rBezierSideX_Y(y));
+        for (double x : xs2) byX.push_back(xs.rBezierSideY_X(x));
+        const CrossSection::ShapeMemo memo(xs);
+        // Heights and half-breadths interleaved, as the side view asks both.
+        for (size_t i = 0; i < std::max(ys.size(), xs2.size()); ++i) {
+            if (i < ys.size()) {
+                const double got = xs.rBezierSideX_Y(ys[i]);
+                ASSERT_EQ(std::memcmp(&got, &byY[i], sizeof got), 0)
+                    << "side " << side << " at height " << ys[i] << ": " << got << " against " << byY[i];
+                ++compared;
+            }
+            if (i < xs2.size()) {
+                const double got = xs.rBezierSideY_X(xs2[i]);
+                ASSERT_EQ(std::memcmp(&got, &byX[i], sizeof got), 0)
+                    << "side " << side << " at half-breadth " << xs2[i] << ": " << got << " against " << byX[i];
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 120 * 200);
 }
 
 }  // namespace
