@@ -86,9 +86,9 @@ void PrepareRingSpans(const RingSums& sums, RingSpans& spans) {
         for (int32_t p = a; p < e; p += P)
             piece = std::max(piece, static_cast<double>(spans.pieceReach[static_cast<size_t>(p / P)]));
         const double far = piece + Farthest(x, y, a, e, end(e), P);
-        spans.spans[static_cast<size_t>(a / S)] = {x[a], y[a], RoundedUp(widened(far))};
+        spans.spans[static_cast<size_t>(a / S)] = {double(x[a]), double(y[a]), RoundedUp(widened(far))};
     }
-    spans.spans.back() = {x[0], y[0], 0.0f};
+    spans.spans.back() = {double(x[0]), double(y[0]), 0.0};
     for (float& r : spans.pieceReach) r = RoundedUp(widened(r));
 }
 
@@ -157,7 +157,7 @@ Cut CutSpanned(const FourIntegerArray& flat, const RingSums& sums, const RingSpa
     // rounds to Single.
     const RingSpans::Span* span = spans.spans.data();
     const int32_t spanCount = static_cast<int32_t>(spans.spans.size()) - 1;
-    const auto spanHeight = [&](int32_t b) { return double(span[b].y) * c + double(span[b].x) * s; };
+    const auto spanHeight = [&](int32_t b) { return span[b].y * c + span[b].x * s; };
     double start = spanHeight(0);
     const float h0 = static_cast<float>(start);
     for (int32_t b = 0; b < spanCount; ++b) {

@@ -23,10 +23,12 @@ struct RingSpans {
     // The first vertex of each span and the farthest a vertex of the span
     // lies from its chord, widened by a slack that covers the rounding of
     // turned heights to Single and rounded up; one more entry, vertex 0, ends
-    // the last span. Together and small, as a cut reads them all.
+    // the last span. Together and small, as a cut reads them all; in Double,
+    // which holds the whole millimetres and the Single reach exactly, so a
+    // cut converts nothing.
     struct Span {
-        int32_t x = 0, y = 0;
-        float reach = 0;
+        double x = 0, y = 0;
+        double reach = 0;
     };
     std::vector<Span> spans;
     std::vector<float> pieceReach;  // as the spans' reach, per piece
