@@ -43,6 +43,21 @@ bool PlainSearch(const SectionShapes::Cubic& c, double target, bool rising, doub
 
 double Finite(double v) { return std::isfinite(v) ? v : kNoPoint; }
 
+// A section at 2500 whose side's control points, widths, heights and
+// waterline angle are drawn at random: steep and flat, bulging and straight.
+template <class Real>
+CrossSection RandomSide(Kayak& k, Real& real) {
+    k.XG->iSideWatCp = static_cast<int32_t>(real(1, 10));
+    k.XG->iSideSeamCp = static_cast<int32_t>(real(1, 10));
+    CrossSection xs(k, 2500);
+    xs.rWatHalfWth = real(20, 350);
+    xs.rSeamHalfWth = xs.rWatHalfWth + real(0.5, 150);
+    xs.rSeamHt = real(5, 400);
+    xs.rActualWatAng = real(0.02, 1.55);
+    xs.rDraft = real(10, 200);
+    return xs;
+}
+
 class ShapeSearch : public FreshDesign {};
 
 TEST_F(ShapeSearch, BezierSideAnswersAsThePlainBisection) {
@@ -50,14 +65,7 @@ TEST_F(ShapeSearch, BezierSideAnswersAsThePlainBisection) {
     auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     int32_t compared = 0;
     for (int32_t side = 0; side < 300; ++side) {
-        K().XG->iSideWatCp = static_cast<int32_t>(real(1, 10));
-        K().XG->iSideSeamCp = static_cast<int32_t>(real(1, 10));
-        CrossSection xs(K(), 2500);
-        xs.rWatHalfWth = real(20, 350);
-        xs.rSeamHalfWth = xs.rWatHalfWth + real(0.5, 150);
-        xs.rSeamHt = real(5, 400);
-        xs.rActualWatAng = real(0.02, 1.55);
-        xs.rDraft = real(10, 200);
+        CrossSection xs = RandomSide(K(), real);
         const SectionShapes::SideValues v{xs.rWatHalfWth, xs.rSeamHalfWth, xs.rSeamHt, xs.rDraft, xs.rActualWatAng,
                                           K().XG->iSideWatCp / 10.0, K().XG->iSideSeamCp / 10.0,
                                           MathMethods::rSmallerOfTwo(K().SV->iSeamHtBow, K().SV->iSeamHtStern), true};
@@ -99,14 +107,7 @@ TEST_F(ShapeSearch, BezierSideUnderAMemoAnswersAsWithoutOneInAnyOrder) {
     K().XG->iSideType = 2;  // the memo keeps the Bezier side only for its own side types
     int32_t compared = 0;
     for (int32_t side = 0; side < 120; ++side) {
-        K().XG->iSideWatCp = static_cast<int32_t>(real(1, 10));
-        K().XG->iSideSeamCp = static_cast<int32_t>(real(1, 10));
-        CrossSection xs(K(), 2500);
-        xs.rWatHalfWth = real(20, 350);
-        xs.rSeamHalfWth = xs.rWatHalfWth + real(0.5, 150);
-        xs.rSeamHt = real(5, 400);
-        xs.rActualWatAng = real(0.02, 1.55);
-        xs.rDraft = real(10, 200);
+        CrossSection xs = RandomSide(K(), real);
         // Heights and half-breadths in the orders the planes and a redraw ask.
         std::vector<double> ys, xs2;
         for (double slab : {1.0, 7.0, 20.0, 50.0}) {
