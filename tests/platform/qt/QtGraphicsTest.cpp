@@ -463,26 +463,44 @@ TEST(QtGraphics, RunsOfPiecesSetTheSinglePiecesPixels) {
 }
 
 // A copy taken before a run keeps its picture, as it does for single lines; a
-// run of no pieces draws nothing and tells nothing.
-TEST(QtGraphics, RunsOfPiecesLeaveACopyAloneAndAnEmptyRunDoesNothing) {
-    QImage image = whiteImage(20, 10);
-    QtGraphics g(image);
-    int changes = 0;
-    g.SetChangedHandler([&] { ++changes; });
-    g.SetColor(Color::RGB(0, 0, 0));
-    g.DrawLines(nullptr, 0);
-    EXPECT_EQ(changes, 0);
-    g.DrawLine(0, 0, 19, 0);
-    g.End();
-    const QImage copy = image;
-    const int32_t xy[] = {0, 5, 19, 5, 3, 7, 4, 8};
-    g.DrawLines(xy, 2);
-    g.End();
-    EXPECT_EQ(copy.pixel(4, 5), qRgb(255, 255, 255)) << "the copy kept its own picture";
-    EXPECT_EQ(copy.pixel(4, 8), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(4, 5), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(3, 7), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(4, 8), qRgb(0, 0, 0));
+// run with nothing to draw (no pieces, or a coloured run of one point) draws
+// nothing and tells nothing. Each kind of run draws the same two pieces.
+TEST(QtGraphics, RunsLeaveACopyAloneAndAnEmptyRunDoesNothing) {
+    const int32_t pieces[] = {0, 5, 19, 5, 3, 7, 4, 8};
+    const int32_t walk[] = {0, 5, 19, 5, 19, 9};
+    struct Kind {
+        const char* name;
+        std::function<void(QtGraphics&)> empty, draw;
+        int32_t x, y;  // a pixel of the second piece
+        int32_t offX, offY, offRgb;  // a further pixel and what the run leaves there
+    };
+    const Kind kinds[] = {
+        {"pieces", [&](QtGraphics& g) { g.DrawLines(nullptr, 0); }, [&](QtGraphics& g) { g.DrawLines(pieces, 2); },
+         4, 8, 3, 7, static_cast<int32_t>(qRgb(0, 0, 0))},
+        {"coloured run", [&](QtGraphics& g) { g.DrawColouredRun(Color::RGB(0, 0, 0), walk, 1); },
+         [&](QtGraphics& g) { g.DrawColouredRun(Color::RGB(0, 0, 0), walk, 3); }, 19, 8, 4, 8,
+         static_cast<int32_t>(qRgb(255, 255, 255))},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        QImage image = whiteImage(20, 10);
+        QtGraphics g(image);
+        int changes = 0;
+        g.SetChangedHandler([&] { ++changes; });
+        g.SetColor(Color::RGB(0, 0, 0));
+        kind.empty(g);
+        EXPECT_EQ(changes, 0);
+        g.DrawLine(0, 0, 19, 0);
+        g.End();
+        const QImage copy = image;
+        kind.draw(g);
+        g.End();
+        EXPECT_EQ(copy.pixel(4, 5), qRgb(255, 255, 255)) << "the copy kept its own picture";
+        EXPECT_EQ(copy.pixel(kind.x, kind.y), qRgb(255, 255, 255));
+        EXPECT_EQ(image.pixel(4, 5), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(kind.x, kind.y), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(kind.offX, kind.offY), static_cast<QRgb>(kind.offRgb));
+    }
 }
 
 // A coloured run must set the very pixels its segments set one by one with the
@@ -543,24 +561,3 @@ TEST(QtGraphics, ColouredRunsSetTheSingleSegmentsPixels) {
     }
 }
 
-// A copy taken before a coloured run keeps its picture; a run of one point
-// draws nothing and tells nothing.
-TEST(QtGraphics, ColouredRunsLeaveACopyAloneAndASinglePointDrawsNothing) {
-    QImage image = whiteImage(20, 10);
-    QtGraphics g(image);
-    int changes = 0;
-    g.SetChangedHandler([&] { ++changes; });
-    const int32_t xy[] = {0, 5, 19, 5, 19, 9};
-    g.DrawColouredRun(Color::RGB(0, 0, 0), xy, 1);
-    EXPECT_EQ(changes, 0);
-    g.DrawLine(0, 0, 19, 0);
-    g.End();
-    const QImage copy = image;
-    g.DrawColouredRun(Color::RGB(0, 0, 0), xy, 3);
-    g.End();
-    EXPECT_EQ(copy.pixel(4, 5), qRgb(255, 255, 255)) << "the copy kept its own picture";
-    EXPECT_EQ(copy.pixel(19, 8), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(4, 5), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(19, 8), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(4, 8), qRgb(255, 255, 255));
-}
