@@ -64,7 +64,7 @@ public:
     }
 
     template <int32_t Decimals>
-    void Cm(double mm) {
+    [[gnu::always_inline]] void Cm(double mm) {
         const double cm = mm / 10.0;
         if (fits_) {
             if (at_ + kNumberRoom > buf_ + sizeof buf_) flush();
@@ -454,8 +454,7 @@ std::vector<std::string> PairRows(const Kayak& design, int32_t positionMm, const
         const CrossSection::ShapeMemo memo(xs);
         if (skin) {
             const auto polygon = polygonFor(xs, block, *skin);
-            if (!polygon.empty())
-                for (double h : SkinPolygon::HeightsAt(polygon, g, limit)) y.Cm<2>(h);
+            SkinPolygon::ForEachHeight(polygon, g, limit, [&](double h) { y.Cm<2>(h); });
         } else if (block == "DECK" || block == "HULL") {
             for (int64_t x = 0; x <= limit; x += g)
                 y.Cm<2>(block == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x))
@@ -482,7 +481,7 @@ std::string ColumnRow(const Kayak& design, int32_t positionMm, const std::string
         // Closed before the row is returned: the last chunk goes in as the writer ends.
         GridLine line(row, d);
         if (skin) {
-            for (double y : SkinPolygon::HeightsAt(polygonFor(xs, label, *skin), g, limit)) line.Cm<2>(y);
+            SkinPolygon::ForEachHeight(polygonFor(xs, label, *skin), g, limit, [&](double y) { line.Cm<2>(y); });
         } else {
             for (int64_t x = 0; x <= limit; x += g)
                 line.Cm<2>(label == "DECK" ? xs.rChosenDeckY_X(static_cast<double>(x))

@@ -77,34 +77,9 @@ std::vector<Point> Hull(const CrossSection& section, double skin, std::vector<bo
     return build(section, skin, false, heightSteps);
 }
 
-namespace {
-// A row made from a point the outline does not have lies within the skin of
-// its answer -99999; no hull comes within 90 m of that.
-bool missing(const Point& p) { return p.x < -90000.0 || p.y < -90000.0; }
-}  // namespace
-
 std::vector<double> HeightsAt(const std::vector<Point>& polygon, int32_t step, double limit) {
     std::vector<double> heights;
-    if (polygon.empty() || step < 1) return heights;
-    const size_t last = polygon.size() - 1;
-    size_t r = 0;
-    for (int64_t x = 0; x <= limit; x += step) {
-        const double X = static_cast<double>(x);
-        for (;;) {
-            const Point& a = polygon[r];
-            if (std::fabs(a.x - X) < 0.00001 || r == last) {
-                heights.push_back(missing(a) ? kNoPoint : a.y);
-                break;
-            }
-            const Point& b = polygon[r + 1];
-            if (b.x < X) {
-                ++r;
-                continue;
-            }
-            heights.push_back(missing(a) || missing(b) ? kNoPoint : a.y + (X - a.x) * (b.y - a.y) / (b.x - a.x));
-            break;
-        }
-    }
+    ForEachHeight(polygon, step, limit, [&](double h) { heights.push_back(h); });
     return heights;
 }
 

@@ -2,6 +2,7 @@
 // The skin polygon of one cross-section: 101 points (centreline end, 99 moved
 // samples, seam end) lying the skin thickness inside the deck or the hull and
 // side outline, and the forward search that reads heights off it.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -31,5 +32,40 @@ std::vector<Point> Hull(const CrossSection& section, double skin, std::vector<bo
 // one missing-value text "-9999.90" for it, skin or not.
 inline constexpr double kNoPoint = -99999.0;
 std::vector<double> HeightsAt(const std::vector<Point>& polygon, int32_t step, double limit);
+
+// The same heights, each handed to `take` in turn as it is found, for writers
+// that put them straight into their line.
+template <class Take>
+void ForEachHeight(const std::vector<Point>& polygon, int32_t step, double limit, Take&& take);
+
+namespace detail {
+// A row made from a point the outline does not have lies within the skin of
+// its answer -99999; no hull comes within 90 m of that.
+inline bool missing(const Point& p) { return p.x < -90000.0 || p.y < -90000.0; }
+}  // namespace detail
+
+template <class Take>
+void ForEachHeight(const std::vector<Point>& polygon, int32_t step, double limit, Take&& take) {
+    if (polygon.empty() || step < 1) return;
+    const size_t last = polygon.size() - 1;
+    size_t r = 0;
+    for (int64_t x = 0; x <= limit; x += step) {
+        const double X = static_cast<double>(x);
+        for (;;) {
+            const Point& a = polygon[r];
+            if (std::fabs(a.x - X) < 0.00001 || r == last) {
+                take(detail::missing(a) ? kNoPoint : a.y);
+                break;
+            }
+            const Point& b = polygon[r + 1];
+            if (b.x < X) {
+                ++r;
+                continue;
+            }
+            take(detail::missing(a) || detail::missing(b) ? kNoPoint : a.y + (X - a.x) * (b.y - a.y) / (b.x - a.x));
+            break;
+        }
+    }
+}
 
 }  // namespace SkinPolygon

@@ -71,7 +71,14 @@ Prepared prepare(const Cubic& c, bool rising) {
         const double tv = -p.b2 / (2 * p.a3);
         if (tv > 0 && tv < 1) least = std::min(least, p.c1 - p.b2 * p.b2 / (4 * p.a3));
     }
-    if (!(least > 1e-9 * size + 1e-9)) return p;
+    // A side leaving its end square (the Bezier side reaches the seam going
+    // straight up) has no slope there, and its power form, rounded, may dip
+    // by a hair near that end. Where w' >= -dip on [0, 1], w falls by less
+    // than dip between any two points, so a dip taken into the rounding keeps
+    // the bracket's proof. `least` is itself computed: its error is some units
+    // of the last place of 3 * size, far below the 1e-13 * size added.
+    if (!(least > -1e-9 * size - 1e-9)) return p;
+    if (least < 1e-9 * size + 1e-9) p.rounding += std::max(0.0, -least) + 1e-13 * size + 1e-13;
     p.w0 = p.sign * c.D;
     p.w1 = p.sign * (c.A + c.B + c.C + c.D);
     p.ok = true;
@@ -103,6 +110,8 @@ Prepared prepare(const Cubic& c, bool rising) {
         t = std::min(1.0, std::max(0.0, t));
     }
     slope = (a3 * t + b2) * t + c1;
+    // Only where the side is flat at its end can the slope at the root vanish.
+    if (!(slope > 0)) return false;
     const double reach = 1.25 * (0.01 + 4 * rounding) / slope;
     const double tL = t - reach, tR = t + reach;
     if (tL > 0 && !(sign * cubicAt(c, tL) <= goal - 0.01 - 2 * rounding)) return false;

@@ -19,6 +19,7 @@
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
 #include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
 #include "model/sections/SectionShapes.h"
 #include "support/FreshDesign.h"
 
@@ -141,6 +142,61 @@ TEST_F(ShapeSearch, BezierSideUnderAMemoAnswersAsWithoutOneInAnyOrder) {
         }
     }
     EXPECT_GT(compared, 120 * 200);
+}
+
+// The side always reaches its seam going straight up, so its half-breadth has
+// no slope at that end, and at a waterline angle near the vertical none at the
+// other end either; rounded into power form it may even dip by a hair there.
+// Searches by half-breadth on such sides must still land where the plain
+// bisection does, with a memo and without, right up to both ends.
+TEST_F(ShapeSearch, HalfBreadthsOnSidesSquareAtTheirEndsAnswerAsThePlainBisection) {
+    K().XG->iSideType = 2;
+    std::mt19937 rng(20261219);
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const double angles[] = {CrossSectionConstants::kRightAngle, 1.5707963267948966, 1.5707, 1.5706, 1.57, 1.55, 1.2};
+    int32_t compared = 0;
+    for (double angle : angles) {
+        for (int32_t side = 0; side < 20; ++side) {
+            K().XG->iSideWatCp = static_cast<int32_t>(real(1, 10));
+            K().XG->iSideSeamCp = static_cast<int32_t>(real(1, 10));
+            CrossSection xs(K(), 2500);
+            xs.rWatHalfWth = real(20, 350);
+            xs.rSeamHalfWth = xs.rWatHalfWth + real(0.5, 150);
+            xs.rSeamHt = real(5, 400);
+            xs.rActualWatAng = angle;
+            xs.rDraft = real(10, 200);
+            const SectionShapes::SideValues v{xs.rWatHalfWth, xs.rSeamHalfWth, xs.rSeamHt, xs.rDraft, xs.rActualWatAng,
+                                              K().XG->iSideWatCp / 10.0, K().XG->iSideSeamCp / 10.0,
+                                              MathMethods::rSmallerOfTwo(K().SV->iSeamHtBow, K().SV->iSeamHtStern), true};
+            const SectionShapes::Curve c = SectionShapes::BezierSide(v);
+            std::vector<double> xs2;
+            const double span = xs.rSeamHalfWth - xs.rWatHalfWth;
+            // Strictly inside the side: its ends are answered without a search.
+            for (int32_t i = 1; i < 300; ++i) {
+                const double x = xs.rWatHalfWth + span * i / 300.0;
+                if (x > xs.rWatHalfWth + 0.011 && x < xs.rSeamHalfWth - 0.011) xs2.push_back(x);
+            }
+            for (double gap : {0.0111, 0.012, 0.02, 0.05, 0.3, 1.0}) {
+                xs2.push_back(xs.rWatHalfWth + gap);
+                xs2.push_back(xs.rSeamHalfWth - gap);
+            }
+            std::vector<double> expected;
+            for (double x : xs2) {
+                double t = 0;
+                expected.push_back(PlainSearch(c.x, x, true, t) ? Finite(c.y.At(t)) : kNoPoint);
+            }
+            for (size_t i = 0; i < xs2.size(); ++i) {
+                ASSERT_EQ(xs.rBezierSideY_X(xs2[i]), expected[i]) << "angle " << angle << " at " << xs2[i];
+            }
+            const CrossSection::ShapeMemo memo(xs);
+            for (size_t i = 0; i < xs2.size(); ++i) {
+                const double got = xs.rBezierSideY_X(xs2[i]);
+                ASSERT_EQ(std::memcmp(&got, &expected[i], sizeof got), 0) << "memo, angle " << angle << " at " << xs2[i];
+                compared += 2;
+            }
+        }
+    }
+    EXPECT_GT(compared, 7 * 20 * 2 * 250);
 }
 
 }  // namespace
