@@ -238,33 +238,39 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
     int32_t leastX = 0;
-    for (size_t k = 0; k <= static_cast<size_t>(n); ++k) {
-        sums.rx[k] = fx[k];
-        sums.ry[k] = fy[k];
-        leastX = std::min(leastX, fx[k]);
-    }
-    for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) {
-        sums.rx[k] = -fx[L - k];
-        sums.ry[k] = fy[L - k];
-    }
+    for (size_t k = 0; k <= static_cast<size_t>(n); ++k) leastX = std::min(leastX, fx[k]);
     sums.halfBreadthsNonNegative = leastX >= 0;
-    // Vertex k of the ring: stored row k up to N, then the mirror images.
-    const int32_t* rx = sums.rx.data();
-    const int32_t* ry = sums.ry.data();
+    // Vertex k of the ring: stored row k up to N, then the mirror images;
+    // each edge's sums added as the vertex it ends at is placed.
+    int32_t* rx = sums.rx.data();
+    int32_t* ry = sums.ry.data();
     // Whole millimetres: every product and sum here is a whole number well
     // inside a double's exact range, so the running sums are exact.
-    double xa = rx[0], ya = ry[0];
-    RingSums::Entry e;
     RingSums::Entry* sum = sums.sum.data();
-    for (size_t k = 0; k < L; ++k) {
-        const size_t j = k + 1 == L ? 0 : k + 1;
-        const double xb = rx[j], yb = ry[j];
+    rx[0] = fx[0];
+    ry[0] = fy[0];
+    double xa = fx[0], ya = fy[0];
+    double S = 0, Mx = 0, My = 0;
+    const auto add = [&](double xb, double yb, size_t k) {
         const double cross = xa * yb - xb * ya;
-        e = {e.S + cross, e.Mx + cross * (xa + xb), e.My + cross * (ya + yb)};
-        sum[k + 1] = e;
+        S = S + cross;
+        Mx = Mx + cross * (xa + xb);
+        My = My + cross * (ya + yb);
+        sum[k] = {S, Mx, My};
         xa = xb;
         ya = yb;
+    };
+    for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
+        rx[k] = fx[k];
+        ry[k] = fy[k];
+        add(fx[k], fy[k], k);
     }
+    for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) {
+        rx[k] = -fx[L - k];
+        ry[k] = fy[L - k];
+        add(rx[k], ry[k], k);
+    }
+    add(fx[0], fy[0], L);  // the edge that closes the ring
     // A mirror image of a negative half-breadth may leave the whole numbers.
     if (!sums.halfBreadthsNonNegative) return;
     const size_t B = static_cast<size_t>(RingSums::kBlock);

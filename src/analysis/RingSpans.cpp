@@ -14,7 +14,8 @@ namespace {
 // chord joining vertex a to vertex bv. Whole millimetres: the products below
 // are whole numbers, exact in a double but for the squares on the largest
 // hulls, which round by parts in 10^16, as do the one division and root.
-double Farthest(const int32_t* x, const int32_t* y, int32_t a, int32_t b, int32_t bv, int32_t step) {
+template <int32_t step>
+inline double Farthest(const int32_t* x, const int32_t* y, int32_t a, int32_t b, int32_t bv) {
     const double ax = x[a], ay = y[a];
     const double ex = x[bv] - ax, ey = y[bv] - ay;
     const double len2 = ex * ex + ey * ey;
@@ -58,7 +59,7 @@ void PrepareRingSpans(const RingSums& sums, RingSpans& spans) {
     spans.pieceReach.resize(static_cast<size_t>((L + P - 1) / P));
     for (int32_t a = 0; a < L; a += P) {
         const int32_t b = std::min(a + P, L);
-        spans.pieceReach[static_cast<size_t>(a / P)] = RoundedUp(Farthest(x, y, a, b, end(b), 1));
+        spans.pieceReach[static_cast<size_t>(a / P)] = RoundedUp(Farthest<1>(x, y, a, b, end(b)));
     }
     // The largest |x| + |y| of the ring, or more: from the blocks' bounds
     // where there are any.
@@ -85,7 +86,7 @@ void PrepareRingSpans(const RingSums& sums, RingSpans& spans) {
         double piece = 0;
         for (int32_t p = a; p < e; p += P)
             piece = std::max(piece, static_cast<double>(spans.pieceReach[static_cast<size_t>(p / P)]));
-        const double far = piece + Farthest(x, y, a, e, end(e), P);
+        const double far = piece + Farthest<P>(x, y, a, e, end(e));
         spans.spans[static_cast<size_t>(a / S)] = {double(x[a]), double(y[a]), RoundedUp(widened(far))};
     }
     spans.spans.back() = {double(x[0]), double(y[0]), 0.0};
