@@ -59,7 +59,7 @@ void winOutput::Open() {
     laStart->Value = efStart->Value;
     laEnd->Value = efEnd->Value;
     laInterval->Value = efInterval->Value;
-    DL = "\t";
+    DL.assign(1, '\t');  // assigning the literal trips a false -Wrestrict in g++ 12
     numLoc = 1;
     aiLoc.assign(2, 0);
     SetBodySize(kDesignWidth, kDesignHeight);
