@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -234,204 +233,20 @@ std::string Str(double value) {
     return std::string(buf, r.ptr);
 }
 
-namespace {
-
-// Shortest round-trip digits for the magnitudes coordinates have, 1e-3 up to
-// 1e5 without the whole numbers (which the integer conversion writes): there
-// the value is m * 2^e with e from -62 to -36, so scaled by 10^F (at most
-// 10^21) every bound of its rounding interval is an exact 128-bit integer over
-// a power of two, and the divisions are no more than halves. F keeps the scaled values below
-// 10^19, at least 18 digits, more than the 17 any double needs. The text is
-// the one the library's shortest conversion writes: the fewest digits that
-// read back as the value (the bounds belong to the interval when m is even,
-// as reading rounds halves to even), the nearest of those to the value, a
-// tie to the even last digit, in fixed form, which is the shorter form here.
-namespace shortest {
-
-__extension__ typedef unsigned __int128 u128;
-
-constexpr int kLowestExponent = -62;  // 1e-3 lies in [2^-10, 2^-9)
-constexpr int kHighestExponent = -36;  // 1e5 lies in [2^16, 2^17)
-
-constexpr u128 Power10(int n) {
-    u128 p = 1;
-    for (int i = 0; i < n; ++i) p *= 10;
-    return p;
-}
-
-// The largest F with 2^(53 + e) * 10^F <= 10^19, for each e of the range.
-// For each e of the range: F, the largest with 2^(53 + e) * 10^F <= 10^19,
-// and 10^F * 2^(62 + e), which puts the value's units over 2^64 instead of
-// 2^(2 - e), so that the whole units are the high half of a product and the
-// rest its low half (the products stay below 10^19 * 2^64 < 2^128).
-struct Scales {
-    int8_t f[kHighestExponent - kLowestExponent + 1] = {};
-    u128 scaled[kHighestExponent - kLowestExponent + 1] = {};
-    constexpr Scales() {
-        for (int e = kLowestExponent; e <= kHighestExponent; ++e) {
-            const int n = 53 + e;
-            int best = 0;
-            for (int F = 0; F < 22; ++F) {
-                const u128 left = Power10(F) << (n > 0 ? n : 0);
-                const u128 right = Power10(19) << (n < 0 ? -n : 0);
-                if (left <= right) best = F;
-            }
-            f[e - kLowestExponent] = static_cast<int8_t>(best);
-            scaled[e - kLowestExponent] = Power10(best) << (62 + e);
-        }
-    }
-};
-constexpr Scales kScales;
-
-constexpr uint64_t kPowers64[20] = {1ull,
-                                    10ull,
-                                    100ull,
-                                    1000ull,
-                                    10000ull,
-                                    100000ull,
-                                    1000000ull,
-                                    10000000ull,
-                                    100000000ull,
-                                    1000000000ull,
-                                    10000000000ull,
-                                    100000000000ull,
-                                    1000000000000ull,
-                                    10000000000000ull,
-                                    100000000000000ull,
-                                    1000000000000000ull,
-                                    10000000000000000ull,
-                                    100000000000000000ull,
-                                    1000000000000000000ull,
-                                    10000000000000000000ull};
-
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes the text of a positive `value` in the range at `at` and returns its
-// end, or nullptr when the value is outside the range (the caller converts it).
-char* Write(char* at, double value) {
-    if (!(value >= 1e-3 && value < 1e5)) return nullptr;
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-    const int e = static_cast<int>(bits >> 52) - 1075;
-    if (e < kLowestExponent || e > kHighestExponent) return nullptr;
-    const uint64_t m = fraction | (uint64_t{1} << 52);
-    const bool even = (m & 1) == 0;
-    // At a power of two the gap to the double below is half the gap above.
-    const uint64_t below = fraction == 0 ? 1 : 2;
-    const int F = kScales.f[e - kLowestExponent];
-    const u128 scale = kScales.scaled[e - kLowestExponent];
-    const u128 c = static_cast<u128>(4 * m) * scale;
-    const u128 h = c + 2 * scale;
-    const u128 l = c - below * scale;
-    // The interval in units of 10^-F, its ends kept only when they read back.
-    uint64_t lo = static_cast<uint64_t>(l >> 64);
-    if (static_cast<uint64_t>(l) != 0 || !even) ++lo;
-    uint64_t hi = static_cast<uint64_t>(h >> 64);
-    if (static_cast<uint64_t>(h) == 0 && !even) --hi;
-    // The value is (v + rest / 2^64) units; t follows v down the powers of
-    // ten, so that no division by a variable power is needed, while [lo, hi]
-    // becomes the multiples of the next power in it, until the coarsest power
-    // with a multiple there (every finer one has that multiple too).
-    const uint64_t v = static_cast<uint64_t>(c >> 64);
-    const uint64_t rest = static_cast<uint64_t>(c);
-    const uint64_t half = uint64_t{1} << 63;
-    uint64_t t = v;
-    int j = 0;
-    for (;;) {
-        const uint64_t nextLo = (lo + 9) / 10;  // lo is below 10^19: no overflow
-        const uint64_t nextHi = hi / 10;
-        if (nextHi < nextLo) break;
-        lo = nextLo;
-        hi = nextHi;
-        t /= 10;
-        ++j;
-    }
-    // The nearest multiple of 10^j to the value.
-    const uint64_t step = kPowers64[j];
-    const uint64_t r2 = 2 * (v - t * step);  // twice the whole units past t * 10^j
-    // Twice the distance past t * 10^j against 10^j: 2r + 2 rest / 2^64.
-    bool up = false;
-    if (r2 + 1 < step) {
-        up = false;
-    } else if (r2 + 1 == step) {
-        up = rest > half || (rest == half && (t & 1) != 0);
-    } else if (r2 == step) {
-        up = rest != 0 || (t & 1) != 0;
-    } else {
-        up = true;
-    }
-    t += up ? 1 : 0;
-    t = std::clamp(t, lo, hi);
-
-    // t (below 10^19) as twenty digits with leading zeros, then the text from
-    // its first digit: copies of fixed length, which the room allows.
-    char digits[40] = {};
-    auto eight = [](char* p, uint32_t chunk) {
-        const uint32_t high = chunk / 10000;
-        const uint32_t low = chunk % 10000;
-        std::memcpy(p, kPairs + 2 * (high / 100), 2);
-        std::memcpy(p + 2, kPairs + 2 * (high % 100), 2);
-        std::memcpy(p + 4, kPairs + 2 * (low / 100), 2);
-        std::memcpy(p + 6, kPairs + 2 * (low % 100), 2);
-    };
-    const uint64_t below16 = t % 10000000000000000ull;
-    const auto top = static_cast<uint32_t>(t / 10000000000000000ull);  // below 1000
-    std::memcpy(digits, kPairs + 2 * (top / 100), 2);
-    std::memcpy(digits + 2, kPairs + 2 * (top % 100), 2);
-    eight(digits + 4, static_cast<uint32_t>(below16 / 100000000));
-    eight(digits + 12, static_cast<uint32_t>(below16 % 100000000));
-    // The digit count from the bit width (1233 / 4096 is nearly log10(2); the
-    // guess is the count or one short of it).
-    const int guess = ((64 - __builtin_clzll(t | 1)) * 1233) >> 12;
-    const int count = guess + (t >= kPowers64[guess] ? 1 : 0);
-    const char* first = digits + 20 - count;
-    const int decimals = F - j;  // at least 1 for a value that is not whole
-    if (decimals < 1) return nullptr;
-    char text[48] = {};
-    int length = 0;
-    if (count > decimals) {
-        const int whole = count - decimals;
-        std::memcpy(text, first, 20);
-        text[whole] = '.';
-        std::memcpy(text + whole + 1, first + whole, 20);
-        length = count + 1;
-    } else {
-        const int zeros = decimals - count;  // at most 2 from 1e-3 on
-        if (zeros > 2) return nullptr;
-        std::memcpy(text, "0.00", 4);
-        std::memcpy(text + 2 + zeros, first, 20);
-        length = 2 + decimals;
-    }
-    std::memcpy(at, text, 24);
-    return at + length;
-}
-
-}  // namespace shortest
-
-}  // namespace
-
 char* WriteShortest(char* at, double value) {
     if (!std::isfinite(value)) throw NumericError("A coordinate is not a finite number");
     if (value == 0.0) {  // also -0
         *at = '0';
         return at + 1;
     }
-    const double magnitude = std::fabs(value);
     // A whole number of at most five digits, whose shortest text as a double
     // is its digits (from 100000 on, the exponent form can be shorter): the
     // integer conversion gives the same text, faster.
-    if (magnitude < 1e5) {
+    if (std::fabs(value) < 1e5) {
         const auto whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) return std::to_chars(at, at + kShortestRoom, whole).ptr;
     }
-    char* const start = at;
-    if (value < 0) *at++ = '-';
-    if (char* end = shortest::Write(at, magnitude)) return end;
-    return std::to_chars(start, start + kShortestRoom, value).ptr;
+    return std::to_chars(at, at + kShortestRoom, value).ptr;
 }
 
 void AppendShortest(std::string& text, double value) {

@@ -493,13 +493,13 @@ TEST(NumberTextWriteFixed, DigitCountBoundariesAsFormatWritesThem) {
                 }
 }
 
-// Coordinates from 1e-3 to 1e5 are converted by our own digit search, whose
-// faults would be a digit too many, the farther of two shortest texts, a
-// lost half-even tie at a bound, a dropped leading zero or the exponent form
-// where the fixed one is as short. Each is checked against the library's own
-// shortest conversion, on hand-picked edges and on random bit patterns of the
-// whole range (more of them at powers of two, where the gap below halves, and
-// with short mantissas, whose texts are short).
+// Coordinates are written straight into the DXF writer's buffer, whole
+// numbers below 100000 by the integer conversion: the text must be the
+// library's shortest conversion of the double whichever way it is made, with
+// no digit too many, no dropped leading zero or sign, and no exponent form
+// where the fixed one is as short. Checked on hand-picked edges and on random
+// bit patterns of the whole coordinate range (more of them at powers of two,
+// and with short mantissas, whose texts are short and often whole).
 TEST(NumberTextShortestText, CoordinateRangeMatchesTheLibraryConversion) {
     struct Case {
         double value;
