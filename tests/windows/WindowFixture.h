@@ -47,6 +47,16 @@ inline void TypeInto(QLineEdit* field, const std::string& typed) {
     }
 }
 
+// Shows the window in front and waits until it is on screen, with a moment for
+// what its showing posts; the timers its opening arms fire or not as each
+// test needs.
+inline void ShowInFront(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    testing_qt::SpinUntil([&] { return w.isVisible(); });
+    testing_qt::Spin(20);
+}
+
 // Closes every window of the program, front first, and lets them go.
 inline void CloseAllWindows() {
     auto& list = platform::qt::WindowList::Instance();
@@ -95,10 +105,7 @@ protected:
     // that the opening arms are left to fire or not as each test needs.
     Window& OpenWindow() {
         Window& w = platform::qt::SingleInstance<Window>::Get();
-        w.show();
-        w.activateWindow();
-        testing_qt::SpinUntil([&] { return w.isVisible(); });
-        testing_qt::Spin(20);
+        testing_windows::ShowInFront(w);
         window_ = &w;
         return w;
     }

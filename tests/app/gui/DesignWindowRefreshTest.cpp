@@ -41,10 +41,7 @@ class RefreshRules : public WindowFixture<winCurveArea>, public ::testing::WithP
 protected:
     DesignWindow& Show() {
         DesignWindow* w = GetParam().make();
-        w->show();
-        w->activateWindow();
-        testing_qt::SpinUntil([&] { return w->isVisible(); });
-        testing_qt::Spin(20);
+        testing_windows::ShowInFront(*w);
         return *w;
     }
 };

@@ -132,10 +132,7 @@ class EveryDesignWindow : public WindowFixture<winCurveArea>, public ::testing::
 protected:
     DesignWindow& Show() {
         DesignWindow* w = GetParam().make();
-        w->show();
-        w->activateWindow();
-        testing_qt::SpinUntil([&] { return w->isVisible(); });
-        testing_qt::Spin(20);
+        testing_windows::ShowInFront(*w);
         return *w;
     }
     // Types into the field and leaves it for the window, as a click elsewhere would.

@@ -79,32 +79,30 @@ TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolyg
 
 TEST_F(StableWindow, RangeArrowsKeepStartBelowStop) {
     winStable& w = OpenReady();
-    auto set = [&](int32_t start, int32_t stop) {
-        w.efStart->Value = w.laStart->Value = start;
-        w.efStop->Value = w.laStop->Value = stop;
+    // The start stepped past the stop pushes the stop one station beyond it;
+    // the stop stepped below the start brings the start down to it; inside
+    // the range only the stepped end moves. Each end's field, arrows and text
+    // agree afterwards.
+    struct Case {
+        int32_t start, stop;
+        bool startUp, stopDown;
+        int32_t expectStart, expectStop;
+    } cases[] = {{200, 200, true, false, 201, 202}, {200, 200, false, true, 199, 199}, {100, 300, true, true, 101, 299}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + ".." + std::to_string(c.stop));
+        w.efStart->Value = w.laStart->Value = c.start;
+        w.efStop->Value = w.laStop->Value = c.stop;
         w.efStart->Value2Text();
         w.efStop->Value2Text();
-    };
-    // The start stepped past the stop pushes the stop one station beyond it.
-    set(200, 200);
-    w.laStart->Up();
-    EXPECT_EQ(w.efStart->Value, 201);
-    EXPECT_EQ(w.efStop->Value, 202);
-    EXPECT_EQ(w.laStop->Value, 202);
-    EXPECT_EQ(w.efStop->text().toStdString(), "202");
-    // The stop stepped below the start brings the start down to it.
-    set(200, 200);
-    w.laStop->Down();
-    EXPECT_EQ(w.efStop->Value, 199);
-    EXPECT_EQ(w.efStart->Value, 199);
-    EXPECT_EQ(w.laStart->Value, 199);
-    EXPECT_EQ(w.efStart->text().toStdString(), "199");
-    // Inside the range only the stepped end moves.
-    set(100, 300);
-    w.laStart->Up();
-    w.laStop->Down();
-    EXPECT_EQ(w.efStart->Value, 101);
-    EXPECT_EQ(w.efStop->Value, 299);
+        if (c.startUp) w.laStart->Up();
+        if (c.stopDown) w.laStop->Down();
+        EXPECT_EQ(w.efStart->Value, c.expectStart);
+        EXPECT_EQ(w.efStop->Value, c.expectStop);
+        EXPECT_EQ(w.laStart->Value, c.expectStart);
+        EXPECT_EQ(w.laStop->Value, c.expectStop);
+        EXPECT_EQ(w.efStart->text().toStdString(), std::to_string(c.expectStart));
+        EXPECT_EQ(w.efStop->text().toStdString(), std::to_string(c.expectStop));
+    }
 }
 
 // At the design weight the window opens with the water at the design
