@@ -67,8 +67,5 @@ void CurveArea::DrawCurveOfAreas_CalcAlso(platform::Graphics& canvas) {
     CalcDispPrisCOB();
     // Maximum area and displacement by the one integration that opening a design
     // uses, so that deriving one from the other and back changes neither.
-    if (iDispOrMaxArea == 0)
-        MaxAreaFromDisplacement();
-    else
-        DisplacementFromMaxArea();
+    DeriveByMode();
 }

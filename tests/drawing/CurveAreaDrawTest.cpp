@@ -8,6 +8,7 @@
 #include "model/design/UpToDateManager.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
+#include "model/group/XsecGroup.h"
 #include "platform/RecordingGraphics.h"
 #include "support/FreshDesign.h"
 #include "support/Superellipse.h"
@@ -270,3 +271,32 @@ TEST_F(CurveAreaDraw, DeriveTheAreaOnlyWhereThereIsOne) {
 }
 
 }  // namespace
+
+TEST_F(CurveAreaDraw, ANewMaximumFromTheDisplacementMakesTheSectionsStale) {
+    // A waterline shortened elsewhere keeps the displacement: the pass gives the
+    // curve a new maximum, and the sections built from the old one must be
+    // rebuilt (the location panel read a stale station). An unchanged curve, or
+    // the area-driven pass, leaves them current.
+    Kayak& k = K();
+    k.XG->UpdateAllXS();
+    CA().iDispOrMaxArea = 0;
+    RecordingGraphics g(801, 301);
+    CA().DrawCurveOfAreas_CalcAlso(g);
+    k.XG->UpdateAllXS();
+    ASSERT_TRUE(k.UM->allXS_Up2D);
+    CA().DrawCurveOfAreas_CalcAlso(g);
+    EXPECT_TRUE(k.UM->allXS_Up2D) << "the same curve again";
+
+    const int32_t before = CA().iMaxArea;
+    CA().iLeave -= 100;
+    CA().DrawCurveOfAreas_CalcAlso(g);
+    ASSERT_NE(CA().iMaxArea, before);
+    EXPECT_FALSE(k.UM->allXS_Up2D);
+    EXPECT_FALSE(k.UM->specificXS_Up2D);
+
+    k.XG->UpdateAllXS();
+    CA().iDispOrMaxArea = 1;
+    CA().iLeave -= 100;
+    CA().DrawCurveOfAreas_CalcAlso(g);
+    EXPECT_TRUE(k.UM->allXS_Up2D) << "the displacement follows; the hull is the same";
+}

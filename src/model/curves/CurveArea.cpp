@@ -152,6 +152,16 @@ void CurveArea::MaxAreaFromDisplacement() {
     iMaxArea = area > 0.0 ? platform::RoundToInt32(area) : 0;
 }
 
+void CurveArea::DeriveByMode() {
+    if (iDispOrMaxArea != 0) {
+        DisplacementFromMaxArea();
+        return;
+    }
+    const int32_t before = iMaxArea;
+    MaxAreaFromDisplacement();
+    if (iMaxArea != before && owner_) owner_->UM->ItemChanged("iMaxArea");
+}
+
 double CurveArea::rPrismaticCoefficient() const {
     // The divisor in 64 bits: area times waterline length passes 2^31 for big hulls.
     const double divisor = static_cast<double>(static_cast<int64_t>(iMaxArea) * (static_cast<int64_t>(iLeave) - iEnter));

@@ -50,6 +50,10 @@ public:
     // directions undo each other: an area that already gives the displacement
     // to the whole cm³ stays as it is.
     void MaxAreaFromDisplacement();
+    // Whichever of the two the mode derives, brought in line with the curve as
+    // it stands (after its ends moved, say); a new maximum area is a new hull,
+    // so it reports the sections stale.
+    void DeriveByMode();
     // Prismatic coefficient of the whole waterline from rDisplacement; 0 for a
     // curve without area or length.
     double rPrismaticCoefficient() const;

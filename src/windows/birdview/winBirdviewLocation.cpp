@@ -123,5 +123,6 @@ void winBirdview::ControlsBuilt() {
                           {.echo = [this](NumericField* field) { Imperial(field); },
                            .redraw = [this] { drawWater(); },
                            .refresh = [this] { RefreshAfterChange(); },
-                           .reload = [this] { reloadAfterCorrections(); }});
+                           .reload = [this] { reloadAfterCorrections(); },
+                           .section = [this] { tiDrawXS->Start(); }});
 }

@@ -20,6 +20,9 @@ void WaterlineEnds::Commit(Kayak& k, End end) const {
     value = field.Value;
     k.LocationConsistant();
     k.RedundantUpdate();
+    // The curve of areas has new ends: the displacement it is held to (or its
+    // maximum area, by the mode) keeps the hull's, as the curve's own window does.
+    k.CA->DeriveByMode();
     field.Value = value;
     if (entry)
         exit_->MinAllow = k.BV->iEnter + 200;
@@ -31,4 +34,5 @@ void WaterlineEnds::Commit(Kayak& k, End end) const {
     hooks_.refresh();
     field.OK_Promulgate();
     hooks_.reload();
+    hooks_.section();
 }

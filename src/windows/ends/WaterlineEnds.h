@@ -3,7 +3,8 @@
 // end held clear of the three locations that must lie inside the waterline,
 // the design made consistent, and the other end's limit moved with it. Each
 // window gives its echo, its redraw and its reload of the fields the design's
-// order rules may have moved.
+// order rules may have moved, and the section at the location then follows
+// (its shape and every readout of the location panel change with the ends).
 #include <functional>
 
 class Kayak;
@@ -18,6 +19,7 @@ public:
         std::function<void()> redraw;
         std::function<void()> refresh;
         std::function<void()> reload;
+        std::function<void()> section;
     };
 
     WaterlineEnds() = default;

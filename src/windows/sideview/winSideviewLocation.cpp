@@ -126,7 +126,8 @@ void winSideview::ControlsBuilt() {
                                [this] {
                                    RenewProfileLimits();
                                    ReloadProfileFields();
-                               }});
+                               },
+                           .section = [this] { tiDrawXS->Start(); }});
 }
 
 // ---- The section at the location ----

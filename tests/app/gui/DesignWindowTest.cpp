@@ -61,9 +61,9 @@ struct WindowCase {
     const char* trackedValue;
     // The pop-ups and check boxes whose choice the design or the palette keeps.
     std::vector<const char*> storedChoices = {};
-    // An edit after which every readout must stand as a freshly opened window shows it.
-    const char* readoutField = nullptr;
-    const char* readoutValue = nullptr;
+    // Edits (field, value), each after which every readout must stand as a
+    // freshly opened window shows it.
+    std::vector<std::pair<const char*, const char*>> readoutEdits = {};
     // The drawing canvases that keep their scale until the next Refresh.
     std::vector<const char*> scaledByRefresh = {};
 };
@@ -75,9 +75,11 @@ DesignWindow* make() {
 
 const std::vector<WindowCase>& EveryWindow() {
     static const std::vector<WindowCase> cases = {
-        {"CurveOfAreas", make<winCurveArea>, true, "efLength", "480", {"cbShowLocation"}, "efLength", "480"},
-        {"Plan", make<winBirdview>, true, "efLength", "480", {"cbShowLocation"}, "efMaxWL_Wth", "60.5", {"cnMainBirdIso"}},
-        {"Side", make<winSideview>, true, "efLength", "480", {"cbShowLocation"}, "efDraft", "18", {"cnMainSideIso"}},
+        {"CurveOfAreas", make<winCurveArea>, true, "efLength", "480", {"cbShowLocation"}, {{"efLength", "480"}, {"efLeave", "470"}, {"efEnter", "40"}}},
+        {"Plan", make<winBirdview>, true, "efLength", "480", {"cbShowLocation"},
+         {{"efMaxWL_Wth", "60.5"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainBirdIso"}},
+        {"Side", make<winSideview>, true, "efLength", "480", {"cbShowLocation"},
+         {{"efDraft", "18"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainSideIso"}},
         {"CrossSection", make<winCrossX>, false, nullptr, nullptr, {"puDeckHull", "puBiUniLat", "puDeck", "puSide"}},
         {"Constraints",
          [] {
@@ -342,46 +344,51 @@ TEST_P(EveryDesignWindow, EveryReadoutEqualsAFreshlyOpenedWindowsAfterAnEdit) {
     // After a width edit in the plan view the Waterline Width readout kept its
     // old value and the wetted-surface echo was one edit behind; after a draft
     // edit in the side view the Draft readout stayed and the section ran off
-    // its canvas.
-    const char* name = GetParam().readoutField;
-    if (!name) GTEST_SKIP() << "no edit that the window's readouts follow";
+    // its canvas; after an entry or exit edit the whole panel stayed.
+    const auto& edits = GetParam().readoutEdits;
+    if (edits.empty()) GTEST_SKIP() << "no edit that the window's readouts follow";
     App::Get().Prefer->Imperial = 1;  // the echoes shown as well
-    DesignWindow* w = &Show();
-    auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(name));
-    ASSERT_NE(field, nullptr) << name;
-    testing_qt::Spin(1500);
-    const std::map<std::string, std::string> before = Readouts(w);
-    EnterIn(*w, field, GetParam().readoutValue);
-    AppGui::Get().EnableMenuItems();
-    testing_qt::Spin(1500);  // the timers that the edit starts have fired
-    const std::map<std::string, std::string> edited = Readouts(w);
-    ASSERT_NE(edited, before) << "the edit changes what the window shows";
-    // And again after a Refresh, which rescales the drawings as well.
-    std::map<std::string, std::string> refreshed = edited;
-    if (auto* refresh = w->findChild<QAbstractButton*>(QStringLiteral("pbRefresh"))) {
-        refresh->click();
+    for (const auto& [name, value] : edits) {
+        SCOPED_TRACE(std::string(name) + " " + value);
+        DesignWindow* w = &Show();
+        auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
         testing_qt::Spin(1500);
-        refreshed = Readouts(w);
-    }
-    w->close();
-    testing_qt::ProcessDeferredDeletes();
-    w = &Show();
-    testing_qt::Spin(1500);
-    const std::map<std::string, std::string> fresh = Readouts(w);
-    const auto& untilRefresh = GetParam().scaledByRefresh;
-    for (const auto& [label, text] : fresh) {
-        const bool waits = std::any_of(untilRefresh.begin(), untilRefresh.end(),
-                                       [&](const char* c) { return label == std::string(c) + " size"; });
-        if (!waits) {
-            auto it = edited.find(label);
-            EXPECT_TRUE(it != edited.end() && it->second == text)
-                << label << ": " << (it == edited.end() ? "(not shown)" : it->second) << " after the edit, " << text
+        const std::map<std::string, std::string> before = Readouts(w);
+        EnterIn(*w, field, value);
+        AppGui::Get().EnableMenuItems();
+        testing_qt::Spin(1500);  // the timers that the edit starts have fired
+        const std::map<std::string, std::string> edited = Readouts(w);
+        ASSERT_NE(edited, before) << "the edit changes what the window shows";
+        // And again after a Refresh, which rescales the drawings as well.
+        std::map<std::string, std::string> refreshed = edited;
+        if (auto* refresh = w->findChild<QAbstractButton*>(QStringLiteral("pbRefresh"))) {
+            refresh->click();
+            testing_qt::Spin(1500);
+            refreshed = Readouts(w);
+        }
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+        w = &Show();
+        testing_qt::Spin(1500);
+        const std::map<std::string, std::string> fresh = Readouts(w);
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+        const auto& untilRefresh = GetParam().scaledByRefresh;
+        for (const auto& [label, text] : fresh) {
+            const bool waits = std::any_of(untilRefresh.begin(), untilRefresh.end(),
+                                           [&](const char* c) { return label == std::string(c) + " size"; });
+            if (!waits) {
+                auto it = edited.find(label);
+                EXPECT_TRUE(it != edited.end() && it->second == text)
+                    << label << ": " << (it == edited.end() ? "(not shown)" : it->second) << " after the edit, "
+                    << text << " when opened";
+            }
+            auto it = refreshed.find(label);
+            EXPECT_TRUE(it != refreshed.end() && it->second == text)
+                << label << ": " << (it == refreshed.end() ? "(not shown)" : it->second) << " after Refresh, " << text
                 << " when opened";
         }
-        auto it = refreshed.find(label);
-        EXPECT_TRUE(it != refreshed.end() && it->second == text)
-            << label << ": " << (it == refreshed.end() ? "(not shown)" : it->second) << " after Refresh, " << text
-            << " when opened";
     }
 }
 
@@ -440,3 +447,81 @@ TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
 }
 
 }  // namespace
+
+// Every window with a location panel shows the one section at the location.
+// After an exit edit in the side view, the curve of areas (opened first, which
+// derives the maximum area from the displacement for the shortened waterline)
+// read its stale station, 376.0 cm2, while every other window showed 398.5 with
+// the old section's wetted girth.
+class LocationPanels : public WindowFixture<winCurveArea> {};
+
+TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
+    const char* const shown[] = {"stUnderwaterArea_", "stWatWth_", "stSeamWth_", "stWetSur_"};
+    auto readouts = [&](DesignWindow* w) {
+        testing_windows::ShowInFront(*w);
+        testing_qt::Spin(1500);
+        std::map<std::string, std::string> r;
+        for (const char* n : shown)
+            if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(n)); l && l->isVisible())
+                r[n] = l->text().toStdString();
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+        return r;
+    };
+    const std::vector<std::pair<const char*, std::function<DesignWindow*()>>> editors = {
+        {"side", make<winSideview>}, {"plan", make<winBirdview>}};
+    const std::vector<std::pair<const char*, std::function<DesignWindow*()>>> panels = {
+        {"curve of areas", make<winCurveArea>}, {"plan", make<winBirdview>}, {"side", make<winSideview>},
+        {"cross-section", make<winCrossX>}, {"wetted surface", make<winWettedSurface>}};
+    for (const auto& [editorName, editor] : editors) {
+        SCOPED_TRACE(std::string("edited in the ") + editorName + " view");
+        DesignWindow* w = editor();
+        testing_windows::ShowInFront(*w);
+        for (auto [name, value] : {std::pair{"efLocation", "380"}, {"efLeave", "470"}, {"efEnter", "30"}}) {
+            testing_windows::TypeInto(w->findChild<QLineEdit*>(QString::fromLatin1(name)), value);
+            w->setFocus(Qt::MouseFocusReason);
+            AppGui::Get().EnableMenuItems();
+            testing_qt::Spin(1500);
+        }
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+        std::map<std::string, std::string> first;
+        for (const auto& [panelName, panel] : panels) {
+            const auto r = readouts(panel());
+            if (first.empty()) first = r;
+            for (const auto& [label, text] : r)
+                if (first.count(label)) EXPECT_EQ(text, first[label]) << label << " in the " << panelName << " window";
+        }
+        EXPECT_EQ(first.size(), std::size(shown));
+    }
+}
+
+// An entry or exit typed in the plan or side view keeps the curve of
+// areas' displacement (the default input), and the design saved then reopens as
+// it was: the maximum area stayed as it was, so the reopened design displaced
+// 122.7 kg where 130.1 kg had been shown.
+TEST_F(LocationPanels, AnEndMovedInThePlanOrSideViewReopensWithItsDisplacement) {
+    const std::vector<std::pair<const char*, std::function<DesignWindow*()>>> editors = {
+        {"side", make<winSideview>}, {"plan", make<winBirdview>}};
+    for (const auto& [editorName, editor] : editors)
+        for (auto [name, value] : {std::pair{"efLeave", "470"}, {"efEnter", "40"}}) {
+            SCOPED_TRACE(std::string(name) + " in the " + editorName + " view");
+            App::Get().Open();
+            const double given = K().CA->rDisplacement;
+            DesignWindow* w = editor();
+            testing_windows::ShowInFront(*w);
+            testing_windows::TypeInto(w->findChild<QLineEdit*>(QString::fromLatin1(name)), value);
+            w->setFocus(Qt::MouseFocusReason);
+            AppGui::Get().EnableMenuItems();
+            testing_qt::Spin(500);
+            w->close();
+            testing_qt::ProcessDeferredDeletes();
+            const CurveArea edited = *K().CA;
+            EXPECT_EQ(edited.rDisplacement, given);
+            const auto file = Folder() / "moved.txt";
+            ASSERT_TRUE(K().SaveKayakPro(file));
+            ASSERT_TRUE(K().OpenKayak(file));
+            EXPECT_EQ(K().CA->iMaxArea, edited.iMaxArea);
+            EXPECT_NEAR(K().CA->rDisplacement, given, given / edited.iMaxArea) << "within a mm² of area";
+        }
+}

@@ -400,3 +400,33 @@ TEST_F(KayakFileTest, ALocationBeyondAShorterHullIsBroughtInside) {
 }
 
 }  // namespace
+namespace {
+
+TEST_F(KayakFileTest, AWaterlineEndMovedComesBackWithTheDisplacementItWasGiven) {
+    // The plan and side views moved an end and left the maximum area as it was:
+    // 130.1 kg shown before the save, 122.7 kg after reopening. The curve's mode
+    // settles the derived value at once, so the reopened design is the one saved.
+    for (int32_t mode : {0, 1}) {
+        App::Get().Open();
+        Kayak& k = K();
+        k.CA->iDispOrMaxArea = mode;
+        const double given = k.CA->rDisplacement;
+        k.iLeave = 4700;
+        k.LocationConsistant();
+        k.RedundantUpdate();
+        k.CA->DeriveByMode();
+        if (mode == 0) EXPECT_EQ(k.CA->rDisplacement, given) << "the displacement is the input";
+        if (mode == 1) EXPECT_LT(k.CA->rDisplacement, given) << "a shorter waterline displaces less";
+        const int32_t area = k.CA->iMaxArea;
+        const double displacement = k.CA->rDisplacement;
+        const auto file = File("moved-exit.txt");
+        ASSERT_TRUE(k.SaveKayakPro(file));
+        App::Get().Open();
+        ASSERT_TRUE(K().OpenKayak(file));
+        EXPECT_EQ(K().CA->iMaxArea, area) << mode;
+        // Within what one mm² of the whole-number area displaces.
+        EXPECT_NEAR(K().CA->rDisplacement, displacement, displacement / area) << mode;
+    }
+}
+
+}  // namespace
