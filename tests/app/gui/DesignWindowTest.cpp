@@ -453,7 +453,24 @@ TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
 // derives the maximum area from the displacement for the shortened waterline)
 // read its stale station, 376.0 cm2, while every other window showed 398.5 with
 // the old section's wetted girth.
-class LocationPanels : public WindowFixture<winCurveArea> {};
+class LocationPanels : public WindowFixture<winCurveArea> {
+protected:
+    using Named = std::vector<std::pair<const char*, std::function<DesignWindow*()>>>;
+    // The windows that edit the waterline's ends besides the curve of areas.
+    const Named editors = {{"side", make<winSideview>}, {"plan", make<winBirdview>}};
+
+    // Types each value into its field and leaves it, each edit followed by the menu pass.
+    static void Edit(DesignWindow& w, std::initializer_list<std::pair<const char*, const char*>> edits) {
+        for (auto [name, value] : edits) {
+            testing_windows::TypeInto(w.findChild<QLineEdit*>(QString::fromLatin1(name)), value);
+            w.setFocus(Qt::MouseFocusReason);
+            AppGui::Get().EnableMenuItems();
+            testing_qt::Spin(1500);
+        }
+        w.close();
+        testing_qt::ProcessDeferredDeletes();
+    }
+};
 
 TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
     const char* const shown[] = {"stUnderwaterArea_", "stWatWth_", "stSeamWth_", "stWetSur_"};
@@ -468,23 +485,14 @@ TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
         testing_qt::ProcessDeferredDeletes();
         return r;
     };
-    const std::vector<std::pair<const char*, std::function<DesignWindow*()>>> editors = {
-        {"side", make<winSideview>}, {"plan", make<winBirdview>}};
-    const std::vector<std::pair<const char*, std::function<DesignWindow*()>>> panels = {
+    const Named panels = {
         {"curve of areas", make<winCurveArea>}, {"plan", make<winBirdview>}, {"side", make<winSideview>},
         {"cross-section", make<winCrossX>}, {"wetted surface", make<winWettedSurface>}};
     for (const auto& [editorName, editor] : editors) {
         SCOPED_TRACE(std::string("edited in the ") + editorName + " view");
         DesignWindow* w = editor();
         testing_windows::ShowInFront(*w);
-        for (auto [name, value] : {std::pair{"efLocation", "380"}, {"efLeave", "470"}, {"efEnter", "30"}}) {
-            testing_windows::TypeInto(w->findChild<QLineEdit*>(QString::fromLatin1(name)), value);
-            w->setFocus(Qt::MouseFocusReason);
-            AppGui::Get().EnableMenuItems();
-            testing_qt::Spin(1500);
-        }
-        w->close();
-        testing_qt::ProcessDeferredDeletes();
+        Edit(*w, {{"efLocation", "380"}, {"efLeave", "470"}, {"efEnter", "30"}});
         std::map<std::string, std::string> first;
         for (const auto& [panelName, panel] : panels) {
             const auto r = readouts(panel());
@@ -501,8 +509,6 @@ TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
 // it was: the maximum area stayed as it was, so the reopened design displaced
 // 122.7 kg where 130.1 kg had been shown.
 TEST_F(LocationPanels, AnEndMovedInThePlanOrSideViewReopensWithItsDisplacement) {
-    const std::vector<std::pair<const char*, std::function<DesignWindow*()>>> editors = {
-        {"side", make<winSideview>}, {"plan", make<winBirdview>}};
     for (const auto& [editorName, editor] : editors)
         for (auto [name, value] : {std::pair{"efLeave", "470"}, {"efEnter", "40"}}) {
             SCOPED_TRACE(std::string(name) + " in the " + editorName + " view");
@@ -510,12 +516,7 @@ TEST_F(LocationPanels, AnEndMovedInThePlanOrSideViewReopensWithItsDisplacement) 
             const double given = K().CA->rDisplacement;
             DesignWindow* w = editor();
             testing_windows::ShowInFront(*w);
-            testing_windows::TypeInto(w->findChild<QLineEdit*>(QString::fromLatin1(name)), value);
-            w->setFocus(Qt::MouseFocusReason);
-            AppGui::Get().EnableMenuItems();
-            testing_qt::Spin(500);
-            w->close();
-            testing_qt::ProcessDeferredDeletes();
+            Edit(*w, {{name, value}});
             const CurveArea edited = *K().CA;
             EXPECT_EQ(edited.rDisplacement, given);
             const auto file = Folder() / "moved.txt";
