@@ -497,8 +497,11 @@ TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
         for (const auto& [panelName, panel] : panels) {
             const auto r = readouts(panel());
             if (first.empty()) first = r;
-            for (const auto& [label, text] : r)
-                if (first.count(label)) EXPECT_EQ(text, first[label]) << label << " in the " << panelName << " window";
+            for (const auto& [label, text] : r) {
+                if (first.count(label)) {
+                    EXPECT_EQ(text, first[label]) << label << " in the " << panelName << " window";
+                }
+            }
         }
         EXPECT_EQ(first.size(), std::size(shown));
     }

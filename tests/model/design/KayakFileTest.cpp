@@ -415,8 +415,11 @@ TEST_F(KayakFileTest, AWaterlineEndMovedComesBackWithTheDisplacementItWasGiven) 
         k.LocationConsistant();
         k.RedundantUpdate();
         k.CA->DeriveByMode();
-        if (mode == 0) EXPECT_EQ(k.CA->rDisplacement, given) << "the displacement is the input";
-        if (mode == 1) EXPECT_LT(k.CA->rDisplacement, given) << "a shorter waterline displaces less";
+        if (mode == 0) {
+            EXPECT_EQ(k.CA->rDisplacement, given) << "the displacement is the input";
+        } else {
+            EXPECT_LT(k.CA->rDisplacement, given) << "a shorter waterline displaces less";
+        }
         const int32_t area = k.CA->iMaxArea;
         const double displacement = k.CA->rDisplacement;
         const auto file = File("moved-exit.txt");
