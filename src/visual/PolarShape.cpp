@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "drawing/cnIsotropic.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
@@ -28,30 +32,52 @@ void PolarShape::rawXY_to_rawTiltXY(int32_t tilt) {
         const double t = tilt * kDegToRad;
         const double cosT = std::cos(t), sinT = std::sin(t);
         const int32_t n = rawXY.ar1.Count();
+        if (rawXY.ar2.Count() != n || rawXY.ar3.Count() != n) throw std::out_of_range("outline columns");
         rawTiltXY.myRedim(2 * n - 1);
-        auto turn = [&](double x, double y, double r, float& xo, float& yo) {
+        const float* const xs = rawXY.ar1.Items().data();
+        const float* const ys = rawXY.ar2.Items().data();
+        const float* const rs = rawXY.ar3.Items().data();
+        float* const xo = rawTiltXY.ar1.Items().data();
+        float* const yo = rawTiltXY.ar2.Items().data();
+        // Row i and its mirror n + i turned together: the same distance, the
+        // same tests, x of the other sign.
+        for (int32_t i = 0; i < n; ++i) {
+            const double x = xs[i], y = ys[i], r = rs[i];
+            const auto j = static_cast<size_t>(i) + static_cast<size_t>(n);
             if (std::fabs(x) < 0.000001 && std::fabs(y) < 0.000001) {
-                xo = 0;
-                yo = 0;
-                return;
+                xo[i] = yo[i] = xo[j] = yo[j] = 0;
+                continue;
             }
             // MathMethods::OnCircleTwoPoint_PassRad step for step, with the
             // angle's cosine and sine taken once for the whole station.
             if (r == 0) {
-                xo = static_cast<float>(x);
-                yo = static_cast<float>(y);
-                return;
+                xo[i] = static_cast<float>(x);
+                yo[i] = static_cast<float>(y);
+                xo[j] = static_cast<float>(-x);
+                yo[j] = static_cast<float>(y);
+                continue;
             }
             const double k = r * cosT, s = r * sinT;
-            xo = static_cast<float>((k * x - s * y) / r);
-            yo = static_cast<float>((k * y + s * x) / r);
-        };
-        for (int32_t i = 0; i < n; ++i) {
-            turn(rawXY.ar1[i], rawXY.ar2[i], rawXY.ar3[i], rawTiltXY.ar1[i], rawTiltXY.ar2[i]);
-        }
-        for (int32_t i = 0; i < n; ++i) {
-            turn(-static_cast<double>(rawXY.ar1[i]), rawXY.ar2[i], rawXY.ar3[i], rawTiltXY.ar1[n + i],
-                 rawTiltXY.ar2[n + i]);
+#if defined(__SSE2__)
+            // Both halves' quotients two to a division, which is what a heeled
+            // frame waits on; each lane rounds as the scalar operation does.
+            const __m128d px = _mm_set_pd(-x, x), py = _mm_set1_pd(y), pr = _mm_set1_pd(r);
+            const __m128d pk = _mm_set1_pd(k), ps = _mm_set1_pd(s);
+            const __m128d qx = _mm_div_pd(_mm_sub_pd(_mm_mul_pd(pk, px), _mm_mul_pd(ps, py)), pr);
+            const __m128d qy = _mm_div_pd(_mm_add_pd(_mm_mul_pd(pk, py), _mm_mul_pd(ps, px)), pr);
+            alignas(16) float fx[4], fy[4];
+            _mm_store_ps(fx, _mm_cvtpd_ps(qx));
+            _mm_store_ps(fy, _mm_cvtpd_ps(qy));
+            xo[i] = fx[0];
+            xo[j] = fx[1];
+            yo[i] = fy[0];
+            yo[j] = fy[1];
+#else
+            xo[i] = static_cast<float>((k * x - s * y) / r);
+            yo[i] = static_cast<float>((k * y + s * x) / r);
+            xo[j] = static_cast<float>((k * -x - s * y) / r);
+            yo[j] = static_cast<float>((k * y + s * -x) / r);
+#endif
         }
         rawTiltDeg = tilt;
     } catch (...) {

@@ -2,7 +2,9 @@
 // against the closed forms of a rotation and of an orthographic projection.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/RecordingServices.h"
 #include "visual/PolarKayak.h"
@@ -68,6 +70,58 @@ TEST(PolarShape, PointAtTheOriginStaysExactlyThere) {
     EXPECT_EQ(s.rawTiltXY.get2(0), 0.0f);
     EXPECT_EQ(s.rawTiltXY.get1(1), 0.0f);
     EXPECT_EQ(s.rawTiltXY.get2(1), 0.0f);
+}
+
+// The heel turns both halves of a row together; every heeled value must be the
+// one the turn of each point on its own gives, bit for bit (the righting arms
+// and the pictures rest on them): random rows of every size and sign, rows at
+// and near the origin, distances of 0 and the unset -1, every whole heel.
+TEST(PolarShape, HeelOfBothHalvesTogetherIsEachPointsOwnTurnBitForBit) {
+    uint32_t seed = 17;
+    auto unit = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / 16777216.0;
+    };
+    PolarShape s;
+    const float specials[][3] = {{0, 0, 0},         {0.0000005f, -0.0000009f, 1}, {0.000002f, 0, 0.000002f},
+                                 {12.5f, -3, 0},     {12.5f, -3, -1},              {-7, 0.25f, 7.0045f},
+                                 {0, 300, 300},      {600, 0, 600},                {1e-7f, 450, 450}};
+    for (const auto& p : specials) s.rawXY.append(p[0], p[1], p[2]);
+    for (int i = 0; i < 3000; ++i) {
+        const double scale = std::pow(10.0, std::floor(unit() * 8) - 4);
+        const auto x = static_cast<float>((unit() * 2 - 1) * scale), y = static_cast<float>((unit() * 2 - 1) * scale);
+        const double r = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
+        // The distance as stored, or a little off it as a rounded or stale one is.
+        const float stored = i % 3 == 0 ? static_cast<float>(r) : static_cast<float>(r * (1 + (unit() - 0.5) * 1e-3));
+        s.rawXY.append(x, y, stored);
+    }
+    const int32_t n = s.rawXY.ar1.Count();
+    for (int32_t tilt = -180; tilt <= 180; ++tilt) {
+        if (tilt == 0) continue;
+        s.rawXY_to_rawTiltXY(tilt);
+        ASSERT_EQ(s.rawTiltXY.ar1.Count(), 2 * n);
+        const double t = tilt * PolarShape::kDegToRad;
+        const double cosT = std::cos(t), sinT = std::sin(t);
+        for (int32_t row = 0; row < 2 * n; ++row) {
+            const int32_t i = row % n;
+            const double x = row < n ? static_cast<double>(s.rawXY.get1(i)) : -static_cast<double>(s.rawXY.get1(i));
+            const double y = s.rawXY.get2(i), r = s.rawXY.ar3[i];
+            float wantX = 0, wantY = 0;
+            if (std::fabs(x) < 0.000001 && std::fabs(y) < 0.000001) {
+            } else if (r == 0) {
+                wantX = static_cast<float>(x);
+                wantY = static_cast<float>(y);
+            } else {
+                const double k = r * cosT, sn = r * sinT;
+                wantX = static_cast<float>((k * x - sn * y) / r);
+                wantY = static_cast<float>((k * y + sn * x) / r);
+            }
+            ASSERT_EQ(std::bit_cast<uint32_t>(s.rawTiltXY.get1(row)), std::bit_cast<uint32_t>(wantX))
+                << "heel " << tilt << " row " << row;
+            ASSERT_EQ(std::bit_cast<uint32_t>(s.rawTiltXY.get2(row)), std::bit_cast<uint32_t>(wantY))
+                << "heel " << tilt << " row " << row;
+        }
+    }
 }
 
 TEST(PolarShape, FrontViewShowsTheSectionAsStored) {
