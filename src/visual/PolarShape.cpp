@@ -194,14 +194,11 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
         const int32_t rows = ppXY.ar1.Count();
         std::vector<int32_t>& pxy = scratch.pxy;
         std::vector<char>& placed = scratch.placed;
-        pxy.assign(2 * static_cast<size_t>(rows), 0);
-        placed.assign(static_cast<size_t>(rows), 0);
-        bool allPlaced = true;
-        for (int32_t r = 0; r < rows; ++r) {
-            const auto i = static_cast<size_t>(r);
-            placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], pxy[2 * i], pxy[2 * i + 1]);
-            allPlaced = allPlaced && placed[i];
-        }
+        if (ppXY.ar2.Count() != rows) throw std::out_of_range("projected columns");
+        pxy.resize(2 * static_cast<size_t>(rows));
+        placed.resize(static_cast<size_t>(rows));
+        const bool allPlaced = canvas.ToPixels(ppXY.ar1.Items().data(), ppXY.ar2.Items().data(),
+                                               static_cast<size_t>(rows), pxy.data(), placed.data());
         int32_t waterX = 0, waterY = 0, seamX = 0, seamY = 0;
         const bool waterPlaced = canvas.ToPixel(xSphereMidWater, ySphereMidWater, waterX, waterY);
         const bool seamPlaced = canvas.ToPixel(xSphereMidSeam, ySphereMidSeam, seamX, seamY);
