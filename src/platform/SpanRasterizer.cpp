@@ -92,9 +92,11 @@ bool SpanRasterizer::FillPolygon(const int32_t* xy, std::size_t count, const Tar
         addEdge(xy[2 * i], xy[2 * i + 1], xy[2 * j], xy[2 * j + 1], clipping);
     }
     // Every edge within the rows found above; should the cutting at the sides
-    // ever give one that is not, the painter fills the polygon instead.
-    for (const Edge& e : edges_)
-        if (e.top < top_ || e.top > e.bottom || e.bottom > bottom_) return false;
+    // ever give one that is not, the painter fills the polygon instead. An edge
+    // not cut is within them as addEdge makes it.
+    if (clipping)
+        for (const Edge& e : edges_)
+            if (e.top < top_ || e.top > e.bottom || e.bottom > bottom_) return false;
     scan(target, pixel);
     return true;
 }
