@@ -106,7 +106,10 @@ bool SpanRasterizer::FillPolygon(const int32_t* xy, std::size_t count, const Tar
 // vertex y crosses row centres y .. y' - 1, and x at the first row centre in
 // 16.16 with half a pixel added, so that a pixel whose centre the edge passes
 // starts or ends the span. A horizontal edge crosses no row centre.
-void SpanRasterizer::addEdge(int32_t ax, int32_t ay, int32_t bx, int32_t by, bool clipping) {
+// Inline in the polygon's loop: a section's polygon has some hundred edges,
+// most a pixel or two long, and the call cost a third of each.
+inline __attribute__((always_inline)) void SpanRasterizer::addEdge(int32_t ax, int32_t ay, int32_t bx, int32_t by,
+                                                                   bool clipping) {
     if (ay > by) {
         std::swap(ax, bx);
         std::swap(ay, by);
