@@ -20,14 +20,12 @@ bool RoundFar(double value, int32_t& pixel);
 inline bool Round(double value, int32_t& pixel) {
     if (!(std::fabs(value) < kLimit)) return RoundFar(value, pixel);
     // Below 2^24 the cast truncates exactly and the remainder is exact, so this
-    // is std::round without its library call.
-    int32_t whole = static_cast<int32_t>(value);
+    // is std::round without its library call. The step is taken without a
+    // branch: which side of the half a fraction falls on is a coin toss that a
+    // 3D frame makes for some hundred thousand points.
+    const auto whole = static_cast<int32_t>(value);
     const double rest = value - whole;
-    if (rest >= 0.5)
-        ++whole;
-    else if (rest <= -0.5)
-        --whole;
-    pixel = whole;
+    pixel = whole + static_cast<int32_t>(rest >= 0.5) - static_cast<int32_t>(rest <= -0.5);
     return true;
 }
 // The same with the fraction dropped, for values that get no rounding step of their own.

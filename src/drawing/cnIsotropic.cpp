@@ -1,6 +1,7 @@
 #include "drawing/cnIsotropic.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "drawing/PixelRule.h"
@@ -8,6 +9,10 @@
 #include "platform/Graphics.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -45,6 +50,62 @@ cnIsotropic::Fit cnIsotropic::fit() const {
     if (dx > 0) return {spanX / dx, spanX > 0 ? dx / spanX : 0.0};
     // Neither direction has an extent: one pixel a millimetre about the centre.
     return {1.0, 1.0};
+}
+
+bool cnIsotropic::ToPixels(const float* xs, const float* ys, size_t count, int32_t* xy, char* placed) const {
+    bool all = true;
+    auto one = [&](size_t i) {
+        xy[2 * i] = xy[2 * i + 1] = 0;
+        placed[i] = ToPixel(xs[i], ys[i], xy[2 * i], xy[2 * i + 1]);
+        all = all && placed[i];
+    };
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Two points at a time, PixelRule::Scaled step for step: the truncation and
+    // the remainder are exact below the limit, the half decides the step, and
+    // with both zero pixels within the limit the sum fits 32 bits before it is
+    // held at the limit. A pair with a value at or past the limit, or not a
+    // number, takes ToPixel itself.
+    const int32_t limit = PixelRule::kLimit;
+    if (std::abs(xZeroPix) <= limit && std::abs(yZeroPix) <= limit) {
+        const __m128d scaleX = _mm_set1_pd(xToPixel), scaleY = _mm_set1_pd(yToPixel);
+        const __m128d far = _mm_set1_pd(limit), half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5);
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+        const __m128i zeroX = _mm_set1_epi32(xZeroPix), zeroY = _mm_set1_epi32(yZeroPix);
+        const __m128i high = _mm_set1_epi32(limit), low = _mm_set1_epi32(-limit);
+        auto lowDwords = [](__m128d mask) { return _mm_shuffle_epi32(_mm_castpd_si128(mask), _MM_SHUFFLE(3, 3, 2, 0)); };
+        auto held = [&](__m128i v) {
+            const __m128i over = _mm_cmpgt_epi32(v, high), under = _mm_cmplt_epi32(v, low);
+            v = _mm_or_si128(_mm_and_si128(over, high), _mm_andnot_si128(over, v));
+            return _mm_or_si128(_mm_and_si128(under, low), _mm_andnot_si128(under, v));
+        };
+        auto rounded = [&](__m128d v, __m128i zero) {
+            const __m128i whole = _mm_cvttpd_epi32(v);
+            const __m128d rest = _mm_sub_pd(v, _mm_cvtepi32_pd(whole));
+            // A mask of all ones is -1: taking the up mask away steps up, adding the down one steps down.
+            const __m128i up = lowDwords(_mm_cmpge_pd(rest, half)), down = lowDwords(_mm_cmple_pd(rest, minusHalf));
+            return held(_mm_add_epi32(_mm_add_epi32(_mm_sub_epi32(whole, up), down), zero));
+        };
+        for (; i + 2 <= count; i += 2) {
+            const __m128d x = _mm_mul_pd(
+                _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(xs + i)))), scaleX);
+            const __m128d y = _mm_mul_pd(
+                _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(ys + i)))), scaleY);
+            const __m128d near = _mm_and_pd(_mm_cmplt_pd(_mm_and_pd(x, magnitude), far),
+                                            _mm_cmplt_pd(_mm_and_pd(y, magnitude), far));
+            if (_mm_movemask_pd(near) != 3) {
+                one(i);
+                one(i + 1);
+                continue;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(xy + 2 * i),
+                             _mm_unpacklo_epi32(rounded(x, zeroX), rounded(y, zeroY)));
+            placed[i] = placed[i + 1] = 1;
+        }
+    }
+#endif
+    for (; i < count; ++i) one(i);
+    return all;
 }
 
 void cnIsotropic::InitialDimension() {

@@ -6,6 +6,7 @@
 // at the time of the call; the canvas keeps no picture and never redraws itself.
 // Its widget binds it to the widget's graphics once and renews the point list
 // when the widget opens.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     bool ToPixel(double x, double y, int32_t& px, int32_t& py) const {
         return PixelRule::Scaled(x, xToPixel, xZeroPix, px) && PixelRule::Scaled(y, yToPixel, yZeroPix, py);
     }
+
+    // ToPixel for `count` points at once, from float columns: (xy[2i], xy[2i + 1])
+    // and placed[i] get what ToPixel(xs[i], ys[i], ...) gives, a coordinate it
+    // leaves alone set to 0. True when every point is placed.
+    bool ToPixels(const float* xs, const float* ys, size_t count, int32_t* xy, char* placed) const;
 
     // The control's open event: the point list starts empty again.
     void Open();

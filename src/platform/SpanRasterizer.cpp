@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -13,7 +17,31 @@ int32_t floorToInt(int32_t fp) { return fp >> 16; }
 
 // Sets `count` pixels from `p` on, eight at a time: a span of a filled section
 // is some fifty pixels, and the compiler leaves a plain loop unvectorised. A
-// span of eight or more ends with eight that overlap the last ones set.
+// span of eight or more ends with eight that overlap the last ones set. The
+// pixel stays in a register: read back from memory for every store, it waits
+// on the stores before it.
+#if defined(__SSE2__)
+inline __attribute__((always_inline)) void fillSpan(uint32_t* p, int32_t count, uint32_t pixel) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    auto put = [four](uint32_t* at) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four); };
+    if (count >= 8) {
+        uint32_t* const last = p + count - 8;
+        for (; p < last; p += 8) {
+            put(p);
+            put(p + 4);
+        }
+        put(last);
+        put(last + 4);
+        return;
+    }
+    if (count >= 4) {
+        put(p);
+        put(p + count - 4);
+        return;
+    }
+    for (; count > 0; --count) *p++ = pixel;
+}
+#else
 inline __attribute__((always_inline)) void fillSpan(uint32_t* p, int32_t count, uint32_t pixel) {
     const uint64_t two = (uint64_t{pixel} << 32) | pixel;
     const uint64_t eight[4] = {two, two, two, two};
@@ -30,6 +58,7 @@ inline __attribute__((always_inline)) void fillSpan(uint32_t* p, int32_t count, 
     }
     for (; count > 0; --count) *p++ = pixel;
 }
+#endif
 
 }  // namespace
 
@@ -63,9 +92,11 @@ bool SpanRasterizer::FillPolygon(const int32_t* xy, std::size_t count, const Tar
         addEdge(xy[2 * i], xy[2 * i + 1], xy[2 * j], xy[2 * j + 1], clipping);
     }
     // Every edge within the rows found above; should the cutting at the sides
-    // ever give one that is not, the painter fills the polygon instead.
-    for (const Edge& e : edges_)
-        if (e.top < top_ || e.top > e.bottom || e.bottom > bottom_) return false;
+    // ever give one that is not, the painter fills the polygon instead. An edge
+    // not cut is within them as addEdge makes it.
+    if (clipping)
+        for (const Edge& e : edges_)
+            if (e.top < top_ || e.top > e.bottom || e.bottom > bottom_) return false;
     scan(target, pixel);
     return true;
 }
@@ -75,7 +106,10 @@ bool SpanRasterizer::FillPolygon(const int32_t* xy, std::size_t count, const Tar
 // vertex y crosses row centres y .. y' - 1, and x at the first row centre in
 // 16.16 with half a pixel added, so that a pixel whose centre the edge passes
 // starts or ends the span. A horizontal edge crosses no row centre.
-void SpanRasterizer::addEdge(int32_t ax, int32_t ay, int32_t bx, int32_t by, bool clipping) {
+// Inline in the polygon's loop: a section's polygon has some hundred edges,
+// most a pixel or two long, and the call cost a third of each.
+inline __attribute__((always_inline)) void SpanRasterizer::addEdge(int32_t ax, int32_t ay, int32_t bx, int32_t by,
+                                                                   bool clipping) {
     if (ay > by) {
         std::swap(ax, bx);
         std::swap(ay, by);

@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "drawing/cnIsotropic.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
@@ -28,30 +32,52 @@ void PolarShape::rawXY_to_rawTiltXY(int32_t tilt) {
         const double t = tilt * kDegToRad;
         const double cosT = std::cos(t), sinT = std::sin(t);
         const int32_t n = rawXY.ar1.Count();
+        if (rawXY.ar2.Count() != n || rawXY.ar3.Count() != n) throw std::out_of_range("outline columns");
         rawTiltXY.myRedim(2 * n - 1);
-        auto turn = [&](double x, double y, double r, float& xo, float& yo) {
+        const float* const xs = rawXY.ar1.Items().data();
+        const float* const ys = rawXY.ar2.Items().data();
+        const float* const rs = rawXY.ar3.Items().data();
+        float* const xo = rawTiltXY.ar1.Items().data();
+        float* const yo = rawTiltXY.ar2.Items().data();
+        // Row i and its mirror n + i turned together: the same distance, the
+        // same tests, x of the other sign.
+        for (int32_t i = 0; i < n; ++i) {
+            const double x = xs[i], y = ys[i], r = rs[i];
+            const auto j = static_cast<size_t>(i) + static_cast<size_t>(n);
             if (std::fabs(x) < 0.000001 && std::fabs(y) < 0.000001) {
-                xo = 0;
-                yo = 0;
-                return;
+                xo[i] = yo[i] = xo[j] = yo[j] = 0;
+                continue;
             }
             // MathMethods::OnCircleTwoPoint_PassRad step for step, with the
             // angle's cosine and sine taken once for the whole station.
             if (r == 0) {
-                xo = static_cast<float>(x);
-                yo = static_cast<float>(y);
-                return;
+                xo[i] = static_cast<float>(x);
+                yo[i] = static_cast<float>(y);
+                xo[j] = static_cast<float>(-x);
+                yo[j] = static_cast<float>(y);
+                continue;
             }
             const double k = r * cosT, s = r * sinT;
-            xo = static_cast<float>((k * x - s * y) / r);
-            yo = static_cast<float>((k * y + s * x) / r);
-        };
-        for (int32_t i = 0; i < n; ++i) {
-            turn(rawXY.ar1[i], rawXY.ar2[i], rawXY.ar3[i], rawTiltXY.ar1[i], rawTiltXY.ar2[i]);
-        }
-        for (int32_t i = 0; i < n; ++i) {
-            turn(-static_cast<double>(rawXY.ar1[i]), rawXY.ar2[i], rawXY.ar3[i], rawTiltXY.ar1[n + i],
-                 rawTiltXY.ar2[n + i]);
+#if defined(__SSE2__)
+            // Both halves' quotients two to a division, which is what a heeled
+            // frame waits on; each lane rounds as the scalar operation does.
+            const __m128d px = _mm_set_pd(-x, x), py = _mm_set1_pd(y), pr = _mm_set1_pd(r);
+            const __m128d pk = _mm_set1_pd(k), ps = _mm_set1_pd(s);
+            const __m128d qx = _mm_div_pd(_mm_sub_pd(_mm_mul_pd(pk, px), _mm_mul_pd(ps, py)), pr);
+            const __m128d qy = _mm_div_pd(_mm_add_pd(_mm_mul_pd(pk, py), _mm_mul_pd(ps, px)), pr);
+            alignas(16) float fx[4], fy[4];
+            _mm_store_ps(fx, _mm_cvtpd_ps(qx));
+            _mm_store_ps(fy, _mm_cvtpd_ps(qy));
+            xo[i] = fx[0];
+            xo[j] = fx[1];
+            yo[i] = fy[0];
+            yo[j] = fy[1];
+#else
+            xo[i] = static_cast<float>((k * x - s * y) / r);
+            yo[i] = static_cast<float>((k * y + s * x) / r);
+            xo[j] = static_cast<float>((k * -x - s * y) / r);
+            yo[j] = static_cast<float>((k * y + s * -x) / r);
+#endif
         }
         rawTiltDeg = tilt;
     } catch (...) {
@@ -85,8 +111,8 @@ double PolarShape::colatAngInRange(double angle) {
     return angle;
 }
 
-template <class GetX, class GetY>
-void PolarShape::project(int32_t n, bool mirror, int32_t longitude, int32_t latitude, GetX gx, GetY gy) {
+void PolarShape::project(const float* xs, const float* ys, int32_t n, bool mirror, int32_t longitude,
+                         int32_t latitude) {
     const double lambda = longitude * kDegToRad;
     const double theta = (90 - latitude) * kDegToRad;
     const double sinL = std::sin(lambda), cosL = std::cos(lambda);
@@ -98,29 +124,94 @@ void PolarShape::project(int32_t n, bool mirror, int32_t longitude, int32_t lati
     minX = minY = kNoMin;
     const int32_t rows = mirror ? 2 * n : n;
     if (ppXY.ar1.UBound() != rows - 1) ppXY.myRedim(rows - 1);
-    auto put = [&](int32_t row, double x, double y) {
-        const float sx = static_cast<float>((xSphereMidWater + x * cosL) - (y * cosT) * sinL);
-        const float sy = static_cast<float>(ySphereMidWater + y * sinT);
-        ppXY.ar1[row] = sx;
-        ppXY.ar2[row] = sy;
+    float* const ox = ppXY.ar1.Items().data();
+    float* const oy = ppXY.ar2.Items().data();
+    auto fold = [this](float sx, float sy) {
         maxX = std::max(maxX, static_cast<double>(sx));
         minX = std::min(minX, static_cast<double>(sx));
         maxY = std::max(maxY, static_cast<double>(sy));
         minY = std::min(minY, static_cast<double>(sy));
     };
-    for (int32_t i = 0; i < n; ++i) {
-        const double x = gx(i), y = gy(i);
+    auto put = [&](int32_t row, double x, double y) {
+        const float sx = static_cast<float>((xSphereMidWater + x * cosL) - (y * cosT) * sinL);
+        const float sy = static_cast<float>(ySphereMidWater + y * sinT);
+        ox[row] = sx;
+        oy[row] = sy;
+        fold(sx, sy);
+    };
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Two rows at a time (a row and its mirror, or two rows on), each lane
+    // rounding as the scalar steps do. The extremes are kept a lane each and
+    // joined after: the same values, but where the greatest or least is a zero
+    // the lanes may hold it with the other sign, so those are found again in
+    // the rows' order.
+    const __m128d midX = _mm_set1_pd(xSphereMidWater), midY = _mm_set1_pd(ySphereMidWater);
+    const __m128d cL = _mm_set1_pd(cosL), sL = _mm_set1_pd(sinL), cT = _mm_set1_pd(cosT), sT = _mm_set1_pd(sinT);
+    __m128d hiX = _mm_set1_pd(-kNoMin), loX = _mm_set1_pd(kNoMin), hiY = hiX, loY = loX;
+    auto lanes = [&](__m128d x, __m128d y, __m128& fx, __m128& fy) {
+        fx = _mm_cvtpd_ps(_mm_sub_pd(_mm_add_pd(midX, _mm_mul_pd(x, cL)), _mm_mul_pd(_mm_mul_pd(y, cT), sL)));
+        fy = _mm_cvtpd_ps(_mm_add_pd(midY, _mm_mul_pd(y, sT)));
+        // max(v, m) is v > m ? v : m, std::max(m, v) lane by lane; min likewise.
+        const __m128d dx = _mm_cvtps_pd(fx), dy = _mm_cvtps_pd(fy);
+        hiX = _mm_max_pd(dx, hiX);
+        loX = _mm_min_pd(dx, loX);
+        hiY = _mm_max_pd(dy, hiY);
+        loY = _mm_min_pd(dy, loY);
+    };
+    alignas(16) float fx4[4], fy4[4];
+    if (mirror) {
+        for (; i < n; ++i) {
+            const double x = xs[i], y = ys[i];
+            __m128 fx, fy;
+            lanes(_mm_set_pd(-x, x), _mm_set1_pd(y), fx, fy);
+            _mm_store_ps(fx4, fx);
+            _mm_store_ps(fy4, fy);
+            ox[i] = fx4[0];
+            ox[n + i] = fx4[1];
+            oy[i] = fy4[0];
+            oy[n + i] = fy4[1];
+        }
+    } else {
+        for (; i + 2 <= n; i += 2) {
+            const __m128d x = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(xs + i))));
+            const __m128d y = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(ys + i))));
+            __m128 fx, fy;
+            lanes(x, y, fx, fy);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(ox + i), _mm_castps_si128(fx));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(oy + i), _mm_castps_si128(fy));
+        }
+    }
+    alignas(16) double hx[2], lx[2], hy[2], ly[2];
+    _mm_store_pd(hx, hiX);
+    _mm_store_pd(lx, loX);
+    _mm_store_pd(hy, hiY);
+    _mm_store_pd(ly, loY);
+    maxX = std::max(hx[0], hx[1]);
+    minX = std::min(lx[0], lx[1]);
+    maxY = std::max(hy[0], hy[1]);
+    minY = std::min(ly[0], ly[1]);
+#endif
+    for (; i < n; ++i) {
+        const double x = xs[i], y = ys[i];
         put(i, x, y);
         if (mirror) put(n + i, -x, y);
+    }
+    if (maxX == 0 || minX == 0 || maxY == 0 || minY == 0) {
+        maxX = maxY = -kNoMin;
+        minX = minY = kNoMin;
+        for (int32_t r = 0; r < n; ++r) {
+            fold(ox[r], oy[r]);
+            if (mirror) fold(ox[n + r], oy[n + r]);
+        }
     }
 }
 
 void PolarShape::rawXY_to_SphereXY(int32_t longitude, int32_t latitude) {
     try {
         const int32_t n = rawXY.ar1.Count();
-        project(
-            n, true, longitude, latitude, [&](int32_t i) { return static_cast<double>(rawXY.ar1[i]); },
-            [&](int32_t i) { return static_cast<double>(rawXY.ar2[i]); });
+        if (rawXY.ar2.Count() != n) throw std::out_of_range("outline columns");
+        project(rawXY.ar1.Items().data(), rawXY.ar2.Items().data(), n, true, longitude, latitude);
         eSeamRight = eSeamLeft + n;
         eWaterRight = eWaterLeft + n;
         xSphereMidSeam = (static_cast<double>(ppXY.ar1[eSeamLeft]) + ppXY.ar1[eSeamRight]) / 2;
@@ -133,9 +224,8 @@ void PolarShape::rawXY_to_SphereXY(int32_t longitude, int32_t latitude) {
 void PolarShape::rawTiltXY_to_SphereXY(int32_t longitude, int32_t latitude) {
     try {
         const int32_t rows = rawTiltXY.ar1.Count();
-        project(
-            rows, false, longitude, latitude, [&](int32_t i) { return static_cast<double>(rawTiltXY.ar1[i]); },
-            [&](int32_t i) { return static_cast<double>(rawTiltXY.ar2[i]); });
+        if (rawTiltXY.ar2.Count() != rows) throw std::out_of_range("heeled columns");
+        project(rawTiltXY.ar1.Items().data(), rawTiltXY.ar2.Items().data(), rows, false, longitude, latitude);
         xSphereMidSeam = (static_cast<double>(ppXY.ar1[eSeamLeft]) + ppXY.ar1[eSeamRight]) / 2;
         ySphereMidSeam = (static_cast<double>(ppXY.ar2[eSeamLeft]) + ppXY.ar2[eSeamRight]) / 2;
     } catch (...) {
@@ -168,14 +258,11 @@ void PolarShape::Draw_ppXY(cnIsotropic& canvas, const DrawWhat& what, int32_t lo
         const int32_t rows = ppXY.ar1.Count();
         std::vector<int32_t>& pxy = scratch.pxy;
         std::vector<char>& placed = scratch.placed;
-        pxy.assign(2 * static_cast<size_t>(rows), 0);
-        placed.assign(static_cast<size_t>(rows), 0);
-        bool allPlaced = true;
-        for (int32_t r = 0; r < rows; ++r) {
-            const auto i = static_cast<size_t>(r);
-            placed[i] = canvas.ToPixel(ppXY.ar1[r], ppXY.ar2[r], pxy[2 * i], pxy[2 * i + 1]);
-            allPlaced = allPlaced && placed[i];
-        }
+        if (ppXY.ar2.Count() != rows) throw std::out_of_range("projected columns");
+        pxy.resize(2 * static_cast<size_t>(rows));
+        placed.resize(static_cast<size_t>(rows));
+        const bool allPlaced = canvas.ToPixels(ppXY.ar1.Items().data(), ppXY.ar2.Items().data(),
+                                               static_cast<size_t>(rows), pxy.data(), placed.data());
         int32_t waterX = 0, waterY = 0, seamX = 0, seamY = 0;
         const bool waterPlaced = canvas.ToPixel(xSphereMidWater, ySphereMidWater, waterX, waterY);
         const bool seamPlaced = canvas.ToPixel(xSphereMidSeam, ySphereMidSeam, seamX, seamY);

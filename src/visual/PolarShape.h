@@ -53,7 +53,6 @@ public:
     static constexpr double kNoMin = 1999999999.0;
 
 private:
-    // Projects `count` rows of (x, y) into ppXY; `mirror` adds the right half.
-    template <class GetX, class GetY>
-    void project(int32_t n, bool mirror, int32_t longitude, int32_t latitude, GetX gx, GetY gy);
+    // Projects `n` rows of (x, y) into ppXY; `mirror` adds the right half.
+    void project(const float* xs, const float* ys, int32_t n, bool mirror, int32_t longitude, int32_t latitude);
 };

@@ -479,3 +479,73 @@ TEST(cnIsotropic, OpeningRenewsThePointList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Placing a station's points all at once must give each point the pixel, and
+// the placed flag, that ToPixel gives it alone: random points under random
+// scales and zero pixels, points whose product lands on a half either way,
+// next to and past the limit, not numbers and infinities, zero pixels past the
+// limit, every count from 0 to a few hundred (odd and even).
+TEST(cnIsotropic, PlacingAllPointsAtOnceIsPlacingEachAlone) {
+    RecordingGraphics g(1020, 722);
+    cnIsotropic c(g);
+    uint32_t seed = 3;
+    auto unit = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>(seed >> 8) / 16777216.0;
+    };
+    const double limit = PixelRule::kLimit;
+    const float specials[] = {0.0f,
+                              -0.0f,
+                              0.5f,
+                              -0.5f,
+                              1.5f,
+                              -2.5f,
+                              std::nextafter(0.5f, 0.0f),
+                              static_cast<float>(limit - 1),
+                              static_cast<float>(limit),
+                              static_cast<float>(-limit),
+                              3e9f,
+                              -3e9f,
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity()};
+    const int32_t zeros[] = {0, 509, -360, PixelRule::kLimit, -PixelRule::kLimit, PixelRule::kLimit + 1, 2147483647};
+    const double scales[] = {1.0, 0.5, 0.137, 2.25, 1e-9};
+    for (int trial = 0; trial < 600; ++trial) {
+        const size_t count = static_cast<size_t>(unit() * 300);
+        const double scale = trial % 3 == 0 ? scales[trial % 5] : 0.01 + unit() * 3;
+        c.xToPixel = scale;
+        c.yToPixel = -scale;
+        c.xZeroPix = trial % 4 == 0 ? zeros[trial % 7] : static_cast<int32_t>(unit() * 1020);
+        c.yZeroPix = trial % 5 == 0 ? zeros[(trial / 5) % 7] : static_cast<int32_t>(unit() * 722);
+        std::vector<float> xs(count), ys(count);
+        for (size_t i = 0; i < count; ++i) {
+            auto value = [&] {
+                const double pick = unit();
+                if (pick < 0.1) return specials[static_cast<size_t>(unit() * 15) % 15];
+                // A product on a half: a whole number and a half over the scale.
+                if (pick < 0.3) return static_cast<float>((std::floor(unit() * 2000) - 1000 + 0.5) / scale);
+                return static_cast<float>((unit() * 2 - 1) * std::pow(10.0, unit() * 5));
+            };
+            xs[i] = value();
+            ys[i] = value();
+        }
+        std::vector<int32_t> xy(2 * count, 77);
+        std::vector<char> placed(count, 9);
+        const bool all = c.ToPixels(xs.data(), ys.data(), count, xy.data(), placed.data());
+        bool wantAll = true;
+        for (size_t i = 0; i < count; ++i) {
+            int32_t px = 0, py = 0;
+            const bool want = c.ToPixel(xs[i], ys[i], px, py);
+            wantAll = wantAll && want;
+            ASSERT_EQ(placed[i] != 0, want) << "trial " << trial << " point " << i << ": " << xs[i] << ", " << ys[i];
+            ASSERT_EQ(xy[2 * i], px) << "trial " << trial << " point " << i << ": " << xs[i] << " x " << scale;
+            ASSERT_EQ(xy[2 * i + 1], py) << "trial " << trial << " point " << i << ": " << ys[i] << " x " << -scale;
+        }
+        EXPECT_EQ(all, wantAll) << "trial " << trial;
+    }
+}
+
+}  // namespace

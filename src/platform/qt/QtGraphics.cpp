@@ -95,6 +95,7 @@ QPainter& QtGraphics::fillPainter() {
 }
 
 void QtGraphics::changed() {
+    whole_.known = false;
     if (changed_) changed_();
 }
 
@@ -248,13 +249,29 @@ void QtGraphics::DrawRect(int32_t left, int32_t top, int32_t width, int32_t heig
 }
 
 void QtGraphics::FillRect(int32_t left, int32_t top, int32_t width, int32_t height) {
-    fillClipped(left, top, width, height, toQColor(colour_));
-    changed();
+    areaFill(left, top, width, height, toQColor(colour_));
 }
 
 void QtGraphics::ClearRect(int32_t left, int32_t top, int32_t width, int32_t height) {
-    fillClipped(left, top, width, height, Qt::white);
+    areaFill(left, top, width, height, Qt::white);
+}
+
+// A view clears its image and then lays its background over the whole of it:
+// some 3 MB of pixels each for the 3D view's frame. A fill of the whole image
+// in the colour it was last filled with in whole, with nothing drawn since and
+// the pixels not touched from outside (any writer to them detaches the image,
+// which changes its key), would set every pixel to what it holds.
+void QtGraphics::areaFill(int32_t left, int32_t top, int32_t width, int32_t height, const QColor& colour) {
+    const bool whole = !image_.isNull() && left <= 0 && top <= 0 &&
+                       int64_t{left} + width >= image_.width() && int64_t{top} + height >= image_.height();
+    const QRgb rgb = colour.rgb();
+    if (whole && whole_.known && whole_.colour == rgb && whole_.key == image_.cacheKey()) {
+        if (changed_) changed_();
+        return;
+    }
+    fillClipped(left, top, width, height, colour);
     changed();
+    if (whole) whole_ = {true, rgb, image_.cacheKey()};
 }
 
 // Scan-converts the oval row by row, only over the rows and columns of the image,

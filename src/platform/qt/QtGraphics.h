@@ -80,6 +80,7 @@ private:
     QRgb directPixel() const;
     void changed();
     void fillClipped(int64_t left, int64_t top, int64_t width, int64_t height, const QColor& colour);
+    void areaFill(int32_t left, int32_t top, int32_t width, int32_t height, const QColor& colour);
     void oval(int32_t left, int32_t top, int32_t width, int32_t height, int32_t ring);
     void wideLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void drawCautionTriangle(int32_t x, int32_t y);
@@ -97,6 +98,13 @@ private:
     mutable SpanRasterizer::Target direct_;  // the image's pixels while drawing on them directly
     int32_t penWidth_ = 1;
     QFont font_;
+    // The image filled in whole with one colour, and the image's key just
+    // after; forgotten at the next drawing.
+    struct WholeFill {
+        bool known = false;
+        QRgb colour = 0;
+        qint64 key = 0;
+    } whole_;
 };
 
 }  // namespace platform::qt

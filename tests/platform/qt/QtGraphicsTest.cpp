@@ -561,3 +561,91 @@ TEST(QtGraphics, ColouredRunsSetTheSingleSegmentsPixels) {
     }
 }
 
+
+// A whole-image fill in the colour the image was last filled with in whole may
+// be left out, but only while nothing has changed a pixel since: each step
+// below, between two such fills, changes pixels by a way of its own, and the
+// second fill must still leave the whole image in its colour. A fill in another
+// colour, or over part of the image, must paint as ever.
+TEST(QtGraphics, AWholeFillAgainStillCoversWhatWasDrawnSince) {
+    struct Step {
+        const char* name;
+        std::function<void(QImage&, QtGraphics&)> act;
+    };
+    const Color ink = Color::RGB(40, 90, 160);
+    const Step steps[] = {
+        {"nothing", [](QImage&, QtGraphics&) {}},
+        {"a line", [&](QImage&, QtGraphics& g) { g.SetColor(ink); g.DrawLine(1, 1, 6, 3); }},
+        {"a fill", [&](QImage&, QtGraphics& g) { g.SetColor(ink); g.FillPolygon({0, 1, 1, 6, 1, 3, 4}); }},
+        {"a coloured run",
+         [&](QImage&, QtGraphics& g) {
+             const int32_t xy[] = {0, 0, 2, 1, 5, 4};
+             g.DrawColouredRun(ink, xy, 3);
+         }},
+        {"a pixel", [&](QImage&, QtGraphics& g) { g.SetPixel(3, 2, ink); }},
+        {"part filled", [&](QImage&, QtGraphics& g) { g.SetColor(ink); g.FillRect(2, 1, 2, 2); }},
+        {"text", [](QImage&, QtGraphics& g) { g.SetTextSize(12); g.DrawString("W", 0, 10); }},
+        {"set outside while painting", [](QImage& image, QtGraphics&) { image.setPixel(4, 1, qRgb(1, 2, 3)); }},
+        {"set outside after the end",
+         [](QImage& image, QtGraphics& g) {
+             g.End();
+             image.setPixel(4, 1, qRgb(1, 2, 3));
+         }},
+        {"painted outside",
+         [](QImage& image, QtGraphics& g) {
+             g.End();
+             QPainter p(&image);
+             p.fillRect(QRect(1, 1, 3, 3), QColor(9, 9, 9));
+         }},
+        {"another picture in its place",
+         [](QImage& image, QtGraphics& g) {
+             g.End();
+             QImage other(image.size(), image.format());
+             other.fill(QColor(7, 8, 9));
+             image = other;
+         }},
+    };
+    const Color fills[] = {Color::RGB(255, 255, 255), Color::RGB(250, 200, 10)};
+    for (const Step& step : steps) {
+        for (const Color& fill : fills) {
+            for (bool clear : {true, false}) {
+                if (clear && !(fill == Color::RGB(255, 255, 255))) continue;
+                SCOPED_TRACE(std::string(step.name) + (clear ? " between clears" : " between fills"));
+                QImage image = whiteImage(8, 5);
+                QtGraphics g(image);
+                auto whole = [&] {
+                    g.SetColor(fill);
+                    if (clear)
+                        g.ClearRect(0, 0, 8, 5);
+                    else
+                        g.FillRect(-3, -1, 20, 9);
+                };
+                whole();
+                step.act(image, g);
+                whole();
+                g.End();
+                const QRgb want = qRgb(fill.red, fill.green, fill.blue);
+                int differ = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) differ += image.pixel(x, y) != want;
+                EXPECT_EQ(differ, 0);
+            }
+        }
+    }
+    // After a whole fill, one in another colour and one over a part still paint.
+    QImage image = whiteImage(8, 5);
+    QtGraphics g(image);
+    g.SetColor(Color::RGB(255, 255, 255));
+    g.FillRect(0, 0, 8, 5);
+    g.SetColor(Color::RGB(1, 2, 3));
+    g.FillRect(0, 0, 8, 5);
+    EXPECT_EQ(g.Pixel(7, 4), Color::RGB(1, 2, 3));
+    g.ClearRect(0, 0, 8, 5);
+    g.SetColor(Color::RGB(255, 255, 255));
+    g.FillRect(0, 0, 8, 5);
+    g.ClearRect(1, 1, 2, 2);
+    g.SetColor(Color::RGB(5, 5, 5));
+    g.FillRect(1, 1, 2, 2);
+    EXPECT_EQ(g.Pixel(2, 2), Color::RGB(5, 5, 5));
+    EXPECT_EQ(g.Pixel(3, 2), Color::RGB(255, 255, 255));
+}
