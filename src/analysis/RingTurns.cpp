@@ -1,0 +1,384 @@
+#include "analysis/RingTurns.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "analysis/HeelCrossedSums.h"
+
+namespace HeelSection {
+
+namespace {
+
+constexpr int32_t kFirst = RingTurns::kFirstDegree, kLast = RingTurns::kLastDegree;
+
+// cos and sin of every whole degree as Turn has them, so that a rise worked
+// out here has the sign the cut's heights give it; and, for a share r of
+// 4096 steps from 0 to 1, the first degree t with s / (s + c) at or above
+// it: an edge that turns, its rise a and run b, turns where s / (s + c) is
+// a / (a + b), the share growing with the degree by more than a step a
+// degree.
+struct DegreeTable {
+    static constexpr int32_t kShares = 4096;
+    double c[kLast + 1], s[kLast + 1];
+    uint8_t firstAtShare[kShares];
+    DegreeTable() {
+        for (int32_t t = 0; t <= kLast; ++t) {
+            const Turn turn(t);
+            c[t] = turn.c;
+            s[t] = turn.s;
+        }
+        int32_t t = kFirst;
+        for (int32_t j = 0; j < kShares; ++j) {
+            while (t < kLast && s[t] / (s[t] + c[t]) < double(j) / kShares) ++t;
+            firstAtShare[j] = static_cast<uint8_t>(t);
+        }
+    }
+};
+// Built before main, so that a cut reads it without a guard.
+const DegreeTable kDegrees;
+const DegreeTable& Degrees() { return kDegrees; }
+
+constexpr uint32_t kVertexBits = 24;
+constexpr uint32_t kVertexMask = (uint32_t(1) << kVertexBits) - 1;
+constexpr uint32_t kEndOfToggles = 0xFFFFFFFFu;
+
+void Mark(uint64_t (&doubtful)[2], int32_t degree) { doubtful[degree >> 6] |= uint64_t(1) << (degree & 63); }
+
+// As TurnTo, for a degree from 1 to 90 and a ring that can be followed.
+inline bool Advance(RingTurns& turns, int32_t degree) {
+    if (degree < turns.degree || turns.degree == 0) {
+        turns.turning = turns.first;
+        turns.next = 0;
+    }
+    const uint32_t* toggle = turns.toggles.data();
+    uint64_t* bits = turns.turning.data();
+    const uint32_t upTo = static_cast<uint32_t>(degree) << kVertexBits | kVertexMask;
+    size_t i = turns.next;
+    for (; toggle[i] <= upTo; ++i) {
+        const uint32_t v = toggle[i] & kVertexMask;
+        bits[v >> 6] ^= uint64_t(1) << (v & 63);
+    }
+    turns.next = i;
+    turns.degree = degree;
+    return !((turns.doubtful[degree >> 6] >> (degree & 63)) & 1);
+}
+
+}  // namespace
+
+void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
+    turns.vertices = 0;
+    turns.turning.clear();
+    turns.first.clear();
+    turns.toggles.clear();
+    turns.next = 0;
+    turns.degree = 0;
+    turns.doubtful[0] = turns.doubtful[1] = 0;
+    turns.crossedDegree = 0;
+    turns.downAt[0] = turns.downAt[1] = turns.upAt[0] = turns.upAt[1] = -1;
+    const int32_t L = static_cast<int32_t>(sums.rx.size());
+    constexpr int32_t B = RingSums::kBlock;
+    // Only a ring with its blocks is cut this way (their bounds give its size).
+    if (L < 3 || L > static_cast<int32_t>(kVertexMask) || sums.ry.size() != sums.rx.size() ||
+        sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
+        return;
+    const int32_t* x = sums.rx.data();
+    const int32_t* y = sums.ry.data();
+    const DegreeTable& T = Degrees();
+    // A height is y c + x s in Double, off by no more than a few units in the
+    // last place of |x| + |y|; two heights whose exact difference exceeds the
+    // margin keep their order in Double and, rounded, in Single (or tie).
+    double size = 0;
+    for (const RingSums::Block& q : sums.blocks)
+        size = std::max(size, std::max(std::fabs(double(q.xLo)), std::fabs(double(q.xHi))) +
+                                  std::max(std::fabs(double(q.yLo)), std::fabs(double(q.yHi))));
+    const double margin = 1e-12 * (1 + size);
+    const double c1 = T.c[kFirst], s1 = T.s[kFirst], c90 = T.c[kLast], s90 = T.s[kLast];
+    const auto rise = [&T](double dx, double dy, int32_t t) { return dy * T.c[t] + dx * T.s[t]; };
+
+    // Walking the edges of nonzero length (an edge of none joins two equal
+    // heights) in ring order: the way of each at degree 1 sets the bits of
+    // degree 1; an edge that turns toggles its own start and the next
+    // edge's at its degree.
+    const size_t words = (static_cast<size_t>(L) + 63) / 64;
+    turns.first.assign(words, 0);
+    uint64_t* bits = turns.first.data();
+    struct Turned {
+        int32_t degree, start;
+    };
+    std::vector<Turned> turned;
+    turned.reserve(static_cast<size_t>(L));
+    Turned* turnedBegin = turned.data();
+    Turned* turnedEnd = turnedBegin;
+    int32_t perDegree[kLast + 2] = {};
+    int32_t firstStart = -1, lastStart = -1;
+    bool firstUp = false, lastUp = false;
+    for (int32_t k = 0; k < L; ++k) {
+        const int32_t e = k + 1 == L ? 0 : k + 1;
+        const int64_t ix = int64_t(x[e]) - x[k], iy = int64_t(y[e]) - y[k];
+        bool up;
+        // Up or down at every degree, by far more than the margin: with
+        // cos at least -5e-8 and sin at least 0.017, the rise of a run ix
+        // and a climb iy of one sign is at least 0.017 |ix| - 5e-8 |iy|.
+        if (ix > 0 && iy >= 0 && iy <= 1000 * ix) {
+            up = true;
+        } else if (ix < 0 && iy <= 0 && iy >= 1000 * ix) {
+            up = false;
+        } else if (ix == 0) {
+            if (iy == 0) continue;
+            // Straight up or down: the rise is iy cos, which turns past 90
+            // degrees only, the program's factor taking 90 a hair past.
+            up = iy > 0;
+            if (T.c[kLast] < 0) {
+                if (!(std::fabs(static_cast<double>(iy) * T.c[kLast]) > margin)) Mark(turns.doubtful, kLast);
+                *turnedEnd++ = {kLast, k};
+                perDegree[kLast] += 2;
+            } else if (!(std::fabs(static_cast<double>(iy) * T.c[kLast]) > margin)) {
+                Mark(turns.doubtful, kLast);
+            }
+        } else {
+            const double dx = static_cast<double>(ix), dy = static_cast<double>(iy);
+            const double r1 = dy * c1 + dx * s1, r90 = dy * c90 + dx * s90;
+            // Between the two the rise changes sign once at most, the turn
+            // being under half a turn, and stands farthest from zero at an
+            // end when it keeps its sign.
+            if (!(std::fabs(r1) > margin)) Mark(turns.doubtful, kFirst);
+            if (!(std::fabs(r90) > margin)) Mark(turns.doubtful, kLast);
+            up = r1 > 0;
+            const bool up90 = r90 > 0;
+            if (up != up90) {
+                // The degree from the table, then the first with the way of
+                // 90 degrees by the rise itself: only a degree within the
+                // margin of level can be taken either way, and it is one of
+                // the two either side of the answer.
+                const double a = std::fabs(dy), b = std::fabs(dx);
+                const int32_t j = std::min(static_cast<int32_t>(a / (a + b) * DegreeTable::kShares),
+                                           DegreeTable::kShares - 1);
+                int32_t t = std::max<int32_t>(T.firstAtShare[j], kFirst + 1);
+                while (t > kFirst + 1 && (rise(dx, dy, t - 1) > 0) == up90) --t;
+                while (t < kLast && (rise(dx, dy, t) > 0) != up90) ++t;
+                if (!(std::fabs(rise(dx, dy, t - 1)) > margin)) Mark(turns.doubtful, t - 1);
+                if (!(std::fabs(rise(dx, dy, t)) > margin)) Mark(turns.doubtful, t);
+                *turnedEnd++ = {t, k};
+                perDegree[t] += 2;
+            }
+        }
+        if (lastStart < 0) {
+            firstStart = k;
+            firstUp = up;
+        } else if (up != lastUp) {
+            bits[size_t(k) >> 6] ^= uint64_t(1) << (k & 63);
+        }
+        lastStart = k;
+        lastUp = up;
+    }
+    if (lastStart < 0 || firstStart == lastStart) return;
+    if (firstUp != lastUp) bits[size_t(firstStart) >> 6] ^= uint64_t(1) << (firstStart & 63);
+    // The toggles in order of degree.
+    size_t place[kLast + 2];
+    size_t at = 0;
+    for (int32_t t = 0; t <= kLast + 1; ++t) {
+        place[t] = at;
+        at += static_cast<size_t>(perDegree[t]);
+    }
+    turns.toggles.resize(at + 1);
+    // The start of the next edge of nonzero length: the next vertex but
+    // after a run of equal vertices.
+    const auto nextStart = [&](int32_t k) {
+        for (int32_t e = k + 1; e < L; ++e) {
+            const int32_t f = e + 1 == L ? 0 : e + 1;
+            if (x[f] != x[e] || y[f] != y[e]) return e;
+        }
+        return firstStart;
+    };
+    for (const Turned* e = turnedBegin; e != turnedEnd; ++e) {
+        const uint32_t d = static_cast<uint32_t>(e->degree) << kVertexBits;
+        turns.toggles[place[e->degree]++] = d | static_cast<uint32_t>(e->start);
+        turns.toggles[place[e->degree]++] = d | static_cast<uint32_t>(nextStart(e->start));
+    }
+    turns.toggles[at] = kEndOfToggles;
+    turns.turning = turns.first;
+    turns.degree = kFirst;
+    turns.vertices = L;
+}
+
+namespace {
+
+// A run of the ring between two turning vertices, `from` to `to` (past the
+// ring's end as it wraps), that the waterline crosses, with their heights.
+struct Run {
+    int32_t from = 0, to = 0;
+    float hFrom = 0, hTo = 0;
+};
+
+// The two vertices either side of the waterline in a run that crosses it,
+// next to each other, searched from a guess (the crossing of the degree
+// before, moved on as it moved then). The heights run one way, so each guess
+// and its neighbour towards the water shrink the bounds and, unless they
+// straddle the water, give the next guess where the line through their
+// heights meets it; from the third guess on every other one halves the
+// bounds, so that a crooked run takes no more steps than halving alone.
+struct Bounds {
+    int32_t wet, dry;
+};
+template <class Height>
+Bounds Crossing(const Run& r, double WL, int32_t guess, Height height) {
+    // From the dry end to the wet one, or from the wet to the dry.
+    const bool falling = !(static_cast<double>(r.hFrom) < WL);
+    const auto nearFrom = [&](float h) { return (static_cast<double>(h) < WL) != falling; };
+    int32_t lo = r.from, hi = r.to;
+    int32_t g = guess;
+    for (int32_t step = 0; hi - lo > 1; ++step) {
+        if (g <= lo || g >= hi || (step >= 2 && step % 2 == 0)) g = lo + (hi - lo) / 2;
+        const float hg = height(g);
+        int32_t n;
+        float hn;
+        if (nearFrom(hg)) {
+            lo = g;
+            if (hi - lo == 1) break;
+            n = g + 1;
+            hn = height(n);
+            if (!nearFrom(hn)) {
+                hi = n;
+                break;
+            }
+            lo = n;
+        } else {
+            hi = g;
+            if (hi - lo == 1) break;
+            n = g - 1;
+            hn = height(n);
+            if (nearFrom(hn)) {
+                lo = n;
+                break;
+            }
+            hi = n;
+        }
+        // The line through the two heights; a level pair (or none between
+        // the bounds) leaves the next guess to halving.
+        double t = n + (WL - hn) / (static_cast<double>(hn) - hg) * (n - g);
+        if (!(t >= lo + 1)) t = lo + 1;
+        if (!(t <= hi - 1)) t = hi - 1;
+        g = static_cast<int32_t>(t + 0.5);
+    }
+    return falling ? Bounds{hi, lo} : Bounds{lo, hi};
+}
+
+// The guess for a run's crossing from those of the degrees before, where the
+// last was at this degree or the one before; else where the straight line
+// between the run's end heights meets the water.
+int32_t Guess(const Run& r, double WL, const int32_t (&at)[2], int32_t lastDegree, int32_t degree, int32_t L) {
+    if (at[0] < 0 || (lastDegree != degree && lastDegree != degree - 1)) {
+        const double f = (WL - r.hFrom) / (static_cast<double>(r.hTo) - r.hFrom);  // in [0, 1]
+        return r.from + static_cast<int32_t>(f * (r.to - r.from));
+    }
+    int32_t g = at[0];
+    if (lastDegree != degree && at[1] >= 0) {
+        int32_t moved = at[0] - at[1];
+        if (moved > L / 2) moved -= L;
+        if (moved < -L / 2) moved += L;
+        g += moved;
+    }
+    // Into the run's count, which may pass the ring's end.
+    if (g < r.from) g += L;
+    if (g >= r.from + L) g -= L;
+    return g;
+}
+
+void Remember(int32_t (&at)[2], int32_t k, bool sameDegree) {
+    if (!sameDegree) at[1] = at[0];
+    at[0] = k;
+}
+
+// Under water from d to u, crossed at the edges before d and after u.
+Cut Crossed(const RingSums& sums, double c, double s, double WL, int32_t d, int32_t u) {
+    CrossedSums part(sums, c, s, WL);
+    part.start(d);
+    return part.finish(u);
+}
+
+}  // namespace
+
+bool TurnTo(RingTurns& turns, int32_t degree) {
+    if (turns.vertices == 0 || degree < kFirst || degree > kLast) return false;
+    return Advance(turns, degree);
+}
+
+Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
+               int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
+    const auto byScan = [&] { return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest); };
+    constexpr int32_t B = RingSums::kBlock;
+    const int32_t n = flat.uBound();
+    const int32_t L = 2 * n;
+    const int32_t deg = turn.degrees;
+    // Where CutSummed takes another way, the rings were prepared for another
+    // outline, or the turn is not its degree's, its answer is the answer.
+    if (n < 1 || !sums.halfBreadthsNonNegative || sums.sum.size() != static_cast<size_t>(L) + 1 ||
+        sums.rx.size() != static_cast<size_t>(L) || sums.blocks.size() != static_cast<size_t>((L + B - 1) / B) ||
+        turns.vertices != L || deg < kFirst || deg > kLast)
+        return byScan();
+    const DegreeTable& T = Degrees();
+    if (turn.c != T.c[deg] || turn.s != T.s[deg] || !Advance(turns, deg)) return byScan();
+    const double c = turn.c, s = turn.s, WL = waterline;
+    const int32_t* rx = sums.rx.data();
+    const int32_t* ry = sums.ry.data();
+    // Vertex k's height exactly as CutSummed works it out.
+    const auto height = [&](int32_t k) { return static_cast<float>(ry[k] * c + rx[k] * s); };
+
+    // The turning vertices in ring order; the runs between them where the
+    // water changes, from dry to wet (the ring goes under) and back, with
+    // the heights at their ends.
+    int32_t count = 0, changes = 0, k0 = -1, kPrev = -1;
+    float h0 = 0, hPrev = 0;
+    bool wet0 = false, wetPrev = false;
+    Run down, up;
+    float most = -std::numeric_limits<float>::infinity(), least = std::numeric_limits<float>::infinity();
+    const auto run = [&](int32_t to, float hTo, bool wet) {
+        if (wet == wetPrev) return true;
+        if (++changes > 2) return false;
+        (wet ? down : up) = Run{kPrev, to, hPrev, hTo};
+        return true;
+    };
+    const uint64_t* bits = turns.turning.data();
+    const int32_t words = static_cast<int32_t>(turns.turning.size());
+    for (int32_t w = 0; w < words; ++w)
+        for (uint64_t b = bits[w]; b != 0; b &= b - 1) {
+            const int32_t k = w * 64 + std::countr_zero(b);
+            const float h = height(k);
+            most = std::max(most, h);
+            least = std::min(least, h);
+            const bool wet = static_cast<double>(h) < WL;
+            if (count++ == 0) {
+                k0 = k;
+                h0 = h;
+                wet0 = wet;
+            } else if (!run(k, h, wet)) {
+                return byScan();  // pockets: the scan cuts them
+            }
+            kPrev = k;
+            hPrev = h;
+            wetPrev = wet;
+        }
+    if (count < 2 || !run(k0 + L, h0, wet0)) return byScan();
+    if (changes == 0) return wet0 ? WholeRing(sums, c, s) : Cut{};
+    // Two crossings. The scan's highest vertex is the highest of all (a
+    // mirror image never stands above its row) and the ring's lowest below
+    // the highest deck, as on every hull afloat; else the scan decides.
+    const double high0 = static_cast<float>(-static_cast<double>(draft));
+    const double low0 = static_cast<float>(highestDeck);
+    if (!(most > high0) || !(least < low0) || !(static_cast<double>(most) > WL)) return byScan();
+    // The first vertex under water on the way down, the last on the way up.
+    const auto at = [L](int32_t k) { return k >= L ? k - L : k; };
+    const auto h = [&](int32_t k) { return height(at(k)); };
+    const int32_t d = at(Crossing(down, WL, Guess(down, WL, turns.downAt, turns.crossedDegree, deg, L), h).wet);
+    const int32_t u = at(Crossing(up, WL, Guess(up, WL, turns.upAt, turns.crossedDegree, deg, L), h).wet);
+    const bool same = turns.crossedDegree == deg;
+    if (!same && turns.crossedDegree != deg - 1) turns.downAt[0] = turns.upAt[0] = -1;
+    Remember(turns.downAt, d, same);
+    Remember(turns.upAt, u, same);
+    turns.crossedDegree = deg;
+    return Crossed(sums, c, s, WL, d, u);
+}
+
+}  // namespace HeelSection
