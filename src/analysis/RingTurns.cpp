@@ -23,6 +23,39 @@ struct DegreeTable {
     static constexpr int32_t kShares = 4096;
     double c[kLast + 1], s[kLast + 1];
     uint8_t firstAtShare[kShares];
+    double rise(double dx, double dy, int32_t t) const { return dy * c[t] + dx * s[t]; }
+    // An edge's way at degree 1, the degree it turns at (0 for none), and
+    // the least size of its rise at the degrees that decide them: 1 and 90,
+    // and either side of the turn. Between 1 and 90 the rise changes sign
+    // once at most, the turn being under half a turn, and stands farthest
+    // from zero at an end when it keeps its sign; only a degree where it
+    // lies within rounding of level can break the order of the search for
+    // the turn, and that is one of the two either side of the answer.
+    struct Way {
+        bool up = false;
+        int32_t turnsAt = 0;
+        double least = 0;
+    };
+    Way WayOf(double dx, double dy) const {
+        const double r1 = rise(dx, dy, kFirst), r90 = rise(dx, dy, kLast);
+        Way w{r1 > 0, 0, std::min(std::fabs(r1), std::fabs(r90))};
+        const bool up90 = r90 > 0;
+        if (w.up != up90) {
+            // The degree from the shares, then the first with the way of
+            // 90 degrees by the rise itself.
+            const double a = std::fabs(dy), b = std::fabs(dx);
+            const int32_t j = std::min(static_cast<int32_t>(a / (a + b) * kShares), kShares - 1);
+            int32_t t = std::max<int32_t>(firstAtShare[j], kFirst + 1);
+            while (t > kFirst + 1 && (rise(dx, dy, t - 1) > 0) == up90) --t;
+            while (t < kLast && (rise(dx, dy, t) > 0) != up90) ++t;
+            w.turnsAt = t;
+            w.least = std::min(w.least, std::min(std::fabs(rise(dx, dy, t - 1)), std::fabs(rise(dx, dy, t))));
+        }
+        return w;
+    }
+    // The ways of the short edges, which make up most of a ring.
+    static constexpr int32_t kShort = 15;
+    Way shortWay[(2 * kShort + 1) * (2 * kShort + 1)];
     DegreeTable() {
         for (int32_t t = 0; t <= kLast; ++t) {
             const Turn turn(t);
@@ -34,6 +67,9 @@ struct DegreeTable {
             while (t < kLast && s[t] / (s[t] + c[t]) < double(j) / kShares) ++t;
             firstAtShare[j] = static_cast<uint8_t>(t);
         }
+        for (int32_t iy = -kShort; iy <= kShort; ++iy)
+            for (int32_t ix = -kShort; ix <= kShort; ++ix)
+                shortWay[(iy + kShort) * (2 * kShort + 1) + ix + kShort] = WayOf(ix, iy);
     }
 };
 // Built before main, so that a cut reads it without a guard.
@@ -94,8 +130,6 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
         size = std::max(size, std::max(std::fabs(double(q.xLo)), std::fabs(double(q.xHi))) +
                                   std::max(std::fabs(double(q.yLo)), std::fabs(double(q.yHi))));
     const double margin = 1e-12 * (1 + size);
-    const double c1 = T.c[kFirst], s1 = T.s[kFirst], c90 = T.c[kLast], s90 = T.s[kLast];
-    const auto rise = [&T](double dx, double dy, int32_t t) { return dy * T.c[t] + dx * T.s[t]; };
 
     // Walking the edges of nonzero length (an edge of none joins two equal
     // heights) in ring order: the way of each at degree 1 sets the bits of
@@ -117,53 +151,35 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     for (int32_t k = 0; k < L; ++k) {
         const int32_t e = k + 1 == L ? 0 : k + 1;
         const int64_t ix = int64_t(x[e]) - x[k], iy = int64_t(y[e]) - y[k];
-        bool up;
         // Up or down at every degree, by far more than the margin: with
         // cos at least -5e-8 and sin at least 0.017, the rise of a run ix
         // and a climb iy of one sign is at least 0.017 |ix| - 5e-8 |iy|.
+        constexpr int32_t S = DegreeTable::kShort;
+        DegreeTable::Way way;
         if (ix > 0 && iy >= 0 && iy <= 1000 * ix) {
-            up = true;
+            way.up = true;
         } else if (ix < 0 && iy <= 0 && iy >= 1000 * ix) {
-            up = false;
-        } else if (ix == 0) {
-            if (iy == 0) continue;
-            // Straight up or down: the rise is iy cos, which turns past 90
-            // degrees only, the program's factor taking 90 a hair past.
-            up = iy > 0;
-            if (T.c[kLast] < 0) {
-                if (!(std::fabs(static_cast<double>(iy) * T.c[kLast]) > margin)) Mark(turns.doubtful, kLast);
-                *turnedEnd++ = {kLast, k};
-                perDegree[kLast] += 2;
-            } else if (!(std::fabs(static_cast<double>(iy) * T.c[kLast]) > margin)) {
-                Mark(turns.doubtful, kLast);
-            }
+            way.up = false;
+        } else if (ix == 0 && iy == 0) {
+            continue;
         } else {
-            const double dx = static_cast<double>(ix), dy = static_cast<double>(iy);
-            const double r1 = dy * c1 + dx * s1, r90 = dy * c90 + dx * s90;
-            // Between the two the rise changes sign once at most, the turn
-            // being under half a turn, and stands farthest from zero at an
-            // end when it keeps its sign.
-            if (!(std::fabs(r1) > margin)) Mark(turns.doubtful, kFirst);
-            if (!(std::fabs(r90) > margin)) Mark(turns.doubtful, kLast);
-            up = r1 > 0;
-            const bool up90 = r90 > 0;
-            if (up != up90) {
-                // The degree from the table, then the first with the way of
-                // 90 degrees by the rise itself: only a degree within the
-                // margin of level can be taken either way, and it is one of
-                // the two either side of the answer.
-                const double a = std::fabs(dy), b = std::fabs(dx);
-                const int32_t j = std::min(static_cast<int32_t>(a / (a + b) * DegreeTable::kShares),
-                                           DegreeTable::kShares - 1);
-                int32_t t = std::max<int32_t>(T.firstAtShare[j], kFirst + 1);
-                while (t > kFirst + 1 && (rise(dx, dy, t - 1) > 0) == up90) --t;
-                while (t < kLast && (rise(dx, dy, t) > 0) != up90) ++t;
-                if (!(std::fabs(rise(dx, dy, t - 1)) > margin)) Mark(turns.doubtful, t - 1);
-                if (!(std::fabs(rise(dx, dy, t)) > margin)) Mark(turns.doubtful, t);
-                *turnedEnd++ = {t, k};
-                perDegree[t] += 2;
+            if (ix >= -S && ix <= S && iy >= -S && iy <= S)
+                way = T.shortWay[(iy + S) * (2 * S + 1) + ix + S];
+            else
+                way = T.WayOf(static_cast<double>(ix), static_cast<double>(iy));
+            if (!(way.least > margin)) {
+                // Which of the deciding degrees lies within rounding of level.
+                const double dx = static_cast<double>(ix), dy = static_cast<double>(iy);
+                const int32_t t = way.turnsAt;
+                for (const int32_t d : {kFirst, kLast, t > 0 ? t - 1 : kFirst, t > 0 ? t : kLast})
+                    if (!(std::fabs(T.rise(dx, dy, d)) > margin)) Mark(turns.doubtful, d);
+            }
+            if (way.turnsAt > 0) {
+                *turnedEnd++ = {way.turnsAt, k};
+                perDegree[way.turnsAt] += 2;
             }
         }
+        const bool up = way.up;
         if (lastStart < 0) {
             firstStart = k;
             firstUp = up;
