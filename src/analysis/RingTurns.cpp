@@ -345,38 +345,43 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
     // The turning vertices in ring order; the runs between them where the
     // water changes, from dry to wet (the ring goes under) and back, with
     // the heights at their ends.
-    int32_t count = 0, changes = 0, k0 = -1, kPrev = -1;
-    float h0 = 0, hPrev = 0;
-    bool wet0 = false, wetPrev = false;
-    Run down, up;
-    float most = -std::numeric_limits<float>::infinity(), least = std::numeric_limits<float>::infinity();
-    const auto run = [&](int32_t to, float hTo, bool wet) {
-        if (wet == wetPrev) return true;
-        if (++changes > 2) return false;
-        (wet ? down : up) = Run{kPrev, to, hPrev, hTo};
-        return true;
-    };
     const uint64_t* bits = turns.turning.data();
     const int32_t words = static_cast<int32_t>(turns.turning.size());
-    for (int32_t w = 0; w < words; ++w)
-        for (uint64_t b = bits[w]; b != 0; b &= b - 1) {
-            const int32_t k = w * 64 + std::countr_zero(b);
-            const float h = height(k);
-            most = std::max(most, h);
-            least = std::min(least, h);
-            const bool wet = static_cast<double>(h) < WL;
-            if (count++ == 0) {
-                k0 = k;
-                h0 = h;
-                wet0 = wet;
-            } else if (!run(k, h, wet)) {
-                return byScan();  // pockets: the scan cuts them
-            }
-            kPrev = k;
-            hPrev = h;
-            wetPrev = wet;
+    int32_t w = 0;
+    while (w < words && bits[w] == 0) ++w;
+    if (w == words) return byScan();
+    uint64_t b = bits[w];
+    const int32_t k0 = w * 64 + std::countr_zero(b);
+    b &= b - 1;
+    const float h0 = height(k0);
+    const bool wet0 = static_cast<double>(h0) < WL;
+    float most = h0, least = h0, hPrev = h0;
+    int32_t kPrev = k0, changes = 0;
+    bool wetPrev = wet0;
+    Run down, up;
+    // The run from the vertex before to vertex k, at height h.
+    const auto next = [&](int32_t k, float h) {
+        const bool wet = static_cast<double>(h) < WL;
+        if (wet != wetPrev) {
+            if (++changes > 2) return false;
+            (wet ? down : up) = Run{kPrev, k, hPrev, h};
         }
-    if (count < 2 || !run(k0 + L, h0, wet0)) return byScan();
+        kPrev = k;
+        hPrev = h;
+        wetPrev = wet;
+        return true;
+    };
+    for (;;) {
+        while (b == 0 && ++w < words) b = bits[w];
+        if (b == 0) break;
+        const int32_t k = w * 64 + std::countr_zero(b);
+        b &= b - 1;
+        const float h = height(k);
+        most = std::max(most, h);
+        least = std::min(least, h);
+        if (!next(k, h)) return byScan();  // pockets: the scan cuts them
+    }
+    if (kPrev == k0 || !next(k0 + L, h0)) return byScan();
     if (changes == 0) return wet0 ? WholeRing(sums, c, s) : Cut{};
     // Two crossings. The scan's highest vertex is the highest of all (a
     // mirror image never stands above its row) and the ring's lowest below
