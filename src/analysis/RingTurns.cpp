@@ -112,7 +112,7 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     turns.degree = 0;
     turns.doubtful[0] = turns.doubtful[1] = 0;
     turns.crossedDegree = 0;
-    turns.downAt[0] = turns.downAt[1] = turns.upAt[0] = turns.upAt[1] = -1;
+    turns.downAt = turns.upAt = turns.downNext = turns.upNext = -1;
     const int32_t L = static_cast<int32_t>(sums.rx.size());
     constexpr int32_t B = RingSums::kBlock;
     // Only a ring with its blocks is cut this way (their bounds give its size).
@@ -228,83 +228,58 @@ struct Run {
     float hFrom = 0, hTo = 0;
 };
 
-// The two vertices either side of the waterline in a run that crosses it,
-// next to each other, searched from a guess (the crossing of the degree
-// before, moved on as it moved then). The heights run one way, so each guess
-// and its neighbour towards the water shrink the bounds and, unless they
-// straddle the water, give the next guess where the line through their
-// heights meets it; from the third guess on every other one halves the
-// bounds, so that a crooked run takes no more steps than halving alone.
-struct Bounds {
-    int32_t wet, dry;
-};
-template <class Height>
-Bounds Crossing(const Run& r, double WL, int32_t guess, Height height) {
-    // From the dry end to the wet one, or from the wet to the dry.
-    const bool falling = !(static_cast<double>(r.hFrom) < WL);
-    const auto nearFrom = [&](float h) { return (static_cast<double>(h) < WL) != falling; };
-    int32_t lo = r.from, hi = r.to;
-    int32_t g = guess;
-    for (int32_t step = 0; hi - lo > 1; ++step) {
-        if (g <= lo || g >= hi || (step >= 2 && step % 2 == 0)) g = lo + (hi - lo) / 2;
-        const float hg = height(g);
-        int32_t n;
-        float hn;
-        if (nearFrom(hg)) {
+// The vertex under water of the two next to each other either side of the
+// waterline in a run that crosses it, searched from a guess: the heights run
+// one way, so the guess and then its neighbours towards the water, one by
+// one while they stay on the guess's side (the guess from the degrees before
+// is seldom more than two off), and then halving close in on it.
+int32_t WetEnd(const Run& r, int32_t g, const int32_t* rx, const int32_t* ry, double c, double s, double WL,
+               int32_t L) {
+    const auto wet = [&](int32_t k) {
+        if (k >= L) k -= L;
+        return static_cast<double>(static_cast<float>(ry[k] * c + rx[k] * s)) < WL;
+    };
+    const bool fromWet = static_cast<double>(r.hFrom) < WL;
+    int32_t lo = r.from, hi = r.to;  // lo on the side of the run's start, hi on that of its end
+    if (hi - lo > 1) {
+        g = std::min(std::max(g, lo + 1), hi - 1);
+        if (wet(g) == fromWet) {
             lo = g;
-            if (hi - lo == 1) break;
-            n = g + 1;
-            hn = height(n);
-            if (!nearFrom(hn)) {
-                hi = n;
-                break;
-            }
-            lo = n;
+            for (int32_t i = 0; i < 2 && hi - lo > 1; ++i) (wet(lo + 1) == fromWet ? lo : hi) = lo + 1;
         } else {
             hi = g;
-            if (hi - lo == 1) break;
-            n = g - 1;
-            hn = height(n);
-            if (nearFrom(hn)) {
-                lo = n;
-                break;
-            }
-            hi = n;
+            for (int32_t i = 0; i < 2 && hi - lo > 1; ++i) (wet(hi - 1) == fromWet ? lo : hi) = hi - 1;
         }
-        // The line through the two heights; a level pair (or none between
-        // the bounds) leaves the next guess to halving.
-        double t = n + (WL - hn) / (static_cast<double>(hn) - hg) * (n - g);
-        if (!(t >= lo + 1)) t = lo + 1;
-        if (!(t <= hi - 1)) t = hi - 1;
-        g = static_cast<int32_t>(t + 0.5);
+        while (hi - lo > 1) {
+            const int32_t m = lo + (hi - lo) / 2;
+            (wet(m) == fromWet ? lo : hi) = m;
+        }
     }
-    return falling ? Bounds{hi, lo} : Bounds{lo, hi};
+    const int32_t k = fromWet ? lo : hi;
+    return k >= L ? k - L : k;
 }
 
-// The guess for a run's crossing from those of the degrees before, where the
-// last was at this degree or the one before; else where the straight line
-// between the run's end heights meets the water.
-int32_t Guess(const Run& r, double WL, const int32_t (&at)[2], int32_t lastDegree, int32_t degree, int32_t L) {
-    if (at[0] < 0 || (lastDegree != degree && lastDegree != degree - 1)) {
+// The guess for a run's crossing: `at` when the degree before or this one
+// was cut with it, in the run's count (which may pass the ring's end); else
+// where the straight line between the run's end heights meets the water.
+int32_t Guess(const Run& r, double WL, int32_t at, bool known, int32_t L) {
+    if (!known || at < 0) {
         const double f = (WL - r.hFrom) / (static_cast<double>(r.hTo) - r.hFrom);  // in [0, 1]
         return r.from + static_cast<int32_t>(f * (r.to - r.from));
     }
-    int32_t g = at[0];
-    if (lastDegree != degree && at[1] >= 0) {
-        int32_t moved = at[0] - at[1];
-        if (moved > L / 2) moved -= L;
-        if (moved < -L / 2) moved += L;
-        g += moved;
-    }
-    // Into the run's count, which may pass the ring's end.
-    if (g < r.from) g += L;
-    if (g >= r.from + L) g -= L;
-    return g;
+    return at < r.from ? at + L : at;
 }
 
-void Remember(int32_t (&at)[2], int32_t k, bool sameDegree) {
-    if (!sameDegree) at[1] = at[0];
-    at[0] = k;
+// Vertex k moved on along the ring as far as it moved from `before`.
+int32_t MovedOn(int32_t k, int32_t before, int32_t L) {
+    if (before < 0) return k;
+    int32_t moved = k - before;
+    if (moved > L / 2) moved -= L;
+    if (moved < -L / 2) moved += L;
+    int32_t g = k + moved;
+    if (g < 0) g += L;
+    if (g >= L) g -= L;
+    return g < 0 || g >= L ? k : g;
 }
 
 // Under water from d to u, crossed at the edges before d and after u.
@@ -390,15 +365,18 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
     const double low0 = static_cast<float>(highestDeck);
     if (!(most > high0) || !(least < low0) || !(static_cast<double>(most) > WL)) return byScan();
     // The first vertex under water on the way down, the last on the way up.
-    const auto at = [L](int32_t k) { return k >= L ? k - L : k; };
-    const auto h = [&](int32_t k) { return height(at(k)); };
-    const int32_t d = at(Crossing(down, WL, Guess(down, WL, turns.downAt, turns.crossedDegree, deg, L), h).wet);
-    const int32_t u = at(Crossing(up, WL, Guess(up, WL, turns.upAt, turns.crossedDegree, deg, L), h).wet);
-    const bool same = turns.crossedDegree == deg;
-    if (!same && turns.crossedDegree != deg - 1) turns.downAt[0] = turns.upAt[0] = -1;
-    Remember(turns.downAt, d, same);
-    Remember(turns.upAt, u, same);
-    turns.crossedDegree = deg;
+    const bool same = turns.crossedDegree == deg, follows = turns.crossedDegree == deg - 1;
+    const int32_t d = WetEnd(down, Guess(down, WL, same ? turns.downAt : turns.downNext, same || follows, L), rx,
+                             ry, c, s, WL, L);
+    const int32_t u =
+        WetEnd(up, Guess(up, WL, same ? turns.upAt : turns.upNext, same || follows, L), rx, ry, c, s, WL, L);
+    if (!same) {
+        turns.downNext = MovedOn(d, follows ? turns.downAt : -1, L);
+        turns.upNext = MovedOn(u, follows ? turns.upAt : -1, L);
+        turns.crossedDegree = deg;
+    }
+    turns.downAt = d;
+    turns.upAt = u;
     return Crossed(sums, c, s, WL, d, u);
 }
 

@@ -32,10 +32,11 @@ struct RingTurns {
     // Bit t: at degree t an edge lies so near level that the rounding of its
     // ends' heights may order them either way.
     uint64_t doubtful[2] = {0, 0};
-    // Where the cuts of the last degree cut and of the one before went
-    // under water and came out (-1 for none), the guesses of the next cut.
+    // Where the last cut of `crossedDegree` went under water and came out,
+    // and where the cuts of the next degree are guessed to, moved on as far
+    // again (-1 for none).
     int32_t crossedDegree = 0;
-    int32_t downAt[2] = {-1, -1}, upAt[2] = {-1, -1};
+    int32_t downAt = -1, upAt = -1, downNext = -1, upNext = -1;
 };
 
 // The turning degrees of the ring held in `sums` (as PrepareRingSums leaves it).
@@ -47,7 +48,8 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns);
 bool TurnTo(RingTurns& turns, int32_t degree);
 
 // The cut of CutSummed, the same values to the bit, from the heights of the
-// turning vertices and a search inside the two runs the waterline crosses. A
+// turning vertices and a search inside the two runs the waterline crosses,
+// from where the cuts of the degrees before crossed (which `turns` keeps). A
 // ring crossed more than twice, a doubtful degree, or known heights that leave
 // the scan's decisions in doubt go to CutSummed itself, with `highest` as its
 // hint; otherwise `highest` is left as it was.

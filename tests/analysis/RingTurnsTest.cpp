@@ -173,8 +173,9 @@ TEST(RingTurnsTest, TheTurningVerticesAreThoseOfTheEdgesAtEveryDegree) {
                 count += turns;
             }
             for (int32_t k = 0; k < L; ++k) {
-                if (way[static_cast<size_t>(k)] == 0)
+                if (way[static_cast<size_t>(k)] == 0) {
                     EXPECT_FALSE((p.turns.turning[static_cast<size_t>(k) / 64] >> (k % 64)) & 1) << k;
+                }
             }
             turningSeen += static_cast<int32_t>(count);
             degreesTurned += count != lastCount;
