@@ -87,11 +87,13 @@ inline bool Advance(RingTurns& turns, int32_t degree) {
     if (degree < turns.degree || turns.degree == 0) {
         turns.turning = turns.first;
         turns.next = 0;
+        turns.listed = false;
     }
     const uint32_t* toggle = turns.toggles.data();
     uint64_t* bits = turns.turning.data();
     const uint32_t upTo = static_cast<uint32_t>(degree) << kVertexBits | kVertexMask;
     size_t i = turns.next;
+    if (toggle[i] <= upTo) turns.listed = false;
     for (; toggle[i] <= upTo; ++i) {
         const uint32_t v = toggle[i] & kVertexMask;
         bits[v >> 6] ^= uint64_t(1) << (v & 63);
@@ -110,6 +112,8 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     turns.toggles.clear();
     turns.next = 0;
     turns.degree = 0;
+    turns.listed = false;
+    turns.list.clear();
     turns.doubtful[0] = turns.doubtful[1] = 0;
     turns.crossedDegree = 0;
     turns.downAt = turns.upAt = turns.downNext = turns.upNext = -1;
@@ -215,6 +219,7 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     }
     turns.toggles[at] = kEndOfToggles;
     turns.turning = turns.first;
+    turns.listed = false;
     turns.degree = kFirst;
     turns.vertices = L;
 }
@@ -314,21 +319,30 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
     const double c = turn.c, s = turn.s, WL = waterline;
     const int32_t* rx = sums.rx.data();
     const int32_t* ry = sums.ry.data();
-    // Vertex k's height exactly as CutSummed works it out.
-    const auto height = [&](int32_t k) { return static_cast<float>(ry[k] * c + rx[k] * s); };
 
     // The turning vertices in ring order; the runs between them where the
     // water changes, from dry to wet (the ring goes under) and back, with
     // the heights at their ends.
-    const uint64_t* bits = turns.turning.data();
-    const int32_t words = static_cast<int32_t>(turns.turning.size());
-    int32_t w = 0;
-    while (w < words && bits[w] == 0) ++w;
-    if (w == words) return byScan();
-    uint64_t b = bits[w];
-    const int32_t k0 = w * 64 + std::countr_zero(b);
-    b &= b - 1;
-    const float h0 = height(k0);
+    // Listed with their coordinates when they change, so that a cut reads
+    // them from one short row.
+    if (!turns.listed) {
+        turns.list.clear();
+        const uint64_t* bits = turns.turning.data();
+        const size_t words = turns.turning.size();
+        for (size_t w = 0; w < words; ++w)
+            for (uint64_t b = bits[w]; b != 0; b &= b - 1) {
+                const int32_t k = static_cast<int32_t>(w * 64) + std::countr_zero(b);
+                turns.list.push_back({k, rx[k], ry[k]});
+            }
+        turns.listed = true;
+    }
+    const RingTurns::Vertex* v = turns.list.data();
+    const RingTurns::Vertex* vEnd = v + turns.list.size();
+    if (turns.list.size() < 2) return byScan();
+    // A vertex's height exactly as CutSummed works it out.
+    const auto at = [c, s](const RingTurns::Vertex& t) { return static_cast<float>(t.y * c + t.x * s); };
+    const int32_t k0 = v->k;
+    const float h0 = at(*v);
     const bool wet0 = static_cast<double>(h0) < WL;
     float most = h0, least = h0, hPrev = h0;
     int32_t kPrev = k0, changes = 0;
@@ -346,15 +360,11 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
         wetPrev = wet;
         return true;
     };
-    for (;;) {
-        while (b == 0 && ++w < words) b = bits[w];
-        if (b == 0) break;
-        const int32_t k = w * 64 + std::countr_zero(b);
-        b &= b - 1;
-        const float h = height(k);
+    for (++v; v != vEnd; ++v) {
+        const float h = at(*v);
         most = std::max(most, h);
         least = std::min(least, h);
-        if (!next(k, h)) return byScan();  // pockets: the scan cuts them
+        if (!next(v->k, h)) return byScan();  // pockets: the scan cuts them
     }
     if (kPrev == k0 || !next(k0 + L, h0)) return byScan();
     if (changes == 0) return wet0 ? WholeRing(sums, c, s) : Cut{};

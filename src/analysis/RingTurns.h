@@ -24,6 +24,13 @@ struct RingTurns {
     // edge of nonzero length before it, at `degree` (0 before the first).
     std::vector<uint64_t> turning;
     int32_t degree = 0;
+    // The turning vertices in ring order with their coordinates, when
+    // `listed`: a cut reads them together.
+    struct Vertex {
+        int32_t k, x, y;
+    };
+    std::vector<Vertex> list;
+    bool listed = false;
     std::vector<uint64_t> first;  // as at degree 1
     // Degree << 24 | vertex, in order of degree: the vertices whose bit
     // changes at that degree; a last entry past every degree ends the list.
