@@ -305,7 +305,7 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
     const auto byScan = [&] { return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest); };
     constexpr int32_t B = RingSums::kBlock;
-    const int32_t n = flat.uBound();
+    const int32_t n = flat.ai1.UBound();  // uBound(), the key column's, without the call
     const int32_t L = 2 * n;
     const int32_t deg = turn.degrees;
     // Where CutSummed takes another way, the rings were prepared for another
