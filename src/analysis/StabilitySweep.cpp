@@ -60,9 +60,9 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
                                            highestVertexIndex, lowestVertexIndex);
             observer->Slice(s, tiltPoly);
         }
-        // Drawn or not, the same cut from the prepared sums and spans.
+        // Drawn or not, the same cut from the prepared sums and turning vertices.
         if (slice.iFlat)
-            cut = HeelSection::CutSpanned(*slice.iFlat, rings_[static_cast<size_t>(s)], spans_[static_cast<size_t>(s)],
+            cut = HeelSection::CutTurning(*slice.iFlat, rings_[static_cast<size_t>(s)], turns_[static_cast<size_t>(s)],
                                           turn, in.draft, in.highestDeck, g, heights_, &highest_[static_cast<size_t>(s)]);
         const size_t row = static_cast<size_t>(s);  // within the tables, sized above
         tkCentroidArea.ar1.Items()[row] = static_cast<float>(cut.cx);
@@ -102,17 +102,17 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
 void StabilitySweep::PrepareRings(const PolyKayak& polys) {
     const int32_t N = LastSlice(polys);
     rings_.resize(static_cast<size_t>(std::max(N, 0)) + 1);
-    spans_.resize(rings_.size());
+    turns_.resize(rings_.size());
     highest_.assign(rings_.size(), -1);
     for (int32_t s = 1; s <= N; ++s) {
         const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
         HeelSection::RingSums& sums = rings_[static_cast<size_t>(s)];
         if (slice.iFlat) {
             HeelSection::PrepareRingSums(*slice.iFlat, sums);
-            HeelSection::PrepareRingSpans(sums, spans_[static_cast<size_t>(s)]);
+            HeelSection::PrepareRingTurns(sums, turns_[static_cast<size_t>(s)]);
         } else {
             sums = HeelSection::RingSums{};
-            spans_[static_cast<size_t>(s)] = HeelSection::RingSpans{};
+            turns_[static_cast<size_t>(s)] = HeelSection::RingTurns{};
         }
     }
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analysis/HeelSection.h"
-#include "analysis/RingSpans.h"
+#include "analysis/RingTurns.h"
 #include "model/arrays/FourSingleArray.h"
 #include "model/arrays/ThreeSingleArray.h"
 #include "model/arrays/TwoSingleArray.h"
@@ -120,6 +120,6 @@ public:
 private:
     std::vector<float> heights_;  // scratch for the heights of a cut
     std::vector<HeelSection::RingSums> rings_;  // per slice, from PrepareRings
-    std::vector<HeelSection::RingSpans> spans_;  // per slice, from PrepareRings
+    std::vector<HeelSection::RingTurns> turns_;  // per slice, from PrepareRings
     std::vector<int32_t> highest_;               // per slice, its highest vertex at the last degree cut
 };

@@ -1,0 +1,392 @@
+#include "analysis/RingTurns.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "analysis/HeelCrossedSums.h"
+
+namespace HeelSection {
+
+namespace {
+
+constexpr int32_t kFirst = RingTurns::kFirstDegree, kLast = RingTurns::kLastDegree;
+
+// cos and sin of every whole degree as Turn has them, so that a rise worked
+// out here has the sign the cut's heights give it; and, for a share r of
+// 4096 steps from 0 to 1, the first degree t with s / (s + c) at or above
+// it: an edge that turns, its rise a and run b, turns where s / (s + c) is
+// a / (a + b), the share growing with the degree by more than a step a
+// degree.
+struct DegreeTable {
+    static constexpr int32_t kShares = 4096;
+    double c[kLast + 1], s[kLast + 1];
+    uint8_t firstAtShare[kShares];
+    double rise(double dx, double dy, int32_t t) const { return dy * c[t] + dx * s[t]; }
+    // An edge's way at degree 1, the degree it turns at (0 for none), and
+    // the least size of its rise at the degrees that decide them: 1 and 90,
+    // and either side of the turn. Between 1 and 90 the rise changes sign
+    // once at most, the turn being under half a turn, and stands farthest
+    // from zero at an end when it keeps its sign; only a degree where it
+    // lies within rounding of level can break the order of the search for
+    // the turn, and that is one of the two either side of the answer.
+    struct Way {
+        bool up = false;
+        int32_t turnsAt = 0;
+        double least = 0;
+    };
+    Way WayOf(double dx, double dy) const {
+        const double r1 = rise(dx, dy, kFirst), r90 = rise(dx, dy, kLast);
+        Way w{r1 > 0, 0, std::min(std::fabs(r1), std::fabs(r90))};
+        const bool up90 = r90 > 0;
+        if (w.up != up90) {
+            // The degree from the shares, then the first with the way of
+            // 90 degrees by the rise itself.
+            const double a = std::fabs(dy), b = std::fabs(dx);
+            const int32_t j = std::min(static_cast<int32_t>(a / (a + b) * kShares), kShares - 1);
+            int32_t t = std::max<int32_t>(firstAtShare[j], kFirst + 1);
+            while (t > kFirst + 1 && (rise(dx, dy, t - 1) > 0) == up90) --t;
+            while (t < kLast && (rise(dx, dy, t) > 0) != up90) ++t;
+            w.turnsAt = t;
+            w.least = std::min(w.least, std::min(std::fabs(rise(dx, dy, t - 1)), std::fabs(rise(dx, dy, t))));
+        }
+        return w;
+    }
+    // The ways of the short edges, which make up most of a ring.
+    static constexpr int32_t kShort = 15;
+    Way shortWay[(2 * kShort + 1) * (2 * kShort + 1)];
+    DegreeTable() {
+        for (int32_t t = 0; t <= kLast; ++t) {
+            const Turn turn(t);
+            c[t] = turn.c;
+            s[t] = turn.s;
+        }
+        int32_t t = kFirst;
+        for (int32_t j = 0; j < kShares; ++j) {
+            while (t < kLast && s[t] / (s[t] + c[t]) < double(j) / kShares) ++t;
+            firstAtShare[j] = static_cast<uint8_t>(t);
+        }
+        for (int32_t iy = -kShort; iy <= kShort; ++iy)
+            for (int32_t ix = -kShort; ix <= kShort; ++ix)
+                shortWay[(iy + kShort) * (2 * kShort + 1) + ix + kShort] = WayOf(ix, iy);
+    }
+};
+// Built before main, so that a cut reads it without a guard.
+const DegreeTable kDegrees;
+const DegreeTable& Degrees() { return kDegrees; }
+
+constexpr uint32_t kVertexBits = 24;
+constexpr uint32_t kVertexMask = (uint32_t(1) << kVertexBits) - 1;
+constexpr uint32_t kEndOfToggles = 0xFFFFFFFFu;
+
+void Mark(uint64_t (&doubtful)[2], int32_t degree) { doubtful[degree >> 6] |= uint64_t(1) << (degree & 63); }
+
+// As TurnTo, for a degree from 1 to 90 and a ring that can be followed.
+inline bool Advance(RingTurns& turns, int32_t degree) {
+    if (degree < turns.degree || turns.degree == 0) {
+        turns.turning = turns.first;
+        turns.next = 0;
+        turns.listed = false;
+    }
+    const uint32_t* toggle = turns.toggles.data();
+    uint64_t* bits = turns.turning.data();
+    const uint32_t upTo = static_cast<uint32_t>(degree) << kVertexBits | kVertexMask;
+    size_t i = turns.next;
+    if (toggle[i] <= upTo) turns.listed = false;
+    for (; toggle[i] <= upTo; ++i) {
+        const uint32_t v = toggle[i] & kVertexMask;
+        bits[v >> 6] ^= uint64_t(1) << (v & 63);
+    }
+    turns.next = i;
+    turns.degree = degree;
+    return !((turns.doubtful[degree >> 6] >> (degree & 63)) & 1);
+}
+
+}  // namespace
+
+void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
+    turns.vertices = 0;
+    turns.turning.clear();
+    turns.first.clear();
+    turns.toggles.clear();
+    turns.next = 0;
+    turns.degree = 0;
+    turns.listed = false;
+    turns.list.clear();
+    turns.doubtful[0] = turns.doubtful[1] = 0;
+    turns.crossedDegree = 0;
+    turns.downAt = turns.upAt = turns.downNext = turns.upNext = -1;
+    const int32_t L = static_cast<int32_t>(sums.rx.size());
+    constexpr int32_t B = RingSums::kBlock;
+    // Only a ring with its blocks is cut this way (their bounds give its size).
+    if (L < 3 || L > static_cast<int32_t>(kVertexMask) || sums.ry.size() != sums.rx.size() ||
+        sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
+        return;
+    const int32_t* x = sums.rx.data();
+    const int32_t* y = sums.ry.data();
+    const DegreeTable& T = Degrees();
+    // A height is y c + x s in Double, off by no more than a few units in the
+    // last place of |x| + |y|; two heights whose exact difference exceeds the
+    // margin keep their order in Double and, rounded, in Single (or tie).
+    double size = 0;
+    for (const RingSums::Block& q : sums.blocks)
+        size = std::max(size, std::max(std::fabs(double(q.xLo)), std::fabs(double(q.xHi))) +
+                                  std::max(std::fabs(double(q.yLo)), std::fabs(double(q.yHi))));
+    const double margin = 1e-12 * (1 + size);
+
+    // Walking the edges of nonzero length (an edge of none joins two equal
+    // heights) in ring order: the way of each at degree 1 sets the bits of
+    // degree 1; an edge that turns toggles its own start and the next
+    // edge's at its degree.
+    const size_t words = (static_cast<size_t>(L) + 63) / 64;
+    turns.first.assign(words, 0);
+    uint64_t* bits = turns.first.data();
+    struct Turned {
+        int32_t degree, start;
+    };
+    std::vector<Turned> turned;
+    turned.reserve(static_cast<size_t>(L));
+    Turned* turnedBegin = turned.data();
+    Turned* turnedEnd = turnedBegin;
+    int32_t perDegree[kLast + 2] = {};
+    int32_t firstStart = -1, lastStart = -1;
+    bool firstUp = false, lastUp = false;
+    for (int32_t k = 0; k < L; ++k) {
+        const int32_t e = k + 1 == L ? 0 : k + 1;
+        const int64_t ix = int64_t(x[e]) - x[k], iy = int64_t(y[e]) - y[k];
+        // Up or down at every degree, by far more than the margin: with
+        // cos at least -5e-8 and sin at least 0.017, the rise of a run ix
+        // and a climb iy of one sign is at least 0.017 |ix| - 5e-8 |iy|.
+        constexpr int32_t S = DegreeTable::kShort;
+        DegreeTable::Way way;
+        if (ix > 0 && iy >= 0 && iy <= 1000 * ix) {
+            way.up = true;
+        } else if (ix < 0 && iy <= 0 && iy >= 1000 * ix) {
+            way.up = false;
+        } else if (ix == 0 && iy == 0) {
+            continue;
+        } else {
+            if (ix >= -S && ix <= S && iy >= -S && iy <= S)
+                way = T.shortWay[(iy + S) * (2 * S + 1) + ix + S];
+            else
+                way = T.WayOf(static_cast<double>(ix), static_cast<double>(iy));
+            if (!(way.least > margin)) {
+                // Which of the deciding degrees lies within rounding of level.
+                const double dx = static_cast<double>(ix), dy = static_cast<double>(iy);
+                const int32_t t = way.turnsAt;
+                for (const int32_t d : {kFirst, kLast, t > 0 ? t - 1 : kFirst, t > 0 ? t : kLast})
+                    if (!(std::fabs(T.rise(dx, dy, d)) > margin)) Mark(turns.doubtful, d);
+            }
+            if (way.turnsAt > 0) {
+                *turnedEnd++ = {way.turnsAt, k};
+                perDegree[way.turnsAt] += 2;
+            }
+        }
+        const bool up = way.up;
+        if (lastStart < 0) {
+            firstStart = k;
+            firstUp = up;
+        } else if (up != lastUp) {
+            bits[size_t(k) >> 6] ^= uint64_t(1) << (k & 63);
+        }
+        lastStart = k;
+        lastUp = up;
+    }
+    if (lastStart < 0 || firstStart == lastStart) return;
+    if (firstUp != lastUp) bits[size_t(firstStart) >> 6] ^= uint64_t(1) << (firstStart & 63);
+    // The toggles in order of degree.
+    size_t place[kLast + 2];
+    size_t at = 0;
+    for (int32_t t = 0; t <= kLast + 1; ++t) {
+        place[t] = at;
+        at += static_cast<size_t>(perDegree[t]);
+    }
+    turns.toggles.resize(at + 1);
+    // The start of the next edge of nonzero length: the next vertex but
+    // after a run of equal vertices.
+    const auto nextStart = [&](int32_t k) {
+        for (int32_t e = k + 1; e < L; ++e) {
+            const int32_t f = e + 1 == L ? 0 : e + 1;
+            if (x[f] != x[e] || y[f] != y[e]) return e;
+        }
+        return firstStart;
+    };
+    for (const Turned* e = turnedBegin; e != turnedEnd; ++e) {
+        const uint32_t d = static_cast<uint32_t>(e->degree) << kVertexBits;
+        turns.toggles[place[e->degree]++] = d | static_cast<uint32_t>(e->start);
+        turns.toggles[place[e->degree]++] = d | static_cast<uint32_t>(nextStart(e->start));
+    }
+    turns.toggles[at] = kEndOfToggles;
+    turns.turning = turns.first;
+    turns.listed = false;
+    turns.degree = kFirst;
+    turns.vertices = L;
+}
+
+namespace {
+
+// A run of the ring between two turning vertices, `from` to `to` (past the
+// ring's end as it wraps), that the waterline crosses, with their heights.
+struct Run {
+    int32_t from = 0, to = 0;
+    float hFrom = 0, hTo = 0;
+};
+
+// The vertex under water of the two next to each other either side of the
+// waterline in a run that crosses it, searched from a guess: the heights run
+// one way, so the guess and then its neighbours towards the water, one by
+// one while they stay on the guess's side (the guess from the degrees before
+// is seldom more than two off), and then halving close in on it.
+int32_t WetEnd(const Run& r, int32_t g, const int32_t* rx, const int32_t* ry, double c, double s, double WL,
+               int32_t L) {
+    const auto wet = [&](int32_t k) {
+        if (k >= L) k -= L;
+        return static_cast<double>(static_cast<float>(ry[k] * c + rx[k] * s)) < WL;
+    };
+    const bool fromWet = static_cast<double>(r.hFrom) < WL;
+    int32_t lo = r.from, hi = r.to;  // lo on the side of the run's start, hi on that of its end
+    if (hi - lo > 1) {
+        g = std::min(std::max(g, lo + 1), hi - 1);
+        if (wet(g) == fromWet) {
+            lo = g;
+            for (int32_t i = 0; i < 2 && hi - lo > 1; ++i) (wet(lo + 1) == fromWet ? lo : hi) = lo + 1;
+        } else {
+            hi = g;
+            for (int32_t i = 0; i < 2 && hi - lo > 1; ++i) (wet(hi - 1) == fromWet ? lo : hi) = hi - 1;
+        }
+        while (hi - lo > 1) {
+            const int32_t m = lo + (hi - lo) / 2;
+            (wet(m) == fromWet ? lo : hi) = m;
+        }
+    }
+    const int32_t k = fromWet ? lo : hi;
+    return k >= L ? k - L : k;
+}
+
+// The guess for a run's crossing: `at` when the degree before or this one
+// was cut with it, in the run's count (which may pass the ring's end); else
+// where the straight line between the run's end heights meets the water.
+int32_t Guess(const Run& r, double WL, int32_t at, bool known, int32_t L) {
+    if (!known || at < 0) {
+        const double f = (WL - r.hFrom) / (static_cast<double>(r.hTo) - r.hFrom);  // in [0, 1]
+        return r.from + static_cast<int32_t>(f * (r.to - r.from));
+    }
+    return at < r.from ? at + L : at;
+}
+
+// Vertex k moved on along the ring as far as it moved from `before`.
+int32_t MovedOn(int32_t k, int32_t before, int32_t L) {
+    if (before < 0) return k;
+    int32_t moved = k - before;
+    if (moved > L / 2) moved -= L;
+    if (moved < -L / 2) moved += L;
+    int32_t g = k + moved;
+    if (g < 0) g += L;
+    if (g >= L) g -= L;
+    return g < 0 || g >= L ? k : g;
+}
+
+// Under water from d to u, crossed at the edges before d and after u.
+Cut Crossed(const RingSums& sums, double c, double s, double WL, int32_t d, int32_t u) {
+    CrossedSums part(sums, c, s, WL);
+    part.start(d);
+    return part.finish(u);
+}
+
+}  // namespace
+
+bool TurnTo(RingTurns& turns, int32_t degree) {
+    if (turns.vertices == 0 || degree < kFirst || degree > kLast) return false;
+    return Advance(turns, degree);
+}
+
+Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
+               int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
+    const auto byScan = [&] { return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest); };
+    constexpr int32_t B = RingSums::kBlock;
+    const int32_t n = flat.ai1.UBound();  // uBound(), the key column's, without the call
+    const int32_t L = 2 * n;
+    const int32_t deg = turn.degrees;
+    // Where CutSummed takes another way, the rings were prepared for another
+    // outline, or the turn is not its degree's, its answer is the answer.
+    if (n < 1 || !sums.halfBreadthsNonNegative || sums.sum.size() != static_cast<size_t>(L) + 1 ||
+        sums.rx.size() != static_cast<size_t>(L) || sums.blocks.size() != static_cast<size_t>((L + B - 1) / B) ||
+        turns.vertices != L || deg < kFirst || deg > kLast)
+        return byScan();
+    const DegreeTable& T = Degrees();
+    if (turn.c != T.c[deg] || turn.s != T.s[deg] || !Advance(turns, deg)) return byScan();
+    const double c = turn.c, s = turn.s, WL = waterline;
+    const int32_t* rx = sums.rx.data();
+    const int32_t* ry = sums.ry.data();
+
+    // The turning vertices in ring order; the runs between them where the
+    // water changes, from dry to wet (the ring goes under) and back, with
+    // the heights at their ends.
+    // Listed with their coordinates when they change, so that a cut reads
+    // them from one short row.
+    if (!turns.listed) {
+        turns.list.clear();
+        const uint64_t* bits = turns.turning.data();
+        const size_t words = turns.turning.size();
+        for (size_t w = 0; w < words; ++w)
+            for (uint64_t b = bits[w]; b != 0; b &= b - 1) {
+                const int32_t k = static_cast<int32_t>(w * 64) + std::countr_zero(b);
+                turns.list.push_back({k, rx[k], ry[k]});
+            }
+        turns.listed = true;
+    }
+    const RingTurns::Vertex* v = turns.list.data();
+    const RingTurns::Vertex* vEnd = v + turns.list.size();
+    if (turns.list.size() < 2) return byScan();
+    // A vertex's height exactly as CutSummed works it out.
+    const auto at = [c, s](const RingTurns::Vertex& t) { return static_cast<float>(t.y * c + t.x * s); };
+    const int32_t k0 = v->k;
+    const float h0 = at(*v);
+    const bool wet0 = static_cast<double>(h0) < WL;
+    float most = h0, least = h0, hPrev = h0;
+    int32_t kPrev = k0, changes = 0;
+    bool wetPrev = wet0;
+    Run down, up;
+    // The run from the vertex before to vertex k, at height h.
+    const auto next = [&](int32_t k, float h) {
+        const bool wet = static_cast<double>(h) < WL;
+        if (wet != wetPrev) {
+            if (++changes > 2) return false;
+            (wet ? down : up) = Run{kPrev, k, hPrev, h};
+        }
+        kPrev = k;
+        hPrev = h;
+        wetPrev = wet;
+        return true;
+    };
+    for (++v; v != vEnd; ++v) {
+        const float h = at(*v);
+        most = std::max(most, h);
+        least = std::min(least, h);
+        if (!next(v->k, h)) return byScan();  // pockets: the scan cuts them
+    }
+    if (kPrev == k0 || !next(k0 + L, h0)) return byScan();
+    if (changes == 0) return wet0 ? WholeRing(sums, c, s) : Cut{};
+    // Two crossings. The scan's highest vertex is the highest of all (a
+    // mirror image never stands above its row) and the ring's lowest below
+    // the highest deck, as on every hull afloat; else the scan decides.
+    const double high0 = static_cast<float>(-static_cast<double>(draft));
+    const double low0 = static_cast<float>(highestDeck);
+    if (!(most > high0) || !(least < low0) || !(static_cast<double>(most) > WL)) return byScan();
+    // The first vertex under water on the way down, the last on the way up.
+    const bool same = turns.crossedDegree == deg, follows = turns.crossedDegree == deg - 1;
+    const int32_t d = WetEnd(down, Guess(down, WL, same ? turns.downAt : turns.downNext, same || follows, L), rx,
+                             ry, c, s, WL, L);
+    const int32_t u =
+        WetEnd(up, Guess(up, WL, same ? turns.upAt : turns.upNext, same || follows, L), rx, ry, c, s, WL, L);
+    if (!same) {
+        turns.downNext = MovedOn(d, follows ? turns.downAt : -1, L);
+        turns.upNext = MovedOn(u, follows ? turns.upAt : -1, L);
+        turns.crossedDegree = deg;
+    }
+    turns.downAt = d;
+    turns.upAt = u;
+    return Crossed(sums, c, s, WL, d, u);
+}
+
+}  // namespace HeelSection

@@ -1,0 +1,66 @@
+#pragma once
+// Where the heights along a ring rise and where they fall, kept up to date
+// over the degrees of a sweep. An edge's rise at heel t is dy cos t + dx sin t,
+// which changes sign at most once between 1 and 90 degrees, at a degree fixed
+// by the edge: worked out once per sweep, the ring's turning vertices (where
+// rising gives way to falling or back) follow from a few toggles a degree.
+// Between two turning vertices the heights run one way, so the waterline
+// crosses that run once when it passes between the run's ends and else not at
+// all: a cut works out the heights of the turning vertices alone, then
+// searches for its two crossings inside the runs that hold them.
+#include <cstdint>
+#include <vector>
+
+#include "analysis/HeelSection.h"
+#include "model/arrays/FourIntegerArray.h"
+
+namespace HeelSection {
+
+struct RingTurns {
+    static constexpr int32_t kFirstDegree = 1;
+    static constexpr int32_t kLastDegree = 90;
+    int32_t vertices = 0;  // the ring's, 2N; 0 when the ring cannot be followed
+    // Bit k: vertex k starts an edge that runs the other way from the last
+    // edge of nonzero length before it, at `degree` (0 before the first).
+    std::vector<uint64_t> turning;
+    int32_t degree = 0;
+    // The turning vertices in ring order with their coordinates, when
+    // `listed`: a cut reads them together.
+    struct Vertex {
+        int32_t k, x, y;
+    };
+    std::vector<Vertex> list;
+    bool listed = false;
+    std::vector<uint64_t> first;  // as at degree 1
+    // Degree << 24 | vertex, in order of degree: the vertices whose bit
+    // changes at that degree; a last entry past every degree ends the list.
+    std::vector<uint32_t> toggles;
+    size_t next = 0;  // the first toggle not yet made
+    // Bit t: at degree t an edge lies so near level that the rounding of its
+    // ends' heights may order them either way.
+    uint64_t doubtful[2] = {0, 0};
+    // Where the last cut of `crossedDegree` went under water and came out,
+    // and where the cuts of the next degree are guessed to, moved on as far
+    // again (-1 for none).
+    int32_t crossedDegree = 0;
+    int32_t downAt = -1, upAt = -1, downNext = -1, upNext = -1;
+};
+
+// The turning degrees of the ring held in `sums` (as PrepareRingSums leaves it).
+void PrepareRingTurns(const RingSums& sums, RingTurns& turns);
+
+// Brings the turning vertices to those of `degree`, from any degree held;
+// false, leaving them as they are, when the degree lies outside 1..90, and
+// false when it is doubtful.
+bool TurnTo(RingTurns& turns, int32_t degree);
+
+// The cut of CutSummed, the same values to the bit, from the heights of the
+// turning vertices and a search inside the two runs the waterline crosses,
+// from where the cuts of the degrees before crossed (which `turns` keeps). A
+// ring crossed more than twice, a doubtful degree, or known heights that leave
+// the scan's decisions in doubt go to CutSummed itself, with `highest` as its
+// hint; otherwise `highest` is left as it was.
+Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
+               int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
+
+}  // namespace HeelSection

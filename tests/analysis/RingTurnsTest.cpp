@@ -1,0 +1,247 @@
+// The cut from turning vertices: the same values to the bit as the scan of the
+// ring, whatever the outline, waterline and order of the degrees (rings met
+// four and six times, and sides whose rounded steps zigzag from some degree
+// on, among them); the turning vertices those of the edges' rises at every
+// degree; and a degree at which an edge lies too near level to order its ends
+// left to the scan.
+#include "analysis/RingTurns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/HeelSection.h"
+#include "analysis/StabilityFixtures.h"
+#include "model/curves/Sideview.h"
+#include "model/design/Kayak.h"
+#include "model/group/PolyKayak.h"
+#include "support/FreshDesign.h"
+#include "support/RandomDesign.h"
+
+namespace {
+
+using HeelSection::Cut;
+using HeelSection::RingSums;
+using HeelSection::RingTurns;
+using HeelSection::Turn;
+
+stabtest::Points Wavy(int32_t halfHeight) {
+    stabtest::Points p{{0, -halfHeight}};
+    for (int32_t y = -halfHeight; y <= halfHeight; y += 5)
+        p.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
+    p.push_back({0, halfHeight});
+    return p;
+}
+
+// A side 5 mm a row whose half-breadth steps out by 0, 1 or 2 mm in turn, as
+// rounding leaves a gently flared side: from some 68 degrees on its edges
+// rise and fall in turn on the lower side.
+stabtest::Points Stepped() {
+    stabtest::Points p{{0, -150}, {150, -150}};
+    int32_t x = 150;
+    for (int32_t y = -145, i = 0; y <= 150; y += 5, ++i) {
+        x += i % 3;
+        p.push_back({x, y});
+    }
+    p.push_back({0, 150});
+    return p;
+}
+
+// A flat bottom with a narrow fin, as the spans' test has it.
+stabtest::Points Finned() {
+    stabtest::Points p;
+    for (int32_t x = 0; x <= 35; x += 5) p.push_back({x, -20});
+    p.push_back({40, -100});
+    for (int32_t x = 45; x <= 100; x += 5) p.push_back({x, -20});
+    for (int32_t y = -15; y <= 100; y += 5) p.push_back({100, y});
+    p.push_back({0, 100});
+    return p;
+}
+
+const stabtest::Points kSlantNotch{{0, -40}, {50, -40}, {100, -100}, {200, -100}, {200, 100}, {0, 100}};
+
+struct Prepared {
+    std::unique_ptr<FourIntegerArray> flat;
+    RingSums sums;
+    RingTurns turns;
+};
+Prepared Prepare(const stabtest::Points& outline) {
+    Prepared p;
+    p.flat = stabtest::Flat(outline);
+    HeelSection::PrepareRingSums(*p.flat, p.sums);
+    HeelSection::PrepareRingTurns(p.sums, p.turns);
+    return p;
+}
+
+void ExpectSameCut(const Cut& a, const Cut& b, int32_t heel, double wl) {
+    EXPECT_EQ(a.area, b.area) << heel << " " << wl;
+    EXPECT_EQ(a.cx, b.cx) << heel << " " << wl;
+    EXPECT_EQ(a.cy, b.cy) << heel << " " << wl;
+    EXPECT_EQ(a.down, b.down) << heel << " " << wl;
+    EXPECT_EQ(a.up, b.up) << heel << " " << wl;
+}
+
+// Turned heights of the ring, as the cut compares them.
+std::vector<float> Heights(const FourIntegerArray& flat, int32_t heel) {
+    TwoSingleArray ring;
+    int32_t hi = 0, lo = 0;
+    HeelSection::CreateTiltPolygon(flat, Turn(heel), ring, false, 0, 0, hi, lo);
+    return ring.ar2.Items();
+}
+
+// The degrees in the sweep's order, then backwards, then by jumps: the
+// turning vertices follow from whatever degree was cut last.
+std::vector<int32_t> DegreeOrder(int32_t step) {
+    std::vector<int32_t> order;
+    for (int32_t t = 1; t <= 90; t += step) order.push_back(t);
+    for (int32_t t = 90; t >= 1; t -= 3 * step) order.push_back(t);
+    for (const int32_t t : {45, 12, 89, 2, 60, 61, 30}) order.push_back(t);
+    return order;
+}
+
+TEST(RingTurnsTest, TheTurningCutIsTheScannedCutToTheBit) {
+    int32_t crossed = 0, many = 0, wholly = 0, dry = 0;
+    for (const auto& [outline, step] : std::vector<std::pair<stabtest::Points, int32_t>>{
+             {Wavy(160), 1}, {Wavy(2600), 5}, {stabtest::Circle(300), 1}, {stabtest::Box(300, 100, 200), 1},
+             {kSlantNotch, 1}, {Finned(), 1}, {Stepped(), 1}}) {
+        Prepared p = Prepare(outline);
+        ASSERT_EQ(p.turns.vertices, static_cast<int32_t>(p.sums.rx.size()));
+        std::vector<float> scratch;
+        for (const int32_t heel : DegreeOrder(step)) {
+            // Through the ring from below to above, through vertices and
+            // just past them, and a waterline that moves with the heel as
+            // the sweep's does.
+            const std::vector<float> Y = Heights(*p.flat, heel);
+            std::vector<double> wls{-20.0 + 1.7 * heel};
+            for (double wl = -2700.0; wl <= 2700.0; wl += 9.7)
+                if (std::fabs(wl) < 330 || std::fmod(std::fabs(wl), 97.0) < 9.7) wls.push_back(wl);
+            for (size_t k = 0; k < Y.size(); k += 7)
+                for (const double by : {-1e-4, 0.0, 1e-4}) wls.push_back(Y[k] + by);
+            for (const double wl : wls) {
+                const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 100, 200, wl, scratch);
+                const Cut b = HeelSection::CutTurning(*p.flat, p.sums, p.turns, Turn(heel), 100, 200, wl, scratch);
+                ExpectSameCut(b, a, heel, wl);
+                int32_t changes = 0;
+                for (size_t k = 0; k < Y.size(); ++k) changes += (Y[k] < wl) != (Y[(k + 1) % Y.size()] < wl);
+                crossed += a.crossed();
+                many += a.crossed() && changes > 2;
+                wholly += !a.crossed() && a.area > 0;
+                dry += a.area == 0;
+            }
+        }
+    }
+    EXPECT_GT(crossed, 40000);
+    EXPECT_GT(many, 7000);
+    EXPECT_GT(wholly, 7000);
+    EXPECT_GT(dry, 7000);
+}
+
+// Vertex k turns when the edge it starts rises and the last edge of nonzero
+// length before it falls, or the other way round, their rises worked out
+// anew at each degree; away from the ring's doubtful degrees the bits say so
+// at every degree, reached in any order.
+TEST(RingTurnsTest, TheTurningVerticesAreThoseOfTheEdgesAtEveryDegree) {
+    int32_t turningSeen = 0, degreesTurned = 0;
+    for (const auto& outline : {Wavy(160), stabtest::Circle(300), Finned(), Stepped(), kSlantNotch}) {
+        Prepared p = Prepare(outline);
+        const std::vector<int32_t>& x = p.sums.rx;
+        const std::vector<int32_t>& y = p.sums.ry;
+        const int32_t L = static_cast<int32_t>(x.size());
+        size_t lastCount = 0;
+        for (const int32_t heel : DegreeOrder(1)) {
+            ASSERT_TRUE(HeelSection::TurnTo(p.turns, heel)) << heel;
+            const Turn turn(heel);
+            std::vector<int32_t> way(static_cast<size_t>(L), 0);  // +1 rising, -1 falling, 0 no length
+            for (int32_t k = 0; k < L; ++k) {
+                const int32_t e = (k + 1) % L;
+                const double dx = double(x[e]) - x[k], dy = double(y[e]) - y[k];
+                if (dx != 0 || dy != 0) way[static_cast<size_t>(k)] = dy * turn.c + dx * turn.s > 0 ? 1 : -1;
+            }
+            size_t count = 0;
+            for (int32_t k = 0; k < L; ++k) {
+                if (way[static_cast<size_t>(k)] == 0) continue;
+                int32_t before = (k + L - 1) % L;
+                while (way[static_cast<size_t>(before)] == 0) before = (before + L - 1) % L;
+                const bool turns = way[static_cast<size_t>(before)] != way[static_cast<size_t>(k)];
+                const bool bit = (p.turns.turning[static_cast<size_t>(k) / 64] >> (k % 64)) & 1;
+                EXPECT_EQ(bit, turns) << "heel " << heel << " vertex " << k;
+                count += turns;
+            }
+            for (int32_t k = 0; k < L; ++k) {
+                if (way[static_cast<size_t>(k)] == 0) {
+                    EXPECT_FALSE((p.turns.turning[static_cast<size_t>(k) / 64] >> (k % 64)) & 1) << k;
+                }
+            }
+            turningSeen += static_cast<int32_t>(count);
+            degreesTurned += count != lastCount;
+            lastCount = count;
+        }
+    }
+    EXPECT_GT(turningSeen, 2000);
+    EXPECT_GT(degreesTurned, 20);  // the toggles do change the bits
+}
+
+// A ring 50 m across with a 1 mm vertical edge: at 90 degrees (the program's
+// factor takes it a hair past) that edge rises by 4e-8 mm, within the
+// rounding of heights of 50 m, so the degree is doubtful and the scan cuts
+// it; at 89 degrees every edge is clear of level. Degrees outside 1..90 are
+// refused.
+TEST(RingTurnsTest, ADegreeWhereAnEdgeLiesNearlyLevelIsLeftToTheScan) {
+    const stabtest::Points big{{0, -25000}, {25000, -25000}, {25000, -24999}, {25000, 25000}, {0, 25000}};
+    Prepared p = Prepare(big);
+    EXPECT_TRUE(HeelSection::TurnTo(p.turns, 89));
+    EXPECT_FALSE(HeelSection::TurnTo(p.turns, 90));
+    EXPECT_FALSE(HeelSection::TurnTo(p.turns, 0));
+    EXPECT_FALSE(HeelSection::TurnTo(p.turns, 91));
+    std::vector<float> scratch;
+    for (const int32_t heel : {88, 89, 90})
+        for (const double wl : {-24000.0, -100.0, 0.0, 7000.0, 24990.0}) {
+            const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 25000, 25000, wl, scratch);
+            const Cut b = HeelSection::CutTurning(*p.flat, p.sums, p.turns, Turn(heel), 25000, 25000, wl, scratch);
+            ExpectSameCut(b, a, heel, wl);
+            EXPECT_TRUE(a.crossed()) << heel << " " << wl;
+        }
+    // The same ring of an ordinary size is clear at 90 degrees too.
+    const stabtest::Points small{{0, -250}, {250, -250}, {250, -249}, {250, 250}, {0, 250}};
+    Prepared q = Prepare(small);
+    EXPECT_TRUE(HeelSection::TurnTo(q.turns, 90));
+}
+
+class RingTurnsRandomDesign : public FreshDesign {};
+
+// Seed 16's slices meet the waterline four times when heeled; the others'
+// twice, with sides and decks of every kind: all cut as the scan cuts them,
+// degree after degree as the sweep cuts them and at waterlines that move.
+TEST_F(RingTurnsRandomDesign, EverySliceIsCutAsTheScanCutsIt) {
+    for (const uint32_t seed : {1u, 2u, 3u, 7u, 16u}) {
+        App::Get().Open();
+        Kayak& k = K();
+        if (seed > 1) randomdesign::Make(k, seed);
+        randomdesign::BringUpToDate(k);
+        PolyKayak& polys = randomdesign::BuildPolygons(k);
+        std::vector<float> scratch;
+        for (int32_t s = 1; s <= polys.PolyNum; s += 5) {
+            const FourIntegerArray& flat = *polys.axPoly[static_cast<size_t>(s)].iFlat;
+            RingSums sums;
+            RingTurns turns;
+            HeelSection::PrepareRingSums(flat, sums);
+            HeelSection::PrepareRingTurns(sums, turns);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " slice " + std::to_string(s));
+            for (int32_t heel = 1; heel <= 90; ++heel)
+                for (const double wl : {-60.0 + 1.3 * heel, -120.0, 0.0, 95.5}) {
+                    const Cut a = HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl,
+                                                         scratch);
+                    const Cut b = HeelSection::CutTurning(flat, sums, turns, Turn(heel), k.SV->iDft,
+                                                          k.SV->iHighestDeck, wl, scratch);
+                    ExpectSameCut(b, a, heel, wl);
+                }
+        }
+    }
+}
+
+}  // namespace
