@@ -214,7 +214,7 @@ private:
     struct ShapeSearchHint {
         bool prepared = false;
         ShapeSearchPrep prep;
-        double root = -1.0, goal = 0.0, slope = 0.0;  // root below 0: no answer yet
+        double root = -1.0, goal = 0.0, inverseSlope = 0.0;  // root below 0: no answer yet
     };
     static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t, ShapeSearchHint& hint);
 
