@@ -16,8 +16,11 @@ namespace MathMethods {
 // (next to e1), c2 (next to e2) as A t^3 + B t^2 + C t + D. Argument order is
 // always end 1, end 2, control 1, control 2.
 void Bezier(double& A, double& B, double& C, double& D, double e1, double e2, double c1, double c2);
-// The power form at t; t is not range-checked.
-double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t);
+// The power form at t; t is not range-checked. Inline: every outline search
+// ends on one.
+inline double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t) {
+    return ((A * t) * t) * t + (B * t) * t + C * t + D;
+}
 double rBezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t);
 // The curve at t from its ends and controls; t outside [0, 1] is refused.
 double rBezierY_From_t(double e1, double e2, double c1, double c2, double t);

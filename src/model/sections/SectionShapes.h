@@ -16,7 +16,9 @@ using Points = std::vector<Point>;
 // One coordinate of a cubic Bezier segment in power form.
 struct Cubic {
     double A = 0, B = 0, C = 0, D = 0;
-    double At(double t) const;
+    // MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t, in its order of operations; inline,
+    // as every outline search ends on one.
+    double At(double t) const { return ((A * t) * t) * t + (B * t) * t + C * t + D; }
 };
 struct Curve {
     Cubic x, y;
