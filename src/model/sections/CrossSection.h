@@ -244,7 +244,7 @@ private:
     ShapeCurve BuildBezierDeck(const class Kayak& design) const;
     // The deck top the deck shapes use: a deck at or below the seam is taken
     // flat at seam height.
-    double rShapeDeckTop() const;
+    double rShapeDeckTop() const { return SectionShapes::DeckTop(rDeckHt, rSeamHt); }
     // Replaces the list with the points of a shape.
     static void CopyShapePoints(const SectionShapes::Points& pts, TwoRealArray& tra);
     // ---- end of side and deck shapes ----

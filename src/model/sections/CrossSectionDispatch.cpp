@@ -228,8 +228,6 @@ bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising,
     return bisect(c, target, rising, t, 1, 0.0, 1.0);
 }
 
-double CrossSection::rShapeDeckTop() const { return SectionShapes::DeckTop(rDeckHt, rSeamHt); }
-
 void CrossSection::CopyShapePoints(const SectionShapes::Points& pts, TwoRealArray& tra) {
     tra.myRedim(static_cast<int32_t>(pts.size()) - 1);
     for (int32_t i = 0; i < static_cast<int32_t>(pts.size()); ++i) {

@@ -30,8 +30,8 @@ struct Curve {
 Points Sample(const Curve& c, int32_t n);
 
 // The deck top the decks use: a deck at or below the seam is taken flat at
-// seam height.
-double DeckTop(double deckHt, double seamHt);
+// seam height. Inline: the elliptic deck asks it at every half-breadth.
+inline double DeckTop(double deckHt, double seamHt) { return deckHt > seamHt ? deckHt : seamHt; }
 
 // The Bezier side from the waterline point (raised to the keel where the keel
 // lies above the water) to the seam point, leaving along the waterline angle and

@@ -24,8 +24,6 @@ Points Sample(const Curve& c, int32_t n) {
     return pts;
 }
 
-double DeckTop(double deckHt, double seamHt) { return deckHt > seamHt ? deckHt : seamHt; }
-
 Curve BezierSide(const SideValues& v) {
     double s = v.seamFraction;
     double w = v.watFraction;
