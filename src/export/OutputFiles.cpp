@@ -228,13 +228,15 @@ std::string profileRow(Kayak& design, int32_t p) {
            Format(-design.SV->rDraftAtPoint(p) * 0.1, "-0.00");
 }
 
-// The rows replace those of `rows`, whose room is kept from one section to the next.
-void walk(const CrossSection& xs, double t, bool deck, std::vector<OutlineRow>& rows) {
+// The rows replace those of `rows`, whose room is kept from one section to the
+// next. One instance for each outline, so that a row asks no more which.
+template <bool deck>
+void walkOutline(const CrossSection& xs, double t, std::vector<OutlineRow>& rows) {
     const double W = xs.rSeamHalfWth;
     const double H = xs.rSeamHt;
     auto Y = [&](double x) { return deck ? xs.rChosenDeckY_X(static_cast<double>(x)) : xs.rChosenSideHullY_X(static_cast<double>(x)); };
     auto X = [&](double y) { return deck ? xs.rChosenDeckX_Y(y) : xs.rChosenSideHullX_Y(y); };
-    auto innerOf = [&](double x, double y, double rx, double ry, double& ix, double& iy) {
+    auto innerOf = [&](double x, double y, double rx, double ry, double& ix, double& iy) __attribute__((always_inline)) {
         if (deck)
             MathMethods::PtDistH_FromMidline2PtsLowY(x, y, rx, ry, t, ix, iy);
         else
@@ -300,6 +302,13 @@ void walk(const CrossSection& xs, double t, bool deck, std::vector<OutlineRow>& 
         }
     }
     record(W, H, MathMethods::rBiggerOfTwo(W - t, 0.0), H);
+}
+
+void walk(const CrossSection& xs, double t, bool deck, std::vector<OutlineRow>& rows) {
+    if (deck)
+        walkOutline<true>(xs, t, rows);
+    else
+        walkOutline<false>(xs, t, rows);
 }
 
 }  // namespace

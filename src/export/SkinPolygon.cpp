@@ -10,8 +10,10 @@ namespace SkinPolygon {
 namespace {
 
 // One build: `deck` chooses the outline functions, the ends and the direction
-// of the height steps (down from the peak, up from the keel).
-std::vector<Point> build(const CrossSection& xs, double t, bool deck, std::vector<bool>* heightSteps) {
+// of the height steps (down from the peak, up from the keel). One instance for
+// each, so that a row asks no more which.
+template <bool deck>
+std::vector<Point> build(const CrossSection& xs, double t, std::vector<bool>* heightSteps) {
     const double S = xs.rSeamHt;
     const double W = xs.rSeamHalfWth;
     auto Y = [&](double x) { return deck ? xs.rChosenDeckY_X(x) : xs.rChosenSideHullY_X(x); };
@@ -71,10 +73,10 @@ std::vector<Point> build(const CrossSection& xs, double t, bool deck, std::vecto
 }  // namespace
 
 std::vector<Point> Deck(const CrossSection& section, double skin, std::vector<bool>* heightSteps) {
-    return build(section, skin, true, heightSteps);
+    return build<true>(section, skin, heightSteps);
 }
 std::vector<Point> Hull(const CrossSection& section, double skin, std::vector<bool>* heightSteps) {
-    return build(section, skin, false, heightSteps);
+    return build<false>(section, skin, heightSteps);
 }
 
 std::vector<double> HeightsAt(const std::vector<Point>& polygon, int32_t step, double limit) {

@@ -156,10 +156,50 @@ template <int32_t Decimals>
 // Out of line, as it is rare: the rounding of a value near a half.
 uint64_t FixedUnitsNearHalf(double magnitude, int32_t decimals);
 
-// WriteFixed for 0 to 3 decimals (see NumberText.h).
+namespace fixed_digits {
+
+// The text of a value of `n` units of the last place, below 10000 (n below
+// 10^(4 + Decimals)), after a minus sign if `signShown`, written at `at` in
+// one eight-byte store (room the callers have: kFixedRoom). The four integer digits, the point and the
+// decimals are put together in a register; the integer's leading zeros are
+// the first bytes that equal '0', found in one bit scan of the word's xor
+// with "0000" (a bit at the fourth byte keeps the last digit, except for a
+// value below 1 written without its leading zero, where the point stops the
+// scan), and are shifted out.
 template <int32_t Decimals>
-[[gnu::always_inline]] inline char* WriteFixedDigits(char* at, double value, bool leadingZero) {
-    static_assert(Decimals >= 0 && Decimals <= 3);
+[[gnu::always_inline]] inline char* writeShortUnits(char* at, uint32_t n, bool signShown, bool leadingZero) {
+    if constexpr (std::endian::native != std::endian::little) return writeUnits<Decimals>(at, n, signShown, leadingZero);
+    constexpr uint32_t unit = Decimals == 0 ? 1 : Decimals == 1 ? 10 : Decimals == 2 ? 100 : 1000;
+    const uint32_t integer = n / unit, fraction = n - integer * unit;
+    const uint32_t high = integer / 100, low = integer - high * 100;
+    auto pair = [](uint32_t p) {
+        uint16_t v;
+        std::memcpy(&v, kPairs + 2 * p, 2);
+        return static_cast<uint64_t>(v);
+    };
+    uint64_t word = pair(high) | pair(low) << 16;
+    if constexpr (Decimals == 1) {
+        word |= uint64_t{'.'} << 32 | uint64_t{'0' + fraction} << 40;
+    } else if constexpr (Decimals == 2) {
+        word |= uint64_t{'.'} << 32 | pair(fraction) << 40;
+    } else if constexpr (Decimals == 3) {
+        const uint32_t hundreds = fraction / 100;
+        word |= uint64_t{'.'} << 32 | uint64_t{'0' + hundreds} << 40 | pair(fraction - hundreds * 100) << 48;
+    }
+    const uint64_t lastDigit = leadingZero || Decimals == 0 ? uint64_t{1} << 24 : 0;
+    // Never zero: the point, or the bit at the last digit, is set.
+    const auto zeroBits = static_cast<uint32_t>(__builtin_ctzll((word ^ 0x30303030u) | lastDigit)) & 56u;
+    word >>= zeroBits;
+    *at = '-';
+    at += signShown;
+    std::memcpy(at, &word, 8);
+    return at + (4 - zeroBits / 8) + (Decimals > 0 ? 1 + Decimals : 0);
+}
+
+// Every value WriteFixedDigits does not write inline: from 9999 on, near a
+// half of the last place, NaN and the infinities.
+template <int32_t Decimals>
+[[gnu::noinline]] char* writeFixedOther(char* at, double value, bool leadingZero) {
     constexpr double scale = Decimals == 0 ? 1.0 : Decimals == 1 ? 10.0 : Decimals == 2 ? 100.0 : 1000.0;
     // Format rounds the value's 15-digit text. Below 1e7 that text lies within
     // 1e-5 of the value in the last kept place (the product's own rounding is
@@ -174,9 +214,37 @@ template <int32_t Decimals>
     const auto whole = static_cast<int64_t>(scaled);
     const double part = scaled - static_cast<double>(whole);
     uint64_t n = static_cast<uint64_t>(whole) + (part > 0.5 ? 1u : 0u);
-    if (std::fabs(part - 0.5) < 1.0e-4) [[unlikely]]
-        n = FixedUnitsNearHalf(magnitude, Decimals);
-    return fixed_digits::writeUnits<Decimals>(at, n, value < 0, leadingZero);
+    if (std::fabs(part - 0.5) < 1.0e-4) n = FixedUnitsNearHalf(magnitude, Decimals);
+    return writeUnits<Decimals>(at, n, value < 0, leadingZero);
+}
+
+}  // namespace fixed_digits
+
+// WriteFixed for 0 to 3 decimals (see NumberText.h).
+template <int32_t Decimals>
+[[gnu::always_inline]] inline char* WriteFixedDigits(char* at, double value, bool leadingZero) {
+    static_assert(Decimals >= 0 && Decimals <= 3);
+    constexpr double scale = Decimals == 0 ? 1.0 : Decimals == 1 ? 10.0 : Decimals == 2 ? 100.0 : 1000.0;
+    // Below 9999 the rounded value has at most four digits before the point
+    // and the units of the last place fit 32 bits. Adding 2^52 (where the
+    // spacing of doubles is 1) rounds the scaled value to the nearest whole
+    // number, and taking 2^52 off again is exact, so `rest` is the scaled
+    // value's exact distance from it. Unless that is within 1e-4 of a half
+    // (where the tie, rounded to even here, also lies), the whole number is
+    // the one the 15-digit text rounds to, as writeFixedOther explains; the
+    // comparisons are false for NaN. So too a negative value shows its sign
+    // unless it rounds to zero, that is unless it lies within half a unit of
+    // the last place of zero.
+    const double magnitude = std::fabs(value);
+    if (magnitude < 9999.0) [[likely]] {
+        const double scaled = magnitude * scale;
+        const double rounded = (scaled + 0x1p52) - 0x1p52;
+        const double rest = scaled - rounded;
+        if (std::fabs(rest) < 0.5 - 1.0e-4) [[likely]]
+            return fixed_digits::writeShortUnits<Decimals>(at, static_cast<uint32_t>(static_cast<int32_t>(rounded)),
+                                                           value < -0.5 / scale, leadingZero);
+    }
+    return fixed_digits::writeFixedOther<Decimals>(at, value, leadingZero);
 }
 
 }  // namespace platform

@@ -493,6 +493,45 @@ TEST(NumberTextWriteFixed, DigitCountBoundariesAsFormatWritesThem) {
                 }
 }
 
+// Below 9999 the writer rounds by adding 2^52, judges the half on the exact
+// rest and finds the digit count by scanning for leading '0' bytes, so every
+// short text comes from that path: a rest just inside or outside the window
+// around a half that goes to the general path, a tie the addition rounds to
+// even, a negative value on either side of rounding to zero, a fraction
+// whose digits start with zeros, an integer on either side of a new digit
+// and the magnitudes either side of 9999 must all give Format's text.
+TEST(NumberTextWriteFixed, ShortValuesEveryFractionAndHalfAsFormatWritesThem) {
+    const char* const optional[] = {"-#", "-#.0", "-#.00", "-#.000"};
+    const char* const shown[] = {"-0", "-0.0", "-0.00", "-0.000"};
+    auto check = [&](double v, int32_t d, bool leadingZero) {
+        char buf[kFixedRoom + 8];
+        std::fill(std::begin(buf), std::end(buf), '~');
+        const char* end = WriteFixed(buf, v, d, leadingZero);
+        ASSERT_NE(end, nullptr) << v;
+        for (size_t i = kFixedRoom; i < sizeof buf; ++i) ASSERT_EQ(buf[i], '~') << "past its room: " << v;
+        ASSERT_EQ(std::string(buf, static_cast<size_t>(end - buf)), Format(v, leadingZero ? shown[d] : optional[d]))
+            << std::setprecision(17) << v << " with " << d << " decimals";
+    };
+    for (int32_t d = 0; d <= 3; ++d) {
+        const double scale = std::pow(10.0, d);
+        const int64_t units = static_cast<int64_t>(scale);
+        // Offsets in units of the last place, either side of the window's edge
+        // (0.4999) and of the half itself.
+        const double offsets[] = {0.0, 0.25, -0.25, 0.4998, -0.4998, 0.49995, -0.49995, 0.5, -0.5, 0.7};
+        for (int64_t whole : {0, 1, 9, 10, 99, 100, 999, 1000, 9998})
+            for (int64_t fraction = 0; fraction < units; ++fraction)
+                for (double offset : offsets)
+                    for (double sign : {1.0, -1.0})
+                        for (bool leadingZero : {false, true})
+                            check(sign * (static_cast<double>(whole * units + fraction) + offset) / scale, d,
+                                  leadingZero);
+        for (double magnitude : {std::nextafter(9999.0, 0.0), 9999.0, std::nextafter(9999.0, 1e4), 9998.9999,
+                                 std::nextafter(0.5 / scale, 0.0), 0.5 / scale, std::nextafter(0.5 / scale, 1.0)})
+            for (double sign : {1.0, -1.0})
+                for (bool leadingZero : {false, true}) check(sign * magnitude, d, leadingZero);
+    }
+}
+
 // Coordinates are written straight into the DXF writer's buffer, whole
 // numbers below 100000 by the integer conversion: the text must be the
 // library's shortest conversion of the double whichever way it is made, with

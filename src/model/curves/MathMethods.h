@@ -16,8 +16,11 @@ namespace MathMethods {
 // (next to e1), c2 (next to e2) as A t^3 + B t^2 + C t + D. Argument order is
 // always end 1, end 2, control 1, control 2.
 void Bezier(double& A, double& B, double& C, double& D, double e1, double e2, double c1, double c2);
-// The power form at t; t is not range-checked.
-double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t);
+// The power form at t; t is not range-checked. Inline: every outline search
+// ends on one.
+inline double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t) {
+    return ((A * t) * t) * t + (B * t) * t + C * t + D;
+}
 double rBezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t);
 // The curve at t from its ends and controls; t outside [0, 1] is refused.
 double rBezierY_From_t(double e1, double e2, double c1, double c2, double t);
@@ -68,11 +71,13 @@ double rPerfectAngle(double r, double b, double c);
 // ---- Points, lines and small numeric helpers ----
 // Inline: the polygon builder takes one for every row of every section.
 inline double rHypo(double a, double b) { return std::sqrt(a * a + b * b); }
-double rDistance2Points(double x1, double y1, double x2, double y2);
+inline double rDistance2Points(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
 // The other leg of a right triangle with hypotenuse h and leg s.
 double rSide_HypoOtherSide(double h, double s);
-double rSmallerOfTwo(double a, double b);
-double rBiggerOfTwo(double a, double b);
+inline double rSmallerOfTwo(double a, double b) { return b < a ? b : a; }
+inline double rBiggerOfTwo(double a, double b) { return a < b ? b : a; }
 double rSmallestOfThree(double a, double b, double c);
 double rBiggestOfThree(double a, double b, double c);
 int32_t iBiggerOfTwo(int32_t a, int32_t b);
@@ -92,14 +97,92 @@ double rHemicircleCircumference_Radius(double r);
 // unrotated when it is 0.
 void OnCircleTwoPoint_PassDeg(double x, double y, double radius, double angleDeg, double& xOut, double& yOut);
 void OnCircleTwoPoint_PassRad(double x, double y, double radius, double angleRad, double& xOut, double& yOut);
+// Inline, as are those below: the print file's walk takes one for every
+// row of every section, the skin polygon one for every row.
+namespace detail {
+// The two points at distance h from the midpoint on the perpendicular
+// bisector; false when the points coincide.
+inline bool bisectorPoints(double x1, double y1, double x2, double y2, double h, double& xA, double& yA, double& xB,
+                           double& yB) {
+    const double D = rDistance2Points(x1, y1, x2, y2);
+    if (D == 0) return false;
+    const double mx = (x1 + x2) / 2;
+    const double my = (y1 + y2) / 2;
+    xA = mx + h * (y2 - y1) / D;
+    yA = my - h * (x2 - x1) / D;
+    xB = mx - h * (y2 - y1) / D;
+    yB = my + h * (x2 - x1) / D;
+    return true;
+}
+}  // namespace detail
+
 // A point at distance h from the midpoint of two points on their perpendicular
 // bisector; -99999 for both when the points coincide.
-void PtDistH_FromMidline2PtsHighY(double x1, double y1, double x2, double y2, double h, double& x, double& y);
-void PtDistH_FromMidline2PtsLowY(double x1, double y1, double x2, double y2, double h, double& x, double& y);
+inline void PtDistH_FromMidline2PtsHighY(double x1, double y1, double x2, double y2, double h, double& x, double& y) {
+    double xA, yA, xB, yB;
+    if (!detail::bisectorPoints(x1, y1, x2, y2, h, xA, yA, xB, yB)) {
+        x = -99999;
+        y = -99999;
+        return;
+    }
+    bool takeA;
+    if (std::fabs(yA - yB) < 0.001)
+        takeA = xA < xB;
+    else
+        takeA = yA > yB;
+    x = takeA ? xA : xB;
+    y = takeA ? yA : yB;
+}
+
+inline void PtDistH_FromMidline2PtsLowY(double x1, double y1, double x2, double y2, double h, double& x, double& y) {
+    double xA, yA, xB, yB;
+    if (!detail::bisectorPoints(x1, y1, x2, y2, h, xA, yA, xB, yB)) {
+        x = -99999;
+        y = -99999;
+        return;
+    }
+    const bool takeA = yA < yB;
+    x = takeA ? xA : xB;
+    y = takeA ? yA : yB;
+}
+
 // A point at distance d from point 1 on the perpendicular through it to the line
 // through points 2 and 3: the one with the smaller x, or the smaller y when the
 // two lie within 0.00001 in x.
-void Pt4DistFromPt1_PerpToLinePt2Pt3(double d, double x1, double y1, double x2, double y2, double x3, double y3,
-                                     double& x4, double& y4);
+inline void Pt4DistFromPt1_PerpToLinePt2Pt3(double d, double x1, double y1, double x2, double y2, double x3,
+                                            double y3, double& x4, double& y4) {
+    double xA, yA, xB, yB;
+    if (std::fabs(x2 - x3) < 0.00001) {
+        // Line 2-3 vertical: the perpendicular is horizontal.
+        xA = x1 + d;
+        yA = y1;
+        xB = x1 - d;
+        yB = y1;
+    } else {
+        // Step |d| along the unit normal of line 2-3, turned so that A has the
+        // larger x. This is where the slope form's two roots lie, but it stays
+        // exact for a horizontal line 2-3 (infinite perpendicular slope) and
+        // cannot take the root of a discriminant that rounding made negative.
+        const double length = rHypo(x2 - x3, y2 - y3);  // >= 0.00001 here
+        double nx = (y2 - y3) / length;
+        double ny = (x3 - x2) / length;
+        if (nx < 0) {
+            nx = -nx;
+            ny = -ny;
+        }
+        const double step = std::fabs(d);
+        xA = x1 + step * nx;
+        yA = y1 + step * ny;
+        xB = x1 - step * nx;
+        yB = y1 - step * ny;
+    }
+    bool takeA;
+    if (xA - xB < 0.00001)
+        takeA = yA < yB;
+    else
+        takeA = xA < xB;
+    x4 = takeA ? xA : xB;
+    y4 = takeA ? yA : yB;
+}
 
 }  // namespace MathMethods

@@ -47,10 +47,6 @@ void Bezier(double& A, double& B, double& C, double& D, double e1, double e2, do
     D = e1;
 }
 
-double rBezierX_1Ax2Bx3Cx4Dx5t(double A, double B, double C, double D, double t) {
-    return ((A * t) * t) * t + (B * t) * t + C * t + D;
-}
-
 double rBezierY_1Ay2By3Cy4Dy5t(double A, double B, double C, double D, double t) {
     return ((A * t) * t) * t + (B * t) * t + C * t + D;
 }

@@ -4,20 +4,12 @@
 
 namespace MathMethods {
 
-double rDistance2Points(double x1, double y1, double x2, double y2) {
-    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-}
-
 double rSide_HypoOtherSide(double h, double s) {
     // A leg a rounding error longer than the hypotenuse (a point just off its
     // circle) lies at the circle's extreme: 0, not NaN.
     const double square = h * h - s * s;
     return square > 0 ? std::sqrt(square) : 0.0;
 }
-
-double rSmallerOfTwo(double a, double b) { return b < a ? b : a; }
-
-double rBiggerOfTwo(double a, double b) { return a < b ? b : a; }
 
 double rSmallestOfThree(double a, double b, double c) {
     double m = a;
@@ -92,89 +84,6 @@ void OnCircleTwoPoint_PassDeg(double x, double y, double radius, double angleDeg
     }
     // The rounded factor, not pi / 180 in full: stored rotations were made with it.
     OnCircleTwoPoint_PassRad(x, y, radius, angleDeg * 0.017453293, xOut, yOut);
-}
-
-namespace {
-
-// The two points at distance h from the midpoint on the perpendicular
-// bisector; false when the points coincide.
-bool bisectorPoints(double x1, double y1, double x2, double y2, double h, double& xA, double& yA, double& xB,
-                    double& yB) {
-    const double D = rDistance2Points(x1, y1, x2, y2);
-    if (D == 0) return false;
-    const double mx = (x1 + x2) / 2;
-    const double my = (y1 + y2) / 2;
-    xA = mx + h * (y2 - y1) / D;
-    yA = my - h * (x2 - x1) / D;
-    xB = mx - h * (y2 - y1) / D;
-    yB = my + h * (x2 - x1) / D;
-    return true;
-}
-
-}  // namespace
-
-void PtDistH_FromMidline2PtsHighY(double x1, double y1, double x2, double y2, double h, double& x, double& y) {
-    double xA, yA, xB, yB;
-    if (!bisectorPoints(x1, y1, x2, y2, h, xA, yA, xB, yB)) {
-        x = -99999;
-        y = -99999;
-        return;
-    }
-    bool takeA;
-    if (std::fabs(yA - yB) < 0.001)
-        takeA = xA < xB;
-    else
-        takeA = yA > yB;
-    x = takeA ? xA : xB;
-    y = takeA ? yA : yB;
-}
-
-void PtDistH_FromMidline2PtsLowY(double x1, double y1, double x2, double y2, double h, double& x, double& y) {
-    double xA, yA, xB, yB;
-    if (!bisectorPoints(x1, y1, x2, y2, h, xA, yA, xB, yB)) {
-        x = -99999;
-        y = -99999;
-        return;
-    }
-    const bool takeA = yA < yB;
-    x = takeA ? xA : xB;
-    y = takeA ? yA : yB;
-}
-
-void Pt4DistFromPt1_PerpToLinePt2Pt3(double d, double x1, double y1, double x2, double y2, double x3, double y3,
-                                     double& x4, double& y4) {
-    double xA, yA, xB, yB;
-    if (std::fabs(x2 - x3) < 0.00001) {
-        // Line 2-3 vertical: the perpendicular is horizontal.
-        xA = x1 + d;
-        yA = y1;
-        xB = x1 - d;
-        yB = y1;
-    } else {
-        // Step |d| along the unit normal of line 2-3, turned so that A has the
-        // larger x. This is where the slope form's two roots lie, but it stays
-        // exact for a horizontal line 2-3 (infinite perpendicular slope) and
-        // cannot take the root of a discriminant that rounding made negative.
-        const double length = rHypo(x2 - x3, y2 - y3);  // >= 0.00001 here
-        double nx = (y2 - y3) / length;
-        double ny = (x3 - x2) / length;
-        if (nx < 0) {
-            nx = -nx;
-            ny = -ny;
-        }
-        const double step = std::fabs(d);
-        xA = x1 + step * nx;
-        yA = y1 + step * ny;
-        xB = x1 - step * nx;
-        yB = y1 - step * ny;
-    }
-    bool takeA;
-    if (xA - xB < 0.00001)
-        takeA = yA < yB;
-    else
-        takeA = xA < xB;
-    x4 = takeA ? xA : xB;
-    y4 = takeA ? yA : yB;
 }
 
 }  // namespace MathMethods

@@ -214,7 +214,7 @@ private:
     struct ShapeSearchHint {
         bool prepared = false;
         ShapeSearchPrep prep;
-        double root = -1.0, goal = 0.0, slope = 0.0;  // root below 0: no answer yet
+        double root = -1.0, goal = 0.0, inverseSlope = 0.0;  // root below 0: no answer yet
     };
     static bool fShapeSearch(const ShapeCubic& c, double target, bool rising, double& t, ShapeSearchHint& hint);
 
@@ -244,7 +244,7 @@ private:
     ShapeCurve BuildBezierDeck(const class Kayak& design) const;
     // The deck top the deck shapes use: a deck at or below the seam is taken
     // flat at seam height.
-    double rShapeDeckTop() const;
+    double rShapeDeckTop() const { return SectionShapes::DeckTop(rDeckHt, rSeamHt); }
     // Replaces the list with the points of a shape.
     static void CopyShapePoints(const SectionShapes::Points& pts, TwoRealArray& tra);
     // ---- end of side and deck shapes ----

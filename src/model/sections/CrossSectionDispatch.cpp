@@ -97,22 +97,12 @@ Prepared prepare(const Cubic& c, bool rising) {
 // be shown: a cubic that turns, a target outside its range, a bracket whose
 // ends do not prove themselves.
 //
-// Newton's steps from `t` (in [0, 1]) bring the guess near the root of
-// sign * v = goal; the bracket then proves itself whatever the guess, so a
-// guess only decides how often the proof succeeds. `t` and `slope` are left
-// at the root found and the slope there.
-[[gnu::always_inline]] inline bool skipToAnswer(const Cubic& c, const Prepared& p, double goal, int32_t steps,
-                                                double& t, double& slope, int32_t& first, double& lo, double& hi) {
-    const double sign = p.sign, rounding = p.rounding, a3 = p.a3, b2 = p.b2, c1 = p.c1;
-    for (int32_t i = 0; i < steps; ++i) {
-        const double s = (a3 * t + b2) * t + c1;
-        t -= (sign * cubicAt(c, t) - goal) / s;
-        t = std::min(1.0, std::max(0.0, t));
-    }
-    slope = (a3 * t + b2) * t + c1;
-    // Only where the side is flat at its end can the slope at the root vanish.
-    if (!(slope > 0)) return false;
-    const double reach = 1.25 * (0.01 + 4 * rounding) / slope;
+// The bracket is `reach` either side of the guess `t`; it proves itself
+// whatever the guess and the reach, which only decide how often the proof
+// succeeds and how near the answer the search goes on.
+[[gnu::always_inline]] inline bool bracket(const Cubic& c, const Prepared& p, double goal, double t, double reach,
+                                           int32_t& first, double& lo, double& hi) {
+    const double sign = p.sign, rounding = p.rounding;
     const double tL = t - reach, tR = t + reach;
     if (tL > 0 && !(sign * cubicAt(c, tL) <= goal - 0.01 - 2 * rounding)) return false;
     if (tR < 1 && !(sign * cubicAt(c, tR) >= goal + 0.01 + 2 * rounding)) return false;
@@ -143,6 +133,29 @@ Prepared prepare(const Cubic& c, bool rising) {
     lo = mid - half;
     hi = mid + half;
     return true;
+}
+
+// The reach that covers the tolerance and the rounding (with a quarter to
+// spare) where the cubic climbs at 1 / `inverseSlope`.
+[[gnu::always_inline]] inline double reachOf(const Prepared& p, double inverseSlope) {
+    return 1.25 * (0.01 + 4 * p.rounding) * inverseSlope;
+}
+
+// Newton's steps from `t` (in [0, 1]) bring the guess near the root of
+// sign * v = goal, and the bracket is tried around it. `t` and `slope` are
+// left at the root found and the slope there.
+[[gnu::always_inline]] inline bool skipToAnswer(const Cubic& c, const Prepared& p, double goal, int32_t steps,
+                                                double& t, double& slope, int32_t& first, double& lo, double& hi) {
+    const double sign = p.sign, a3 = p.a3, b2 = p.b2, c1 = p.c1;
+    for (int32_t i = 0; i < steps; ++i) {
+        const double s = (a3 * t + b2) * t + c1;
+        t -= (sign * cubicAt(c, t) - goal) / s;
+        t = std::min(1.0, std::max(0.0, t));
+    }
+    slope = (a3 * t + b2) * t + c1;
+    // Only where the side is flat at its end can the slope at the root vanish.
+    if (!(slope > 0)) return false;
+    return bracket(c, p, goal, t, reachOf(p, 1.0 / slope), first, lo, hi);
 }
 
 // Whether a target can be skipped to at all, and its goal: sign * target
@@ -178,29 +191,42 @@ bool CrossSection::fShapeSearch(const ShapeCubic& c, double target, bool rising,
     const Prepared& p = hint.prep;
     double goal = 0.0;
     if (within(p, target, goal)) {
-        double slope = 0.0, lo = 0.0, hi = 1.0;
+        double lo = 0.0, hi = 1.0;
         int32_t first = 1;
         // From the last answer's root, one step along its tangent to this
         // goal: the root of a nearby target is that close, so one Newton step
-        // reaches it. Else, or where its bracket does not prove itself, the
+        // reaches it. That step divides by the slope at the tangent's guess
+        // once, and the bracket's reach and the next tangent use the same
+        // reciprocal (the slope a step away from the root is near enough for
+        // a guess). Else, or where its bracket does not prove itself, the
         // chord and three steps, as without a hint.
-        double root = hint.root >= 0 ? hint.root + (goal - hint.goal) / hint.slope : -1.0;
-        bool found = root >= 0 && root <= 1 && skipToAnswer(c, p, goal, 1, root, slope, first, lo, hi);
+        double root = hint.root >= 0 ? hint.root + (goal - hint.goal) * hint.inverseSlope : -1.0;
+        double inverseSlope = 0.0;
+        bool found = false;
+        if (root >= 0 && root <= 1) {
+            const double s = (p.a3 * root + p.b2) * root + p.c1;
+            if (s > 0) {
+                inverseSlope = 1.0 / s;
+                root -= (p.sign * cubicAt(c, root) - goal) * inverseSlope;
+                root = std::min(1.0, std::max(0.0, root));
+                found = bracket(c, p, goal, root, reachOf(p, inverseSlope), first, lo, hi);
+            }
+        }
         if (!found) {
+            double slope = 0.0;
             root = chord(p, goal);
             found = skipToAnswer(c, p, goal, 3, root, slope, first, lo, hi);
+            inverseSlope = 1.0 / slope;
         }
         if (found) {
             hint.root = root;
             hint.goal = goal;
-            hint.slope = slope;
+            hint.inverseSlope = inverseSlope;
             return bisect(c, target, rising, t, first, lo, hi);
         }
     }
     return bisect(c, target, rising, t, 1, 0.0, 1.0);
 }
-
-double CrossSection::rShapeDeckTop() const { return SectionShapes::DeckTop(rDeckHt, rSeamHt); }
 
 void CrossSection::CopyShapePoints(const SectionShapes::Points& pts, TwoRealArray& tra) {
     tra.myRedim(static_cast<int32_t>(pts.size()) - 1);

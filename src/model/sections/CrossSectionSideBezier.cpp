@@ -57,15 +57,23 @@ double CrossSection::rBezierSideX_Y(double y) const {
         if (y > rSeamHt || y < 0) return kShapeNoPoint;
         if (rDraft < 0 && std::fabs(y + rDraft) < kSideTolerance) return 0.0;
         if (rDraft < 0 && y < -rDraft) return kShapeNoPoint;
-        ShapeCurve built;
-        if (!memo) built = BuildBezierSide(ShapeDesign());
-        const ShapeCurve& c = memo ? m->side_ : built;
+        // The memo's curve read in place; without one a curve built for this answer.
         double t = 0;
-        if (!(memo ? fShapeSearch(c.y, y, true, t, m->sideByY_) : fShapeSearch(c.y, y, true, t))) {
+        bool found = false;
+        double x = 0.0;
+        if (memo) {
+            found = fShapeSearch(m->side_.y, y, true, t, m->sideByY_);
+            if (found) x = m->side_.x.At(t);
+        } else {
+            const ShapeCurve c = BuildBezierSide(ShapeDesign());
+            found = fShapeSearch(c.y, y, true, t);
+            if (found) x = c.x.At(t);
+        }
+        if (!found) {
             platform::ShowMessage("Could not get out of loop: rBezierSideX_Y");
             return kShapeNoPoint;
         }
-        return rShapeFinite(c.x.At(t));
+        return rShapeFinite(x);
     } catch (...) {
         // 0 would read as a valid half-breadth on the centreline.
         platform::ShowMessage("Exception:CrossSection:rBezierSideX_Y");
@@ -80,11 +88,13 @@ double CrossSection::rBezierSideY_X(double x) const {
     if (x > rSeamHalfWth - kSideTolerance) return rSeamHt;
     const ShapeMemo* m = memo_.memo;
     const bool memo = m && m->bezierSide_;
-    ShapeCurve built;
-    if (!memo) built = BuildBezierSide(ShapeDesign());
-    const ShapeCurve& c = memo ? m->side_ : built;
     double t = 0;
-    if (!(memo ? fShapeSearch(c.x, x, true, t, m->sideByX_) : fShapeSearch(c.x, x, true, t))) return kShapeNoPoint;
+    if (memo) {
+        if (!fShapeSearch(m->side_.x, x, true, t, m->sideByX_)) return kShapeNoPoint;
+        return rShapeFinite(m->side_.y.At(t));
+    }
+    const ShapeCurve c = BuildBezierSide(ShapeDesign());
+    if (!fShapeSearch(c.x, x, true, t)) return kShapeNoPoint;
     return rShapeFinite(c.y.At(t));
 }
 

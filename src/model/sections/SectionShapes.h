@@ -16,7 +16,9 @@ using Points = std::vector<Point>;
 // One coordinate of a cubic Bezier segment in power form.
 struct Cubic {
     double A = 0, B = 0, C = 0, D = 0;
-    double At(double t) const;
+    // MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t, in its order of operations; inline,
+    // as every outline search ends on one.
+    double At(double t) const { return ((A * t) * t) * t + (B * t) * t + C * t + D; }
 };
 struct Curve {
     Cubic x, y;
@@ -28,8 +30,8 @@ struct Curve {
 Points Sample(const Curve& c, int32_t n);
 
 // The deck top the decks use: a deck at or below the seam is taken flat at
-// seam height.
-double DeckTop(double deckHt, double seamHt);
+// seam height. Inline: the elliptic deck asks it at every half-breadth.
+inline double DeckTop(double deckHt, double seamHt) { return deckHt > seamHt ? deckHt : seamHt; }
 
 // The Bezier side from the waterline point (raised to the keel where the keel
 // lies above the water) to the seam point, leaving along the waterline angle and

@@ -7,8 +7,6 @@
 
 namespace SectionShapes {
 
-double Cubic::At(double t) const { return MathMethods::rBezierX_1Ax2Bx3Cx4Dx5t(A, B, C, D, t); }
-
 Curve Curve::Of(double x0, double y0, double x3, double y3, double x1, double y1, double x2, double y2) {
     Curve c;
     MathMethods::Bezier(c.x.A, c.x.B, c.x.C, c.x.D, x0, x3, x1, x2);
@@ -25,8 +23,6 @@ Points Sample(const Curve& c, int32_t n) {
     }
     return pts;
 }
-
-double DeckTop(double deckHt, double seamHt) { return deckHt > seamHt ? deckHt : seamHt; }
 
 Curve BezierSide(const SideValues& v) {
     double s = v.seamFraction;
