@@ -75,14 +75,10 @@ inline int32_t digitCount(uint64_t n) {
     return end;
 }
 
-// The text of a value below 10000 whose integer part is `integer` and whose
-// decimals are `fraction`, written at `at` in one eight-byte store (room the
-// callers have: kFixedRoom): the four integer digits, the point and the
-// decimals are put together in a register and the integer's leading zeros
-// shifted out, so no branch asks how many digits the number has (none are
-// kept for a value below 1 written without its leading zero).
+// The four integer digits of a value below 10000 (leading zeros kept), its
+// point and decimals, as the bytes of one word in text order.
 template <int32_t Decimals>
-[[gnu::always_inline]] inline char* writeShort(char* at, uint32_t integer, uint32_t fraction, bool leadingZero) {
+[[gnu::always_inline]] inline uint64_t shortWord(uint32_t integer, uint32_t fraction) {
     const uint32_t high = integer / 100, low = integer - high * 100;
     auto pair = [](uint32_t p) {
         uint16_t v;
@@ -98,6 +94,18 @@ template <int32_t Decimals>
         const uint32_t hundreds = fraction / 100;
         word |= uint64_t{'.'} << 32 | uint64_t{'0' + hundreds} << 40 | pair(fraction - hundreds * 100) << 48;
     }
+    return word;
+}
+
+// The text of a value below 10000 whose integer part is `integer` and whose
+// decimals are `fraction`, written at `at` in one eight-byte store (room the
+// callers have: kFixedRoom): the four integer digits, the point and the
+// decimals are put together in a register and the integer's leading zeros
+// shifted out, so no branch asks how many digits the number has (none are
+// kept for a value below 1 written without its leading zero).
+template <int32_t Decimals>
+[[gnu::always_inline]] inline char* writeShort(char* at, uint32_t integer, uint32_t fraction, bool leadingZero) {
+    uint64_t word = shortWord<Decimals>(integer, fraction);
     const uint32_t digits = static_cast<uint32_t>(integer > 0 || leadingZero || Decimals == 0) +
                             static_cast<uint32_t>(integer >= 10) + static_cast<uint32_t>(integer >= 100) +
                             static_cast<uint32_t>(integer >= 1000);
@@ -171,21 +179,7 @@ template <int32_t Decimals>
     if constexpr (std::endian::native != std::endian::little) return writeUnits<Decimals>(at, n, signShown, leadingZero);
     constexpr uint32_t unit = Decimals == 0 ? 1 : Decimals == 1 ? 10 : Decimals == 2 ? 100 : 1000;
     const uint32_t integer = n / unit, fraction = n - integer * unit;
-    const uint32_t high = integer / 100, low = integer - high * 100;
-    auto pair = [](uint32_t p) {
-        uint16_t v;
-        std::memcpy(&v, kPairs + 2 * p, 2);
-        return static_cast<uint64_t>(v);
-    };
-    uint64_t word = pair(high) | pair(low) << 16;
-    if constexpr (Decimals == 1) {
-        word |= uint64_t{'.'} << 32 | uint64_t{'0' + fraction} << 40;
-    } else if constexpr (Decimals == 2) {
-        word |= uint64_t{'.'} << 32 | pair(fraction) << 40;
-    } else if constexpr (Decimals == 3) {
-        const uint32_t hundreds = fraction / 100;
-        word |= uint64_t{'.'} << 32 | uint64_t{'0' + hundreds} << 40 | pair(fraction - hundreds * 100) << 48;
-    }
+    uint64_t word = shortWord<Decimals>(integer, fraction);
     const uint64_t lastDigit = leadingZero || Decimals == 0 ? uint64_t{1} << 24 : 0;
     // Never zero: the point, or the bit at the last digit, is set.
     const auto zeroBits = static_cast<uint32_t>(__builtin_ctzll((word ^ 0x30303030u) | lastDigit)) & 56u;

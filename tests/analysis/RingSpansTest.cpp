@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/HeelSection.h"
+#include "analysis/RingCutFixtures.h"
 #include "analysis/StabilityFixtures.h"
 #include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
@@ -27,29 +28,11 @@ using HeelSection::Cut;
 using HeelSection::RingSpans;
 using HeelSection::RingSums;
 using HeelSection::Turn;
-
-stabtest::Points Wavy(int32_t halfHeight) {
-    stabtest::Points p{{0, -halfHeight}};
-    for (int32_t y = -halfHeight; y <= halfHeight; y += 5)
-        p.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
-    p.push_back({0, halfHeight});
-    return p;
-}
-
-// A flat bottom at -20 with a narrow fin down to -100 at x = 40, a box side
-// at x = 100 up to +100. 46 rows, so the port fin (ring vertex 82 of 90) lies
-// inside a piece and inside the last span, whose ends stand on the bottom.
-stabtest::Points Finned() {
-    stabtest::Points p;
-    for (int32_t x = 0; x <= 35; x += 5) p.push_back({x, -20});
-    p.push_back({40, -100});
-    for (int32_t x = 45; x <= 100; x += 5) p.push_back({x, -20});
-    for (int32_t y = -15; y <= 100; y += 5) p.push_back({100, y});
-    p.push_back({0, 100});
-    return p;
-}
-
-const stabtest::Points kSlantNotch{{0, -40}, {50, -40}, {100, -100}, {200, -100}, {200, 100}, {0, 100}};
+using stabtest::ExpectSameCut;
+using stabtest::Finned;
+using stabtest::Heights;
+using stabtest::kSlantNotch;
+using stabtest::Wavy;
 
 struct Prepared {
     std::unique_ptr<FourIntegerArray> flat;
@@ -64,21 +47,6 @@ Prepared Prepare(const stabtest::Points& outline) {
     return p;
 }
 
-void ExpectSameCut(const Cut& a, const Cut& b, int32_t heel, double wl) {
-    EXPECT_EQ(a.area, b.area) << heel << " " << wl;
-    EXPECT_EQ(a.cx, b.cx) << heel << " " << wl;
-    EXPECT_EQ(a.cy, b.cy) << heel << " " << wl;
-    EXPECT_EQ(a.down, b.down) << heel << " " << wl;
-    EXPECT_EQ(a.up, b.up) << heel << " " << wl;
-}
-
-// Turned heights of the ring, as the cut compares them.
-std::vector<float> Heights(const FourIntegerArray& flat, int32_t heel) {
-    TwoSingleArray ring;
-    int32_t hi = 0, lo = 0;
-    HeelSection::CreateTiltPolygon(flat, Turn(heel), ring, false, 0, 0, hi, lo);
-    return ring.ar2.Items();
-}
 
 TEST(RingSpansTest, TheSpannedCutIsTheScannedCutToTheBit) {
     int32_t crossed = 0, many = 0, wholly = 0, dry = 0;

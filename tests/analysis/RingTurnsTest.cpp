@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/HeelSection.h"
+#include "analysis/RingCutFixtures.h"
 #include "analysis/StabilityFixtures.h"
 #include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
@@ -29,14 +30,11 @@ using HeelSection::Cut;
 using HeelSection::RingSums;
 using HeelSection::RingTurns;
 using HeelSection::Turn;
-
-stabtest::Points Wavy(int32_t halfHeight) {
-    stabtest::Points p{{0, -halfHeight}};
-    for (int32_t y = -halfHeight; y <= halfHeight; y += 5)
-        p.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
-    p.push_back({0, halfHeight});
-    return p;
-}
+using stabtest::ExpectSameCut;
+using stabtest::Finned;
+using stabtest::Heights;
+using stabtest::kSlantNotch;
+using stabtest::Wavy;
 
 // A side 5 mm a row whose half-breadth steps out by 0, 1 or 2 mm in turn, as
 // rounding leaves a gently flared side: from some 68 degrees on its edges
@@ -52,19 +50,6 @@ stabtest::Points Stepped() {
     return p;
 }
 
-// A flat bottom with a narrow fin, as the spans' test has it.
-stabtest::Points Finned() {
-    stabtest::Points p;
-    for (int32_t x = 0; x <= 35; x += 5) p.push_back({x, -20});
-    p.push_back({40, -100});
-    for (int32_t x = 45; x <= 100; x += 5) p.push_back({x, -20});
-    for (int32_t y = -15; y <= 100; y += 5) p.push_back({100, y});
-    p.push_back({0, 100});
-    return p;
-}
-
-const stabtest::Points kSlantNotch{{0, -40}, {50, -40}, {100, -100}, {200, -100}, {200, 100}, {0, 100}};
-
 struct Prepared {
     std::unique_ptr<FourIntegerArray> flat;
     RingSums sums;
@@ -78,21 +63,6 @@ Prepared Prepare(const stabtest::Points& outline) {
     return p;
 }
 
-void ExpectSameCut(const Cut& a, const Cut& b, int32_t heel, double wl) {
-    EXPECT_EQ(a.area, b.area) << heel << " " << wl;
-    EXPECT_EQ(a.cx, b.cx) << heel << " " << wl;
-    EXPECT_EQ(a.cy, b.cy) << heel << " " << wl;
-    EXPECT_EQ(a.down, b.down) << heel << " " << wl;
-    EXPECT_EQ(a.up, b.up) << heel << " " << wl;
-}
-
-// Turned heights of the ring, as the cut compares them.
-std::vector<float> Heights(const FourIntegerArray& flat, int32_t heel) {
-    TwoSingleArray ring;
-    int32_t hi = 0, lo = 0;
-    HeelSection::CreateTiltPolygon(flat, Turn(heel), ring, false, 0, 0, hi, lo);
-    return ring.ar2.Items();
-}
 
 // The degrees in the sweep's order, then backwards, then by jumps: the
 // turning vertices follow from whatever degree was cut last.

@@ -1,0 +1,54 @@
+#pragma once
+// Outlines and checks shared by the tests of the heel cuts that stand in for
+// the scan of the whole ring: each must give the scan's values to the bit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/HeelSection.h"
+#include "analysis/StabilityFixtures.h"
+#include "model/arrays/TwoSingleArray.h"
+
+namespace stabtest {
+
+// A side that bulges in and out along its height.
+inline Points Wavy(int32_t halfHeight) {
+    Points p{{0, -halfHeight}};
+    for (int32_t y = -halfHeight; y <= halfHeight; y += 5)
+        p.push_back({static_cast<int32_t>(std::lround(200 + 45 * std::sin(y / 23.0))), y});
+    p.push_back({0, halfHeight});
+    return p;
+}
+
+// A flat bottom at -20 with a narrow fin down to -100 at x = 40, a box side
+// at x = 100 up to +100: 46 rows, the port fin at ring vertex 82 of 90.
+inline Points Finned() {
+    Points p;
+    for (int32_t x = 0; x <= 35; x += 5) p.push_back({x, -20});
+    p.push_back({40, -100});
+    for (int32_t x = 45; x <= 100; x += 5) p.push_back({x, -20});
+    for (int32_t y = -15; y <= 100; y += 5) p.push_back({100, y});
+    p.push_back({0, 100});
+    return p;
+}
+
+inline const Points kSlantNotch{{0, -40}, {50, -40}, {100, -100}, {200, -100}, {200, 100}, {0, 100}};
+
+inline void ExpectSameCut(const HeelSection::Cut& a, const HeelSection::Cut& b, int32_t heel, double wl) {
+    EXPECT_EQ(a.area, b.area) << heel << " " << wl;
+    EXPECT_EQ(a.cx, b.cx) << heel << " " << wl;
+    EXPECT_EQ(a.cy, b.cy) << heel << " " << wl;
+    EXPECT_EQ(a.down, b.down) << heel << " " << wl;
+    EXPECT_EQ(a.up, b.up) << heel << " " << wl;
+}
+
+// Turned heights of the ring, as the cut compares them.
+inline std::vector<float> Heights(const FourIntegerArray& flat, int32_t heel) {
+    TwoSingleArray ring;
+    int32_t hi = 0, lo = 0;
+    HeelSection::CreateTiltPolygon(flat, HeelSection::Turn(heel), ring, false, 0, 0, hi, lo);
+    return ring.ar2.Items();
+}
+
+}  // namespace stabtest
