@@ -51,4 +51,26 @@ inline std::vector<float> Heights(const FourIntegerArray& flat, int32_t heel) {
     return ring.ar2.Items();
 }
 
+// The kinds of cut a table of waterlines met, each of which the table must
+// hold enough of: crossed, crossed by a ring met more than twice, wholly under
+// water, and dry.
+struct CutKinds {
+    int32_t crossed = 0, many = 0, wholly = 0, dry = 0;
+    void Count(const HeelSection::Cut& scanned, const std::vector<float>& heights, double wl) {
+        int32_t changes = 0;
+        for (size_t k = 0; k < heights.size(); ++k)
+            changes += (heights[k] < wl) != (heights[(k + 1) % heights.size()] < wl);
+        crossed += scanned.crossed();
+        many += scanned.crossed() && changes > 2;
+        wholly += !scanned.crossed() && scanned.area > 0;
+        dry += scanned.area == 0;
+    }
+    void ExpectEach(int32_t leastCrossed) const {
+        EXPECT_GT(crossed, leastCrossed);
+        EXPECT_GT(many, 7000);
+        EXPECT_GT(wholly, 7000);
+        EXPECT_GT(dry, 7000);
+    }
+};
+
 }  // namespace stabtest

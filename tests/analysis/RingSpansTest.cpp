@@ -49,7 +49,7 @@ Prepared Prepare(const stabtest::Points& outline) {
 
 
 TEST(RingSpansTest, TheSpannedCutIsTheScannedCutToTheBit) {
-    int32_t crossed = 0, many = 0, wholly = 0, dry = 0;
+    stabtest::CutKinds kinds;
     // A ring of a few thousand vertices, cut at every fifth degree.
     for (const auto& [outline, step] : std::vector<std::pair<stabtest::Points, int32_t>>{
              {Wavy(160), 1}, {Wavy(2600), 5}, {stabtest::Circle(300), 1}, {stabtest::Box(300, 100, 200), 1},
@@ -70,19 +70,11 @@ TEST(RingSpansTest, TheSpannedCutIsTheScannedCutToTheBit) {
                 const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 100, 200, wl, scratch);
                 const Cut b = HeelSection::CutSpanned(*p.flat, p.sums, p.spans, Turn(heel), 100, 200, wl, scratch);
                 ExpectSameCut(b, a, heel, wl);
-                int32_t changes = 0;
-                for (size_t k = 0; k < Y.size(); ++k) changes += (Y[k] < wl) != (Y[(k + 1) % Y.size()] < wl);
-                crossed += a.crossed();
-                many += a.crossed() && changes > 2;
-                wholly += !a.crossed() && a.area > 0;
-                dry += a.area == 0;
+                kinds.Count(a, Y, wl);
             }
         }
     }
-    EXPECT_GT(crossed, 30000);
-    EXPECT_GT(many, 7000);
-    EXPECT_GT(wholly, 7000);
-    EXPECT_GT(dry, 7000);
+    kinds.ExpectEach(30000);
 }
 
 class RingSpansRandomDesign : public FreshDesign {};
