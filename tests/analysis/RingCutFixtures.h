@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "analysis/HeelSection.h"
 #include "analysis/StabilityFixtures.h"
+#include "app/App.h"
 #include "model/arrays/TwoSingleArray.h"
+#include "model/design/Kayak.h"
+#include "model/group/PolyKayak.h"
+#include "support/RandomDesign.h"
 
 namespace stabtest {
 
@@ -72,5 +78,25 @@ struct CutKinds {
         EXPECT_GT(dry, 7000);
     }
 };
+
+// Every `every`th slice of the random design of each seed (1: the generic
+// design) as its polygons hold it, with its ring's sums, handed to `cut`.
+template <class Cut>
+void EachRandomSlice(std::initializer_list<uint32_t> seeds, int32_t every, Cut cut) {
+    for (const uint32_t seed : seeds) {
+        App::Get().Open();
+        Kayak& k = *App::Get().Oskra;
+        if (seed > 1) randomdesign::Make(k, seed);
+        randomdesign::BringUpToDate(k);
+        PolyKayak& polys = randomdesign::BuildPolygons(k);
+        for (int32_t s = 1; s <= polys.PolyNum; s += every) {
+            const FourIntegerArray& flat = *polys.axPoly[static_cast<size_t>(s)].iFlat;
+            HeelSection::RingSums sums;
+            HeelSection::PrepareRingSums(flat, sums);
+            SCOPED_TRACE("seed " + std::to_string(seed) + " slice " + std::to_string(s));
+            cut(k, flat, sums);
+        }
+    }
+}
 
 }  // namespace stabtest

@@ -82,30 +82,19 @@ class RingSpansRandomDesign : public FreshDesign {};
 // Seed 16's slices meet the waterline four times when heeled; the generic
 // design's meet it twice: both cut as the scan cuts them.
 TEST_F(RingSpansRandomDesign, EverySliceIsCutAsTheScanCutsIt) {
-    for (const uint32_t seed : {1u, 16u}) {
-        App::Get().Open();
-        Kayak& k = K();
-        if (seed > 1) randomdesign::Make(k, seed);
-        randomdesign::BringUpToDate(k);
-        PolyKayak& polys = randomdesign::BuildPolygons(k);
-        std::vector<float> scratch;
-        for (int32_t s = 1; s <= polys.PolyNum; s += 2) {
-            const FourIntegerArray& flat = *polys.axPoly[static_cast<size_t>(s)].iFlat;
-            RingSums sums;
-            RingSpans spans;
-            HeelSection::PrepareRingSums(flat, sums);
-            HeelSection::PrepareRingSpans(sums, spans);
-            for (int32_t heel = 1; heel <= 90; heel += 7)
-                for (const double wl : {-120.0, -40.0, 0.0, 30.0, 95.5}) {
-                    const Cut a = HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl,
-                                                         scratch);
-                    const Cut b = HeelSection::CutSpanned(flat, sums, spans, Turn(heel), k.SV->iDft,
-                                                          k.SV->iHighestDeck, wl, scratch);
-                    SCOPED_TRACE("seed " + std::to_string(seed) + " slice " + std::to_string(s));
-                    ExpectSameCut(b, a, heel, wl);
-                }
-        }
-    }
+    std::vector<float> scratch;
+    stabtest::EachRandomSlice({1u, 16u}, 2, [&](const Kayak& k, const FourIntegerArray& flat, const RingSums& sums) {
+        RingSpans spans;
+        HeelSection::PrepareRingSpans(sums, spans);
+        for (int32_t heel = 1; heel <= 90; heel += 7)
+            for (const double wl : {-120.0, -40.0, 0.0, 30.0, 95.5}) {
+                const Cut a =
+                    HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl, scratch);
+                const Cut b = HeelSection::CutSpanned(flat, sums, spans, Turn(heel), k.SV->iDft, k.SV->iHighestDeck,
+                                                      wl, scratch);
+                ExpectSameCut(b, a, heel, wl);
+            }
+    });
 }
 
 // Heeled 10 degrees, the port fin alone reaches below a waterline at -95:

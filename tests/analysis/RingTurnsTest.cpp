@@ -180,30 +180,20 @@ class RingTurnsRandomDesign : public FreshDesign {};
 // twice, with sides and decks of every kind: all cut as the scan cuts them,
 // degree after degree as the sweep cuts them and at waterlines that move.
 TEST_F(RingTurnsRandomDesign, EverySliceIsCutAsTheScanCutsIt) {
-    for (const uint32_t seed : {1u, 2u, 3u, 7u, 16u}) {
-        App::Get().Open();
-        Kayak& k = K();
-        if (seed > 1) randomdesign::Make(k, seed);
-        randomdesign::BringUpToDate(k);
-        PolyKayak& polys = randomdesign::BuildPolygons(k);
-        std::vector<float> scratch;
-        for (int32_t s = 1; s <= polys.PolyNum; s += 5) {
-            const FourIntegerArray& flat = *polys.axPoly[static_cast<size_t>(s)].iFlat;
-            RingSums sums;
-            RingTurns turns;
-            HeelSection::PrepareRingSums(flat, sums);
-            HeelSection::PrepareRingTurns(sums, turns);
-            SCOPED_TRACE("seed " + std::to_string(seed) + " slice " + std::to_string(s));
-            for (int32_t heel = 1; heel <= 90; ++heel)
-                for (const double wl : {-60.0 + 1.3 * heel, -120.0, 0.0, 95.5}) {
-                    const Cut a = HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl,
-                                                         scratch);
-                    const Cut b = HeelSection::CutTurning(flat, sums, turns, Turn(heel), k.SV->iDft,
-                                                          k.SV->iHighestDeck, wl, scratch);
-                    ExpectSameCut(b, a, heel, wl);
-                }
-        }
-    }
+    std::vector<float> scratch;
+    stabtest::EachRandomSlice({1u, 2u, 3u, 7u, 16u}, 5, [&](const Kayak& k, const FourIntegerArray& flat,
+                                                            const RingSums& sums) {
+        RingTurns turns;
+        HeelSection::PrepareRingTurns(sums, turns);
+        for (int32_t heel = 1; heel <= 90; ++heel)
+            for (const double wl : {-60.0 + 1.3 * heel, -120.0, 0.0, 95.5}) {
+                const Cut a =
+                    HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl, scratch);
+                const Cut b = HeelSection::CutTurning(flat, sums, turns, Turn(heel), k.SV->iDft, k.SV->iHighestDeck,
+                                                      wl, scratch);
+                ExpectSameCut(b, a, heel, wl);
+            }
+    });
 }
 
 }  // namespace

@@ -477,10 +477,10 @@ TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
     auto readouts = [&](DesignWindow* w) {
         testing_windows::ShowInFront(*w);
         testing_qt::Spin(1500);
+        const std::map<std::string, std::string> all = Readouts(w);
         std::map<std::string, std::string> r;
         for (const char* n : shown)
-            if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(n)); l && l->isVisible())
-                r[n] = l->text().toStdString();
+            if (auto it = all.find(n); it != all.end()) r[n] = it->second;
         w->close();
         testing_qt::ProcessDeferredDeletes();
         return r;
