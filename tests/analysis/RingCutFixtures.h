@@ -1,6 +1,6 @@
 #pragma once
-// Outlines and checks shared by the tests of the heel cuts that stand in for
-// the scan of the whole ring: each must give the scan's values to the bit.
+// Outlines and checks for the tests of a heel cut that stands in for the scan
+// of the whole ring: it must give the scan's values to the bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
