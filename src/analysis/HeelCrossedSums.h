@@ -30,9 +30,9 @@ inline Cut CutOfSums(double S, double Mx, double My) {
 class CrossedSums {
 public:
     CrossedSums(const RingSums& sums, double c, double s, double WL)
-        : sums_(sums), X_(sums.rx.data()), Y_(sums.ry.data()), L_(static_cast<int32_t>(sums.rx.size())), c_(c), s_(s),
+        : sums_(sums), P_(sums.points.data()), L_(static_cast<int32_t>(sums.points.size())), c_(c), s_(s),
           WL_(WL) {}
-    float height(int32_t k) const { return static_cast<float>(Y_[k] * c_ + X_[k] * s_); }
+    float height(int32_t k) const { return static_cast<float>(P_[k].y * c_ + P_[k].x * s_); }
     bool below(int32_t k) const { return static_cast<double>(height(k)) < WL_; }
     int32_t next(int32_t k) const { return k == L_ - 1 ? 0 : k + 1; }
     int32_t prior(int32_t k) const { return k == 0 ? L_ - 1 : k - 1; }
@@ -71,9 +71,9 @@ public:
     }
 
 private:
-    float turnedX(int32_t k) const { return static_cast<float>(X_[k] * c_ - Y_[k] * s_); }
+    float turnedX(int32_t k) const { return static_cast<float>(P_[k].x * c_ - P_[k].y * s_); }
     void turned(int32_t k, double& px, double& py) const {
-        const double x = X_[k], y = Y_[k];
+        const double x = P_[k].x, y = P_[k].y;
         px = x * c_ - y * s_;
         py = y * c_ + x * s_;
     }
@@ -108,8 +108,7 @@ private:
     }
 
     const RingSums& sums_;
-    const int32_t* X_;
-    const int32_t* Y_;
+    const RingSums::Point* P_;
     int32_t L_;
     double c_, s_, WL_;
     double S_ = 0, Mx_ = 0, My_ = 0;

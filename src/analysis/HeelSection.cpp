@@ -231,8 +231,7 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     const size_t L = n >= 1 ? 2 * static_cast<size_t>(n) : 0;
     sums.sum.assign(L + 1, RingSums::Entry{});
     sums.blocks.clear();
-    sums.rx.resize(L);
-    sums.ry.resize(L);
+    sums.points.resize(L);
     sums.halfBreadthsNonNegative = true;
     if (L == 0) return;
     const int32_t* fx = flat.ai1.Items().data();
@@ -242,13 +241,11 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     sums.halfBreadthsNonNegative = leastX >= 0;
     // Vertex k of the ring: stored row k up to N, then the mirror images;
     // each edge's sums added as the vertex it ends at is placed.
-    int32_t* rx = sums.rx.data();
-    int32_t* ry = sums.ry.data();
+    RingSums::Point* P = sums.points.data();
     // Whole millimetres: every product and sum here is a whole number well
     // inside a double's exact range, so the running sums are exact.
     RingSums::Entry* sum = sums.sum.data();
-    rx[0] = fx[0];
-    ry[0] = fy[0];
+    P[0] = {fx[0], fy[0]};
     double xa = fx[0], ya = fy[0];
     double S = 0, Mx = 0, My = 0;
     const auto add = [&](double xb, double yb, size_t k) {
@@ -261,14 +258,12 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
         ya = yb;
     };
     for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
-        rx[k] = fx[k];
-        ry[k] = fy[k];
+        P[k] = {fx[k], fy[k]};
         add(fx[k], fy[k], k);
     }
     for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) {
-        rx[k] = -fx[L - k];
-        ry[k] = fy[L - k];
-        add(rx[k], ry[k], k);
+        P[k] = {-fx[L - k], fy[L - k]};
+        add(P[k].x, P[k].y, k);
     }
     add(fx[0], fy[0], L);  // the edge that closes the ring
     // A mirror image of a negative half-breadth may leave the whole numbers.
@@ -277,12 +272,12 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
     sums.blocks.assign((L + B - 1) / B, RingSums::Block{});
     for (size_t b = 0; b < sums.blocks.size(); ++b) {
         RingSums::Block& q = sums.blocks[b];
-        int32_t xLo = rx[b * B], xHi = xLo, yLo = ry[b * B], yHi = yLo;
+        int32_t xLo = P[b * B].x, xHi = xLo, yLo = P[b * B].y, yHi = yLo;
         for (size_t k = b * B + 1; k < std::min(L, b * B + B); ++k) {
-            xLo = std::min(xLo, rx[k]);
-            xHi = std::max(xHi, rx[k]);
-            yLo = std::min(yLo, ry[k]);
-            yHi = std::max(yHi, ry[k]);
+            xLo = std::min(xLo, P[k].x);
+            xHi = std::max(xHi, P[k].x);
+            yLo = std::min(yLo, P[k].y);
+            yHi = std::max(yHi, P[k].y);
         }
         q.xLo = xLo;
         q.xHi = xHi;
@@ -302,8 +297,8 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     const double c = turn.degrees == 0 ? 1.0 : turn.c;
     const double s = turn.degrees == 0 ? 0.0 : turn.s;
     // The shortcuts below hold for half-breadths of one sign turned one way.
-    if (n < 1 || sums.sum.size() != 2 * static_cast<size_t>(n) + 1 || sums.rx.size() != 2 * static_cast<size_t>(n) ||
-        !sums.halfBreadthsNonNegative || !(s >= 0))
+    if (n < 1 || sums.sum.size() != 2 * static_cast<size_t>(n) + 1 ||
+        sums.points.size() != 2 * static_cast<size_t>(n) || !sums.halfBreadthsNonNegative || !(s >= 0))
         return CutTurned(flat, turn, draft, highestDeck, waterline, heights);
     const int32_t L = 2 * n;
     constexpr int32_t B = RingSums::kBlock;
@@ -312,9 +307,8 @@ Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& tu
     const double WL = waterline;
     // Vertex k's height exactly as CutTurned works it out: the mirror image's
     // negated x gives y c - x s to the bit.
-    const int32_t* rx = sums.rx.data();
-    const int32_t* ry = sums.ry.data();
-    const auto height = [&](int32_t k) { return static_cast<float>(ry[k] * c + rx[k] * s); };
+    const RingSums::Point* P = sums.points.data();
+    const auto height = [&](int32_t k) { return static_cast<float>(P[k].y * c + P[k].x * s); };
     const auto below = [&](int32_t k) { return static_cast<double>(height(k)) < WL; };
     const auto next = [L](int32_t k) { return k == L - 1 ? 0 : k + 1; };
     const auto prior = [L](int32_t k) { return k == 0 ? L - 1 : k - 1; };

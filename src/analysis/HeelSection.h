@@ -90,8 +90,12 @@ struct RingSums {
         double slack = 0;
     };
     std::vector<Block> blocks;
-    // The ring's vertices, the mirrored half negated.
-    std::vector<int32_t> rx, ry;
+    // The ring's vertices, the mirrored half negated; x and y side by side,
+    // so that a cut that reads a vertex reads one line of the memory.
+    struct Point {
+        int32_t x, y;
+    };
+    std::vector<Point> points;
 };
 void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums);
 

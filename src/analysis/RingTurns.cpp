@@ -116,14 +116,13 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     turns.doubtful[0] = turns.doubtful[1] = 0;
     turns.crossedDegree = 0;
     turns.downAt = turns.upAt = turns.downNext = turns.upNext = -1;
-    const int32_t L = static_cast<int32_t>(sums.rx.size());
+    const int32_t L = static_cast<int32_t>(sums.points.size());
     constexpr int32_t B = RingSums::kBlock;
     // Only a ring with its blocks is cut this way (their bounds give its size).
-    if (L < 3 || L > static_cast<int32_t>(kVertexMask) || sums.ry.size() != sums.rx.size() ||
+    if (L < 3 || L > static_cast<int32_t>(kVertexMask) ||
         sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
         return;
-    const int32_t* x = sums.rx.data();
-    const int32_t* y = sums.ry.data();
+    const RingSums::Point* P = sums.points.data();
     const DegreeTable& T = Degrees();
     // A height is y c + x s in Double, off by no more than a few units in the
     // last place of |x| + |y|; two heights whose exact difference exceeds the
@@ -153,7 +152,7 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     bool firstUp = false, lastUp = false;
     for (int32_t k = 0; k < L; ++k) {
         const int32_t e = k + 1 == L ? 0 : k + 1;
-        const int64_t ix = int64_t(x[e]) - x[k], iy = int64_t(y[e]) - y[k];
+        const int64_t ix = int64_t(P[e].x) - P[k].x, iy = int64_t(P[e].y) - P[k].y;
         // Up or down at every degree, by far more than the margin: with
         // cos at least -5e-8 and sin at least 0.017, the rise of a run ix
         // and a climb iy of one sign is at least 0.017 |ix| - 5e-8 |iy|.
@@ -207,7 +206,7 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     const auto nextStart = [&](int32_t k) {
         for (int32_t e = k + 1; e < L; ++e) {
             const int32_t f = e + 1 == L ? 0 : e + 1;
-            if (x[f] != x[e] || y[f] != y[e]) return e;
+            if (P[f].x != P[e].x || P[f].y != P[e].y) return e;
         }
         return firstStart;
     };
@@ -237,11 +236,10 @@ struct Run {
 // one way, so the guess and then its neighbours towards the water, one by
 // one while they stay on the guess's side (the guess from the degrees before
 // is seldom more than two off), and then halving close in on it.
-int32_t WetEnd(const Run& r, int32_t g, const int32_t* rx, const int32_t* ry, double c, double s, double WL,
-               int32_t L) {
+int32_t WetEnd(const Run& r, int32_t g, const RingSums::Point* P, double c, double s, double WL, int32_t L) {
     const auto wet = [&](int32_t k) {
         if (k >= L) k -= L;
-        return static_cast<double>(static_cast<float>(ry[k] * c + rx[k] * s)) < WL;
+        return static_cast<double>(static_cast<float>(P[k].y * c + P[k].x * s)) < WL;
     };
     const bool fromWet = static_cast<double>(r.hFrom) < WL;
     int32_t lo = r.from, hi = r.to;  // lo on the side of the run's start, hi on that of its end
@@ -295,6 +293,20 @@ Cut Crossed(const RingSums& sums, double c, double s, double WL, int32_t d, int3
 
 }  // namespace
 
+void PrefetchCut(const RingSums& sums, const RingTurns& turns) {
+    const int32_t L = turns.vertices;
+    if (L == 0 || sums.points.size() != static_cast<size_t>(L) || sums.sum.size() != static_cast<size_t>(L) + 1) return;
+    __builtin_prefetch(turns.list.data());
+    __builtin_prefetch(turns.turning.data());
+    __builtin_prefetch(turns.toggles.data() + turns.next);
+    __builtin_prefetch(sums.sum.data() + L);
+    for (const int32_t k : {turns.downNext, turns.upNext})
+        if (k >= 0 && k < L) {
+            __builtin_prefetch(sums.points.data() + k);
+            __builtin_prefetch(sums.sum.data() + k);
+        }
+}
+
 bool TurnTo(RingTurns& turns, int32_t degree) {
     if (turns.vertices == 0 || degree < kFirst || degree > kLast) return false;
     return Advance(turns, degree);
@@ -310,14 +322,13 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
     // Where CutSummed takes another way, the rings were prepared for another
     // outline, or the turn is not its degree's, its answer is the answer.
     if (n < 1 || !sums.halfBreadthsNonNegative || sums.sum.size() != static_cast<size_t>(L) + 1 ||
-        sums.rx.size() != static_cast<size_t>(L) || sums.blocks.size() != static_cast<size_t>((L + B - 1) / B) ||
+        sums.points.size() != static_cast<size_t>(L) || sums.blocks.size() != static_cast<size_t>((L + B - 1) / B) ||
         turns.vertices != L || deg < kFirst || deg > kLast)
         return byScan();
     const DegreeTable& T = Degrees();
     if (turn.c != T.c[deg] || turn.s != T.s[deg] || !Advance(turns, deg)) return byScan();
     const double c = turn.c, s = turn.s, WL = waterline;
-    const int32_t* rx = sums.rx.data();
-    const int32_t* ry = sums.ry.data();
+    const RingSums::Point* P = sums.points.data();
 
     // The turning vertices in ring order; the runs between them where the
     // water changes, from dry to wet (the ring goes under) and back, with
@@ -331,7 +342,7 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
         for (size_t w = 0; w < words; ++w)
             for (uint64_t b = bits[w]; b != 0; b &= b - 1) {
                 const int32_t k = static_cast<int32_t>(w * 64) + std::countr_zero(b);
-                turns.list.push_back({k, rx[k], ry[k]});
+                turns.list.push_back({k, P[k].x, P[k].y});
             }
         turns.listed = true;
     }
@@ -375,10 +386,9 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
     if (!(most > high0) || !(least < low0) || !(static_cast<double>(most) > WL)) return byScan();
     // The first vertex under water on the way down, the last on the way up.
     const bool same = turns.crossedDegree == deg, follows = turns.crossedDegree == deg - 1;
-    const int32_t d = WetEnd(down, Guess(down, WL, same ? turns.downAt : turns.downNext, same || follows, L), rx,
-                             ry, c, s, WL, L);
-    const int32_t u =
-        WetEnd(up, Guess(up, WL, same ? turns.upAt : turns.upNext, same || follows, L), rx, ry, c, s, WL, L);
+    const int32_t d =
+        WetEnd(down, Guess(down, WL, same ? turns.downAt : turns.downNext, same || follows, L), P, c, s, WL, L);
+    const int32_t u = WetEnd(up, Guess(up, WL, same ? turns.upAt : turns.upNext, same || follows, L), P, c, s, WL, L);
     if (!same) {
         turns.downNext = MovedOn(d, follows ? turns.downAt : -1, L);
         turns.upNext = MovedOn(u, follows ? turns.upAt : -1, L);

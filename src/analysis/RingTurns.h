@@ -63,4 +63,11 @@ bool TurnTo(RingTurns& turns, int32_t degree);
 Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 
+// Asks the memory for the lines the ring's next cut will most likely read:
+// its turning bits and toggles, and the ring and its sums where the degree
+// before guessed the next crossings. A sweep's rings outgrow the caches and
+// a cut reads a few scattered lines, each only once it has the one before;
+// a sweep asks for them a few slices ahead. Changes nothing.
+void PrefetchCut(const RingSums& sums, const RingTurns& turns);
+
 }  // namespace HeelSection

@@ -51,8 +51,11 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
     if (rings_.size() != static_cast<size_t>(std::max(N, 0)) + 1) PrepareRings(polys);
     const HeelSection::Turn turn(theta);
     double sumA = 0, sumAx = 0, sumAy = 0, sumW = 0;
+    constexpr int32_t kAhead = 4;  // slices: some hundreds of nanoseconds of cuts
     for (int32_t s = 1; s <= N; ++s) {
         tiltPolyPosCM = s;
+        if (s + kAhead <= N)
+            HeelSection::PrefetchCut(rings_[static_cast<size_t>(s + kAhead)], turns_[static_cast<size_t>(s + kAhead)]);
         const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
         HeelSection::Cut cut;
         if (slice.iFlat && observer && observer->WantsSlice(s)) {

@@ -80,7 +80,7 @@ TEST(RingTurnsTest, TheTurningCutIsTheScannedCutToTheBit) {
              {Wavy(160), 1}, {Wavy(2600), 5}, {stabtest::Circle(300), 1}, {stabtest::Box(300, 100, 200), 1},
              {kSlantNotch, 1}, {Finned(), 1}, {Stepped(), 1}}) {
         Prepared p = Prepare(outline);
-        ASSERT_EQ(p.turns.vertices, static_cast<int32_t>(p.sums.rx.size()));
+        ASSERT_EQ(p.turns.vertices, static_cast<int32_t>(p.sums.points.size()));
         std::vector<float> scratch;
         for (const int32_t heel : DegreeOrder(step)) {
             // Through the ring from below to above, through vertices and
@@ -111,9 +111,8 @@ TEST(RingTurnsTest, TheTurningVerticesAreThoseOfTheEdgesAtEveryDegree) {
     int32_t turningSeen = 0, degreesTurned = 0;
     for (const auto& outline : {Wavy(160), stabtest::Circle(300), Finned(), Stepped(), kSlantNotch}) {
         Prepared p = Prepare(outline);
-        const std::vector<int32_t>& x = p.sums.rx;
-        const std::vector<int32_t>& y = p.sums.ry;
-        const int32_t L = static_cast<int32_t>(x.size());
+        const std::vector<HeelSection::RingSums::Point>& v = p.sums.points;
+        const int32_t L = static_cast<int32_t>(v.size());
         size_t lastCount = 0;
         for (const int32_t heel : DegreeOrder(1)) {
             ASSERT_TRUE(HeelSection::TurnTo(p.turns, heel)) << heel;
@@ -121,7 +120,7 @@ TEST(RingTurnsTest, TheTurningVerticesAreThoseOfTheEdgesAtEveryDegree) {
             std::vector<int32_t> way(static_cast<size_t>(L), 0);  // +1 rising, -1 falling, 0 no length
             for (int32_t k = 0; k < L; ++k) {
                 const int32_t e = (k + 1) % L;
-                const double dx = double(x[e]) - x[k], dy = double(y[e]) - y[k];
+                const double dx = double(v[e].x) - v[k].x, dy = double(v[e].y) - v[k].y;
                 if (dx != 0 || dy != 0) way[static_cast<size_t>(k)] = dy * turn.c + dx * turn.s > 0 ? 1 : -1;
             }
             size_t count = 0;
