@@ -54,8 +54,11 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
     constexpr int32_t kAhead = 4;  // slices: some hundreds of nanoseconds of cuts
     for (int32_t s = 1; s <= N; ++s) {
         tiltPolyPosCM = s;
-        if (s + kAhead <= N)
-            HeelSection::PrefetchCut(rings_[static_cast<size_t>(s + kAhead)], turns_[static_cast<size_t>(s + kAhead)]);
+        if (s + kAhead <= N) {
+            const size_t a = static_cast<size_t>(s + kAhead);
+            HeelSection::PrefetchCut(rings_[a], turns_[a]);
+            __builtin_prefetch(polys.axPoly[a].iFlat.get());  // the outline's size, read first
+        }
         const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
         HeelSection::Cut cut;
         if (slice.iFlat && observer && observer->WantsSlice(s)) {
