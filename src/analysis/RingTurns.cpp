@@ -294,17 +294,23 @@ Cut Crossed(const RingSums& sums, double c, double s, double WL, int32_t d, int3
 }  // namespace
 
 void PrefetchCut(const RingSums& sums, const RingTurns& turns) {
-    const int32_t L = turns.vertices;
-    if (L == 0 || sums.points.size() != static_cast<size_t>(L) || sums.sum.size() != static_cast<size_t>(L) + 1) return;
     __builtin_prefetch(turns.list.data());
     __builtin_prefetch(turns.turning.data());
-    __builtin_prefetch(turns.toggles.data() + turns.next);
-    __builtin_prefetch(sums.sum.data() + L);
-    for (const int32_t k : {turns.downNext, turns.upNext})
-        if (k >= 0 && k < L) {
-            __builtin_prefetch(sums.points.data() + k);
-            __builtin_prefetch(sums.sum.data() + k);
-        }
+    __builtin_prefetch(turns.toggles.data() + turns.next);  // at most the end mark
+    const size_t L = sums.points.size();
+    if (L == 0 || turns.vertices != static_cast<int32_t>(L) || sums.sum.size() != L + 1) return;
+    const RingSums::Point* p = sums.points.data();
+    const RingSums::Entry* e = sums.sum.data();
+    __builtin_prefetch(e + L);
+    const size_t d = static_cast<size_t>(turns.downNext), u = static_cast<size_t>(turns.upNext);  // -1: none
+    if (d < L) {
+        __builtin_prefetch(p + d);
+        __builtin_prefetch(e + d);
+    }
+    if (u < L) {
+        __builtin_prefetch(p + u);
+        __builtin_prefetch(e + u);
+    }
 }
 
 bool TurnTo(RingTurns& turns, int32_t degree) {
