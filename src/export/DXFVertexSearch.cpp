@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "export/DXF.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A NaN counts as unbounded.
-double Unbounded(double v) { return v <= std::numeric_limits<double>::max() ? v : kInfinity; }
+[[gnu::always_inline]] inline double Unbounded(double v) { return v <= std::numeric_limits<double>::max() ? v : kInfinity; }
 
 // Where the measures' rounding can lie: far beyond it (a few units in the last
 // place of the coordinates, and of their squares over the chord), and still far
@@ -73,45 +74,49 @@ bool DXFVertexSearch::Quiet(int32_t p, const Part& part, int32_t k, const Chord&
 // sample's distance from the chord is a sum over the second differences
 // inside, each weighed by the chord's Green's function G(j, k), which is at
 // most G(k, k) = (k - a)(b - k) / L between ends a and b, L apart: so at most
-// the sum of G(k, k) times their sizes, read from running sums at once; or,
-// `tight`, at most the largest of u = G |second differences|, worked out
-// over the interval, which is the distance itself where the heights bend one
-// way only. A perpendicular distance is the vertical one scaled by the
-// chord's cosine.
-double DXFVertexSearch::Bound(const Part& part, const Chord& c, bool tight) const {
+// the sum of G(k, k) times their sizes, read from running sums at once
+// (LooseBound); or at most the largest of u = G |second differences|, worked
+// out over the interval (TightBound), which is the distance itself where the
+// heights bend one way only. A perpendicular distance is the vertical one
+// scaled by the chord's cosine.
+double DXFVertexSearch::LooseBound(const Part& part, const Chord& c) const {
+    // Sums of the bend times 1, k and k^2 give the sum of (k - a)(b - k)
+    // times the bend; they round by far less than a part in 1e6 of the
+    // whole bend's sum.
     const double steps = static_cast<double>(c.last - c.first + 2);
-    double vertical = 0;
-    if (tight) {
-        // v is 0 at the chord's start and at the first sample inside, with
-        // -(its second difference) the bend at every sample inside; u is v
-        // less the straight line to v's value at the chord's far end.
-        const double* bend = part.bend.data();
-        double* v = scratch_.data();
-        double before = 0, now = 0;
-        for (int32_t j = c.first; j <= c.last; ++j) {
-            const double next = 2 * now - before - bend[j];
-            before = now;
-            now = next;
-            v[j] = now;  // v one sample further on
-        }
-        const double far = now;
-        double most = std::max(0.0, -far / steps);  // u at the first sample inside
-        for (int32_t j = c.first; j < c.last; ++j)
-            most = std::max(most, v[j] - far * (static_cast<double>(j - c.first + 2) / steps));
-        vertical = most;
-    } else {
-        // Sums of the bend times 1, k and k^2 give the sum of (k - a)(b - k)
-        // times the bend; they round by far less than a part in 1e6 of the
-        // whole bend's sum.
-        const size_t lo = static_cast<size_t>(c.first), hi = static_cast<size_t>(c.last + 1);
-        const double s0 = part.bendSum[hi] - part.bendSum[lo];
-        const double s1 = part.bendSum1[hi] - part.bendSum1[lo];
-        const double s2 = part.bendSum2[hi] - part.bendSum2[lo];
-        const double a = c.first - 1, b = c.last + 1;
-        const double weighed = (-s2 + (a + b) * s1 - a * b * s0) / steps;
-        const double room = 1e-6 * part.bendSum.back();
-        vertical = std::min(steps * 0.25 * s0, weighed) + room;
+    const Moments& lo = part.sums[c.first];
+    const Moments& hi = part.sums[c.last + 1];
+    const double s0 = hi.s0 - lo.s0;
+    const double s1 = hi.s1 - lo.s1;
+    const double s2 = hi.s2 - lo.s2;
+    const double a = c.first - 1, b = c.last + 1;
+    const double weighed = (-s2 + (a + b) * s1 - a * b * s0) / steps;
+    const double room = 1e-6 * part.sums[n_].s0;
+    return Perpendicular(part, c, std::min(steps * 0.25 * s0, weighed) + room);
+}
+
+double DXFVertexSearch::TightBound(const Part& part, const Chord& c) const {
+    // v is 0 at the chord's start and at the first sample inside, with
+    // -(its second difference) the bend at every sample inside; u is v
+    // less the straight line to v's value at the chord's far end.
+    const double steps = static_cast<double>(c.last - c.first + 2);
+    const double* bend = part.bend;
+    double* v = scratch_.data();
+    double before = 0, now = 0;
+    for (int32_t j = c.first; j <= c.last; ++j) {
+        const double next = 2 * now - before - bend[j];
+        before = now;
+        now = next;
+        v[j] = now;  // v one sample further on
     }
+    const double far = now;
+    double most = std::max(0.0, -far / steps);  // u at the first sample inside
+    for (int32_t j = c.first; j < c.last; ++j)
+        most = std::max(most, v[j] - far * (static_cast<double>(j - c.first + 2) / steps));
+    return Perpendicular(part, c, most);
+}
+
+double DXFVertexSearch::Perpendicular(const Part& part, const Chord& c, double vertical) const {
     const double s = 1 + part.scale;
     vertical = vertical * (1 + kRoundingRoom) + kRoundingRoom * s;
     const double span = std::fabs(c.xN - c.xP);
@@ -126,7 +131,7 @@ double DXFVertexSearch::Bound(const Part& part, const Chord& c, bool tight) cons
 
 void DXFVertexSearch::Prepare(int32_t p, int32_t i, int32_t k) {
     Part& part = parts_[p][static_cast<size_t>(i)];
-    Interval& iv = part.intervals[static_cast<size_t>(k)];
+    Interval& iv = At(part, p, k);
     iv.stale = false;
     if (part.heights == nullptr) {
         iv.f = Measure(p, i, k);
@@ -141,15 +146,16 @@ void DXFVertexSearch::Prepare(int32_t p, int32_t i, int32_t k) {
     if (c.first > c.last) return;  // no sample: nothing to measure
     iv.stale = true;
     iv.tight = false;
-    iv.bound = Bound(part, c, false);
+    iv.bound = LooseBound(part, c);
 }
 
-void DXFVertexSearch::Rank(Part& part) {
+void DXFVertexSearch::Rank(int32_t p, Part& part) {
     part.best = Furthest{};
     part.bestInterval = -1;
     part.staleBound = -1;
-    for (size_t k = 0; k < part.intervals.size(); ++k) {
-        const Interval& iv = part.intervals[k];
+    const std::vector<int32_t>& order = order_[p];
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Interval& iv = part.intervals[static_cast<size_t>(order[k])];
         if (iv.stale) {
             part.staleBound = std::max(part.staleBound, iv.bound);
         } else if (iv.f.value > part.best.value) {
@@ -190,15 +196,16 @@ DXFVertexSearch::Winner DXFVertexSearch::Next() {
         if (c.bound < w.value) break;
         Part& part = parts_[c.p][static_cast<size_t>(c.i)];
         bool changed = false;
-        for (size_t k = 0; k < part.intervals.size(); ++k) {
-            Interval& iv = part.intervals[k];
+        const std::vector<int32_t>& order = order_[c.p];
+        for (size_t k = 0; k < order.size(); ++k) {
+            Interval& iv = part.intervals[static_cast<size_t>(order[k])];
             if (!iv.stale || iv.bound < w.value) continue;
             changed = true;
             if (!iv.tight) {
                 // The walk over its second differences may still leave it below.
                 const Chord chord = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[c.p]->Items(),
                                                         static_cast<int32_t>(k));
-                iv.bound = std::min(iv.bound, Bound(part, chord, true));
+                iv.bound = std::min(iv.bound, TightBound(part, chord));
                 iv.tight = true;
                 if (iv.bound < w.value) continue;
             }
@@ -206,7 +213,7 @@ DXFVertexSearch::Winner DXFVertexSearch::Next() {
             iv.stale = false;
             Consider(w, c.p, c.i, static_cast<int32_t>(k), iv.f);
         }
-        if (changed) Rank(part);
+        if (changed) Rank(c.p, part);
     }
     return w;
 }
@@ -217,25 +224,30 @@ void DXFVertexSearch::Split(int32_t p, int32_t sample) {
     std::sort(list.Items().begin(), list.Items().end());
     const std::vector<int32_t>& items = list.Items();
     const auto k = static_cast<int32_t>(std::lower_bound(items.begin(), items.end(), sample) - items.begin());
+    // Interval k keeps the first half; the second, at k + 1, is made anew.
+    std::vector<int32_t>& order = order_[p];
+    const auto made = static_cast<int32_t>(order.size());
+    const int32_t splitAt = order[static_cast<size_t>(k)];
+    order.insert(order.begin() + k + 1, made);
     for (int32_t i = 0; i <= last_; ++i) {
         Part& part = parts_[p][static_cast<size_t>(i)];
         if (!part.present) continue;
-        const Interval& split = part.intervals[static_cast<size_t>(k)];
+        const Interval& split = part.intervals[static_cast<size_t>(splitAt)];
         // The split interval held the part's furthest or its largest bound:
         // the part is ranked again.
         const bool again = split.stale ? split.bound >= part.staleBound : part.bestInterval == k;
-        part.intervals.insert(part.intervals.begin() + k + 1, Interval{});
+        part.intervals.emplace_back();
         Prepare(p, i, k);
         Prepare(p, i, k + 1);
         if (again) {
-            Rank(part);
+            Rank(p, part);
             continue;
         }
         // The other intervals stand: only the two new ones can change the
         // part's furthest and its largest bound.
         if (part.bestInterval > k) ++part.bestInterval;
         for (int32_t c = k; c <= k + 1; ++c) {
-            const Interval& iv = part.intervals[static_cast<size_t>(c)];
+            const Interval& iv = At(part, p, c);
             if (iv.stale) {
                 part.staleBound = std::max(part.staleBound, iv.bound);
             } else if (iv.f.value > part.best.value ||
@@ -247,6 +259,29 @@ void DXFVertexSearch::Split(int32_t p, int32_t sample) {
     }
 }
 
+void DXFVertexSearch::Bends(Part& part, double* bend, Moments* sums) const {
+    const double* h = part.heights;
+    const dxfmeasure::PartView& v = part.view;
+    double scale = std::max({std::fabs(v.xS), std::fabs(v.xE), std::fabs(v.yS), std::fabs(v.yE)});
+    Moments sum{0, 0, 0};
+    sums[0] = sum;
+    for (int32_t j = 0; j < n_; ++j) {
+        const double before = j > 0 ? h[j - 1] : v.yS;
+        const double after = j + 1 < n_ ? h[j + 1] : v.yE;
+        const double g = Unbounded(std::fabs(before - 2 * h[j] + after));
+        const double k = static_cast<double>(j);
+        bend[j] = g;
+        scale = std::max(scale, std::fabs(h[j]));
+        sum.s0 = sum.s0 + g;
+        sum.s1 = sum.s1 + k * g;
+        sum.s2 = sum.s2 + k * k * g;
+        sums[j + 1] = sum;
+    }
+    part.scale = Unbounded(scale);
+    part.bend = bend;
+    part.sums = sums;
+}
+
 void DXFVertexSearch::Run(int32_t (&counts)[3]) {
     // Rows are read directly only where every vertex names a sample of them.
     bool direct = n_ > 0;
@@ -255,8 +290,15 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
     const platform::DoubleArray* samples[3] = {&m_.XSActDK, &m_.XSActSD, &m_.XSActUW};
     scratch_.assign(static_cast<size_t>(std::max(n_, 0)), 0.0);
     const size_t bulkheads = static_cast<size_t>(std::max(last_ + 1, 0));
+    const size_t rows = direct ? 3 * bulkheads : 0;
+    bends_ = std::make_unique_for_overwrite<double[]>(rows * static_cast<size_t>(n_));
+    sums_ = std::make_unique_for_overwrite<Moments[]>(rows * static_cast<size_t>(n_ + 1));
+    size_t row = 0;
     // Part by part and bulkhead by bulkhead, as a walk over them all measures.
     for (int32_t p = 0; p < 3; ++p) {
+        const int32_t count = lists_[p]->Count();
+        order_[p].resize(static_cast<size_t>(count + 1));
+        for (int32_t k = 0; k <= count; ++k) order_[p][static_cast<size_t>(k)] = k;
         parts_[p].assign(bulkheads, Part{});
         for (int32_t i = 0; i <= last_; ++i) {
             if (p == 2 && !(i > m_.EnterNB && i < m_.LeaveNB)) continue;
@@ -266,30 +308,14 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
                                : (p == 1 ? dxfmeasure::SideView(m_, i) : dxfmeasure::UnderwaterView(m_, i));
             part.heights = direct ? dxfmeasure::Row(*samples[p], p == 2 ? i - m_.OffsetUW : i, n_) : nullptr;
             if (part.heights != nullptr) {
-                const double* h = part.heights;
-                const dxfmeasure::PartView& v = part.view;
-                double scale = std::max({std::fabs(v.xS), std::fabs(v.xE), std::fabs(v.yS), std::fabs(v.yE)});
-                part.bend.resize(static_cast<size_t>(n_));
-                for (int32_t j = 0; j < n_; ++j) {
-                    const double before = j > 0 ? h[j - 1] : v.yS;
-                    const double after = j + 1 < n_ ? h[j + 1] : v.yE;
-                    part.bend[static_cast<size_t>(j)] = Unbounded(std::fabs(before - 2 * h[j] + after));
-                    scale = std::max(scale, std::fabs(h[j]));
-                }
-                part.scale = Unbounded(scale);
-                part.bendSum.assign(static_cast<size_t>(n_ + 1), 0.0);
-                part.bendSum1.assign(static_cast<size_t>(n_ + 1), 0.0);
-                part.bendSum2.assign(static_cast<size_t>(n_ + 1), 0.0);
-                for (size_t j = 0; j < static_cast<size_t>(n_); ++j) {
-                    const double g = part.bend[j], k = static_cast<double>(j);
-                    part.bendSum[j + 1] = part.bendSum[j] + g;
-                    part.bendSum1[j + 1] = part.bendSum1[j] + k * g;
-                    part.bendSum2[j + 1] = part.bendSum2[j] + k * k * g;
-                }
+                Bends(part, bends_.get() + row * static_cast<size_t>(n_), sums_.get() + row * static_cast<size_t>(n_ + 1));
+                ++row;
             }
-            part.intervals.assign(static_cast<size_t>(lists_[p]->Count() + 1), Interval{});
-            for (int32_t k = 0; k <= lists_[p]->Count(); ++k) Prepare(p, i, k);
-            Rank(part);
+            // Room for the splits of a usual search.
+            part.intervals.reserve(static_cast<size_t>(count + 1 + std::clamp(n_, 0, 64)));
+            part.intervals.resize(static_cast<size_t>(count + 1));
+            for (int32_t k = 0; k <= count; ++k) Prepare(p, i, k);
+            Rank(p, part);
         }
     }
     int32_t passes = 0;
