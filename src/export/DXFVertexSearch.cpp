@@ -134,35 +134,42 @@ void DXFVertexSearch::Prepare(int32_t p, int32_t i, int32_t k) {
     Interval& iv = At(part, p, k);
     iv.stale = false;
     if (part.heights == nullptr) {
-        iv.f = Measure(p, i, k);
+        iv.Set(Measure(p, i, k));
         return;
     }
     const Chord c = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[p]->Items(), k);
     if (!bounded_ || !Quiet(p, part, k, c)) {
-        iv.f = Measure(p, i, k);
+        iv.Set(Measure(p, i, k));
         return;
     }
-    iv.f = Furthest{};
+    iv.Set(Furthest{});
     if (c.first > c.last) return;  // no sample: nothing to measure
     iv.stale = true;
     iv.tight = false;
     iv.bound = LooseBound(part, c);
 }
 
+// The intervals are read in the order they were made, which keeps to the
+// memory; on a tie the one at the earlier position is the first.
 void DXFVertexSearch::Rank(int32_t p, Part& part) {
-    part.best = Furthest{};
-    part.bestInterval = -1;
-    part.staleBound = -1;
-    const std::vector<int32_t>& order = order_[p];
-    for (size_t k = 0; k < order.size(); ++k) {
-        const Interval& iv = part.intervals[static_cast<size_t>(order[k])];
+    const int32_t* position = position_[p].data();
+    double staleBound = -1;
+    Furthest best;
+    int32_t bestInterval = -1;
+    const size_t count = part.intervals.size();
+    for (size_t made = 0; made < count; ++made) {
+        const Interval& iv = part.intervals[made];
         if (iv.stale) {
-            part.staleBound = std::max(part.staleBound, iv.bound);
-        } else if (iv.f.value > part.best.value) {
-            part.best = iv.f;
-            part.bestInterval = static_cast<int32_t>(k);
+            staleBound = std::max(staleBound, iv.bound);
+        } else if (iv.value > best.value || (iv.value == best.value && bestInterval >= 0 &&
+                                             position[made] < bestInterval)) {
+            best = iv.Measured();
+            bestInterval = position[made];
         }
     }
+    part.best = best;
+    part.bestInterval = bestInterval;
+    part.staleBound = staleBound;
 }
 
 // The first of the furthest: the larger distance, on a tie the earlier
@@ -190,28 +197,34 @@ DXFVertexSearch::Winner DXFVertexSearch::Next() {
             const Part& part = parts_[p][static_cast<size_t>(i)];
             if (part.present && part.staleBound >= w.value) candidates_.push_back({part.staleBound, p, i});
         }
-    std::sort(candidates_.begin(), candidates_.end(),
-              [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
-    for (const Candidate& c : candidates_) {
+    // Taken from a heap, largest bound first: the furthest soon passes the
+    // bounds of most, which are then never ordered.
+    const auto lower = [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; };
+    std::make_heap(candidates_.begin(), candidates_.end(), lower);
+    for (auto end = candidates_.end(); end != candidates_.begin(); --end) {
+        std::pop_heap(candidates_.begin(), end, lower);
+        const Candidate& c = *(end - 1);
         if (c.bound < w.value) break;
         Part& part = parts_[c.p][static_cast<size_t>(c.i)];
+        const int32_t* position = position_[c.p].data();
         bool changed = false;
-        const std::vector<int32_t>& order = order_[c.p];
-        for (size_t k = 0; k < order.size(); ++k) {
-            Interval& iv = part.intervals[static_cast<size_t>(order[k])];
+        // In the order made: which intervals get measured on the way does not
+        // change the first of the furthest.
+        for (size_t made = 0; made < part.intervals.size(); ++made) {
+            Interval& iv = part.intervals[made];
             if (!iv.stale || iv.bound < w.value) continue;
             changed = true;
+            const int32_t k = position[made];
             if (!iv.tight) {
                 // The walk over its second differences may still leave it below.
-                const Chord chord = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[c.p]->Items(),
-                                                        static_cast<int32_t>(k));
+                const Chord chord = dxfmeasure::ChordOf(part.view, part.heights, n_, lists_[c.p]->Items(), k);
                 iv.bound = std::min(iv.bound, TightBound(part, chord));
                 iv.tight = true;
                 if (iv.bound < w.value) continue;
             }
-            iv.f = Measure(c.p, c.i, static_cast<int32_t>(k));
+            iv.Set(Measure(c.p, c.i, k));
             iv.stale = false;
-            Consider(w, c.p, c.i, static_cast<int32_t>(k), iv.f);
+            Consider(w, c.p, c.i, k, iv.Measured());
         }
         if (changed) Rank(c.p, part);
     }
@@ -229,6 +242,9 @@ void DXFVertexSearch::Split(int32_t p, int32_t sample) {
     const auto made = static_cast<int32_t>(order.size());
     const int32_t splitAt = order[static_cast<size_t>(k)];
     order.insert(order.begin() + k + 1, made);
+    std::vector<int32_t>& position = position_[p];
+    for (int32_t& at : position) at += at > k ? 1 : 0;
+    position.push_back(k + 1);
     for (int32_t i = 0; i <= last_; ++i) {
         Part& part = parts_[p][static_cast<size_t>(i)];
         if (!part.present) continue;
@@ -250,9 +266,9 @@ void DXFVertexSearch::Split(int32_t p, int32_t sample) {
             const Interval& iv = At(part, p, c);
             if (iv.stale) {
                 part.staleBound = std::max(part.staleBound, iv.bound);
-            } else if (iv.f.value > part.best.value ||
-                       (iv.f.value == part.best.value && part.bestInterval >= 0 && c < part.bestInterval)) {
-                part.best = iv.f;
+            } else if (iv.value > part.best.value ||
+                       (iv.value == part.best.value && part.bestInterval >= 0 && c < part.bestInterval)) {
+                part.best = iv.Measured();
                 part.bestInterval = c;
             }
         }
@@ -298,7 +314,8 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
     for (int32_t p = 0; p < 3; ++p) {
         const int32_t count = lists_[p]->Count();
         order_[p].resize(static_cast<size_t>(count + 1));
-        for (int32_t k = 0; k <= count; ++k) order_[p][static_cast<size_t>(k)] = k;
+        position_[p].resize(static_cast<size_t>(count + 1));
+        for (int32_t k = 0; k <= count; ++k) order_[p][static_cast<size_t>(k)] = position_[p][static_cast<size_t>(k)] = k;
         parts_[p].assign(bulkheads, Part{});
         for (int32_t i = 0; i <= last_; ++i) {
             if (p == 2 && !(i > m_.EnterNB && i < m_.LeaveNB)) continue;

@@ -30,10 +30,16 @@ public:
 
 private:
     struct Interval {
+        double bound = 0;        // when stale: no sample lies further from the chord
+        double value = -1;       // its measure, when not stale
+        int32_t sample = -1;
         bool stale = false;      // not measured since it was made: `bound` holds
         bool tight = false;      // `bound` is the walk's over the interval, not the running sums'
-        double bound = 0;
-        dxfmeasure::Furthest f;  // its measure, when not stale
+        dxfmeasure::Furthest Measured() const { return {value, sample}; }
+        void Set(const dxfmeasure::Furthest& f) {
+            value = f.value;
+            sample = f.sample;
+        }
     };
     // The running sums of the bend, of the bend times the sample index and of
     // the bend times its square, up to one sample.
@@ -93,6 +99,7 @@ private:
     platform::IntArray* lists_[3];
     std::vector<Part> parts_[3];       // per part kind, per bulkhead
     std::vector<int32_t> order_[3];    // per part kind: the interval made at each position
+    std::vector<int32_t> position_[3];  // and the position of each interval made
     std::unique_ptr<double[]> bends_;  // the bends of the parts read directly, n_ each
     std::unique_ptr<Moments[]> sums_;  // and their sums, n_ + 1 each
     std::vector<Candidate> candidates_;
