@@ -1,4 +1,6 @@
 // The bulkhead list and the first deck, side and underwater point lists.
+#include <utility>
+
 #include "export/DXF.h"
 #include "model/curves/GeneralMethods.h"
 #include "platform/MessageBatch.h"
@@ -88,8 +90,8 @@ bool DXF::AddBulkhead(int32_t p) {
     TwoRealArray side;
     BuildFirstLists(p, where, deck, side);  // before any insertion, so a failure leaves the lists whole
     BZ.Insert(k, p);
-    DK.Insert(k, deck);
-    SD.Insert(k, side);
+    DK.Insert(k, std::move(deck));
+    SD.Insert(k, std::move(side));
     ++TotBulk;
     if (where == Where::Bow) {
         ++EnterNB;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,13 +31,13 @@ public:
     // Inserting at Count() appends.
     void Insert(int32_t i, T value) {
         if (i < 0 || i > Count()) throw OutOfBoundsException(message("Insert", i));
-        items_.insert(items_.begin() + i, value);
+        items_.insert(items_.begin() + i, std::move(value));
     }
     void Remove(int32_t i) {
         check(i);
         items_.erase(items_.begin() + i);
     }
-    void Append(T value) { items_.push_back(value); }
+    void Append(T value) { items_.push_back(std::move(value)); }
 
     // New rows hold zero; rows above the bound are dropped; -1 empties.
     void Redim(int32_t upperBound) {
