@@ -18,7 +18,9 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // A NaN counts as unbounded.
-[[gnu::always_inline]] inline double Unbounded(double v) { return v <= std::numeric_limits<double>::max() ? v : kInfinity; }
+[[gnu::always_inline]] inline double Unbounded(double v) {
+    return v <= std::numeric_limits<double>::max() ? v : kInfinity;
+}
 
 // Where the measures' rounding can lie: far beyond it (a few units in the last
 // place of the coordinates, and of their squares over the chord), and still far
@@ -315,7 +317,8 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
         const int32_t count = lists_[p]->Count();
         order_[p].resize(static_cast<size_t>(count + 1));
         position_[p].resize(static_cast<size_t>(count + 1));
-        for (int32_t k = 0; k <= count; ++k) order_[p][static_cast<size_t>(k)] = position_[p][static_cast<size_t>(k)] = k;
+        for (int32_t k = 0; k <= count; ++k)
+            order_[p][static_cast<size_t>(k)] = position_[p][static_cast<size_t>(k)] = k;
         parts_[p].assign(bulkheads, Part{});
         for (int32_t i = 0; i <= last_; ++i) {
             if (p == 2 && !(i > m_.EnterNB && i < m_.LeaveNB)) continue;
@@ -325,7 +328,8 @@ void DXFVertexSearch::Run(int32_t (&counts)[3]) {
                                : (p == 1 ? dxfmeasure::SideView(m_, i) : dxfmeasure::UnderwaterView(m_, i));
             part.heights = direct ? dxfmeasure::Row(*samples[p], p == 2 ? i - m_.OffsetUW : i, n_) : nullptr;
             if (part.heights != nullptr) {
-                Bends(part, bends_.get() + row * static_cast<size_t>(n_), sums_.get() + row * static_cast<size_t>(n_ + 1));
+                Bends(part, bends_.get() + row * static_cast<size_t>(n_),
+                      sums_.get() + row * static_cast<size_t>(n_ + 1));
                 ++row;
             }
             // Room for the splits of a usual search.

@@ -31,7 +31,7 @@ public:
 private:
     struct Interval {
         double bound = 0;        // when stale: no sample lies further from the chord
-        double value = -1;       // its measure, when not stale
+        double value = -1;       // its measure, distance and sample, when not stale
         int32_t sample = -1;
         bool stale = false;      // not measured since it was made: `bound` holds
         bool tight = false;      // `bound` is the walk's over the interval, not the running sums'
@@ -97,11 +97,11 @@ private:
     int32_t n_ = 0;
     int32_t last_ = -1;
     platform::IntArray* lists_[3];
-    std::vector<Part> parts_[3];       // per part kind, per bulkhead
-    std::vector<int32_t> order_[3];    // per part kind: the interval made at each position
+    std::vector<Part> parts_[3];        // per part kind, per bulkhead
+    std::vector<int32_t> order_[3];     // per part kind: the interval made at each position
     std::vector<int32_t> position_[3];  // and the position of each interval made
-    std::unique_ptr<double[]> bends_;  // the bends of the parts read directly, n_ each
-    std::unique_ptr<Moments[]> sums_;  // and their sums, n_ + 1 each
+    std::unique_ptr<double[]> bends_;   // one block: the bends of the parts read directly, n_ each
+    std::unique_ptr<Moments[]> sums_;   // and their sums, n_ + 1 each
     std::vector<Candidate> candidates_;
     mutable std::vector<double> scratch_;  // one row's worth, for the tight bounds
 };
