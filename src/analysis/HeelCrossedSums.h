@@ -59,15 +59,14 @@ public:
         runStart_ = j;
     }
     Cut finish(int32_t u) {
-        const double xUp = crossing(u, next(u));
         along(runStart_, u);
-        turned(u, px_, py_);
-        edge(px_, py_, xUp, WL_);
-        edge(xUp, WL_, xDown_, WL_);
-        Cut cut = CutOfSums(S_, Mx_, My_);
-        cut.down = static_cast<float>(xDown_);
-        cut.up = static_cast<float>(xUp);
-        return cut;
+        return close(u);
+    }
+    // As finish, with the upright sums of the edges from the start of the
+    // run to u known: the same sums as the prepared ones give.
+    Cut finish(int32_t u, double a, double mx, double my) {
+        turnAlong(a, mx, my);
+        return close(u);
     }
 
 private:
@@ -96,9 +95,23 @@ private:
             mx += whole.Mx;
             my += whole.My;
         }
+        turnAlong(a, mx, my);
+    }
+    void turnAlong(double a, double mx, double my) {
         S_ += a;
         Mx_ += mx * c_ - my * s_;
         My_ += mx * s_ + my * c_;
+    }
+    // From u out at the up crossing and back along the waterline.
+    Cut close(int32_t u) {
+        const double xUp = crossing(u, next(u));
+        turned(u, px_, py_);
+        edge(px_, py_, xUp, WL_);
+        edge(xUp, WL_, xDown_, WL_);
+        Cut cut = CutOfSums(S_, Mx_, My_);
+        cut.down = static_cast<float>(xDown_);
+        cut.up = static_cast<float>(xUp);
+        return cut;
     }
     void edge(double xa, double ya, double xb, double yb) {
         const double cross = xa * yb - xb * ya;
@@ -116,10 +129,14 @@ private:
     int32_t runStart_ = 0;
 };
 
-// Wholly under water: the closed ring, its moments turned with it.
+// Wholly under water: the closed ring, from its upright sums, its moments
+// turned with it.
+inline Cut WholeRing(double S, double Mx, double My, double c, double s) {
+    return CutOfSums(S, Mx * c - My * s, Mx * s + My * c);
+}
 inline Cut WholeRing(const RingSums& sums, double c, double s) {
     const RingSums::Entry& whole = sums.sum.back();
-    return CutOfSums(whole.S, whole.Mx * c - whole.My * s, whole.Mx * s + whole.My * c);
+    return WholeRing(whole.S, whole.Mx, whole.My, c, s);
 }
 
 }  // namespace HeelSection

@@ -3,6 +3,7 @@
 #include "analysis/HeelCrossedSums.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace HeelSection {
@@ -226,27 +227,43 @@ Cut CutTurned(const FourIntegerArray& flat, const Turn& turn, int32_t draft, int
     return cutRing(x, Y, last, hi, lo, waterline);
 }
 
-void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
+void PrepareRingPoints(const FourIntegerArray& flat, RingSums& sums) {
     const int32_t n = flat.uBound();
     const size_t L = n >= 1 ? 2 * static_cast<size_t>(n) : 0;
-    sums.sum.assign(L + 1, RingSums::Entry{});
+    sums.sum.clear();
     sums.blocks.clear();
     sums.points.resize(L);
     sums.halfBreadthsNonNegative = true;
+    sums.reach = 0;
     if (L == 0) return;
     const int32_t* fx = flat.ai1.Items().data();
     const int32_t* fy = flat.ai2.Items().data();
-    int32_t leastX = 0;
-    for (size_t k = 0; k <= static_cast<size_t>(n); ++k) leastX = std::min(leastX, fx[k]);
-    sums.halfBreadthsNonNegative = leastX >= 0;
-    // Vertex k of the ring: stored row k up to N, then the mirror images;
-    // each edge's sums added as the vertex it ends at is placed.
+    // Vertex k of the ring: stored row k up to N, then the mirror images.
     RingSums::Point* P = sums.points.data();
+    int32_t leastX = 0;
+    int64_t reach = 0;
+    for (size_t k = 0; k <= static_cast<size_t>(n); ++k) {
+        P[k] = {fx[k], fy[k]};
+        leastX = std::min(leastX, fx[k]);
+        reach = std::max(reach, std::max(std::abs(int64_t{fx[k]}), std::abs(int64_t{fy[k]})));
+    }
+    for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) P[k] = {-fx[L - k], fy[L - k]};
+    sums.halfBreadthsNonNegative = leastX >= 0;
+    sums.reach = reach;
+}
+
+void CompleteRingSums(RingSums& sums) {
+    const size_t L = sums.points.size();
+    if (sums.sum.size() == L + 1) return;
+    sums.sum.assign(L + 1, RingSums::Entry{});
+    sums.blocks.clear();
+    if (L == 0) return;
+    const RingSums::Point* P = sums.points.data();
     // Whole millimetres: every product and sum here is a whole number well
-    // inside a double's exact range, so the running sums are exact.
+    // inside a double's exact range, so the running sums are exact. Each
+    // edge's sums are added as the vertex it ends at is reached.
     RingSums::Entry* sum = sums.sum.data();
-    P[0] = {fx[0], fy[0]};
-    double xa = fx[0], ya = fy[0];
+    double xa = P[0].x, ya = P[0].y;
     double S = 0, Mx = 0, My = 0;
     const auto add = [&](double xb, double yb, size_t k) {
         const double cross = xa * yb - xb * ya;
@@ -257,15 +274,8 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
         xa = xb;
         ya = yb;
     };
-    for (size_t k = 1; k <= static_cast<size_t>(n); ++k) {
-        P[k] = {fx[k], fy[k]};
-        add(fx[k], fy[k], k);
-    }
-    for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) {
-        P[k] = {-fx[L - k], fy[L - k]};
-        add(P[k].x, P[k].y, k);
-    }
-    add(fx[0], fy[0], L);  // the edge that closes the ring
+    for (size_t k = 1; k < L; ++k) add(P[k].x, P[k].y, k);
+    add(P[0].x, P[0].y, L);  // the edge that closes the ring
     // A mirror image of a negative half-breadth may leave the whole numbers.
     if (!sums.halfBreadthsNonNegative) return;
     const size_t B = static_cast<size_t>(RingSums::kBlock);
@@ -289,6 +299,11 @@ void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
         q.slack = 1e-6 * (1 + std::max(std::fabs(double(xLo)), std::fabs(double(xHi))) +
                           std::max(std::fabs(double(yLo)), std::fabs(double(yHi))));
     }
+}
+
+void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums) {
+    PrepareRingPoints(flat, sums);
+    CompleteRingSums(sums);
 }
 
 Cut CutSummed(const FourIntegerArray& flat, const RingSums& sums, const Turn& turn, int32_t draft, int32_t highestDeck,

@@ -96,8 +96,15 @@ struct RingSums {
         int32_t x, y;
     };
     std::vector<Point> points;
+    int64_t reach = 0;  // the largest |x| or |y| of a vertex
 };
 void PrepareRingSums(const FourIntegerArray& flat, RingSums& sums);
+// The points of the ring alone (and whether every half-breadth is at 0 or
+// beyond), for a cut that sums the edges it needs itself; CompleteRingSums
+// adds the prefix sums and the blocks when such a cut falls back on the scan.
+// PrepareRingSums is the two in turn.
+void PrepareRingPoints(const FourIntegerArray& flat, RingSums& sums);
+void CompleteRingSums(RingSums& sums);
 
 // The cut of CutTurned from the prepared sums: the same decisions (the same
 // heights, extremes and crossings), the sums along the submerged stretch from

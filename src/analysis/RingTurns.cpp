@@ -116,22 +116,21 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     turns.doubtful[0] = turns.doubtful[1] = 0;
     turns.crossedDegree = 0;
     turns.downAt = turns.upAt = turns.downNext = turns.upNext = -1;
+    turns.wet = RingTurns::Stretch{};
+    turns.whole = RingTurns::Stretch{};
+    turns.wholeSummed = false;
     const int32_t L = static_cast<int32_t>(sums.points.size());
-    constexpr int32_t B = RingSums::kBlock;
-    // Only a ring with its blocks is cut this way (their bounds give its size).
-    if (L < 3 || L > static_cast<int32_t>(kVertexMask) ||
-        sums.blocks.size() != static_cast<size_t>((L + B - 1) / B))
-        return;
+    // A sum of edges is exact in whole numbers when every sum of its terms,
+    // each within 4 R^3 of zero, stays inside a double's whole numbers (as
+    // the prepared sums the scan reads do).
+    const double R = static_cast<double>(sums.reach);
+    if (L < 3 || L > static_cast<int32_t>(kVertexMask) || !(4.0 * L * R * R * R < 0x1p53)) return;
     const RingSums::Point* P = sums.points.data();
     const DegreeTable& T = Degrees();
     // A height is y c + x s in Double, off by no more than a few units in the
     // last place of |x| + |y|; two heights whose exact difference exceeds the
     // margin keep their order in Double and, rounded, in Single (or tie).
-    double size = 0;
-    for (const RingSums::Block& q : sums.blocks)
-        size = std::max(size, std::max(std::fabs(double(q.xLo)), std::fabs(double(q.xHi))) +
-                                  std::max(std::fabs(double(q.yLo)), std::fabs(double(q.yHi))));
-    const double margin = 1e-12 * (1 + size);
+    const double margin = 1e-12 * (1 + 2 * R);
 
     // Walking the edges of nonzero length (an edge of none joins two equal
     // heights) in ring order: the way of each at degree 1 sets the bits of
@@ -140,13 +139,16 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     const size_t words = (static_cast<size_t>(L) + 63) / 64;
     turns.first.assign(words, 0);
     uint64_t* bits = turns.first.data();
+    // The edges that turn, with the start of the next edge of nonzero
+    // length, filled in when the walk reaches it.
     struct Turned {
-        int32_t degree, start;
+        int32_t degree, start, nextStart;
     };
-    std::vector<Turned> turned;
-    turned.reserve(static_cast<size_t>(L));
+    static thread_local std::vector<Turned> turned;
+    if (turned.size() < static_cast<size_t>(L)) turned.resize(static_cast<size_t>(L));
     Turned* turnedBegin = turned.data();
     Turned* turnedEnd = turnedBegin;
+    Turned* waiting = nullptr;  // the last edge that turned, while its next start is not known
     int32_t perDegree[kLast + 2] = {};
     int32_t firstStart = -1, lastStart = -1;
     bool firstUp = false, lastUp = false;
@@ -176,10 +178,13 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
                 for (const int32_t d : {kFirst, kLast, t > 0 ? t - 1 : kFirst, t > 0 ? t : kLast})
                     if (!(std::fabs(T.rise(dx, dy, d)) > margin)) Mark(turns.doubtful, d);
             }
-            if (way.turnsAt > 0) {
-                *turnedEnd++ = {way.turnsAt, k};
-                perDegree[way.turnsAt] += 2;
-            }
+        }
+        if (waiting) waiting->nextStart = k;
+        waiting = nullptr;
+        if (way.turnsAt > 0) {
+            waiting = turnedEnd;
+            *turnedEnd++ = {way.turnsAt, k, 0};
+            perDegree[way.turnsAt] += 2;
         }
         const bool up = way.up;
         if (lastStart < 0) {
@@ -192,6 +197,7 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
         lastUp = up;
     }
     if (lastStart < 0 || firstStart == lastStart) return;
+    if (waiting) waiting->nextStart = firstStart;
     if (firstUp != lastUp) bits[size_t(firstStart) >> 6] ^= uint64_t(1) << (firstStart & 63);
     // The toggles in order of degree.
     size_t place[kLast + 2];
@@ -201,19 +207,10 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
         at += static_cast<size_t>(perDegree[t]);
     }
     turns.toggles.resize(at + 1);
-    // The start of the next edge of nonzero length: the next vertex but
-    // after a run of equal vertices.
-    const auto nextStart = [&](int32_t k) {
-        for (int32_t e = k + 1; e < L; ++e) {
-            const int32_t f = e + 1 == L ? 0 : e + 1;
-            if (P[f].x != P[e].x || P[f].y != P[e].y) return e;
-        }
-        return firstStart;
-    };
     for (const Turned* e = turnedBegin; e != turnedEnd; ++e) {
         const uint32_t d = static_cast<uint32_t>(e->degree) << kVertexBits;
         turns.toggles[place[e->degree]++] = d | static_cast<uint32_t>(e->start);
-        turns.toggles[place[e->degree]++] = d | static_cast<uint32_t>(nextStart(e->start));
+        turns.toggles[place[e->degree]++] = d | static_cast<uint32_t>(e->nextStart);
     }
     turns.toggles[at] = kEndOfToggles;
     turns.turning = turns.first;
@@ -284,11 +281,72 @@ int32_t MovedOn(int32_t k, int32_t before, int32_t L) {
     return g < 0 || g >= L ? k : g;
 }
 
-// Under water from d to u, crossed at the edges before d and after u.
-Cut Crossed(const RingSums& sums, double c, double s, double WL, int32_t d, int32_t u) {
+// Adds (Sign 1) or takes away (-1) the upright sums of the edge from p to q.
+template <int Sign>
+[[gnu::always_inline]] inline void AddEdge(RingSums::Point p, RingSums::Point q, int64_t& S, int64_t& Mx, int64_t& My) {
+    const int64_t cross = int64_t{p.x} * q.y - int64_t{q.x} * p.y;
+    S += Sign * cross;
+    Mx += Sign * cross * (int64_t{p.x} + q.x);
+    My += Sign * cross * (int64_t{p.y} + q.y);
+}
+
+// The same for edges a .. b-1, b < L (edge j joins vertex j to vertex j + 1).
+template <int Sign>
+[[gnu::always_inline]] inline void AddEdges(const RingSums::Point* P, int32_t a, int32_t b, int64_t& S, int64_t& Mx,
+                                            int64_t& My) {
+    for (int32_t j = a; j < b; ++j) AddEdge<Sign>(P[j], P[j + 1], S, Mx, My);
+}
+
+// The sums of the n edges from edge a on, through the end of the ring
+// (edge L-1 closes it).
+RingTurns::Stretch SumEdges(const RingSums::Point* P, int32_t L, int32_t a, int32_t n) {
+    RingTurns::Stretch w;
+    const int32_t b = a + n;
+    if (b < L) {
+        AddEdges<1>(P, a, b, w.S, w.Mx, w.My);
+        return w;
+    }
+    AddEdges<1>(P, a, L - 1, w.S, w.Mx, w.My);
+    AddEdge<1>(P[L - 1], P[0], w.S, w.Mx, w.My);
+    AddEdges<1>(P, 0, b - L, w.S, w.Mx, w.My);
+    return w;
+}
+
+// The stretch brought to the edges from d on to u: its ends moved on, a few
+// edges each as a rule, unless that would pass the end of the ring or sum
+// more edges than summing it afresh. In whole numbers the sums are those of
+// the stretch however they were come by.
+[[gnu::always_inline]] inline void MoveStretch(const RingSums::Point* P, int32_t L, int32_t d, int32_t u,
+                                               RingTurns::Stretch& w) {
+    const int32_t length = u >= d ? u - d : u - d + L;
+    const int32_t ds = d - w.from, du = u - w.to;
+    if (length != w.length + du - ds || std::abs(ds) + std::abs(du) >= length) {
+        w = SumEdges(P, L, d, length);
+    } else {
+        // Every end lies in 0 .. L-1: the edges moved over do not close the ring.
+        int64_t S = w.S, Mx = w.Mx, My = w.My;
+        AddEdges<-1>(P, w.from, d, S, Mx, My);
+        AddEdges<1>(P, d, w.from, S, Mx, My);
+        AddEdges<1>(P, w.to, u, S, Mx, My);
+        AddEdges<-1>(P, u, w.to, S, Mx, My);
+        w.S = S;
+        w.Mx = Mx;
+        w.My = My;
+    }
+    w.from = d;
+    w.to = u;
+    w.length = length;
+}
+
+// Under water from d to u, crossed at the edges before d and after u; the
+// stretch moved on to them. Apart from the cut that calls it, so that the
+// compiler keeps the arithmetic of each in one piece.
+[[gnu::noinline]] Cut Crossed(const RingSums& sums, double c, double s, double WL, int32_t d, int32_t u,
+                              RingTurns::Stretch& w) {
+    MoveStretch(sums.points.data(), static_cast<int32_t>(sums.points.size()), d, u, w);
     CrossedSums part(sums, c, s, WL);
     part.start(d);
-    return part.finish(u);
+    return part.finish(u, static_cast<double>(w.S), static_cast<double>(w.Mx), static_cast<double>(w.My));
 }
 
 }  // namespace
@@ -298,19 +356,11 @@ void PrefetchCut(const RingSums& sums, const RingTurns& turns) {
     __builtin_prefetch(turns.turning.data());
     __builtin_prefetch(turns.toggles.data() + turns.next);  // at most the end mark
     const size_t L = sums.points.size();
-    if (L == 0 || turns.vertices != static_cast<int32_t>(L) || sums.sum.size() != L + 1) return;
+    if (L == 0 || turns.vertices != static_cast<int32_t>(L)) return;
     const RingSums::Point* p = sums.points.data();
-    const RingSums::Entry* e = sums.sum.data();
-    __builtin_prefetch(e + L);
     const size_t d = static_cast<size_t>(turns.downNext), u = static_cast<size_t>(turns.upNext);  // -1: none
-    if (d < L) {
-        __builtin_prefetch(p + d);
-        __builtin_prefetch(e + d);
-    }
-    if (u < L) {
-        __builtin_prefetch(p + u);
-        __builtin_prefetch(e + u);
-    }
+    if (d < L) __builtin_prefetch(p + d);
+    if (u < L) __builtin_prefetch(p + u);
 }
 
 bool TurnTo(RingTurns& turns, int32_t degree) {
@@ -318,18 +368,19 @@ bool TurnTo(RingTurns& turns, int32_t degree) {
     return Advance(turns, degree);
 }
 
-Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
+Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
-    const auto byScan = [&] { return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest); };
-    constexpr int32_t B = RingSums::kBlock;
+    const auto byScan = [&] {
+        CompleteRingSums(sums);
+        return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest);
+    };
     const int32_t n = flat.ai1.UBound();  // uBound(), the key column's, without the call
     const int32_t L = 2 * n;
     const int32_t deg = turn.degrees;
     // Where CutSummed takes another way, the rings were prepared for another
     // outline, or the turn is not its degree's, its answer is the answer.
-    if (n < 1 || !sums.halfBreadthsNonNegative || sums.sum.size() != static_cast<size_t>(L) + 1 ||
-        sums.points.size() != static_cast<size_t>(L) || sums.blocks.size() != static_cast<size_t>((L + B - 1) / B) ||
-        turns.vertices != L || deg < kFirst || deg > kLast)
+    if (n < 1 || !sums.halfBreadthsNonNegative || sums.points.size() != static_cast<size_t>(L) || turns.vertices != L ||
+        deg < kFirst || deg > kLast)
         return byScan();
     const DegreeTable& T = Degrees();
     if (turn.c != T.c[deg] || turn.s != T.s[deg] || !Advance(turns, deg)) return byScan();
@@ -383,7 +434,15 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
         if (!next(v->k, h)) return byScan();  // pockets: the scan cuts them
     }
     if (kPrev == k0 || !next(k0 + L, h0)) return byScan();
-    if (changes == 0) return wet0 ? WholeRing(sums, c, s) : Cut{};
+    if (changes == 0) {
+        if (!wet0) return Cut{};
+        if (!turns.wholeSummed) {
+            turns.whole = SumEdges(P, L, 0, L);
+            turns.wholeSummed = true;
+        }
+        const RingTurns::Stretch& w = turns.whole;
+        return WholeRing(static_cast<double>(w.S), static_cast<double>(w.Mx), static_cast<double>(w.My), c, s);
+    }
     // Two crossings. The scan's highest vertex is the highest of all (a
     // mirror image never stands above its row) and the ring's lowest below
     // the highest deck, as on every hull afloat; else the scan decides.
@@ -402,7 +461,7 @@ Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& tu
     }
     turns.downAt = d;
     turns.upAt = u;
-    return Crossed(sums, c, s, WL, d, u);
+    return Crossed(sums, c, s, WL, d, u, turns.wet);
 }
 
 }  // namespace HeelSection

@@ -44,9 +44,22 @@ struct RingTurns {
     // again (-1 for none).
     int32_t crossedDegree = 0;
     int32_t downAt = -1, upAt = -1, downNext = -1, upNext = -1;
+    // The upright sums of the `length` edges from vertex `from` on to
+    // vertex `to` (the stretch under water at the last crossed cut), moved
+    // on with the crossings from cut to cut; and those of the whole ring
+    // once a cut has needed them. Whole numbers, exact: the ring is followed
+    // only when its size keeps every sum of its edges exact.
+    struct Stretch {
+        int32_t from = 0, to = 0, length = 0;
+        int64_t S = 0, Mx = 0, My = 0;
+    };
+    Stretch wet;
+    Stretch whole;
+    bool wholeSummed = false;
 };
 
-// The turning degrees of the ring held in `sums` (as PrepareRingSums leaves it).
+// The turning degrees of the ring whose points `sums` holds (PrepareRingPoints
+// is enough).
 void PrepareRingTurns(const RingSums& sums, RingTurns& turns);
 
 // Brings the turning vertices to those of `degree`, from any degree held;
@@ -56,18 +69,20 @@ bool TurnTo(RingTurns& turns, int32_t degree);
 
 // The cut of CutSummed, the same values to the bit, from the heights of the
 // turning vertices and a search inside the two runs the waterline crosses,
-// from where the cuts of the degrees before crossed (which `turns` keeps). A
-// ring crossed more than twice, a doubtful degree, or known heights that leave
-// the scan's decisions in doubt go to CutSummed itself, with `highest` as its
-// hint; otherwise `highest` is left as it was.
-Cut CutTurning(const FourIntegerArray& flat, const RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
+// from where the cuts of the degrees before crossed (which `turns` keeps),
+// the sums along the ring moved on from the last cut's. A ring crossed more
+// than twice, a doubtful degree, or known heights that leave the scan's
+// decisions in doubt go to CutSummed itself, with `highest` as its hint (the
+// ring's prefix sums completed first when `sums` holds only its points);
+// otherwise `highest` is left as it was.
+Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 
 // Asks the memory for the lines the ring's next cut will most likely read:
-// its turning bits and toggles, and the ring and its sums where the degree
-// before guessed the next crossings. A sweep's rings outgrow the caches and
-// a cut reads a few scattered lines, each only once it has the one before;
-// a sweep asks for them a few slices ahead. Changes nothing.
+// its turning bits and toggles, and the ring where the degree before guessed
+// the next crossings. A sweep's rings outgrow the caches and a cut reads a
+// few scattered lines, each only once it has the one before; a sweep asks
+// for them a few slices ahead. Changes nothing.
 void PrefetchCut(const RingSums& sums, const RingTurns& turns);
 
 }  // namespace HeelSection

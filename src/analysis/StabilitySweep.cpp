@@ -114,7 +114,8 @@ void StabilitySweep::PrepareRings(const PolyKayak& polys) {
         const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
         HeelSection::RingSums& sums = rings_[static_cast<size_t>(s)];
         if (slice.iFlat) {
-            HeelSection::PrepareRingSums(*slice.iFlat, sums);
+            // The prefix sums follow only for a ring the scan must cut.
+            HeelSection::PrepareRingPoints(*slice.iFlat, sums);
             HeelSection::PrepareRingTurns(sums, turns_[static_cast<size_t>(s)]);
         } else {
             sums = HeelSection::RingSums{};

@@ -119,7 +119,7 @@ public:
 
 private:
     std::vector<float> heights_;  // scratch for the heights of a cut
-    std::vector<HeelSection::RingSums> rings_;  // per slice, from PrepareRings
+    std::vector<HeelSection::RingSums> rings_;  // per slice, its points from PrepareRings
     std::vector<HeelSection::RingTurns> turns_;  // per slice, from PrepareRings
     std::vector<int32_t> highest_;               // per slice, its highest vertex at the last degree cut
 };

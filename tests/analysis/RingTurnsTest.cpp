@@ -50,16 +50,20 @@ stabtest::Points Stepped() {
     return p;
 }
 
+// The scan reads the ring with its prefix sums; the turning cut, as the
+// sweep hands it over, its points alone, and sums what it needs itself.
 struct Prepared {
     std::unique_ptr<FourIntegerArray> flat;
     RingSums sums;
+    RingSums points;
     RingTurns turns;
 };
 Prepared Prepare(const stabtest::Points& outline) {
     Prepared p;
     p.flat = stabtest::Flat(outline);
     HeelSection::PrepareRingSums(*p.flat, p.sums);
-    HeelSection::PrepareRingTurns(p.sums, p.turns);
+    HeelSection::PrepareRingPoints(*p.flat, p.points);
+    HeelSection::PrepareRingTurns(p.points, p.turns);
     return p;
 }
 
@@ -94,7 +98,7 @@ TEST(RingTurnsTest, TheTurningCutIsTheScannedCutToTheBit) {
                 for (const double by : {-1e-4, 0.0, 1e-4}) wls.push_back(Y[k] + by);
             for (const double wl : wls) {
                 const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 100, 200, wl, scratch);
-                const Cut b = HeelSection::CutTurning(*p.flat, p.sums, p.turns, Turn(heel), 100, 200, wl, scratch);
+                const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 100, 200, wl, scratch);
                 ExpectSameCut(b, a, heel, wl);
                 kinds.Count(a, Y, wl);
             }
@@ -163,7 +167,7 @@ TEST(RingTurnsTest, ADegreeWhereAnEdgeLiesNearlyLevelIsLeftToTheScan) {
     for (const int32_t heel : {88, 89, 90})
         for (const double wl : {-24000.0, -100.0, 0.0, 7000.0, 24990.0}) {
             const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 25000, 25000, wl, scratch);
-            const Cut b = HeelSection::CutTurning(*p.flat, p.sums, p.turns, Turn(heel), 25000, 25000, wl, scratch);
+            const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 25000, 25000, wl, scratch);
             ExpectSameCut(b, a, heel, wl);
             EXPECT_TRUE(a.crossed()) << heel << " " << wl;
         }
@@ -171,6 +175,23 @@ TEST(RingTurnsTest, ADegreeWhereAnEdgeLiesNearlyLevelIsLeftToTheScan) {
     const stabtest::Points small{{0, -250}, {250, -250}, {250, -249}, {250, 250}, {0, 250}};
     Prepared q = Prepare(small);
     EXPECT_TRUE(HeelSection::TurnTo(q.turns, 90));
+}
+
+// A ring some 400 m across: sums of its edges could leave a double's whole
+// numbers, so it is not followed and every cut is the scan's.
+TEST(RingTurnsTest, ARingTooLargeForExactSumsIsLeftToTheScan) {
+    const stabtest::Points huge{{0, -200000}, {200000, -200000}, {200000, 200000}, {0, 200000}};
+    Prepared p = Prepare(huge);
+    EXPECT_EQ(p.turns.vertices, 0);
+    EXPECT_FALSE(HeelSection::TurnTo(p.turns, 30));
+    std::vector<float> scratch;
+    for (const int32_t heel : {1, 30, 90})
+        for (const double wl : {-150000.0, 0.0, 90000.0}) {
+            const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 250000, 250000, wl, scratch);
+            const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 250000, 250000, wl, scratch);
+            ExpectSameCut(b, a, heel, wl);
+            EXPECT_TRUE(a.crossed()) << heel << " " << wl;
+        }
 }
 
 class RingTurnsRandomDesign : public FreshDesign {};
@@ -182,14 +203,16 @@ TEST_F(RingTurnsRandomDesign, EverySliceIsCutAsTheScanCutsIt) {
     std::vector<float> scratch;
     stabtest::EachRandomSlice({1u, 2u, 3u, 7u, 16u}, 5, [&](const Kayak& k, const FourIntegerArray& flat,
                                                             const RingSums& sums) {
+        RingSums points;
+        HeelSection::PrepareRingPoints(flat, points);
         RingTurns turns;
-        HeelSection::PrepareRingTurns(sums, turns);
+        HeelSection::PrepareRingTurns(points, turns);
         for (int32_t heel = 1; heel <= 90; ++heel)
             for (const double wl : {-60.0 + 1.3 * heel, -120.0, 0.0, 95.5}) {
                 const Cut a =
                     HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl, scratch);
-                const Cut b = HeelSection::CutTurning(flat, sums, turns, Turn(heel), k.SV->iDft, k.SV->iHighestDeck,
-                                                      wl, scratch);
+                const Cut b = HeelSection::CutTurning(flat, points, turns, Turn(heel), k.SV->iDft,
+                                                      k.SV->iHighestDeck, wl, scratch);
                 ExpectSameCut(b, a, heel, wl);
             }
     });
