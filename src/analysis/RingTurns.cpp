@@ -52,9 +52,21 @@ struct DegreeTable {
         }
         return w;
     }
-    // The ways of the short edges, which make up most of a ring.
+    // The ways of the short edges, which make up most of a ring, by
+    // ShortIndex; the least size of their rises apart, with the least of
+    // all, so that a ring whose margin lies below that least reads none.
     static constexpr int32_t kShort = 15;
-    Way shortWay[(2 * kShort + 1) * (2 * kShort + 1)];
+    static constexpr int32_t kShortSide = 2 * kShort + 1;
+    struct Short {
+        uint8_t up = 0, none = 0, turnsAt = 0;  // none: no length
+    };
+    Short shortWay[kShortSide * kShortSide];
+    double shortLeast[kShortSide * kShortSide];
+    double leastOfShort = 0;
+    static bool IsShort(int32_t ix, int32_t iy) {
+        return static_cast<uint32_t>(ix + kShort) < kShortSide && static_cast<uint32_t>(iy + kShort) < kShortSide;
+    }
+    static int32_t ShortIndex(int32_t ix, int32_t iy) { return (iy + kShort) * kShortSide + ix + kShort; }
     DegreeTable() {
         for (int32_t t = 0; t <= kLast; ++t) {
             const Turn turn(t);
@@ -66,9 +78,16 @@ struct DegreeTable {
             while (t < kLast && s[t] / (s[t] + c[t]) < double(j) / kShares) ++t;
             firstAtShare[j] = static_cast<uint8_t>(t);
         }
+        leastOfShort = 1;
         for (int32_t iy = -kShort; iy <= kShort; ++iy)
-            for (int32_t ix = -kShort; ix <= kShort; ++ix)
-                shortWay[(iy + kShort) * (2 * kShort + 1) + ix + kShort] = WayOf(ix, iy);
+            for (int32_t ix = -kShort; ix <= kShort; ++ix) {
+                const Way w = WayOf(ix, iy);
+                const int32_t i = ShortIndex(ix, iy);
+                const bool none = ix == 0 && iy == 0;
+                shortWay[i] = Short{w.up, none, static_cast<uint8_t>(w.turnsAt)};
+                shortLeast[i] = w.least;
+                if (!none) leastOfShort = std::min(leastOfShort, w.least);
+            }
     }
 };
 // Built before main, so that a cut reads it without a guard.
@@ -152,41 +171,46 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     int32_t perDegree[kLast + 2] = {};
     int32_t firstStart = -1, lastStart = -1;
     bool firstUp = false, lastUp = false;
+    // Which of the degrees that decide an edge's way lie within rounding of level.
+    const auto markDoubts = [&](int32_t ix, int32_t iy, int32_t t) {
+        const double dx = ix, dy = iy;
+        for (const int32_t d : {kFirst, kLast, t > 0 ? t - 1 : kFirst, t > 0 ? t : kLast})
+            if (!(std::fabs(T.rise(dx, dy, d)) > margin)) Mark(turns.doubtful, d);
+    };
+    const bool shortMayDoubt = !(T.leastOfShort > margin);
     for (int32_t k = 0; k < L; ++k) {
         const int32_t e = k + 1 == L ? 0 : k + 1;
-        const int64_t ix = int64_t(P[e].x) - P[k].x, iy = int64_t(P[e].y) - P[k].y;
-        // Up or down at every degree, by far more than the margin: with
-        // cos at least -5e-8 and sin at least 0.017, the rise of a run ix
-        // and a climb iy of one sign is at least 0.017 |ix| - 5e-8 |iy|.
-        constexpr int32_t S = DegreeTable::kShort;
-        DegreeTable::Way way;
-        if (ix > 0 && iy >= 0 && iy <= 1000 * ix) {
-            way.up = true;
+        // Well inside 32 bits, the ring's reach being bounded above.
+        const int32_t ix = P[e].x - P[k].x, iy = P[e].y - P[k].y;
+        bool up;
+        int32_t turnsAt = 0;
+        if (DegreeTable::IsShort(ix, iy)) {
+            const int32_t i = DegreeTable::ShortIndex(ix, iy);
+            const DegreeTable::Short q = T.shortWay[i];
+            if (q.none) continue;
+            up = q.up != 0;
+            turnsAt = q.turnsAt;
+            if (shortMayDoubt && !(T.shortLeast[i] > margin)) markDoubts(ix, iy, turnsAt);
+        } else if (ix > 0 && iy >= 0 && iy <= 1000 * ix) {
+            // Up or down at every degree, by far more than the margin: with
+            // cos at least -5e-8 and sin at least 0.017, the rise of a run ix
+            // and a climb iy of one sign is at least 0.017 |ix| - 5e-8 |iy|.
+            up = true;
         } else if (ix < 0 && iy <= 0 && iy >= 1000 * ix) {
-            way.up = false;
-        } else if (ix == 0 && iy == 0) {
-            continue;
+            up = false;
         } else {
-            if (ix >= -S && ix <= S && iy >= -S && iy <= S)
-                way = T.shortWay[(iy + S) * (2 * S + 1) + ix + S];
-            else
-                way = T.WayOf(static_cast<double>(ix), static_cast<double>(iy));
-            if (!(way.least > margin)) {
-                // Which of the deciding degrees lies within rounding of level.
-                const double dx = static_cast<double>(ix), dy = static_cast<double>(iy);
-                const int32_t t = way.turnsAt;
-                for (const int32_t d : {kFirst, kLast, t > 0 ? t - 1 : kFirst, t > 0 ? t : kLast})
-                    if (!(std::fabs(T.rise(dx, dy, d)) > margin)) Mark(turns.doubtful, d);
-            }
+            const DegreeTable::Way way = T.WayOf(ix, iy);
+            up = way.up;
+            turnsAt = way.turnsAt;
+            if (!(way.least > margin)) markDoubts(ix, iy, turnsAt);
         }
         if (waiting) waiting->nextStart = k;
         waiting = nullptr;
-        if (way.turnsAt > 0) {
+        if (turnsAt > 0) {
             waiting = turnedEnd;
-            *turnedEnd++ = {way.turnsAt, k, 0};
-            perDegree[way.turnsAt] += 2;
+            *turnedEnd++ = {turnsAt, k, 0};
+            perDegree[turnsAt] += 2;
         }
-        const bool up = way.up;
         if (lastStart < 0) {
             firstStart = k;
             firstUp = up;
