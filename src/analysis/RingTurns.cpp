@@ -285,7 +285,7 @@ int32_t WetEnd(const Run& r, int32_t g, const RingSums::Point* P, double c, doub
 // The guess for a run's crossing: `at` when the degree before or this one
 // was cut with it, in the run's count (which may pass the ring's end); else
 // where the straight line between the run's end heights meets the water.
-int32_t Guess(const Run& r, double WL, int32_t at, bool known, int32_t L) {
+[[gnu::always_inline]] inline int32_t Guess(const Run& r, double WL, int32_t at, bool known, int32_t L) {
     if (!known || at < 0) {
         const double f = (WL - r.hFrom) / (static_cast<double>(r.hTo) - r.hFrom);  // in [0, 1]
         return r.from + static_cast<int32_t>(f * (r.to - r.from));
@@ -294,7 +294,7 @@ int32_t Guess(const Run& r, double WL, int32_t at, bool known, int32_t L) {
 }
 
 // Vertex k moved on along the ring as far as it moved from `before`.
-int32_t MovedOn(int32_t k, int32_t before, int32_t L) {
+[[gnu::always_inline]] inline int32_t MovedOn(int32_t k, int32_t before, int32_t L) {
     if (before < 0) return k;
     int32_t moved = k - before;
     if (moved > L / 2) moved -= L;

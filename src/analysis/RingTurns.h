@@ -16,34 +16,35 @@
 
 namespace HeelSection {
 
-struct RingTurns {
+// The fields a cut reads come first, in three lines of the memory: a sweep
+// reads them for every slice at every degree.
+struct alignas(64) RingTurns {
     static constexpr int32_t kFirstDegree = 1;
     static constexpr int32_t kLastDegree = 90;
     int32_t vertices = 0;  // the ring's, 2N; 0 when the ring cannot be followed
+    int32_t degree = 0;    // of the turning bits, 0 before the first
+    // Where the last cut of `crossedDegree` went under water and came out,
+    // and where the cuts of the next degree are guessed to, moved on as far
+    // again (-1 for none).
+    int32_t crossedDegree = 0;
+    int32_t downAt = -1, upAt = -1, downNext = -1, upNext = -1;
+    bool listed = false;  // whether `list` holds the turning vertices of `degree`
+    size_t next = 0;      // the first toggle not yet made
+    // Bit t: at degree t an edge lies so near level that the rounding of its
+    // ends' heights may order them either way.
+    uint64_t doubtful[2] = {0, 0};
     // Bit k: vertex k starts an edge that runs the other way from the last
-    // edge of nonzero length before it, at `degree` (0 before the first).
+    // edge of nonzero length before it, at `degree`.
     std::vector<uint64_t> turning;
-    int32_t degree = 0;
     // The turning vertices in ring order with their coordinates, when
     // `listed`: a cut reads them together.
     struct Vertex {
         int32_t k, x, y;
     };
     std::vector<Vertex> list;
-    bool listed = false;
-    std::vector<uint64_t> first;  // as at degree 1
     // Degree << 24 | vertex, in order of degree: the vertices whose bit
     // changes at that degree; a last entry past every degree ends the list.
     std::vector<uint32_t> toggles;
-    size_t next = 0;  // the first toggle not yet made
-    // Bit t: at degree t an edge lies so near level that the rounding of its
-    // ends' heights may order them either way.
-    uint64_t doubtful[2] = {0, 0};
-    // Where the last cut of `crossedDegree` went under water and came out,
-    // and where the cuts of the next degree are guessed to, moved on as far
-    // again (-1 for none).
-    int32_t crossedDegree = 0;
-    int32_t downAt = -1, upAt = -1, downNext = -1, upNext = -1;
     // The upright sums of the `length` edges from vertex `from` on to
     // vertex `to` (the stretch under water at the last crossed cut), moved
     // on with the crossings from cut to cut; and those of the whole ring
@@ -56,6 +57,7 @@ struct RingTurns {
     Stretch wet;
     Stretch whole;
     bool wholeSummed = false;
+    std::vector<uint64_t> first;  // the turning bits at degree 1
 };
 
 // The turning degrees of the ring whose points `sums` holds (PrepareRingPoints
