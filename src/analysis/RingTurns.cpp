@@ -394,17 +394,26 @@ bool TurnTo(RingTurns& turns, int32_t degree) {
 
 Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
+    // Where the rings were prepared for another outline, CutSummed's answer is the answer.
+    const int32_t n = flat.ai1.UBound();  // uBound(), the key column's, without the call
+    if (n < 1 || sums.points.size() != 2 * static_cast<size_t>(n)) {
+        CompleteRingSums(sums);
+        return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest);
+    }
+    return CutFollowed(flat, sums, turns, turn, draft, highestDeck, waterline, heights, highest);
+}
+
+Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
+                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
     const auto byScan = [&] {
         CompleteRingSums(sums);
         return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest);
     };
-    const int32_t n = flat.ai1.UBound();  // uBound(), the key column's, without the call
-    const int32_t L = 2 * n;
+    const int32_t L = static_cast<int32_t>(sums.points.size());
     const int32_t deg = turn.degrees;
-    // Where CutSummed takes another way, the rings were prepared for another
-    // outline, or the turn is not its degree's, its answer is the answer.
-    if (n < 1 || !sums.halfBreadthsNonNegative || sums.points.size() != static_cast<size_t>(L) || turns.vertices != L ||
-        deg < kFirst || deg > kLast)
+    // Where CutSummed takes another way, the ring cannot be followed, or the
+    // turn is not its degree's, its answer is the answer.
+    if (!sums.halfBreadthsNonNegative || turns.vertices != L || L == 0 || deg < kFirst || deg > kLast)
         return byScan();
     const DegreeTable& T = Degrees();
     if (turn.c != T.c[deg] || turn.s != T.s[deg] || !Advance(turns, deg)) return byScan();

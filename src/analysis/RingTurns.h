@@ -80,6 +80,11 @@ bool TurnTo(RingTurns& turns, int32_t degree);
 Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 
+// CutTurning for rings prepared from `flat` itself, which it reads only when
+// the cut falls back on the scan: a sweep that prepared them need not check.
+Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
+                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
+
 // Asks the memory for the lines the ring's next cut will most likely read:
 // its turning bits and toggles, and the ring where the degree before guessed
 // the next crossings. A sweep's rings outgrow the caches and a cut reads a

@@ -48,7 +48,6 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
     const PolyKayak& polys = *in.polys;
     const int32_t N = LastSlice(polys);
     if (tkDownUpWL.uBound() < N) SizeSliceTables(N);
-    if (rings_.size() != static_cast<size_t>(std::max(N, 0)) + 1) PrepareRings(polys);
     const HeelSection::Turn turn(theta);
     double sumA = 0, sumAx = 0, sumAy = 0, sumW = 0;
     constexpr int32_t kAhead = 4;  // slices: some hundreds of nanoseconds of cuts
@@ -57,19 +56,20 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
         if (s + kAhead <= N) {
             const size_t a = static_cast<size_t>(s + kAhead);
             HeelSection::PrefetchCut(rings_[a], turns_[a]);
-            __builtin_prefetch(polys.axPoly[a].iFlat.get());  // the outline's size, read first
         }
-        const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
+        // The outline as the rings were prepared from it, read only where a
+        // cut falls back on the scan.
+        const FourIntegerArray* flat = flats_[static_cast<size_t>(s)];
         HeelSection::Cut cut;
-        if (slice.iFlat && observer && observer->WantsSlice(s)) {
-            HeelSection::CreateTiltPolygon(*slice.iFlat, turn, tiltPoly, true, in.draft, in.highestDeck,
-                                           highestVertexIndex, lowestVertexIndex);
+        if (flat && observer && observer->WantsSlice(s)) {
+            HeelSection::CreateTiltPolygon(*flat, turn, tiltPoly, true, in.draft, in.highestDeck, highestVertexIndex,
+                                           lowestVertexIndex);
             observer->Slice(s, tiltPoly);
         }
         // Drawn or not, the same cut from the prepared sums and turning vertices.
-        if (slice.iFlat)
-            cut = HeelSection::CutTurning(*slice.iFlat, rings_[static_cast<size_t>(s)], turns_[static_cast<size_t>(s)],
-                                          turn, in.draft, in.highestDeck, g, heights_, &highest_[static_cast<size_t>(s)]);
+        if (flat)
+            cut = HeelSection::CutFollowed(*flat, rings_[static_cast<size_t>(s)], turns_[static_cast<size_t>(s)], turn,
+                                           in.draft, in.highestDeck, g, heights_, &highest_[static_cast<size_t>(s)]);
         const size_t row = static_cast<size_t>(s);  // within the tables, sized above
         tkCentroidArea.ar1.Items()[row] = static_cast<float>(cut.cx);
         tkCentroidArea.ar2.Items()[row] = static_cast<float>(cut.cy);
@@ -110,9 +110,11 @@ void StabilitySweep::PrepareRings(const PolyKayak& polys) {
     rings_.resize(static_cast<size_t>(std::max(N, 0)) + 1);
     turns_.resize(rings_.size());
     highest_.assign(rings_.size(), -1);
+    flats_.assign(rings_.size(), nullptr);
     for (int32_t s = 1; s <= N; ++s) {
         const PolyXS& slice = polys.axPoly[static_cast<size_t>(s)];
         HeelSection::RingSums& sums = rings_[static_cast<size_t>(s)];
+        flats_[static_cast<size_t>(s)] = slice.iFlat.get();
         if (slice.iFlat) {
             // The prefix sums follow only for a ring the scan must cut.
             HeelSection::PrepareRingPoints(*slice.iFlat, sums);

@@ -77,11 +77,6 @@ public:
     // Index of the remembered entry for the weight, -1 when none.
     int32_t RembrIndex(int32_t testWt) const;
 
-    // One computed degree into row theta, from the rings prepared for these
-    // slices (prepared here when there are none for as many). False, with the reason, when nothing
-    // of the hull is under water or no slice is crossed by the waterline: such
-    // a degree would divide by zero, and it leaves no row.
-    bool ComputeDegree(int32_t theta, const SweepInputs& in, SweepObserver* observer, std::string& failure);
     // One replayed degree from entry `entry`, with the centre of gravity at d.
     void ReplayDegree(int32_t theta, int32_t entry, double d);
     // Appends an entry for the weight after entry n: columns 1 to 3 of rows 0..90.
@@ -113,13 +108,19 @@ public:
     static constexpr const char* kNoUprightWaterline =
         "The stability graph needs a waterline for the test weight; none was found.";
 
-    // Prepares the ring sums of slices 1 .. LastSlice for the cuts of the
-    // degrees that follow; a computed sweep does so before its first degree.
+private:
+    // One computed degree into row theta, from the rings the sweep prepared
+    // for these polygons. False, with the reason, when nothing of the hull is
+    // under water or no slice is crossed by the waterline: such a degree
+    // would divide by zero, and it leaves no row.
+    bool ComputeDegree(int32_t theta, const SweepInputs& in, SweepObserver* observer, std::string& failure);
+    // Prepares the rings of slices 1 .. LastSlice for the cuts of the degrees
+    // that follow; a computed sweep does so before its first degree.
     void PrepareRings(const PolyKayak& polys);
 
-private:
     std::vector<float> heights_;  // scratch for the heights of a cut
     std::vector<HeelSection::RingSums> rings_;  // per slice, its points from PrepareRings
     std::vector<HeelSection::RingTurns> turns_;  // per slice, from PrepareRings
     std::vector<int32_t> highest_;               // per slice, its highest vertex at the last degree cut
+    std::vector<const FourIntegerArray*> flats_;  // per slice, the outline its ring was prepared from
 };
