@@ -3,7 +3,6 @@
 #include "analysis/HeelCrossedSums.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace HeelSection {
@@ -240,16 +239,17 @@ void PrepareRingPoints(const FourIntegerArray& flat, RingSums& sums) {
     const int32_t* fy = flat.ai2.Items().data();
     // Vertex k of the ring: stored row k up to N, then the mirror images.
     RingSums::Point* P = sums.points.data();
-    int32_t leastX = 0;
-    int64_t reach = 0;
+    int32_t leastX = 0, mostX = 0, leastY = 0, mostY = 0;
     for (size_t k = 0; k <= static_cast<size_t>(n); ++k) {
         P[k] = {fx[k], fy[k]};
         leastX = std::min(leastX, fx[k]);
-        reach = std::max(reach, std::max(std::abs(int64_t{fx[k]}), std::abs(int64_t{fy[k]})));
+        mostX = std::max(mostX, fx[k]);
+        leastY = std::min(leastY, fy[k]);
+        mostY = std::max(mostY, fy[k]);
     }
     for (size_t k = static_cast<size_t>(n) + 1; k < L; ++k) P[k] = {-fx[L - k], fy[L - k]};
     sums.halfBreadthsNonNegative = leastX >= 0;
-    sums.reach = reach;
+    sums.reach = std::max(std::max(-int64_t{leastX}, int64_t{mostX}), std::max(-int64_t{leastY}, int64_t{mostY}));
 }
 
 void CompleteRingSums(RingSums& sums) {

@@ -93,6 +93,10 @@ struct RingSums {
     // The ring's vertices, the mirrored half negated; x and y side by side,
     // so that a cut that reads a vertex reads one line of the memory.
     struct Point {
+        // Left as it is when made without coordinates: the ring is filled in
+        // whole straight after it is sized.
+        Point() {}
+        Point(int32_t px, int32_t py) : x(px), y(py) {}
         int32_t x, y;
     };
     std::vector<Point> points;
