@@ -241,6 +241,9 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     turns.listed = false;
     turns.degree = kFirst;
     turns.vertices = L;
+    // Room for the turning vertices of most degrees, so that listing them
+    // seldom grows the row.
+    turns.list.reserve(16);
 }
 
 namespace {
