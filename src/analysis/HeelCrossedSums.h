@@ -30,8 +30,12 @@ inline Cut CutOfSums(double S, double Mx, double My) {
 class CrossedSums {
 public:
     CrossedSums(const RingSums& sums, double c, double s, double WL)
-        : sums_(sums), P_(sums.points.data()), L_(static_cast<int32_t>(sums.points.size())), c_(c), s_(s),
-          WL_(WL) {}
+        : prefix_(sums.sum.data()), P_(sums.points.data()), L_(static_cast<int32_t>(sums.points.size())), c_(c),
+          s_(s), WL_(WL) {}
+    // For a cut that brings the sums along the ring itself, to the finish
+    // that takes them: the ring's L points alone.
+    CrossedSums(const RingSums::Point* P, int32_t L, double c, double s, double WL)
+        : P_(P), L_(L), c_(c), s_(s), WL_(WL) {}
     float height(int32_t k) const { return static_cast<float>(P_[k].y * c_ + P_[k].x * s_); }
     bool below(int32_t k) const { return static_cast<double>(height(k)) < WL_; }
     int32_t next(int32_t k) const { return k == L_ - 1 ? 0 : k + 1; }
@@ -86,11 +90,11 @@ private:
     // Edges from vertex `from` forward to vertex `to`, through the end of the
     // ring when they pass it; the moments turned with the ring.
     void along(int32_t from, int32_t to) {
-        const RingSums::Entry& t = sums_.sum[static_cast<size_t>(to)];
-        const RingSums::Entry& f = sums_.sum[static_cast<size_t>(from)];
+        const RingSums::Entry& t = prefix_[to];
+        const RingSums::Entry& f = prefix_[from];
         double a = t.S - f.S, mx = t.Mx - f.Mx, my = t.My - f.My;
         if (to < from) {
-            const RingSums::Entry& whole = sums_.sum[static_cast<size_t>(L_)];
+            const RingSums::Entry& whole = prefix_[L_];
             a += whole.S;
             mx += whole.Mx;
             my += whole.My;
@@ -120,7 +124,7 @@ private:
         My_ += cross * (ya + yb);
     }
 
-    const RingSums& sums_;
+    const RingSums::Entry* prefix_ = nullptr;  // the prepared sums, entries 0 .. L
     const RingSums::Point* P_;
     int32_t L_;
     double c_, s_, WL_;

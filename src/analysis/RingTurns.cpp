@@ -138,12 +138,16 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     turns.wet = RingTurns::Stretch{};
     turns.whole = RingTurns::Stretch{};
     turns.wholeSummed = false;
+    turns.points = nullptr;
     const int32_t L = static_cast<int32_t>(sums.points.size());
     // A sum of edges is exact in whole numbers when every sum of its terms,
     // each within 4 R^3 of zero, stays inside a double's whole numbers (as
     // the prepared sums the scan reads do).
     const double R = static_cast<double>(sums.reach);
-    if (L < 3 || L > static_cast<int32_t>(kVertexMask) || !(4.0 * L * R * R * R < 0x1p53)) return;
+    // The cut's shortcuts hold for half-breadths of one sign.
+    if (L < 3 || L > static_cast<int32_t>(kVertexMask) || !(4.0 * L * R * R * R < 0x1p53) ||
+        !sums.halfBreadthsNonNegative)
+        return;
     const RingSums::Point* P = sums.points.data();
     const DegreeTable& T = Degrees();
     // A height is y c + x s in Double, off by no more than a few units in the
@@ -241,6 +245,7 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     turns.listed = false;
     turns.degree = kFirst;
     turns.vertices = L;
+    turns.points = P;
     // Room for the turning vertices of most degrees, so that listing them
     // seldom grows the row.
     turns.list.reserve(16);
@@ -368,23 +373,23 @@ RingTurns::Stretch SumEdges(const RingSums::Point* P, int32_t L, int32_t a, int3
 // Under water from d to u, crossed at the edges before d and after u; the
 // stretch moved on to them. Apart from the cut that calls it, so that the
 // compiler keeps the arithmetic of each in one piece.
-[[gnu::noinline]] Cut Crossed(const RingSums& sums, double c, double s, double WL, int32_t d, int32_t u,
+[[gnu::noinline]] Cut Crossed(const RingSums::Point* P, int32_t L, double c, double s, double WL, int32_t d, int32_t u,
                               RingTurns::Stretch& w) {
-    MoveStretch(sums.points.data(), static_cast<int32_t>(sums.points.size()), d, u, w);
-    CrossedSums part(sums, c, s, WL);
+    MoveStretch(P, L, d, u, w);
+    CrossedSums part(P, L, c, s, WL);
     part.start(d);
     return part.finish(u, static_cast<double>(w.S), static_cast<double>(w.Mx), static_cast<double>(w.My));
 }
 
 }  // namespace
 
-void PrefetchCut(const RingSums& sums, const RingTurns& turns) {
+void PrefetchCut(const RingTurns& turns) {
     __builtin_prefetch(turns.list.data());
     __builtin_prefetch(turns.turning.data());
     __builtin_prefetch(turns.toggles.data() + turns.next);  // at most the end mark
-    const size_t L = sums.points.size();
-    if (L == 0 || turns.vertices != static_cast<int32_t>(L)) return;
-    const RingSums::Point* p = sums.points.data();
+    const size_t L = static_cast<size_t>(turns.vertices);
+    if (L == 0) return;
+    const RingSums::Point* p = turns.points;
     const size_t d = static_cast<size_t>(turns.downNext), u = static_cast<size_t>(turns.upNext);  // -1: none
     if (d < L) __builtin_prefetch(p + d);
     if (u < L) __builtin_prefetch(p + u);
@@ -399,7 +404,8 @@ Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, c
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
     // Where the rings were prepared for another outline, CutSummed's answer is the answer.
     const int32_t n = flat.ai1.UBound();  // uBound(), the key column's, without the call
-    if (n < 1 || sums.points.size() != 2 * static_cast<size_t>(n)) {
+    if (n < 1 || sums.points.size() != 2 * static_cast<size_t>(n) || turns.vertices != 2 * n ||
+        turns.points != sums.points.data()) {
         CompleteRingSums(sums);
         return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest);
     }
@@ -412,16 +418,15 @@ Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, 
         CompleteRingSums(sums);
         return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest);
     };
-    const int32_t L = static_cast<int32_t>(sums.points.size());
+    const int32_t L = turns.vertices;
     const int32_t deg = turn.degrees;
-    // Where CutSummed takes another way, the ring cannot be followed, or the
-    // turn is not its degree's, its answer is the answer.
-    if (!sums.halfBreadthsNonNegative || turns.vertices != L || L == 0 || deg < kFirst || deg > kLast)
-        return byScan();
+    // Where the ring cannot be followed or the turn is not its degree's,
+    // CutSummed's answer is the answer.
+    if (L == 0 || deg < kFirst || deg > kLast) return byScan();
     const DegreeTable& T = Degrees();
     if (turn.c != T.c[deg] || turn.s != T.s[deg] || !Advance(turns, deg)) return byScan();
     const double c = turn.c, s = turn.s, WL = waterline;
-    const RingSums::Point* P = sums.points.data();
+    const RingSums::Point* P = turns.points;
 
     // The turning vertices in ring order; the runs between them where the
     // water changes, from dry to wet (the ring goes under) and back, with
@@ -497,7 +502,7 @@ Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, 
     }
     turns.downAt = d;
     turns.upAt = u;
-    return Crossed(sums, c, s, WL, d, u, turns.wet);
+    return Crossed(P, L, c, s, WL, d, u, turns.wet);
 }
 
 }  // namespace HeelSection

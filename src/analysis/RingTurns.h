@@ -33,6 +33,9 @@ struct alignas(64) RingTurns {
     // Bit t: at degree t an edge lies so near level that the rounding of its
     // ends' heights may order them either way.
     uint64_t doubtful[2] = {0, 0};
+    // The points of the ring prepared (those of the RingSums given), which
+    // a followed cut reads without the rest of the RingSums.
+    const RingSums::Point* points = nullptr;
     // Bit k: vertex k starts an edge that runs the other way from the last
     // edge of nonzero length before it, at `degree`.
     std::vector<uint64_t> turning;
@@ -61,7 +64,8 @@ struct alignas(64) RingTurns {
 };
 
 // The turning degrees of the ring whose points `sums` holds (PrepareRingPoints
-// is enough).
+// is enough), which `turns` reads from then on: a ring with a negative
+// half-breadth, too few points or too large a reach is not followed.
 void PrepareRingTurns(const RingSums& sums, RingTurns& turns);
 
 // Brings the turning vertices to those of `degree`, from any degree held;
@@ -80,8 +84,9 @@ bool TurnTo(RingTurns& turns, int32_t degree);
 Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 
-// CutTurning for rings prepared from `flat` itself, which it reads only when
-// the cut falls back on the scan: a sweep that prepared them need not check.
+// CutTurning for rings prepared from `flat` itself (the turns from these
+// sums), which it reads only when the cut falls back on the scan: a sweep
+// that prepared them need not check.
 Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                 int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 
@@ -90,6 +95,6 @@ Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, 
 // the next crossings. A sweep's rings outgrow the caches and a cut reads a
 // few scattered lines, each only once it has the one before; a sweep asks
 // for them a few slices ahead. Changes nothing.
-void PrefetchCut(const RingSums& sums, const RingTurns& turns);
+void PrefetchCut(const RingTurns& turns);
 
 }  // namespace HeelSection

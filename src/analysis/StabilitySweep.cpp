@@ -55,7 +55,7 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
         tiltPolyPosCM = s;
         if (s + kAhead <= N) {
             const size_t a = static_cast<size_t>(s + kAhead);
-            HeelSection::PrefetchCut(rings_[a], turns_[a]);
+            HeelSection::PrefetchCut(turns_[a]);
         }
         // The outline as the rings were prepared from it, read only where a
         // cut falls back on the scan.
