@@ -53,10 +53,7 @@ bool StabilitySweep::ComputeDegree(int32_t theta, const SweepInputs& in, SweepOb
     constexpr int32_t kAhead = 4;  // slices: some hundreds of nanoseconds of cuts
     for (int32_t s = 1; s <= N; ++s) {
         tiltPolyPosCM = s;
-        if (s + kAhead <= N) {
-            const size_t a = static_cast<size_t>(s + kAhead);
-            HeelSection::PrefetchCut(turns_[a]);
-        }
+        if (s + kAhead <= N) HeelSection::PrefetchCut(turns_[static_cast<size_t>(s + kAhead)]);
         // The outline as the rings were prepared from it, read only where a
         // cut falls back on the scan.
         const FourIntegerArray* flat = flats_[static_cast<size_t>(s)];
