@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/HeelCrossedSums.h"
+#include "analysis/TurnedHeight.h"
 
 namespace HeelSection {
 
@@ -266,9 +267,10 @@ struct Run {
 // one while they stay on the guess's side (the guess from the degrees before
 // is seldom more than two off), and then halving close in on it.
 int32_t WetEnd(const Run& r, int32_t g, const RingSums::Point* P, double c, double s, double WL, int32_t L) {
+    const TurnedHeight height(c, s);
     const auto wet = [&](int32_t k) {
         if (k >= L) k -= L;
-        return static_cast<double>(static_cast<float>(P[k].y * c + P[k].x * s)) < WL;
+        return static_cast<double>(height(P[k])) < WL;
     };
     const bool fromWet = static_cast<double>(r.hFrom) < WL;
     int32_t lo = r.from, hi = r.to;  // lo on the side of the run's start, hi on that of its end
@@ -440,7 +442,7 @@ Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, 
         for (size_t w = 0; w < words; ++w)
             for (uint64_t b = bits[w]; b != 0; b &= b - 1) {
                 const int32_t k = static_cast<int32_t>(w * 64) + std::countr_zero(b);
-                turns.list.push_back({k, P[k].x, P[k].y});
+                turns.list.push_back({P[k], k});
             }
         turns.listed = true;
     }
@@ -448,7 +450,8 @@ Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, 
     const RingTurns::Vertex* vEnd = v + turns.list.size();
     if (turns.list.size() < 2) return byScan();
     // A vertex's height exactly as CutSummed works it out.
-    const auto at = [c, s](const RingTurns::Vertex& t) { return static_cast<float>(t.y * c + t.x * s); };
+    const TurnedHeight height(c, s);
+    const auto at = [&height](const RingTurns::Vertex& t) { return height(t.at); };
     const int32_t k0 = v->k;
     const float h0 = at(*v);
     const bool wet0 = static_cast<double>(h0) < WL;
@@ -470,8 +473,10 @@ Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, 
     };
     for (++v; v != vEnd; ++v) {
         const float h = at(*v);
-        most = std::max(most, h);
-        least = std::min(least, h);
+        // Each in place (most and least serve only in comparisons, so which
+        // of two equal heights they hold does not matter).
+        most = most > h ? most : h;
+        least = least < h ? least : h;
         if (!next(v->k, h)) return byScan();  // pockets: the scan cuts them
     }
     if (kPrev == k0 || !next(k0 + L, h0)) return byScan();

@@ -42,7 +42,8 @@ struct alignas(64) RingTurns {
     // The turning vertices in ring order with their coordinates, when
     // `listed`: a cut reads them together.
     struct Vertex {
-        int32_t k, x, y;
+        RingSums::Point at;
+        int32_t k;
     };
     std::vector<Vertex> list;
     // Degree << 24 | vertex, in order of degree: the vertices whose bit
