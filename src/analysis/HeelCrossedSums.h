@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "analysis/HeelSection.h"
+#include "analysis/TurnedHeight.h"
 
 namespace HeelSection {
 
@@ -31,12 +32,12 @@ class CrossedSums {
 public:
     CrossedSums(const RingSums& sums, double c, double s, double WL)
         : prefix_(sums.sum.data()), P_(sums.points.data()), L_(static_cast<int32_t>(sums.points.size())), c_(c),
-          s_(s), WL_(WL) {}
+          s_(s), WL_(WL), heel_(c, s) {}
     // For a cut that brings the sums along the ring itself, to the finish
     // that takes them: the ring's L points alone.
     CrossedSums(const RingSums::Point* P, int32_t L, double c, double s, double WL)
-        : P_(P), L_(L), c_(c), s_(s), WL_(WL) {}
-    float height(int32_t k) const { return static_cast<float>(P_[k].y * c_ + P_[k].x * s_); }
+        : P_(P), L_(L), c_(c), s_(s), WL_(WL), heel_(c, s) {}
+    float height(int32_t k) const { return heel_(P_[k]); }
     bool below(int32_t k) const { return static_cast<double>(height(k)) < WL_; }
     int32_t next(int32_t k) const { return k == L_ - 1 ? 0 : k + 1; }
     int32_t prior(int32_t k) const { return k == 0 ? L_ - 1 : k - 1; }
@@ -74,18 +75,19 @@ public:
     }
 
 private:
-    float turnedX(int32_t k) const { return static_cast<float>(P_[k].x * c_ - P_[k].y * s_); }
     void turned(int32_t k, double& px, double& py) const {
-        const double x = P_[k].x, y = P_[k].y;
-        px = x * c_ - y * s_;
-        py = y * c_ + x * s_;
+        const TurnedHeight::Pair t = heel_.Turned(P_[k]);
+        px = t.x;
+        py = t.y;
     }
     // Where the edge from v (under water) to o (not) meets the waterline; the
     // edge runs from a vertex at or above it to one below, so the divisor is
     // not 0.
+    // Its ends turned in Single, as the scan turns them.
     double crossing(int32_t v, int32_t o) const {
-        const float xv = turnedX(v), yv = height(v);
-        return xv + static_cast<double>(turnedX(o) - xv) * (WL_ - yv) / static_cast<double>(height(o) - yv);
+        TurnedHeight::Pair at, by;
+        heel_.Towards(P_[v], P_[o], at, by);
+        return at.x + by.x * (WL_ - at.y) / by.y;
     }
     // Edges from vertex `from` forward to vertex `to`, through the end of the
     // ring when they pass it; the moments turned with the ring.
@@ -128,6 +130,7 @@ private:
     const RingSums::Point* P_;
     int32_t L_;
     double c_, s_, WL_;
+    TurnedHeight heel_;
     double S_ = 0, Mx_ = 0, My_ = 0;
     double xDown_ = 0, exitX_ = 0, px_ = 0, py_ = 0;
     int32_t runStart_ = 0;
