@@ -172,10 +172,7 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
     if (turned.size() < static_cast<size_t>(L)) turned.resize(static_cast<size_t>(L));
     Turned* turnedBegin = turned.data();
     Turned* turnedEnd = turnedBegin;
-    Turned* waiting = nullptr;  // the last edge that turned, while its next start is not known
     int32_t perDegree[kLast + 2] = {};
-    int32_t firstStart = -1, lastStart = -1;
-    bool firstUp = false, lastUp = false;
     // Which of the degrees that decide an edge's way lie within rounding of level.
     const auto markDoubts = [&](int32_t ix, int32_t iy, int32_t t) {
         const double dx = ix, dy = iy;
@@ -183,16 +180,17 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
             if (!(std::fabs(T.rise(dx, dy, d)) > margin)) Mark(turns.doubtful, d);
     };
     const bool shortMayDoubt = !(T.leastOfShort > margin);
-    for (int32_t k = 0; k < L; ++k) {
+    // The way of edge k at degree 1 and the degree it turns at (0: never),
+    // its doubtful degrees marked; false for an edge of no length.
+    const auto wayOf = [&](int32_t k, bool& up, int32_t& turnsAt) __attribute__((always_inline)) {
         const int32_t e = k + 1 == L ? 0 : k + 1;
         // Well inside 32 bits, the ring's reach being bounded above.
         const int32_t ix = P[e].x - P[k].x, iy = P[e].y - P[k].y;
-        bool up;
-        int32_t turnsAt = 0;
+        turnsAt = 0;
         if (DegreeTable::IsShort(ix, iy)) {
             const int32_t i = DegreeTable::ShortIndex(ix, iy);
             const DegreeTable::Short q = T.shortWay[i];
-            if (q.none) continue;
+            if (q.none) return false;
             up = q.up != 0;
             turnsAt = q.turnsAt;
             if (shortMayDoubt && !(T.shortLeast[i] > margin)) markDoubts(ix, iy, turnsAt);
@@ -209,25 +207,35 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns) {
             turnsAt = way.turnsAt;
             if (!(way.least > margin)) markDoubts(ix, iy, turnsAt);
         }
-        if (waiting) waiting->nextStart = k;
-        waiting = nullptr;
+        return true;
+    };
+    // The first and the last edge of nonzero length: the first is compared
+    // with the last, round the ring.
+    bool up = false;
+    int32_t turnsAt = 0;
+    int32_t lastStart = L - 1;
+    while (lastStart >= 0 && !wayOf(lastStart, up, turnsAt)) --lastStart;
+    if (lastStart < 0) return;
+    bool upBefore = up;
+    int32_t firstStart = 0;
+    while (!wayOf(firstStart, up, turnsAt)) ++firstStart;
+    if (firstStart == lastStart) return;
+    int32_t unknown = 0;
+    int32_t* waiting = &unknown;  // the next start of the last edge that turned, while it is not known
+    for (int32_t k = firstStart; k < L; ++k) {
+        if (!wayOf(k, up, turnsAt)) continue;
+        *waiting = k;
+        waiting = &unknown;
         if (turnsAt > 0) {
-            waiting = turnedEnd;
-            *turnedEnd++ = {turnsAt, k, 0};
+            *turnedEnd = {turnsAt, k, 0};
+            waiting = &turnedEnd->nextStart;
+            ++turnedEnd;
             perDegree[turnsAt] += 2;
         }
-        if (lastStart < 0) {
-            firstStart = k;
-            firstUp = up;
-        } else if (up != lastUp) {
-            bits[size_t(k) >> 6] ^= uint64_t(1) << (k & 63);
-        }
-        lastStart = k;
-        lastUp = up;
+        if (up != upBefore) bits[size_t(k) >> 6] ^= uint64_t(1) << (k & 63);
+        upBefore = up;
     }
-    if (lastStart < 0 || firstStart == lastStart) return;
-    if (waiting) waiting->nextStart = firstStart;
-    if (firstUp != lastUp) bits[size_t(firstStart) >> 6] ^= uint64_t(1) << (firstStart & 63);
+    *waiting = firstStart;
     // The toggles in order of degree.
     size_t place[kLast + 2];
     size_t at = 0;

@@ -194,6 +194,25 @@ TEST(RingTurnsTest, ARingTooLargeForExactSumsIsLeftToTheScan) {
         }
 }
 
+// Rings whose edges are partly or wholly of no length: one point (the end of
+// a hull) is not followed; a slit whose first and last edges have none is
+// followed from its first edge of some length, closed by its last.
+TEST(RingTurnsTest, EdgesOfNoLengthAtTheEndsOfTheRingAreSkipped) {
+    const stabtest::Points point{{0, 50}, {0, 50}, {0, 50}};
+    const stabtest::Points slit{{0, -50}, {0, -50}, {20, -30}, {0, 60}, {0, 60}};
+    for (const auto& [outline, followed] : std::vector<std::pair<stabtest::Points, bool>>{{point, false}, {slit, true}}) {
+        Prepared p = Prepare(outline);
+        EXPECT_EQ(p.turns.vertices != 0, followed);
+        std::vector<float> scratch;
+        for (const int32_t heel : {1, 2, 45, 89, 90, 30})
+            for (const double wl : {-60.0, -40.0, 0.0, 10.0, 49.0, 50.0, 55.0, 70.0}) {
+                const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 100, 200, wl, scratch);
+                const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 100, 200, wl, scratch);
+                ExpectSameCut(b, a, heel, wl);
+            }
+    }
+}
+
 class RingTurnsRandomDesign : public FreshDesign {};
 
 // Seed 16's slices meet the waterline four times when heeled; the others'
