@@ -410,18 +410,6 @@ bool TurnTo(RingTurns& turns, int32_t degree) {
     return Advance(turns, degree);
 }
 
-Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
-               int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
-    // Where the rings were prepared for another outline, CutSummed's answer is the answer.
-    const int32_t n = flat.ai1.UBound();  // uBound(), the key column's, without the call
-    if (n < 1 || sums.points.size() != 2 * static_cast<size_t>(n) || turns.vertices != 2 * n ||
-        turns.points != sums.points.data()) {
-        CompleteRingSums(sums);
-        return CutSummed(flat, sums, turn, draft, highestDeck, waterline, heights, highest);
-    }
-    return CutFollowed(flat, sums, turns, turn, draft, highestDeck, waterline, heights, highest);
-}
-
 Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                 int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest) {
     const auto byScan = [&] {

@@ -74,20 +74,16 @@ void PrepareRingTurns(const RingSums& sums, RingTurns& turns);
 // false when it is doubtful.
 bool TurnTo(RingTurns& turns, int32_t degree);
 
-// The cut of CutSummed, the same values to the bit, from the heights of the
-// turning vertices and a search inside the two runs the waterline crosses,
-// from where the cuts of the degrees before crossed (which `turns` keeps),
-// the sums along the ring moved on from the last cut's. A ring crossed more
-// than twice, a doubtful degree, or known heights that leave the scan's
-// decisions in doubt go to CutSummed itself, with `highest` as its hint (the
-// ring's prefix sums completed first when `sums` holds only its points);
-// otherwise `highest` is left as it was.
-Cut CutTurning(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
-               int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
-
-// CutTurning for rings prepared from `flat` itself (the turns from these
-// sums), which it reads only when the cut falls back on the scan: a sweep
-// that prepared them need not check.
+// The cut of CutSummed, the same values to the bit, for a ring whose points
+// and turns were prepared from `flat` itself (which it reads only when the
+// cut falls back on the scan): from the heights of the turning vertices and a
+// search inside the two runs the waterline crosses, from where the cuts of
+// the degrees before crossed (which `turns` keeps), the sums along the ring
+// moved on from the last cut's. A ring crossed more than twice, a doubtful
+// degree, or known heights that leave the scan's decisions in doubt go to
+// CutSummed itself, with `highest` as its hint (the ring's prefix sums
+// completed first when `sums` holds only its points); otherwise `highest` is
+// left as it was.
 Cut CutFollowed(const FourIntegerArray& flat, RingSums& sums, RingTurns& turns, const Turn& turn, int32_t draft,
                 int32_t highestDeck, double waterline, std::vector<float>& heights, int32_t* highest = nullptr);
 

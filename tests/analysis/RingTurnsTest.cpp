@@ -98,7 +98,7 @@ TEST(RingTurnsTest, TheTurningCutIsTheScannedCutToTheBit) {
                 for (const double by : {-1e-4, 0.0, 1e-4}) wls.push_back(Y[k] + by);
             for (const double wl : wls) {
                 const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 100, 200, wl, scratch);
-                const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 100, 200, wl, scratch);
+                const Cut b = HeelSection::CutFollowed(*p.flat, p.points, p.turns, Turn(heel), 100, 200, wl, scratch);
                 ExpectSameCut(b, a, heel, wl);
                 kinds.Count(a, Y, wl);
             }
@@ -167,7 +167,7 @@ TEST(RingTurnsTest, ADegreeWhereAnEdgeLiesNearlyLevelIsLeftToTheScan) {
     for (const int32_t heel : {88, 89, 90})
         for (const double wl : {-24000.0, -100.0, 0.0, 7000.0, 24990.0}) {
             const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 25000, 25000, wl, scratch);
-            const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 25000, 25000, wl, scratch);
+            const Cut b = HeelSection::CutFollowed(*p.flat, p.points, p.turns, Turn(heel), 25000, 25000, wl, scratch);
             ExpectSameCut(b, a, heel, wl);
             EXPECT_TRUE(a.crossed()) << heel << " " << wl;
         }
@@ -188,7 +188,7 @@ TEST(RingTurnsTest, ARingTooLargeForExactSumsIsLeftToTheScan) {
     for (const int32_t heel : {1, 30, 90})
         for (const double wl : {-150000.0, 0.0, 90000.0}) {
             const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 250000, 250000, wl, scratch);
-            const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 250000, 250000, wl, scratch);
+            const Cut b = HeelSection::CutFollowed(*p.flat, p.points, p.turns, Turn(heel), 250000, 250000, wl, scratch);
             ExpectSameCut(b, a, heel, wl);
             EXPECT_TRUE(a.crossed()) << heel << " " << wl;
         }
@@ -207,7 +207,7 @@ TEST(RingTurnsTest, EdgesOfNoLengthAtTheEndsOfTheRingAreSkipped) {
         for (const int32_t heel : {1, 2, 45, 89, 90, 30})
             for (const double wl : {-60.0, -40.0, 0.0, 10.0, 49.0, 50.0, 55.0, 70.0}) {
                 const Cut a = HeelSection::CutSummed(*p.flat, p.sums, Turn(heel), 100, 200, wl, scratch);
-                const Cut b = HeelSection::CutTurning(*p.flat, p.points, p.turns, Turn(heel), 100, 200, wl, scratch);
+                const Cut b = HeelSection::CutFollowed(*p.flat, p.points, p.turns, Turn(heel), 100, 200, wl, scratch);
                 ExpectSameCut(b, a, heel, wl);
             }
     }
@@ -230,7 +230,7 @@ TEST_F(RingTurnsRandomDesign, EverySliceIsCutAsTheScanCutsIt) {
             for (const double wl : {-60.0 + 1.3 * heel, -120.0, 0.0, 95.5}) {
                 const Cut a =
                     HeelSection::CutSummed(flat, sums, Turn(heel), k.SV->iDft, k.SV->iHighestDeck, wl, scratch);
-                const Cut b = HeelSection::CutTurning(flat, points, turns, Turn(heel), k.SV->iDft,
+                const Cut b = HeelSection::CutFollowed(flat, points, turns, Turn(heel), k.SV->iDft,
                                                       k.SV->iHighestDeck, wl, scratch);
                 ExpectSameCut(b, a, heel, wl);
             }
