@@ -106,7 +106,7 @@ void winSideview::BuildControls() {
     // ---- First step: shapes, deck points, a few single controls ----
     efSb = memory("efSb", 76, 264, 33, 22);
     efSb->setMaxLength(3);
-    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Point");
+    gbAdding = group("gbAdding", 198, 348, 215, 145, "Add Deck Specification");
     lbDeck = Place(new Listbox(b), "lbDeck", 238, 502, 125, 151, A::Bottom);
     lbDeck->SetColumns({"Location", "Height"}, {55, 45});
     cnPreventColumnSort = Place(new QWidget(b), "cnPreventColumnSort", 238, 502, 125, 17, A::Bottom);

@@ -60,13 +60,13 @@ void winSideview::DeckHeightMode(int32_t mode) {
         pbClearDeckSpec->setVisible(false);
         pbNewDeckSpec->setVisible(true);
         pbDeckDelete->setVisible(true);
-        gbAdding->setTitle(QStringLiteral("Edit Existing Deck Point"));
+        gbAdding->setTitle(QStringLiteral("Edit Existing Deck Specification"));
     } else if (mode == 2) {
         pbAddDeckSpec->setVisible(true);
         pbDeckDelete->setVisible(false);
         pbNewDeckSpec->setVisible(false);
         gbAdding->setVisible(true);
-        gbAdding->setTitle(QStringLiteral("Add Deck Point"));
+        gbAdding->setTitle(QStringLiteral("Add Deck Specification"));
         efDeckLoc->BlankOut();
         efDeckHt->BlankOut();
         lbDeck->SetListIndex(-1);

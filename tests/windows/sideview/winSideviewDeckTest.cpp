@@ -37,7 +37,7 @@ TEST_F(SideviewDeck, OpensInAddModeWithEveryPointListed) {
     EXPECT_TRUE(w.pbAddDeckSpec->isVisibleTo(&w));
     EXPECT_FALSE(w.pbNewDeckSpec->isVisibleTo(&w));
     EXPECT_FALSE(K().fDirty);
-    EXPECT_EQ(w.gbAdding->title().toStdString(), "Add Deck Point");
+    EXPECT_EQ(w.gbAdding->title().toStdString(), "Add Deck Specification");
     // The caption fits its 215-pixel box in the group's font, with room for the frame.
     EXPECT_LT(QFontMetrics(w.gbAdding->font()).horizontalAdvance(w.gbAdding->title()), 215 - 16);
     // Locations stand 3 pixels in from the right of their column, heights 3 in from the left.
@@ -76,7 +76,7 @@ TEST_F(SideviewDeck, ChoosingARowFillsTheEditorWithoutMarkingTheDesign) {
     EXPECT_EQ(Text(w.efDeckHt), "26.0");
     EXPECT_EQ(w.laDeckLoc->Value, 235);
     EXPECT_EQ(w.laDeckHt->Value, 260);
-    EXPECT_EQ(w.gbAdding->title().toStdString(), "Edit Existing Deck Point");
+    EXPECT_EQ(w.gbAdding->title().toStdString(), "Edit Existing Deck Specification");
     EXPECT_LT(QFontMetrics(w.gbAdding->font()).horizontalAdvance(w.gbAdding->title()), 215 - 16) << "fits its box";
     EXPECT_TRUE(w.pbNewDeckSpec->isVisibleTo(&w));
     EXPECT_TRUE(w.pbDeckDelete->isVisibleTo(&w));
