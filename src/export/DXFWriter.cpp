@@ -11,6 +11,7 @@
 
 #include "export/DXF.h"
 #include "model/curves/GeneralMethods.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/TextOutput.h"
@@ -457,7 +458,10 @@ std::string DXF::CountsMessage(const std::string& head, const platform::Path& fi
 platform::Path DXF::WriteWholeHull(const std::string& name, DXFAxisOrder order) {
     const platform::Path folder = DXFFolder();
     const std::string clean = CleanDesignName(name);
-    auto part = [&](size_t length) { return clean.empty() ? std::string("dxfFileSTP_") : ("DXF_" + clean).substr(0, length); };
+    // Cut by characters, so a name never ends inside a multi-byte character.
+    auto part = [&](size_t length) {
+        return clean.empty() ? std::string("dxfFileSTP_") : platform::FileNames::FirstCharacters("DXF_" + clean, length);
+    };
     const std::string minute = GeneralMethods::sAlphaDateTime(3);
     const std::string seconds = GeneralMethods::sAlphaDateTime(4);
     std::string stamp = minute;

@@ -2,6 +2,7 @@
 // closing message, and the strict reader's view of every file written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -134,6 +135,14 @@ TEST_F(DXFWriterTest, NamePartsAreCutCleanedAndBounded) {
         {"ABCDEFGHIJKLMNOPQRST", "261215_0316DXF_ABCDEFGHIJKL.dxf", "261215_031642DXF_ABCDEFGHIJ.dxf"},
         {"../up/and:away", "261215_0316DXF__up_and_away.dxf", "261215_031642DXF__up_and_aw.dxf"},
         {"...", "261215_0316dxfFileSTP_.dxf", "261215_031642dxfFileSTP_.dxf"},
+        // Cut by characters: a two-byte letter at the cut is kept whole or left out whole.
+        {"abcdefghijk\u00f8rn", "261215_0316DXF_abcdefghijk\u00f8.dxf", "261215_031642DXF_abcdefghij.dxf"},
+        {"Kajak \u00e6\u00f8\u00e5\u00e6\u00f8\u00e5xyz", "261215_0316DXF_Kajak \u00e6\u00f8\u00e5\u00e6\u00f8\u00e5.dxf",
+         "261215_031642DXF_Kajak \u00e6\u00f8\u00e5\u00e6.dxf"},
+    };
+    // Characters, not bytes: a UTF-8 lead byte starts each one.
+    auto characters = [](const std::string& s) {
+        return std::count_if(s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; });
     };
     for (const Case& c : cases) {
         DXF m;
@@ -144,7 +153,7 @@ TEST_F(DXFWriterTest, NamePartsAreCutCleanedAndBounded) {
         EXPECT_EQ(b.filename(), c.repeat) << c.design;
         for (const auto& f : {a, b}) {
             EXPECT_EQ(f.parent_path(), DXFFolder());
-            EXPECT_LE(f.filename().string().size(), 31u);
+            EXPECT_LE(characters(f.filename().string()), 31);
         }
         std::filesystem::remove_all(DXFFolder());
     }
