@@ -94,7 +94,8 @@ AppGui::AppGui() {
         {"VisualizeThreeD", [this] { return _VisualizeThreeD_Action(); }},
         {"ToolWettedSurface", [this] { return _ToolWettedSurface_Action(); }},
     };
-    // The windows that exist; each further window adds its accessor here.
+    // About and Preferences are listed here; each design window adds its own
+    // accessor through SetWindowAccessor when it registers.
     windows_["AppleAbout"] = [] { return &SingleInstance<winAbout>::Get(); };
     windows_["FilePref"] = [] { return &SingleInstance<winPref>::Get(); };
 

@@ -2,8 +2,7 @@
 // The output window: the cross-sections to export (start, end and interval in
 // cm, marked on a plan or profile strip), a preview that steps through them with
 // an optional skin line, and the options of the grid files, the cross-section
-// and profile print files and the DXF file. The writers are not connected yet:
-// their buttons stay disabled.
+// and profile print files and the DXF file, with the buttons that write them.
 //
 // Controls are public members named as the layout names them; each handler is
 // the control's name and its event. Split by topic:
@@ -11,6 +10,7 @@
 //   winOutputOpen.cpp      opening, activation, timers, closing
 //   winOutputSections.cpp  section fields, strip, preview, skin line
 //   winOutputOptions.cpp   grid, print, profile and DXF options
+//   winOutputFiles.cpp     the file buttons, which hand the choices to the writers
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -135,8 +135,7 @@ public:
     void TurnOffScrollXS();
     void DrawSkin();
     // The profile print may be chosen: at least one of bow and stern, on a hull
-    // long enough for the shortest profile. The button follows it once the
-    // writer is connected.
+    // long enough for the shortest profile. The profile button follows it.
     bool ProfilePrintAllowed() const;
     // The chosen positions without the unused element 0.
     std::span<const int32_t> Positions() const;
