@@ -120,9 +120,11 @@ void DesignWindow::Dirty() {
     // Windows that track no values count their edits themselves.
     if (TrackedValues().empty()) return;
     SetFocus();
-    if (TrackedValues() == openedOn_) return;
-    LocalChange = true;
-    if (ChangedSinceSave()) design().fDirty = true;
+    // Two comparisons, neither cut short by the other: values edited back to
+    // the opening ones after a save still differ from what the file holds.
+    const std::vector<int32_t> now = TrackedValues();
+    if (now != openedOn_) LocalChange = true;
+    if (now != saved_) design().fDirty = true;
 }
 
 bool DesignWindow::SettleLineEdits() {

@@ -63,9 +63,10 @@ public:
     // moment after the last resize, not in the resize itself.
     virtual void Resized();
     virtual void Close() {}
-    // Compares the values the window tracks with the ones it opened on: a
-    // difference is an edit of the window's own, which makes the design unsaved
-    // unless it was saved as it now stands. A field being typed in commits first.
+    // Compares the values the window tracks with the ones it opened on (a
+    // difference is an edit of the window's own) and with the ones last saved,
+    // or opened on when not saved since (a difference makes the design unsaved).
+    // Neither mark is cleared here. A field being typed in commits first.
     virtual void Dirty();
 
     // The window has edits of its own since it opened: its tracked values
@@ -190,10 +191,9 @@ protected:
         });
     }
 
-    // The values whose change since the last save makes the design unsaved;
-    // none by default.
+    // The values Dirty compares with the opening and the last save; none by
+    // default.
     virtual std::vector<int32_t> TrackedValues() const { return {}; }
-    bool ChangedSinceSave() const { return TrackedValues() != saved_; }
     // The tracked values the window's edits are told from, where the window's
     // opening holds them; without it, as the opening leaves them.
     void NoteOpenedValues() {

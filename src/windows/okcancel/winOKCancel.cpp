@@ -3,13 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/App.h"
-#include "app/gui/Menu.h"
 #include "app/gui/QuestionDialog.h"
 #include "platform/Graphics.h"
 #include "platform/qt/Canvas.h"
@@ -30,25 +27,16 @@ QFont systemFont(int pixels, bool bold) {
 }  // namespace
 
 winOKCancel::winOKCancel(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint),
-      body_(new QWidget(this)),
-      bar_(Menu::Get().NewBarFor(this)),
-      pbOK(new QPushButton(QStringLiteral("OK"), body_)),
-      pbCancel(new QPushButton(QStringLiteral("Cancel"), body_)),
-      stMessage(new QLabel(QStringLiteral("Message"), body_)),
-      cnCaution(new platform::qt::Canvas(body_)) {
+    : QuestionWindow(parent,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowMinimizeButtonHint,
+                     QSize(400, 250)),
+      pbOK(new QPushButton(QStringLiteral("OK"), Body())),
+      pbCancel(new QPushButton(QStringLiteral("Cancel"), Body())),
+      stMessage(new QLabel(QStringLiteral("Message"), Body())),
+      cnCaution(new platform::qt::Canvas(Body())) {
     setObjectName(QStringLiteral("winOKCancel"));
     setWindowTitle(QStringLiteral("OK or Cancel"));
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
-    frame->setMenuBar(bar_);
-    body_->setObjectName(QStringLiteral("body"));
-    body_->setFixedSize(400, 250);
-    frame->addWidget(body_);
-    frame->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
-    setModal(true);
 
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setGeometry(310, 197, 69, 20);
@@ -83,8 +71,7 @@ winOKCancel::winOKCancel(QWidget* parent)
     pbCancel_Open();
     stMessage_Open();
     Open();
-    // Fixed at once to the bar and the body as opened, not only when shown.
-    frame->activate();
+    FixSize();
 }
 
 bool winOKCancel::Ask() {
@@ -110,7 +97,7 @@ void winOKCancel::pbCancel_Open() {
 void winOKCancel::stMessage_Open() {
     // A long question makes the window taller instead of being cut off.
     if (const int extra = QuestionDialog::ShowMessage(stMessage, {pbOK, pbCancel}); extra > 0) {
-        body_->setFixedSize(body_->width(), body_->height() + extra);
+        GrowBody(extra);
     }
 }
 

@@ -4,13 +4,11 @@
 // leaves the answer in App::Get().fGlobalBoolean: true after OK, false after
 // Cancel. The answer starts on Cancel, and closing the window (or Escape)
 // answers Cancel, so a close never hands back an earlier question's answer.
-// Each question makes a new window. Like every window it has its own menu bar,
-// above the 400 x 250 content that holds the controls; no command acts while
-// the question is open.
-#include <QDialog>
+// Each question makes a new window, with the questions' menu bar above its
+// 400 x 250 content.
+#include "app/gui/QuestionWindow.h"
 
 class QLabel;
-class QMenuBar;
 class QPushButton;
 
 namespace platform {
@@ -20,22 +18,14 @@ namespace platform::qt {
 class Canvas;
 }
 
-class winOKCancel : public QDialog {
+class winOKCancel : public QuestionWindow {
     Q_OBJECT
-
-    // Made first: the controls are made inside the body.
-    QWidget* body_;
-    QMenuBar* bar_;
 
 public:
     explicit winOKCancel(QWidget* parent = nullptr);
 
     // Shows a new window modally over the front window; the answer.
     static bool Ask();
-
-    // The content area below the menu bar; the controls' places are within it.
-    QWidget* Body() const { return body_; }
-    QMenuBar* Bar() const { return bar_; }
 
     QPushButton* pbOK;
     QPushButton* pbCancel;

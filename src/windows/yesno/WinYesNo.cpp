@@ -26,35 +26,35 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 
 }  // namespace
 
-WinYesNo::WinYesNo(QWidget* parent) : QDialog(parent) {
+WinYesNo::WinYesNo(QWidget* parent) : QuestionWindow(parent, Qt::Dialog, QSize(400, 250)) {
     setObjectName(QStringLiteral("WinYesNo"));
     setWindowTitle(QStringLiteral("Yes or No?"));
-    setFixedSize(400, 250);
-    cnCaution = new platform::qt::Canvas(this);
+    cnCaution = new platform::qt::Canvas(Body());
     cnCaution->setObjectName(QStringLiteral("cnCaution"));
     cnCaution->setGeometry(15, 14, 55, 49);
     cnCaution->SetPaintHandler([this](platform::Graphics& g) { cnCaution_Paint(g); });
-    stMessage = new QLabel(QStringLiteral("Message"), this);
+    stMessage = new QLabel(QStringLiteral("Message"), Body());
     stMessage->setObjectName(QStringLiteral("stMessage"));
     stMessage->setGeometry(95, 45, 280, 130);
     stMessage->setFont(ShellWindow::LayoutFont(13, true));
     stMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stMessage->setWordWrap(true);
     stMessage->setTextFormat(Qt::PlainText);
-    pbYes = button(this, "pbYes", "Yes", 310);
-    pbNo = button(this, "pbNo", "No", 229);
+    pbYes = button(Body(), "pbYes", "Yes", 310);
+    pbNo = button(Body(), "pbNo", "No", 229);
     connect(pbYes, &QPushButton::clicked, this, &WinYesNo::pbYes_Action);
     connect(pbNo, &QPushButton::clicked, this, &WinYesNo::pbNo_Action);
     stMessage_Open();
     pbYes_Open();
     pbNo_Open();
     Open();
+    FixSize();
 }
 
 void WinYesNo::stMessage_Open() {
     // A long question makes the window taller instead of being cut off.
     if (const int extra = QuestionDialog::ShowMessage(stMessage, {pbYes, pbNo}); extra > 0) {
-        setFixedSize(width(), height() + extra);
+        GrowBody(extra);
     }
 }
 

@@ -4,8 +4,8 @@
 // leaves the answer in App::Get().fGlobalBoolean: true after Yes, false after
 // No. The answer starts on No, and closing the window (or Escape) answers No,
 // so a close never hands back an earlier question's answer. Each question makes
-// a new window.
-#include <QDialog>
+// a new window, with the questions' menu bar above its 400 x 250 content.
+#include "app/gui/QuestionWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -17,7 +17,7 @@ namespace platform::qt {
 class Canvas;
 }
 
-class WinYesNo : public QDialog {
+class WinYesNo : public QuestionWindow {
     Q_OBJECT
 
 public:

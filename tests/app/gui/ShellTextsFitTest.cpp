@@ -57,16 +57,16 @@ TEST_F(ShellTextsFit, EveryQuestionOfTheShellFitsItsWindow) {
         EXPECT_EQ(yesNo.stMessage->text(), platform::qt::QtServices::DialogText(message));
         // The buttons stay below the text.
         EXPECT_GE(yesNo.pbYes->y(), yesNo.stMessage->geometry().bottom()) << message;
-        EXPECT_LE(yesNo.pbYes->geometry().bottom(), yesNo.height()) << message;
+        EXPECT_LE(yesNo.pbYes->geometry().bottom(), yesNo.Body()->height()) << message;
         winOKCancel okCancel;
         EXPECT_EQ(joined(TextsThatDoNotFit(&okCancel)), "") << message;
         EXPECT_GE(okCancel.pbOK->y(), okCancel.stMessage->geometry().bottom()) << message;
-        EXPECT_LE(okCancel.pbOK->geometry().bottom(), okCancel.height()) << message;
+        EXPECT_LE(okCancel.pbOK->geometry().bottom(), okCancel.Body()->height()) << message;
     }
-    // A short question keeps the window's own size.
+    // A short question keeps the layout's size below its menu bar.
     Channel(AppGui::kQuitQuestion, AppGui::kQuitTitle);
     WinYesNo shortOne;
-    EXPECT_EQ(shortOne.size(), QSize(400, 250));
+    EXPECT_EQ(shortOne.Body()->size(), QSize(400, 250));
 }
 
 TEST_F(ShellTextsFit, TheShellWindowsShowEveryTextWhole) {

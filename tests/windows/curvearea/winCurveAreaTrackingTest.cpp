@@ -2,8 +2,8 @@
 #include <QScreen>
 #include <algorithm>
 // Change tracking against the curve the window opened on; opening on designs
-// whose location or stations do not fit; the slider's guard; the remembered size
-// and the Space key.
+// whose location or stations do not fit; the slider's guard; the remembered size,
+// the Space key and Control-R.
 #include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaFixture.h"
 #include "windows/save/winSave.h"
@@ -211,3 +211,56 @@ TEST_F(CurveAreaTracking, ASaveCountsTheEditsSoFarAsSaved) {
     EXPECT_TRUE(K().fDirty) << "an edit after the save is unsaved";
 }
 
+
+TEST_F(CurveAreaTracking, ControlRPushesRefreshAndNothingElseDoes) {
+    // Refresh draws the graph and the section at the location anew, so a mark
+    // over both shows whether it ran; with Shift and Control held it ends the
+    // program instead (a clean design asks nothing first).
+    struct Case {
+        const char* what;
+        const char* key;
+        bool control;
+        bool shift;
+        bool answer;
+        bool redrawn;
+        int ends;
+    };
+    const Case cases[] = {
+        {"Control and r", "r", true, false, true, true, 0},
+        {"r alone", "r", false, false, false, false, 0},
+        {"Shift and r", "r", false, true, false, false, 0},
+        {"Control and .", ".", true, false, false, false, 0},
+        {"Control and nothing", "", true, false, false, false, 0},
+        // Upper case is not the command: with Shift and Control held a push of
+        // Refresh would end the program.
+        {"Control, Shift and R", "R", true, true, false, false, 0},
+        {"Control, Shift and r", "r", true, true, true, false, 1},
+    };
+    winCurveArea& w = OpenWindow();
+    w.pbRefresh->click();
+    const QImage graph = w.cnMainCurveArea->Picture().copy();
+    const QImage section = w.cnCA_XS->Picture().copy();
+    const platform::Color mark = platform::Color::RGB(255, 0, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (platform::qt::Canvas* canvas : {w.cnMainCurveArea, static_cast<platform::qt::Canvas*>(w.cnCA_XS)}) {
+            canvas->Graphics().SetColor(mark);
+            canvas->Graphics().FillRect(0, 0, 12, 12);
+        }
+        ASSERT_NE(w.cnMainCurveArea->Picture(), graph);
+        ASSERT_NE(w.cnCA_XS->Picture(), section);
+        programEnds = 0;
+        services.questions.clear();
+        services.control = c.control;
+        services.shift = c.shift;
+        const bool answer = w.RefreshCloverleafR(c.key);
+        services.control = false;
+        services.shift = false;
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(w.cnMainCurveArea->Picture() == graph, c.redrawn) << "the graph";
+        EXPECT_EQ(w.cnCA_XS->Picture() == section, c.redrawn) << "the section";
+        EXPECT_EQ(programEnds, c.ends);
+        EXPECT_TRUE(services.questions.empty());
+        EXPECT_FALSE(K().fDirty) << "a refresh is no edit";
+    }
+}

@@ -11,13 +11,7 @@
 #include <QPushButton>
 #include <ostream>
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-
 #include "app/App.h"
-#include "app/gui/AppGui.h"
-#include "app/gui/Menu.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/ModalGuard.h"
@@ -119,43 +113,6 @@ TEST(winOKCancel, OpensFromTheChannel) {
     EXPECT_TRUE(w.stMessage->font().bold());
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-}
-
-// Like every window the question has its menu bar, the program's menus above
-// its content; while it is open no command acts, so its items stand greyed,
-// Quit too, and come back once it has closed.
-TEST(winOKCancel, HasTheMenuBarWithEveryCommandGreyedWhileOpen) {
-    App& app = App::Get();
-    app.sGlobalMessage = "Replace the existing file?";
-    app.iGlobalInteger = 2;
-    QStringList titles;
-    bool barShown = false, barAboveContent = false;
-    int enabledItems = -1;
-    OnNextModal([&](QWidget* modal) {
-        auto* w = qobject_cast<winOKCancel*>(modal);
-        ASSERT_NE(w, nullptr);
-        ASSERT_NE(w->Bar(), nullptr);
-        barShown = w->Bar()->isVisible();
-        barAboveContent = w->Bar()->geometry().bottom() < w->Body()->y();
-        for (QAction* menu : w->Bar()->actions()) titles << menu->text();
-        AppGui::Get().EnableMenuItems();  // as opening one of its menus does
-        enabledItems = 0;
-        for (QAction* menu : w->Bar()->actions())
-            for (QAction* item : menu->menu()->actions())
-                if (!item->isSeparator() && item->isEnabled()) ++enabledItems;
-        w->pbCancel->click();
-    });
-    EXPECT_FALSE(winOKCancel::Ask());
-    EXPECT_TRUE(barShown);
-    EXPECT_TRUE(barAboveContent);
-    QStringList expected;
-    for (const Menu::Entry& e : Menu::Get().Entries())
-        if (e.parent.empty()) expected << (e.caption.isEmpty() ? QStringLiteral("Help") : e.caption);
-    EXPECT_EQ(titles, expected);
-    EXPECT_GE(titles.size(), 6);
-    EXPECT_EQ(enabledItems, 0);
-    AppGui::Get().EnableMenuItems();
-    EXPECT_TRUE(Menu::Get().Item("FileQuit")->isEnabled()) << "Quit acts again once the question has closed";
 }
 
 TEST(winOKCancel, EmptyTitleReplacesTheLayoutTitle) {
