@@ -6,6 +6,7 @@
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "platform/FileNames.h"
+#include "platform/FolderMaking.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/TextOutput.h"
@@ -252,24 +253,36 @@ std::optional<platform::Path> Save(Kayak& design, const std::map<std::string, st
     platform::Path file;
     try {
         const platform::Path folder = platform::Files::BesideApplication(kFolder);
-        if (!platform::Files::CreateFolder(folder)) {
-            platform::ShowMessage(kNotSaved + folder.string());
+        if (const std::string why = platform::FolderMaking::Make(folder); !why.empty()) {
+            platform::ShowMessage(kNotSaved + folder.string() + "\r\r" + why);
             return std::nullopt;
         }
-        const Name name = ChooseName(design.sName, lastStamp,
-                                     [&folder](const std::string& n) { return platform::Files::Exists(folder / n); });
-        lastStamp = name.stamp;
-        file = folder / name.fileName;
-        std::vector<std::string> lines =
-            ParticularsLines(design.sName, name.fileName, GeneralMethods::sNowMoDyYrHrMn(), shown, note);
-        for (std::string& line : ParameterLines(design)) lines.push_back(std::move(line));
-        for (std::string& line : SectionLines(design)) lines.push_back(std::move(line));
-        platform::TextOutput out(file);
-        for (const std::string& line : lines) out.WriteLine(line);
-        out.Close();
+        // The lines that do not name the file are made once, whatever name it gets.
+        std::vector<std::string> tail = ParameterLines(design);
+        for (std::string& line : SectionLines(design)) tail.push_back(std::move(line));
+        std::string fileName;
+        // The file carries its own name: a name another copy of the program
+        // takes meanwhile is chosen again and the file written anew.
+        platform::FileNames::WriteNew(
+            [&] {
+                const Name name = ChooseName(design.sName, lastStamp, [&folder](const std::string& n) {
+                    return platform::FileNames::Taken(folder / n);
+                });
+                lastStamp = name.stamp;
+                fileName = name.fileName;
+                return file = folder / name.fileName;
+            },
+            [&](platform::TextOutput& out) {
+                for (const std::string& line :
+                     ParticularsLines(design.sName, fileName, GeneralMethods::sNowMoDyYrHrMn(), shown, note))
+                    out.WriteLine(line);
+                for (const std::string& line : tail) out.WriteLine(line);
+            });
     } catch (const std::exception& e) {
         // The output's temporary file goes with it; nothing half-written stays.
-        platform::ShowMessage(kNotSaved + (file.empty() ? std::string(e.what()) : file.string()));
+        // The cause follows the file's path, as for the other written files.
+        platform::ShowMessage(kNotSaved +
+                              (file.empty() ? std::string(e.what()) : file.string() + "\r\r" + e.what()));
         return std::nullopt;
     }
     platform::ShowMessage(kSaved + file.string());

@@ -7,6 +7,7 @@
 #include "model/arrays/FourSingleArray.h"
 #include "model/curves/GeneralMethods.h"
 #include "platform/FileNames.h"
+#include "platform/FolderMaking.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/TextOutput.h"
@@ -96,18 +97,23 @@ Written Write(const StabilityFileData& data) {
     platform::Path folder;
     try {
         folder = platform::Files::BesideApplication(kFolder);
-        if (!platform::Files::CreateFolder(folder)) {
-            platform::ShowMessage(kFailed + folder.string() + " is no folder that can be made.");
+        if (const std::string why = platform::FolderMaking::Make(folder); !why.empty()) {
+            platform::ShowMessage(kFailed + folder.string() + " is no folder that can be made.\r\r" + why);
             return w;
         }
         const std::string base = FileName(GeneralMethods::sAlphaDateTime(4), data.designName);
-        w.path = platform::FileNames::Untaken(folder, base);
-        platform::TextOutput out(w.path);
-        for (const std::string& line : Lines(data, w.path.filename().string(), GeneralMethods::sNowMoDyYrHrMnSc()))
-            out.WriteLine(line);
-        out.Close();
+        // The file carries its own name: a name another copy of the program
+        // takes meanwhile is chosen again and the file written anew.
+        platform::FileNames::WriteNew([&] { return w.path = platform::FileNames::Untaken(folder, base); },
+                                      [&](platform::TextOutput& out) {
+                                          for (const std::string& line : Lines(data, w.path.filename().string(),
+                                                                               GeneralMethods::sNowMoDyYrHrMnSc()))
+                                              out.WriteLine(line);
+                                      });
     } catch (const std::exception& e) {
-        platform::ShowMessage(kFailed + (w.path.empty() ? std::string(e.what()) : w.path.string()));
+        // The cause follows the file's path, as for the other written files.
+        platform::ShowMessage(kFailed + (w.path.empty() ? std::string(e.what())
+                                                        : w.path.string() + "\r\r" + e.what()));
         w.path.clear();
         return w;
     }

@@ -72,7 +72,7 @@ void Pref::SavePref() {
         return;
     }
     try {
-        platform::TextOutput out(file);
+        platform::TextOutput out(file, platform::TextOutput::Existing::Replace);
         out.WriteLine(platform::Str(Imperial));
         out.WriteLine(platform::Str(Disp_MaxArea));
         out.WriteLine(platform::Str(BowSternLeftRight));

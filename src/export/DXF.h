@@ -8,6 +8,7 @@
 // x the half-width from the centre plane, y the height above the design
 // waterline (negative below).
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -232,5 +233,6 @@ private:
     int32_t NearestSampleStation(int32_t station) const;
     void BulkheadsFromSlots(const int32_t (&slots)[6]);
     void writeFaces(platform::TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const;
-    platform::Path writeFile(const platform::Path& file, DXFAxisOrder order, bool underwaterOnly) const;
+    platform::Path writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
+                             bool underwaterOnly) const;
 };

@@ -29,7 +29,8 @@ void Dump(const std::string& fileName, const char* failure, const char* done, Bo
     std::unique_ptr<TextOutput> out;
     try {
         const platform::Path folder = DebugDump::Folder();
-        out = std::make_unique<TextOutput>(folder / fileName);
+        // A dump of the same second replaces the earlier one, as it always has.
+        out = std::make_unique<TextOutput>(folder / fileName, TextOutput::Existing::Replace);
         body(*out);
         out->Close();
     } catch (...) {

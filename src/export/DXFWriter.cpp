@@ -402,19 +402,21 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
     records.Flush();
 }
 
-platform::Path DXF::writeFile(const platform::Path& file, DXFAxisOrder order, bool underwaterOnly) const {
-    Texts().Clear();
-    TextOutput out(file);
-    out.WriteLine("999");
-    out.WriteLine("DXF created from StrakeonPro: " + file.filename().string());
-    HeaderSection(out);
-    TablesSection(out);
-    BlockEmptySection(out);
-    Pairs(out, {"0", "SECTION", "2", "ENTITIES"});
-    writeFaces(out, order, underwaterOnly);
-    Pairs(out, {"0", "ENDSEC", "0", "EOF", ""});
-    out.Close();
-    return file;
+platform::Path DXF::writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
+                               bool underwaterOnly) const {
+    // The file carries its own name: a name another copy of the program takes
+    // meanwhile is chosen again and the file written anew.
+    return platform::FileNames::WriteNew(choose, [&](TextOutput& out) {
+        Texts().Clear();
+        out.WriteLine("999");
+        out.WriteLine("DXF created from StrakeonPro: " + out.Target().filename().string());
+        HeaderSection(out);
+        TablesSection(out);
+        BlockEmptySection(out);
+        Pairs(out, {"0", "SECTION", "2", "ENTITIES"});
+        writeFaces(out, order, underwaterOnly);
+        Pairs(out, {"0", "ENDSEC", "0", "EOF", ""});
+    });
 }
 
 std::string DXF::CleanDesignName(const std::string& name) {
@@ -441,7 +443,8 @@ platform::Path DXFFolder() {
 // The first of base + ".dxf", base + "-2.dxf", ... that names no file yet.
 platform::Path FreeName(const platform::Path& folder, const std::string& base) {
     platform::Path file = folder / (base + ".dxf");
-    for (int32_t n = 2; platform::Files::Exists(file); ++n) file = folder / (base + "-" + std::to_string(n) + ".dxf");
+    for (int32_t n = 2; platform::FileNames::Taken(file); ++n)
+        file = folder / (base + "-" + std::to_string(n) + ".dxf");
     return file;
 }
 
@@ -469,12 +472,12 @@ platform::Path DXF::WriteWholeHull(const std::string& name, DXFAxisOrder order) 
     // A second file within the minute takes the seconds form; a later one
     // whose name is taken as well (a third within the minute, a second within
     // the second) gets a number rather than replacing an earlier file.
-    if (minute == LastDateTimeStamp || platform::Files::Exists(folder / (base + ".dxf"))) {
+    if (minute == LastDateTimeStamp || platform::FileNames::Taken(folder / (base + ".dxf"))) {
         stamp = seconds;
         base = seconds + part(14);
     }
     LastDateTimeStamp = stamp;
-    const platform::Path file = writeFile(FreeName(folder, base), order, false);
+    const platform::Path file = writeFile([&] { return FreeName(folder, base); }, order, false);
     platform::ShowMessage(CountsMessage("Data (DXF format) on this design saved in the folder StrakeonDXF.", file));
     return file;
 }
@@ -489,7 +492,8 @@ platform::Path DXF::MakeDXF_File(const std::string& name) { return InterchangeYZ
 platform::Path DXF::MakeDXF_OnlyUW() {
     const platform::Path folder = DXFFolder();
     const std::string base = GeneralMethods::sAlphaDateTime(4) + "_dxfFileUW_";
-    const platform::Path file = writeFile(FreeName(folder, base), DXFAxisOrder::InterchangeNone, true);
+    const platform::Path file =
+        writeFile([&] { return FreeName(folder, base); }, DXFAxisOrder::InterchangeNone, true);
     platform::ShowMessage(CountsMessage("Data(DXF format) on this design saved in the folder StrakeonDXF.", file));
     return file;
 }

@@ -160,10 +160,10 @@ std::optional<platform::Path> writeOutput(const char* folderName, const std::str
                                   folder.string() + " could not be made.");
             return std::nullopt;
         }
-        file = platform::FileNames::Untaken(folder, base);
-        platform::TextOutput out(file);
-        write(out, file.filename().string());
-        out.Close();
+        // A name another copy of the program takes meanwhile is chosen again.
+        platform::FileNames::WriteNew(
+            [&] { return file = platform::FileNames::Untaken(folder, base); },
+            [&](platform::TextOutput& out) { write(out, file.filename().string()); });
     } catch (const std::exception& e) {
         // The temporary file goes with the output; an earlier file stays as it was.
         platform::ShowMessage(kNotWritten + (file.empty() ? std::string(folderName) + "/" + base : file.string()) +

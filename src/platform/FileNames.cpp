@@ -1,5 +1,7 @@
 #include "platform/FileNames.h"
 
+#include <system_error>
+
 namespace platform::FileNames {
 namespace {
 
@@ -44,10 +46,29 @@ std::string Unused(const std::string& name, const std::function<bool(const std::
     throw FileError("No free file name for " + name);
 }
 
+bool Taken(const Path& item) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(item, ec).type() != std::filesystem::file_type::not_found;
+}
+
 Path Untaken(const Path& folder, const std::string& base, const std::string& extension) {
     const std::string name =
-        Unused(base, [&](const std::string& candidate) { return Files::Exists(folder / (candidate + extension)); });
+        Unused(base, [&](const std::string& candidate) { return Taken(folder / (candidate + extension)); });
     return folder / (name + extension);
+}
+
+Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write) {
+    for (int attempt = 1;; ++attempt) {
+        const Path file = choose();
+        try {
+            TextOutput out(file, TextOutput::Existing::Keep);
+            write(out);
+            out.Close();
+            return file;
+        } catch (const NameTaken&) {
+            if (attempt == kWriteAttempts) throw;
+        }
+    }
 }
 
 }  // namespace platform::FileNames

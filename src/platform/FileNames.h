@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/TextOutput.h"
 
 namespace platform::FileNames {
 
@@ -25,8 +26,20 @@ std::string FirstCharacters(const std::string& text, size_t count);
 // name-3, ... Throws FileError when none up to name-9999 is free.
 std::string Unused(const std::string& name, const std::function<bool(const std::string&)>& taken);
 
+// Whether anything holds the name, a link to nothing included.
+bool Taken(const Path& item);
+
 // The path in `folder` for base + extension, or, when that is taken, the first
 // free one of base + "-2" + extension, "-3", ...
 Path Untaken(const Path& folder, const std::string& base, const std::string& extension = {});
+
+// How often WriteNew chooses a name again before it gives up.
+inline constexpr int kWriteAttempts = 100;
+
+// Writes a new file under the name `choose` gives (looking at the folder as it
+// is now) with the text `write` makes for it, and never replaces a file: when
+// another writer takes the name before this one is done, the name is chosen
+// again and the text written anew. The path written; throws FileError.
+Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write);
 
 }  // namespace platform::FileNames

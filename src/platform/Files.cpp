@@ -1,10 +1,13 @@
 #include "platform/Files.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
+
+#include "platform/FolderMaking.h"
 
 namespace platform::Files {
 namespace {
@@ -30,6 +33,8 @@ Path fromEnvironment(const char* name) {
 bool writableFolder(const Path& folder) {
     return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
+
+std::string cause(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 }  // namespace
 
@@ -73,10 +78,14 @@ void SetPreferencesFolder(const Path& folder) { preferencesOverride = folder; }
 void SetDesktopFolder(const Path& folder) { desktopOverride = folder; }
 
 std::string PrepareFolder(const Path& folder) {
-    if (CreateFolder(folder) && writableFolder(folder)) return {};
-    return "The folder " + folder.string() +
-           " could not be made or does not take new files, so nothing was written there. Make it writable, or set " +
-           kHomeVariable + " to a folder you may write to, and try again.";
+    std::string why = FolderMaking::Make(folder);
+    if (why.empty()) {
+        if (writableFolder(folder)) return {};
+        why = cause(errno);
+    }
+    return "The folder " + folder.string() + " could not be made or does not take new files (" + why +
+           "), so nothing was written there. Make it writable, or set " + kHomeVariable +
+           " to a folder you may write to, and try again.";
 }
 
 bool Exists(const Path& item) {
@@ -89,11 +98,7 @@ bool IsFolder(const Path& item) {
     return std::filesystem::is_directory(item, ec);
 }
 
-bool CreateFolder(const Path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return IsFolder(folder);
-}
+bool CreateFolder(const Path& folder) { return FolderMaking::Make(folder).empty(); }
 
 bool CanOpenForWriting(const Path& file) {
     // Our writers replace a file through a temporary one beside it, so the folder

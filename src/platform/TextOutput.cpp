@@ -1,85 +1,78 @@
 #include "platform/TextOutput.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <charconv>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <mutex>
-#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+
+#include "platform/FileMoves.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kTemporaryMark = ".tmp";
 
-// Temporary files this process has open: a sweep of the folder leaves them alone
-// although their pid is the live one. The lock also covers the creation, so a
-// sweep never sees a file that is made but not yet listed.
-std::mutex& liveLock() {
-    static std::mutex lock;
-    return lock;
-}
-std::set<Path>& liveTemporaries() {
-    static std::set<Path> live;
-    return live;
-}
-
 Path folderOf(const Path& target) { return target.has_parent_path() ? target.parent_path() : Path("."); }
 
-// Cut the name so that the suffix cannot push it past the file system's limit
-// (255 bytes) for a target whose own name is near that limit.
+// The part of every temporary name of the target before its pid: ".NAME.tmp".
+// The name is cut so that the suffix cannot push it past the file system's
+// limit (255 bytes) for a target whose own name is near that limit.
+std::string temporaryHead(const Path& target) {
+    return "." + target.filename().string().substr(0, 200) + kTemporaryMark;
+}
+
 std::string temporaryName(const Path& target, int attempt) {
-    return "." + target.filename().string().substr(0, 200) + kTemporaryMark + std::to_string(::getpid()) + "_" +
-           std::to_string(attempt);
+    return temporaryHead(target) + std::to_string(::getpid()) + "_" + std::to_string(attempt);
 }
 
-// The pid in a name of the temporary pattern ".NAME.tmp<pid>_<n>", or 0.
-pid_t writerOf(const std::string& name) {
-    if (name.size() < 2 || name[0] != '.') return 0;
-    const size_t mark = name.rfind(kTemporaryMark);
-    if (mark == std::string::npos || mark < 1) return 0;
-    const char* p = name.data() + mark + std::strlen(kTemporaryMark);
-    const char* end = name.data() + name.size();
-    long long pid = 0;
-    auto r = std::from_chars(p, end, pid);
-    if (r.ec != std::errc() || r.ptr == p || r.ptr == end || *r.ptr != '_') return 0;
-    const char* n = r.ptr + 1;
-    unsigned long long attempt = 0;
-    r = std::from_chars(n, end, attempt);
-    if (r.ec != std::errc() || r.ptr == n || r.ptr != end) return 0;
-    // kill() takes 0 and negative pids as process groups: never a writer's pid.
-    if (pid <= 0 || pid > 0x3fffffff) return 0;
-    return static_cast<pid_t>(pid);
+bool digitsOnly(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A process that is gone answers ESRCH; one of another user answers EPERM and runs.
-bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+// Whether the name is one of the target's own temporary names, ".NAME.tmp<pid>_<n>"
+// whatever pid and n; another program's look-alike of another target is not.
+bool temporaryOf(const std::string& name, const std::string& head) {
+    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0) return false;
+    const std::string_view rest = std::string_view(name).substr(head.size());
+    const size_t mark = rest.find('_');
+    return mark != std::string_view::npos && digitsOnly(rest.substr(0, mark)) && digitsOnly(rest.substr(mark + 1));
+}
 
-// Removes the temporary files of writers that were killed before they could
-// discard their own: regular files of the pattern whose process no longer runs,
-// and this process's own that it no longer writes (a pid reused after a restart).
-// Called with liveLock() held.
-void removeStaleTemporaries(const Path& folder) noexcept {
+// Removes the item when it is a temporary file left over from a killed writer:
+// a regular file of the person's own, unchanged for kStaleAge, that no writer
+// holds. The lock is taken before the removal and held through it, so no writer
+// can be holding it then; a writer never opens an existing temporary name again.
+void removeIfStale(const Path& item) noexcept {
+    struct stat st {};
+    if (::lstat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime);
+    if (age < TextOutput::kStaleAge) return;
+    const int fd = ::open(item.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat opened {};
+    // Still the file looked at, and no writer's lock on it.
+    if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(item.c_str());
+    ::close(fd);
+}
+
+// Removes the target's own temporary files that killed writers left; never
+// another target's, never another program's file that looks like one.
+void removeStaleTemporaries(const Path& target) noexcept {
+    const std::string head = temporaryHead(target);
     std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    const pid_t self = ::getpid();
-    for (; !ec && it != end; it.increment(ec)) {
-        const Path item = it->path();
-        const pid_t pid = writerOf(item.filename().string());
-        if (pid == 0) continue;
-        if (pid == self ? liveTemporaries().count(item) > 0 : processRuns(pid)) continue;
-        std::error_code typeError;
-        // Never a folder, a link or a device of that name: only what a writer makes.
-        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
-        std::error_code removeError;
-        std::filesystem::remove(item, removeError);
-    }
+    std::filesystem::directory_iterator it(folderOf(target), ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (temporaryOf(it->path().filename().string(), head)) removeIfStale(it->path());
 }
 
 // The mode a file made by a plain create would have (0666 less the umask); read
@@ -100,6 +93,50 @@ mode_t newFileMode() {
 
 std::string cause(int error) { return std::error_code(error, std::generic_category()).message(); }
 
+// The file a replacing output writes: the target, or what the target's links
+// lead to. Only links of the person's own are followed; a link to nothing is
+// refused, since writing would make a file the person never named.
+Path resolveLinks(const Path& target) {
+    Path at = target;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            const int error = errno;
+            if (error == ENOENT && links == 0) return at;  // a new file
+            if (error == ENOENT)
+                throw FileError("Cannot write the file " + target.string() + ": the link points to nothing (" +
+                                at.string() + " does not exist)");
+            throw FileError("Cannot create the file " + at.string() + ": " + cause(error));
+        }
+        if (!S_ISLNK(st.st_mode)) return at;
+        if (links == TextOutput::kMostLinks)
+            throw FileError("Cannot write the file " + target.string() + ": too many levels of links");
+        if (st.st_uid != ::geteuid())
+            throw FileError("Cannot write the file " + target.string() + ": " + at.string() +
+                            " is a link that another user made, and it is not followed");
+        std::error_code ec;
+        const Path next = std::filesystem::read_symlink(at, ec);
+        if (ec) throw FileError("Cannot write the file " + target.string() + ": " + ec.message());
+        at = next.is_absolute() ? next : folderOf(at) / next;
+    }
+}
+
+// Why a kept name cannot be had: it is taken, or it is a link to nothing (which
+// a free-name search never picks, so it came from the person).
+void checkFree(const Path& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return;
+    struct stat end {};
+    if (S_ISLNK(st.st_mode) && ::stat(target.c_str(), &end) != 0 && errno == ENOENT) {
+        std::error_code ec;
+        const Path to = std::filesystem::read_symlink(target, ec);
+        throw FileError("Cannot write the file " + target.string() + ": the link points to nothing (" +
+                        (ec ? std::string("its target") : (to.is_absolute() ? to : folderOf(target) / to).string()) +
+                        " does not exist)");
+    }
+    throw NameTaken("Cannot create the file " + target.string() + ": another item has taken its name");
+}
+
 }  // namespace
 
 std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
@@ -109,28 +146,38 @@ std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
     return names;
 }
 
-TextOutput::TextOutput(const Path& target) : target_(target) {
+TextOutput::TextOutput(const Path& target, Existing existing) : target_(target), existing_(existing) {
     if (target.filename().empty()) throw FileError("No file name given");
-    const Path folder = folderOf(target);
-    std::lock_guard<std::mutex> hold(liveLock());
-    removeStaleTemporaries(folder);
+    if (existing == Existing::Replace) {
+        real_ = resolveLinks(target);
+    } else {
+        checkFree(target);
+        real_ = target;
+    }
+    removeStaleTemporaries(real_);
+    const Path folder = folderOf(real_);
     int error = EEXIST;
     // A name that exists is never opened: O_EXCL refuses it and O_NOFOLLOW a link
     // at it, so a planted link cannot send the data elsewhere; the next name is tried.
     for (int attempt = 0; attempt < kTemporaryAttempts && error == EEXIST; ++attempt) {
-        const Path temp = folder / temporaryName(target, attempt);
+        const Path temp = folder / temporaryName(real_, attempt);
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-        if (fd_ >= 0) {
-            temp_ = temp;
-            liveTemporaries().insert(temp_);
-            return;
+        if (fd_ < 0) {
+            error = errno;
+            continue;
         }
+        temp_ = temp;
+        // Held until the file is closed: the sweep of any copy of the program,
+        // in any process namespace, leaves a held temporary alone.
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         error = errno;
+        discard();
+        break;
     }
     if (error == EEXIST)
-        throw FileError("Cannot create the file " + target.string() +
+        throw FileError("Cannot create the file " + real_.string() +
                         ": every temporary name beside it is taken by another item");
-    throw FileError("Cannot create the file " + target.string() + ": " + cause(error));
+    throw FileError("Cannot create the file " + real_.string() + ": " + cause(error));
 }
 
 TextOutput::~TextOutput() {
@@ -185,15 +232,15 @@ void TextOutput::Close() {
     if (closed_) return;
     closed_ = true;
     flushPending();
-    // The data must be on the disk before the rename makes it the file: otherwise
+    // The data must be on the disk before the move makes it the file: otherwise
     // a crash right after Close() could leave an empty file where the old one was.
     if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
     if (error_ == 0) {
         // A replaced file keeps its permissions (not a set-user-ID bit); a new one
         // gets those of a plain create.
         std::error_code ec;
-        const auto old = std::filesystem::status(target_, ec);
-        const mode_t mode = !ec && std::filesystem::is_regular_file(old)
+        const auto old = std::filesystem::status(real_, ec);
+        const mode_t mode = existing_ == Existing::Replace && !ec && std::filesystem::is_regular_file(old)
                                 ? static_cast<mode_t>(old.permissions() & std::filesystem::perms::all)
                                 : newFileMode();
         if (::fchmod(fd_, mode) != 0) error_ = errno;
@@ -203,27 +250,35 @@ void TextOutput::Close() {
     if (error_ != 0) {
         const int error = error_;
         discard();
-        throw FileError("Could not write the file " + target_.string() + ": " + cause(error));
+        throw FileError("Could not write the file " + real_.string() + ": " + cause(error));
     }
-    // rename() replaces a link at the target itself, never what it points to.
-    std::error_code ec;
-    std::filesystem::rename(temp_, target_, ec);
-    if (ec) {
+    const int error = moveIntoPlace();
+    if (error == EEXIST && existing_ == Existing::Keep) {
         discard();
-        throw FileError("Could not replace the file " + target_.string() + ": " + ec.message());
+        throw NameTaken("Could not write the file " + real_.string() + ": another writer has taken its name");
     }
-    std::lock_guard<std::mutex> hold(liveLock());
-    liveTemporaries().erase(temp_);
+    if (error != 0) {
+        discard();
+        throw FileError("Could not replace the file " + real_.string() + ": " + cause(error));
+    }
+    temp_.clear();
+    // The new name is on the disk only once its folder is.
+    if (const int flush = FileMoves::FlushFolder(folderOf(real_)); flush != 0)
+        throw FileError("Could not write the file " + real_.string() + ": " + cause(flush));
+}
+
+int TextOutput::moveIntoPlace() {
+    if (existing_ == Existing::Keep) return FileMoves::MoveNoReplace(temp_, real_);
+    // rename() replaces a link at the real target itself, never what it points to.
+    return ::rename(temp_.c_str(), real_.c_str()) == 0 ? 0 : errno;
 }
 
 void TextOutput::discard() noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (temp_.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove(temp_, ec);
-    std::lock_guard<std::mutex> hold(liveLock());
-    liveTemporaries().erase(temp_);
+    ::unlink(temp_.c_str());
+    temp_.clear();
 }
 
 namespace {

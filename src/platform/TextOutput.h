@@ -1,12 +1,19 @@
 #pragma once
 // Text output that never leaves a half-written file: lines go to a temporary file
-// in the target's folder, and Close() renames it over the target only when every
+// in the target's folder, and Close() moves it to the target only when every
 // write succeeded. Destroying an unclosed output discards the temporary file.
 //
 // The temporary file is made new (never opened if anything, a symbolic link
 // above all, already has its name), readable by its owner alone while it is
-// written, and given the target's permissions just before the rename. Making one
-// also removes the temporary files that killed writers left in that folder.
+// written, locked (flock) for as long as its writer holds it, and given the
+// target's permissions just before the move. Making one also removes the
+// target's own temporary files that killed writers left long ago.
+//
+// An output either keeps whatever holds the target's name (a name chosen as
+// free: another writer may take it between the choice and the end) or replaces
+// it (the person agreed, or replacing is the point); a replacing output writes
+// through a symbolic link of the person's own to the file it names.
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +22,31 @@
 
 namespace platform {
 
+// The target's name was taken by another item before the output could have it.
+class NameTaken : public FileError {
+public:
+    using FileError::FileError;
+};
+
 class TextOutput {
 public:
+    enum class Existing {
+        Keep,     // never replace: a name that is taken throws NameTaken
+        Replace,  // replace the file (through a link of the person's own)
+    };
+
     // How many temporary names are tried before the output gives up.
     static constexpr int kTemporaryAttempts = 16;
+    // A temporary file of the target unchanged for this long, held by no writer,
+    // is left over from a killed save. Hours: a writer on a slow or shared folder
+    // may leave seconds between its writes.
+    static constexpr std::chrono::hours kStaleAge{6};
+    // Links followed to the real file before the output gives up (as the system does).
+    static constexpr int kMostLinks = 40;
 
-    // Throws FileError when the temporary file cannot be created.
-    explicit TextOutput(const Path& target);
+    // Throws FileError when the temporary file cannot be created, NameTaken when
+    // a kept name is taken already.
+    explicit TextOutput(const Path& target, Existing existing = Existing::Keep);
     ~TextOutput();
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;
@@ -30,14 +55,16 @@ public:
     void WriteLine(std::string_view line);
     // Writes the text as it is, without a line end.
     void Write(std::string_view text);
-    // Flushes and renames over the target; throws FileError (and removes the
-    // temporary file) when anything failed. Closing twice is a no-op.
+    // Flushes, moves the file into place and flushes its folder; throws FileError
+    // (and removes the temporary file) when anything failed, NameTaken when a
+    // kept name was taken meanwhile. Closing twice is a no-op.
     void Close();
 
+    // The path as given, and the file it names once links are followed.
     const Path& Target() const { return target_; }
+    const Path& RealTarget() const { return real_; }
 
-    // The temporary names this process tries for the target, in order. Names of
-    // this pattern whose process no longer runs are left over from a killed save.
+    // The temporary names this process tries for the target, in order.
     static std::vector<Path> TemporaryNames(const Path& target);
 
     // Why an output cannot replace the item now, naming it in full ("/x/y is a
@@ -53,7 +80,11 @@ private:
     void flushPending();
     // Writes every byte unless a write failed before or fails now.
     void writeAll(const char* data, size_t size);
+    // Moves the finished temporary file to the real target; the errno on failure.
+    int moveIntoPlace();
     Path target_;
+    Path real_;
+    Existing existing_;
     Path temp_;
     int fd_ = -1;
     int error_ = 0;  // the first failed write's errno; later writes are dropped

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/TextInput.h"
+#include "platform/ChildProcess.h"
 #include "support/FreshDesign.h"
 
 namespace {
@@ -291,6 +292,22 @@ TEST_F(ParticularsFileTest, AFolderThatCannotBeMadeIsReportedAndNothingConfirmed
     EXPECT_EQ(services.messages[0].rfind(ParticularsFile::kNotSaved, 0), 0u);
     EXPECT_NE(services.messages[0].find(Reports().string()), std::string::npos);
     EXPECT_EQ(services.messages[0].find("saved in the folder"), std::string::npos);
+    EXPECT_EQ(services.messages[0], std::string(ParticularsFile::kNotSaved) + Reports().string() + "\r\rNot a directory");
+}
+
+// Before: the message said which file and dropped why.
+TEST_F(ParticularsFileTest, AFileThatCannotBeWrittenIsReportedWithItsCause) {
+    std::filesystem::create_directories(Reports());
+    const std::string message = platformtest::OnReadOnlyFolder(Reports().string(), [&] {
+        std::string last;
+        EXPECT_FALSE(ParticularsFile::Save(K(), {}, "", last));
+        return services.messages.size() == 1 ? services.messages[0] : std::string("not one message");
+    });
+    if (message == "skip") GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(message.rfind(std::string(ParticularsFile::kNotSaved) + Reports().string() + "/", 0), 0u) << message;
+    EXPECT_NE(message.find("\r\rCannot create the file " + Reports().string() + "/"), std::string::npos) << message;
+    EXPECT_EQ(message.substr(message.size() - std::string(": Read-only file system").size()), ": Read-only file system")
+        << message;
 }
 
 TEST_F(ParticularsFileTest, ASaveCreatesTheFolderAndLeavesOtherFilesAlone) {

@@ -14,6 +14,7 @@
 #include "model/arrays/FourSingleArray.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
+#include "platform/ChildProcess.h"
 #include "support/FreshDesign.h"
 
 namespace {
@@ -120,6 +121,21 @@ TEST_F(StabilityFileTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) 
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].rfind(StabilityFile::kFailed, 0), 0u);
     EXPECT_EQ(services.messages[0].find("Stabilty"), std::string::npos);
+    EXPECT_EQ(services.messages[0], std::string(StabilityFile::kFailed) + Folder().string() +
+                                        " is no folder that can be made.\r\rNot a directory");
+}
+
+// Before: the message said which file and dropped why.
+TEST_F(StabilityFileTest, AFileThatCannotBeWrittenIsReportedWithItsCause) {
+    std::filesystem::create_directories(Folder());
+    const std::string message = platformtest::OnReadOnlyFolder(Folder().string(), [&] {
+        EXPECT_FALSE(StabilityFile::Write(data).ok);
+        return services.messages.size() == 1 ? services.messages[0] : std::string("not one message");
+    });
+    if (message == "skip") GTEST_SKIP() << "no read-only mount can be made here";
+    const std::string file = (Folder() / "261215_001530Generic_Stbl").string();
+    EXPECT_EQ(message, std::string(StabilityFile::kFailed) + file + "\r\rCannot create the file " + file +
+                           ": Read-only file system");
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -41,6 +44,40 @@ TEST(FileNames, UnusedCountsOnFromTwo) {
     taken = {"report", "report-2", "report-3"};
     EXPECT_EQ(Unused("report", exists), "report-4");
     EXPECT_THROW(Unused("report", [](const std::string&) { return true; }), platform::FileError);
+}
+
+// Another copy of the program takes the chosen name while this one writes: the
+// name is chosen again and the text, which names its own file, written anew.
+TEST(FileNames, WriteNewTakesTheNextNameWhenTheChosenOneIsTakenMeanwhile) {
+    platformtest::TempFolder temp;
+    int writes = 0;
+    const platform::Path written = platform::FileNames::WriteNew(
+        [&] { return platform::FileNames::Untaken(temp.Path(), "report", ".txt"); },
+        [&](platform::TextOutput& out) {
+            if (++writes == 1) platformtest::WriteBytes(out.Target(), "the other copy's\n");
+            out.WriteLine("File Name: " + out.Target().filename().string());
+        });
+    EXPECT_EQ(written, temp / "report-2.txt");
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(platformtest::ReadBytes(temp / "report.txt"), "the other copy's\n");
+    EXPECT_EQ(platformtest::ReadBytes(temp / "report-2.txt"), "File Name: report-2.txt\n");
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"report-2.txt", "report.txt"}));
+    // A link to nothing holds its name as well.
+    std::filesystem::create_symlink(temp / "gone", temp / "link.txt");
+    EXPECT_TRUE(platform::FileNames::Taken(temp / "link.txt"));
+    EXPECT_EQ(platform::FileNames::Untaken(temp.Path(), "link", ".txt"), temp / "link-2.txt");
+}
+
+// A naming rule that never moves on does not make the writer loop for ever.
+TEST(FileNames, WriteNewGivesUpOnANameThatStaysTaken) {
+    platformtest::TempFolder temp;
+    platformtest::WriteBytes(temp / "stuck", "kept\n");
+    int tries = 0;
+    EXPECT_THROW(platform::FileNames::WriteNew([&] { ++tries; return temp / "stuck"; },
+                                               [](platform::TextOutput& out) { out.WriteLine("x"); }),
+                 platform::NameTaken);
+    EXPECT_EQ(tries, platform::FileNames::kWriteAttempts);
+    EXPECT_EQ(platformtest::ReadBytes(temp / "stuck"), "kept\n");
 }
 
 }  // namespace

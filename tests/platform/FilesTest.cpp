@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ChildProcess.h"
+#include "platform/FolderMaking.h"
 #include "platform/TempFolder.h"
 #include "support/TestFolders.h"
 
@@ -157,6 +159,28 @@ TEST_F(FilesTest, PrepareFolderRefusesAFolderThatTakesNoFiles) {
     EXPECT_NE(Files::PrepareFolder(locked).find(locked.string()), std::string::npos);
     EXPECT_NE(Files::PrepareFolder(locked / "Strakeon").find((locked / "Strakeon").string()), std::string::npos);
     std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+}
+
+// Before: a read-only file system read as "could not be made or does not take
+// new files" with no word of why.
+TEST_F(FilesTest, PrepareFolderNamesTheCause) {
+    const Path ro = temp.Path() / "ro";
+    ASSERT_TRUE(Files::CreateFolder(ro));
+    const std::string messages = platformtest::OnReadOnlyFolder(ro.string(), [&] {
+        return Files::PrepareFolder(ro) + "\n" + Files::PrepareFolder(ro / "Strakeon");
+    });
+    if (messages == "skip") GTEST_SKIP() << "no read-only mount can be made here";
+    for (const Path& folder : {ro, ro / "Strakeon"})
+        EXPECT_NE(messages.find("The folder " + folder.string() +
+                                " could not be made or does not take new files (Read-only file system), so nothing "
+                                "was written there."),
+                  std::string::npos)
+            << messages;
+    // A plain file in the way, for any user.
+    WriteBytes(temp / "blocker", "x");
+    EXPECT_EQ(FolderMaking::Make(temp / "blocker"), "Not a directory");
+    EXPECT_EQ(FolderMaking::Make(temp / "blocker" / "sub"), "Not a directory");
+    EXPECT_EQ(FolderMaking::Make(temp / "made" / "sub"), "");
 }
 
 TEST_F(FilesTest, BesideApplicationNeverReachesOutOfItsFolder) {

@@ -76,6 +76,35 @@ TEST(TextInput, WhatCannotBeReadIsAnError) {
     EXPECT_THROW(TextInput(temp.Path()), FileError);
 }
 
+// Before: File > Open said "Cannot open the file X" alike for a missing file,
+// one it may not read, a link to nothing and a loop of links.
+TEST(TextInput, WhyAFileCannotBeOpenedIsNamed) {
+    TempFolder temp;
+    std::filesystem::create_symlink(temp / "moved.kyk", temp / "dangling.kyk");
+    std::filesystem::create_symlink(temp / "b.kyk", temp / "a.kyk");
+    std::filesystem::create_symlink(temp / "a.kyk", temp / "b.kyk");
+    WriteBytes(temp / "private.kyk", "ZentoroPro\n");
+    ::chmod((temp / "private.kyk").c_str(), 0);
+    struct Case {
+        const char* name;
+        const char* cause;
+    } cases[] = {
+        {"missing.kyk", "No such file or directory"},
+        {"dangling.kyk", "the link points to nothing"},
+        {"a.kyk", "too many levels of links"},
+        {"private.kyk", "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "private.kyk" && ::geteuid() == 0) continue;  // permissions do not bind root
+        try {
+            TextInput in(temp / c.name);
+            ADD_FAILURE() << c.name << " must not open";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open the file " + (temp / c.name).string() + ": " + c.cause);
+        }
+    }
+}
+
 // A pipe nobody writes would block the open, and /dev/zero never ends: both, and
 // a folder, are refused at once, before anything is read.
 TEST(TextInput, OnlyRegularFilesAreOpened) {

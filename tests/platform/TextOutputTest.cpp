@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/ChildProcess.h"
+#include "platform/FileMoves.h"
 #include "platform/TempFolder.h"
 
 namespace platform {
@@ -46,6 +50,19 @@ private:
     bool ok_ = false;
 };
 
+mode_t ModeOf(const Path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// Names of the entries in a folder, sorted.
+std::vector<std::string> entriesOf(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(TextOutput, CloseWritesLinesAndLeavesOnlyTheTarget) {
     TempFolder temp;
     const Path target = temp / "out.txt";
@@ -71,7 +88,7 @@ TEST(TextOutput, CloseReplacesAnExistingFileAndKeepsItsPermissions) {
     std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                              std::filesystem::perms::group_read);
     {
-        TextOutput out(target);
+        TextOutput out(target, TextOutput::Existing::Replace);
         out.WriteLine("new");
         EXPECT_EQ(ReadBytes(target), "old line 1\nold line 2\nold line 3\n");  // untouched while writing
         out.Close();
@@ -88,7 +105,7 @@ TEST(TextOutput, WithoutCloseTheOldFileStaysAndNoTemporaryIsLeft) {
     const Path target = temp / "design.kyk";
     WriteBytes(target, "old\n");
     {
-        TextOutput out(target);
+        TextOutput out(target, TextOutput::Existing::Replace);
         out.WriteLine("half of a new design");
         // The writer stops here (an exception in the caller, say).
     }
@@ -103,7 +120,7 @@ TEST(TextOutput, AFailedWriteIsReportedAndTheOldFileStays) {
     WriteBytes(target, old);
     FileSizeLimit limit(4096);
     ASSERT_TRUE(limit.Ok());
-    TextOutput out(target);
+    TextOutput out(target, TextOutput::Existing::Replace);
     const std::string line(1000, 'n');
     for (int32_t i = 0; i < 100; ++i) out.WriteLine(line);
     EXPECT_THROW(out.Close(), FileError);
@@ -115,11 +132,57 @@ TEST(TextOutput, AFolderInTheWayIsReportedAndKept) {
     TempFolder temp;
     const Path target = temp / "taken";
     ASSERT_TRUE(Files::CreateFolder(target / "inside"));
-    TextOutput out(target);
+    // A kept name is taken by the folder at once; a replacing output fails at the end.
+    EXPECT_THROW(TextOutput(target, TextOutput::Existing::Keep), NameTaken);
+    TextOutput out(target, TextOutput::Existing::Replace);
     out.WriteLine("x");
     EXPECT_THROW(out.Close(), FileError);
     EXPECT_TRUE(Files::IsFolder(target / "inside"));
     EXPECT_EQ(temp.Entries(), std::vector<std::string>{"taken"});
+}
+
+// Before: the last step was a rename() that replaced whatever had taken the
+// name since it was found free, so of two copies writing at once one file was
+// lost and both said they had saved it.
+TEST(TextOutput, AKeptNameTakenMeanwhileIsNeverReplaced) {
+    struct Case {
+        const char* why;
+        void (*take)(const Path& name);
+    } cases[] = {
+        {"another writer's file", [](const Path& name) { WriteBytes(name, "the other copy's file\n"); }},
+        {"a link to nothing", [](const Path& name) { std::filesystem::create_symlink(name.string() + "-gone", name); }},
+        {"a folder", [](const Path& name) { std::filesystem::create_directory(name); }},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const Path target = temp / "grid.txt";
+        TextOutput out(target);
+        out.WriteLine("this copy's file");
+        c.take(target);
+        const auto before = std::filesystem::symlink_status(target).type();
+        EXPECT_THROW(out.Close(), NameTaken) << c.why;
+        EXPECT_EQ(std::filesystem::symlink_status(target).type(), before) << c.why;
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(ReadBytes(target), "the other copy's file\n") << c.why;
+        }
+        EXPECT_EQ(temp.Entries(), std::vector<std::string>{"grid.txt"}) << c.why << ": no temporary left";
+    }
+}
+
+// The way a file system without the no-replace rename is served.
+TEST(TextOutput, LinkThenUnlinkMovesOnlyToAFreeName) {
+    TempFolder temp;
+    WriteBytes(temp / "new", "new\n");
+    WriteBytes(temp / "taken", "taken\n");
+    EXPECT_EQ(FileMoves::LinkThenUnlink(temp / "new", temp / "taken"), EEXIST);
+    EXPECT_EQ(ReadBytes(temp / "taken"), "taken\n");
+    EXPECT_EQ(ReadBytes(temp / "new"), "new\n");
+    EXPECT_EQ(FileMoves::LinkThenUnlink(temp / "new", temp / "free"), 0);
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"free", "taken"}));
+    EXPECT_EQ(ReadBytes(temp / "free"), "new\n");
+    EXPECT_EQ(FileMoves::MoveNoReplace(temp / "free", temp / "taken"), EEXIST);
+    EXPECT_EQ(FileMoves::FlushFolder(temp.Path()), 0);
+    EXPECT_EQ(FileMoves::FlushFolder(temp / "missing"), ENOENT);
 }
 
 TEST(TextOutput, AMissingFolderIsAnErrorAtOnce) {
@@ -167,7 +230,7 @@ TEST(TextOutput, APlantedLinkIsNeverWrittenThrough) {
         bool saved = false;
         std::string failure;
         try {
-            TextOutput out(target);
+            TextOutput out(target, TextOutput::Existing::Replace);
             out.WriteLine("new design");
             out.Close();
             saved = true;
@@ -193,17 +256,123 @@ TEST(TextOutput, APlantedLinkIsNeverWrittenThrough) {
     }
 }
 
-TEST(TextOutput, ALinkAtTheTargetIsReplacedNotFollowed) {
+TEST(TextOutput, ALinkAtAKeptNameCountsAsTaken) {
+    TempFolder temp, outside;
+    const Path target = temp / "grid.txt";
+    WriteBytes(outside / "victim", "outside\n");
+    std::filesystem::create_symlink(outside / "victim", target);
+    EXPECT_THROW(TextOutput{target}, NameTaken);
+    EXPECT_TRUE(std::filesystem::is_symlink(target));
+    EXPECT_EQ(ReadBytes(outside / "victim"), "outside\n");
+}
+
+// Before: saving a design kept behind a link replaced the link by a file, so the
+// file it named (in a synced folder, say) kept the old design.
+TEST(TextOutput, ReplacingWritesThroughTheLinksToTheRealFile) {
+    struct Case {
+        const char* why;
+        std::vector<std::pair<std::string, std::string>> links;  // name in the first folder -> what it holds
+    } cases[] = {
+        {"a link to the file elsewhere", {{"design.kyk", "@real.kyk"}}},
+        {"a link to a link", {{"design.kyk", "hop.kyk"}, {"hop.kyk", "@real.kyk"}}},
+        {"a relative link up and over", {{"design.kyk", "../OTHER/real.kyk"}}},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const Path mine = temp / "mine", other = temp / "OTHER";
+        ASSERT_TRUE(Files::CreateFolder(mine) && Files::CreateFolder(other));
+        const Path real = other / "real.kyk";
+        WriteBytes(real, "old design\n");
+        ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+        for (const auto& [name, to] : c.links) {
+            const Path held = to[0] == '@' ? real : Path(to);
+            std::filesystem::create_symlink(held, mine / name);
+        }
+        TextOutput out(mine / "design.kyk", TextOutput::Existing::Replace);
+        EXPECT_EQ(std::filesystem::canonical(out.RealTarget()), std::filesystem::canonical(real)) << c.why;
+        out.WriteLine("new design");
+        out.Close();
+        EXPECT_EQ(ReadBytes(real), "new design\n") << c.why;
+        EXPECT_EQ(ModeOf(real), 0640u) << c.why << ": the real file keeps its mode";
+        for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(mine / link.first)) << c.why;
+        EXPECT_EQ(entriesOf(other), std::vector<std::string>{"real.kyk"})
+            << c.why << ": the temporary was made and moved beside the real file";
+    }
+}
+
+TEST(TextOutput, ALinkThatCannotBeFollowedIsRefusedNamingItsPaths) {
+    TempFolder temp;
+    const Path design = temp / "design.kyk";
+    // To nothing: both paths are named, and nothing is made at either.
+    std::filesystem::create_symlink(temp / "moved" / "real.kyk", design);
+    for (const auto existing : {TextOutput::Existing::Replace, TextOutput::Existing::Keep}) {
+        try {
+            TextOutput out(design, existing);
+            ADD_FAILURE() << "a link to nothing must be refused";
+        } catch (const NameTaken&) {
+            ADD_FAILURE() << "a link to nothing is no name another writer took";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write the file " + design.string() +
+                                                 ": the link points to nothing (" +
+                                                 (temp / "moved" / "real.kyk").string() + " does not exist)");
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(design));
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"design.kyk"});
+    // Two links that name each other.
+    const Path a = temp / "a.kyk", b = temp / "b.kyk";
+    std::filesystem::create_symlink(b, a);
+    std::filesystem::create_symlink(a, b);
+    try {
+        TextOutput out(a, TextOutput::Existing::Replace);
+        ADD_FAILURE() << "a loop of links must be refused";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write the file " + a.string() + ": too many levels of links");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(a) && std::filesystem::is_symlink(b));
+}
+
+// The real file's folder takes no temporary: the usual failure, naming the real
+// file, and the link is never replaced by a file of its own.
+TEST(TextOutput, ALinkIntoAFolderThatTakesNoFileFailsNamingTheRealFile) {
+    TempFolder temp, locked;
+    const Path real = locked / "real.kyk";
+    WriteBytes(real, "old design\n");
+    const Path design = temp / "design.kyk";
+    std::filesystem::create_symlink(real, design);
+    const std::string what = platformtest::OnReadOnlyFolder(locked.Path().string(), [&] {
+        try {
+            TextOutput out(design, TextOutput::Existing::Replace);
+            out.WriteLine("new design");
+            out.Close();
+            return std::string("saved");
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+    });
+    if (what == "skip") GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(what, "Cannot create the file " + real.string() + ": Read-only file system");
+    EXPECT_TRUE(std::filesystem::is_symlink(design));
+    EXPECT_EQ(ReadBytes(real), "old design\n");
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"design.kyk"});
+}
+
+// A link someone else planted where the person's file goes is not followed.
+TEST(TextOutput, AnotherUsersLinkIsNotFollowed) {
     TempFolder temp, outside;
     const Path target = temp / "design.kyk";
     WriteBytes(outside / "victim", "outside\n");
     std::filesystem::create_symlink(outside / "victim", target);
-    TextOutput out(target);
-    out.WriteLine("new");
-    out.Close();
-    EXPECT_FALSE(std::filesystem::is_symlink(target));
-    EXPECT_EQ(ReadBytes(target), "new\n");
+    if (::lchown(target.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "only the superuser can give a link to another user";
+    try {
+        TextOutput out(target, TextOutput::Existing::Replace);
+        ADD_FAILURE() << "another user's link must not be followed";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("another user"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(ReadBytes(outside / "victim"), "outside\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(target));
 }
 
 // The umask of this process for one test.
@@ -215,11 +384,6 @@ public:
 private:
     mode_t old_;
 };
-
-mode_t ModeOf(const Path& file) {
-    struct stat st {};
-    return ::lstat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
-}
 
 TEST(TextOutput, TheTemporaryFileIsPrivateAndTheWrittenFileGetsTheUsualMode) {
     const Umask mask(027);
@@ -241,7 +405,7 @@ TEST(TextOutput, TheTemporaryFileIsPrivateAndTheWrittenFileGetsTheUsualMode) {
             WriteBytes(target, "old\n");
             ASSERT_EQ(::chmod(target.c_str(), c.old), 0);
         }
-        TextOutput out(target);
+        TextOutput out(target, TextOutput::Existing::Replace);
         out.WriteLine("text");
         const Path first = TextOutput::TemporaryNames(target).front();
         ASSERT_TRUE(Files::Exists(first)) << c.why;
@@ -305,9 +469,19 @@ std::string TemporaryOf(const std::string& name, pid_t pid, int n) {
     return "." + name + ".tmp" + std::to_string(pid) + "_" + std::to_string(n);
 }
 
+// Sets the item's modification time this long ago.
+void Age(const Path& item, std::chrono::seconds ago) {
+    const auto when = std::chrono::system_clock::now() - ago;
+    const struct timespec times[2] = {{std::chrono::system_clock::to_time_t(when), 0},
+                                      {std::chrono::system_clock::to_time_t(when), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, item.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << item;
+}
+
+constexpr auto kOld = std::chrono::duration_cast<std::chrono::seconds>(TextOutput::kStaleAge) + std::chrono::hours(1);
+
 // Before: a save killed half-way left its temporary file (megabytes for a DXF)
 // in the folder for ever.
-TEST(TextOutput, AKilledSaveLeavesATemporaryFileThatTheNextWriteRemoves) {
+TEST(TextOutput, AKilledSaveLeavesATemporaryFileThatALaterWriteOfItsTargetRemoves) {
     TempFolder temp;
     const Path target = temp / "hull.dxf";
     const pid_t child = ::fork();
@@ -322,72 +496,108 @@ TEST(TextOutput, AKilledSaveLeavesATemporaryFileThatTheNextWriteRemoves) {
     ASSERT_TRUE(WIFSIGNALED(status));
     const std::string left = TemporaryOf("hull.dxf", child, 0);
     ASSERT_EQ(temp.Entries(), std::vector<std::string>{left});
-    TextOutput out(temp / "other.txt");
-    out.WriteLine("x");
-    out.Close();
-    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"other.txt"});
+    // Fresh, it may still be a slow writer's; another target's write never touches it.
+    TextOutput(temp / "hull.dxf-2").Close();
+    TextOutput(target).Close();
+    std::filesystem::remove(target);
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{left, "hull.dxf-2"}));
+    Age(temp / left, kOld);
+    TextOutput(temp / "hull.dxf-2", TextOutput::Existing::Replace).Close();
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{left, "hull.dxf-2"}));
+    TextOutput(target).Close();
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"hull.dxf", "hull.dxf-2"}));
 }
 
-TEST(TextOutput, OnlyTheWritersOwnStaleTemporaryFilesAreRemoved) {
+// Before: any file of the pattern whose pid did not answer kill() went, so the
+// live temporary of a copy in another pid namespace (a container, a sandboxed
+// desktop package, another machine on a shared folder) was removed under it,
+// and so was another program's look-alike in any folder a save went into.
+TEST(TextOutput, TheSweepRemovesOnlyTheTargetsOwnOldUnheldTemporaries) {
     TempFolder temp, elsewhere;
-    LiveProcess live;
-    ASSERT_GT(live.Pid(), 0);
     LiveProcess gone;
     ASSERT_GT(gone.Pid(), 0);
     gone.End();
-    const pid_t self = ::getpid();
-    const std::string liveFile = TemporaryOf("design.kyk", live.Pid(), 0);
-    const std::vector<std::string> kept = {
-        liveFile,                                              // its writer still runs
-        "design.kyk.tmp" + std::to_string(gone.Pid()) + "_0",  // no leading dot: not the pattern
-        TemporaryOf("design.kyk", gone.Pid(), 0) + "x",
-        ".design.kyk.tmp" + std::to_string(gone.Pid()),
-        ".design.kyk.tmp_1",
-        ".tmp" + std::to_string(gone.Pid()) + "_0",
-        TemporaryOf("a", 0, 0),  // pid 0 names a process group, never a writer
-        TemporaryOf("a", -1, 0),
-        "design.kyk",
+    const std::string dead = std::to_string(gone.Pid());
+    enum Make { File, HeldFile, Folder, Link, ForeignFile };
+    struct Case {
+        const char* why;
+        std::string name;
+        Make make;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"the target's own, old, of a dead pid, unheld", TemporaryOf("thesis.tex", gone.Pid(), 0), File, true, true},
+        {"the same of a live pid: no writer holds it", TemporaryOf("thesis.tex", ::getpid(), 3), File, true, true},
+        {"a pid from another namespace that looks dead", TemporaryOf("thesis.tex", 999999, 0), File, true, true},
+        {"fresh: a writer may not have locked it yet", TemporaryOf("thesis.tex", gone.Pid(), 1), File, false, false},
+        {"held by a writer whose pid looks dead", TemporaryOf("thesis.tex", gone.Pid(), 2), HeldFile, true, false},
+        {"held by a writer in another namespace", TemporaryOf("thesis.tex", 999999, 1), HeldFile, true, false},
+        {"another user's", TemporaryOf("thesis.tex", gone.Pid(), 4), ForeignFile, true, false},
+        {"a folder of the name", TemporaryOf("thesis.tex", gone.Pid(), 5), Folder, true, false},
+        {"a link of the name", TemporaryOf("thesis.tex", gone.Pid(), 6), Link, true, false},
+        {"another target's: another program's look-alike", TemporaryOf("thesis.tex.bak", 999999, 0), File, true, false},
+        {"another target's of the program", TemporaryOf("design.kyk", gone.Pid(), 0), File, true, false},
+        {"no leading dot", "thesis.tex.tmp" + dead + "_0", File, true, false},
+        {"no number after the pid", TemporaryOf("thesis.tex", gone.Pid(), 0) + "x", File, true, false},
+        {"no attempt number", ".thesis.tex.tmp" + dead, File, true, false},
+        {"no pid", ".thesis.tex.tmp_1", File, true, false},
     };
-    const std::vector<std::string> removed = {
-        TemporaryOf("design.kyk", gone.Pid(), 0),
-        TemporaryOf("grid.txt", gone.Pid(), 7),
-        TemporaryOf("x.tmp5_5", gone.Pid(), 12),
-        TemporaryOf("earlier.kyk", self, 3),  // this pid, but no output of this run writes it
-    };
-    for (const auto& name : kept) WriteBytes(temp / name, "keep");
-    for (const auto& name : removed) WriteBytes(temp / name, "stale");
-    // Of the pattern and of a dead writer, but no file a writer makes: left alone.
-    const std::string folder = TemporaryOf("folder", gone.Pid(), 0);
-    const std::string link = TemporaryOf("link", gone.Pid(), 0);
-    ASSERT_TRUE(Files::CreateFolder(temp / folder / "inside"));
-    WriteBytes(elsewhere / "target", "outside");
-    std::filesystem::create_symlink(elsewhere / "target", temp / link);
-    // A stale file in another folder is that folder's next writer's business.
-    WriteBytes(elsewhere / TemporaryOf("design.kyk", gone.Pid(), 0), "stale");
-
-    TextOutput open(temp / "open.txt");  // this run's own temporary file, being written
-    open.WriteLine("open");
-    TextOutput out(temp / "design.kyk");
+    std::vector<int> locks;
+    bool foreignMade = true;
+    for (const Case& c : cases) {
+        const Path item = temp / c.name;
+        if (c.make == Folder) {
+            ASSERT_TRUE(Files::CreateFolder(item / "inside"));
+        } else if (c.make == Link) {
+            WriteBytes(elsewhere / "target", "outside");
+            std::filesystem::create_symlink(elsewhere / "target", item);
+        } else {
+            WriteBytes(item, "kept?");
+        }
+        if (c.make == ForeignFile) foreignMade = ::chown(item.c_str(), ::geteuid() + 1000, static_cast<gid_t>(-1)) == 0;
+        if (c.make == HeldFile) {
+            // The lock a writer holds, taken here through a description of its own:
+            // flock answers for the file, whatever process or namespace holds it.
+            const int fd = ::open(item.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            locks.push_back(fd);
+        }
+        if (c.old) Age(item, kOld);
+    }
+    TextOutput out(temp / "thesis.tex");
     out.WriteLine("new");
     out.Close();
-
-    std::vector<std::string> expected = kept;
-    expected.push_back(folder);
-    expected.push_back(link);
-    expected.push_back(TextOutput::TemporaryNames(temp / "open.txt").front().filename().string());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(temp.Entries(), expected);
-    EXPECT_EQ(ReadBytes(temp / "design.kyk"), "new\n");
+    for (const Case& c : cases) {
+        if (c.make == ForeignFile && !foreignMade) continue;  // only the superuser can give a file away
+        EXPECT_EQ(!Files::Exists(temp / c.name) && !std::filesystem::is_symlink(temp / c.name), c.removed)
+            << c.why;
+    }
+    EXPECT_EQ(ReadBytes(temp / "thesis.tex"), "new\n");
     EXPECT_EQ(ReadBytes(elsewhere / "target"), "outside");
-    EXPECT_EQ(elsewhere.Entries().size(), 2u);
-    open.Close();
-    EXPECT_EQ(ReadBytes(temp / "open.txt"), "open\n");
+    for (const int fd : locks) ::close(fd);
+}
 
-    // Once its writer has ended, the live one is stale too.
-    live.End();
-    TextOutput again(temp / "design.kyk");
-    again.Close();
-    EXPECT_FALSE(Files::Exists(temp / liveFile));
+// A writer's own temporary is locked from its making to its end: a copy that
+// sweeps the folder meanwhile, however old the file looks, leaves it.
+TEST(TextOutput, ALiveWritersTemporarySurvivesAnotherCopysSweep) {
+    TempFolder temp;
+    const Path target = temp / "grid.txt";
+    TextOutput out(target);
+    out.WriteLine("being written");
+    const Path mine = TextOutput::TemporaryNames(target).front();
+    Age(mine, kOld);
+    platformtest::ChildProcess other([&] {
+        TextOutput theirs(target);
+        theirs.WriteLine("theirs");
+        theirs.Close();
+        return std::string("saved");
+    });
+    ASSERT_TRUE(other.Started());
+    EXPECT_EQ(other.Result(), "saved");
+    EXPECT_TRUE(Files::Exists(mine));
+    EXPECT_THROW(out.Close(), NameTaken);  // the other copy has the name now; it is kept
+    EXPECT_EQ(ReadBytes(target), "theirs\n");
 }
 
 }  // namespace

@@ -25,5 +25,6 @@ bool Kayak::OpenKayakClassic(platform::TextInput& stream) {
 }
 
 bool Kayak::SaveKayakClassic(const platform::Path& file) const {
-    return KayakFileValues::WriteLines(file, KayakFileValues::Lines(*this, KayakFileValues::Format::Classic));
+    return KayakFileValues::WriteLines(file, KayakFileValues::Lines(*this, KayakFileValues::Format::Classic),
+                                       platform::TextOutput::Existing::Replace);
 }

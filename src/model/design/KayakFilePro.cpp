@@ -10,5 +10,6 @@ bool Kayak::OpenKayakPro(platform::TextInput& stream) {
 }
 
 bool Kayak::SaveKayakPro(const platform::Path& file) const {
-    return KayakFileValues::WriteLines(file, KayakFileValues::Lines(*this, KayakFileValues::Format::Pro));
+    return KayakFileValues::WriteLines(file, KayakFileValues::Lines(*this, KayakFileValues::Format::Pro),
+                                       platform::TextOutput::Existing::Replace);
 }

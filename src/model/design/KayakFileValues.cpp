@@ -171,10 +171,13 @@ bool KayakFileValues::Read(KayakFileLines& in, Format fileFormat) {
     if (!in.Integer("number of deck points", n)) return false;
     // Two lines a point, and the closing lines that are read, must follow.
     const int32_t closing = classic ? 0 : kProClosing;
-    if (n < 0 || n > KayakFileLines::kMaxDeckPoints || 2 * n + closing > in.Remaining())
-        // The file's own text: a count past 32 bits reads as the saturated 2147483647.
-        return in.Fail("line " + std::to_string(countLine) + " names " + in.Quote("number of deck points") +
-                       " deck points; the file does not hold that many.");
+    // The file's own text: a count past 32 bits reads as the saturated 2147483647.
+    const std::string names =
+        "line " + std::to_string(countLine) + " names " + in.Quote("number of deck points") + " deck points; ";
+    if (n < 0) return in.Fail(names + "a count cannot be below zero.");
+    if (n > KayakFileLines::kMaxDeckPoints)
+        return in.Fail(names + "a design holds at most " + std::to_string(KayakFileLines::kMaxDeckPoints) + ".");
+    if (2 * n + closing > in.Remaining()) return in.Fail(names + "the file does not hold that many.");
     const Unit unit = classic ? Unit::Centimetres : Unit::Same;
     deck.myRedim(n - 1);
     for (int32_t row = 0; row < n; ++row) {
@@ -340,12 +343,15 @@ bool KayakFileValues::ReadInto(Kayak& design, platform::TextInput& stream, Reade
     return true;
 }
 
-bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<std::string>& lines) {
+bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<std::string>& lines,
+                                 platform::TextOutput::Existing existing) {
     try {
-        platform::TextOutput out(file);
+        platform::TextOutput out(file, existing);
         for (const std::string& line : lines) out.WriteLine(line);
         out.Close();
         return true;
+    } catch (const platform::NameTaken&) {
+        throw;
     } catch (const std::exception& e) {
         platform::ShowMessage(std::string("The design could not be saved: ") + e.what() +
                               ". Any earlier file of that name is unchanged.");

@@ -10,6 +10,7 @@
 #include "model/arrays/TwoIntArray.h"
 #include "model/design/KayakFileField.h"
 #include "platform/Files.h"
+#include "platform/TextOutput.h"
 
 class Kayak;
 class KayakFileLines;
@@ -69,6 +70,8 @@ struct KayakFileValues {
     using Reader = bool (*)(KayakFileLines& lines, KayakFileValues& values);
     static bool ReadInto(Kayak& design, platform::TextInput& stream, Reader read);
     // Writes a design's lines through a temporary file; a failure is said and the
-    // earlier file of that name stays.
-    static bool WriteLines(const platform::Path& file, const std::vector<std::string>& lines);
+    // earlier file of that name stays. A kept name that is taken is the caller's
+    // to handle: platform::NameTaken passes through, unsaid.
+    static bool WriteLines(const platform::Path& file, const std::vector<std::string>& lines,
+                           platform::TextOutput::Existing existing);
 };

@@ -102,6 +102,10 @@ std::string XsecGroup::sParametersFileName(const std::string& stamp, const std::
     return stamp + "Quack_" + sCleanFileNamePart(designName);
 }
 
+namespace {
+constexpr const char* kNotWritten = "The section parameter file could not be written: ";
+}  // namespace
+
 bool XsecGroup::XS_ParametersFile() const {
     platform::Path file;
     try {
@@ -109,12 +113,13 @@ bool XsecGroup::XS_ParametersFile() const {
         const std::string designName = design ? design->sName : std::string();
         file = platform::Files::DesktopFolder() / sParametersFileName(GeneralMethods::sAlphaDateTime(3), designName);
         // Another program holding the file: stop before anything is written.
-        if (!platform::Files::CanOpenForWriting(file)) {
-            platform::ShowMessage("The section parameter file could not be written: " + file.string());
+        if (const std::string problem = platform::TextOutput::ReplaceProblem(file); !problem.empty()) {
+            platform::ShowMessage(std::string(kNotWritten) + file.string() + "\r\r" + problem);
             return false;
         }
         const int32_t last = iLenCM;
-        platform::TextOutput out(file);
+        // A file of the same minute and design is replaced: the name says when it was made.
+        platform::TextOutput out(file, platform::TextOutput::Existing::Replace);
         std::string header;
         for (const Column& c : kColumns) add(header, c.header);
         out.WriteLine(header);
@@ -127,8 +132,8 @@ bool XsecGroup::XS_ParametersFile() const {
         return true;
     } catch (const std::exception& e) {
         // The temporary file goes with the output; an earlier file stays as it was.
-        platform::ShowMessage("The section parameter file could not be written: " +
-                              (file.empty() ? std::string(e.what()) : file.string()));
+        platform::ShowMessage(std::string(kNotWritten) +
+                              (file.empty() ? std::string(e.what()) : file.string() + "\r\r" + e.what()));
         return false;
     }
 }

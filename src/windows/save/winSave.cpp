@@ -19,8 +19,11 @@
 #include "controls/Ef_NoCommaNoReturn.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
+#include "model/design/KayakSave.h"
 #include "model/fields/NoteText.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
+#include "platform/TextOutput.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
@@ -244,42 +247,50 @@ bool winSave::save() {
         name += stamp();
         efName->setText(QString::fromStdString(name));
     }
-    std::string fileName = cbTimeStamp->isChecked() ? stamp() + name : name;
+    const std::string fileName = cbTimeStamp->isChecked() ? stamp() + name : name;
 
     const platform::Path folder = DesignsFolder();
     const std::string folderProblem = platform::Files::PrepareFolder(folder);
 
+    using Existing = platform::TextOutput::Existing;
     platform::Path target;
+    // A name found free is written only while it stays free; one that is
+    // taken is replaced only after the person agreed.
+    Existing existing = Existing::Keep;
+    bool stamped = false;
     if (cbUserSelect->isChecked()) {
         const std::optional<platform::Path> chosen = platform::Svc().ChooseSaveFile(
             stamp() + name, *FileTypes::ByName("kayakPC"), folderProblem.empty() ? folder : platform::Path());
         if (!chosen) return false;
         target = *chosen;
-        fileName = target.filename().string();
+        // The chooser asks before it hands back a file that exists.
+        if (platform::Files::Exists(target)) existing = Existing::Replace;
     } else {
         if (!folderProblem.empty()) {
             platform::Svc().MessageBox(folderProblem + " The design was not saved.");
             return false;
         }
         target = folder / fileName;
-        if (platform::Files::Exists(target)) {
-            bool ask = true;
-            if (cbTimeStamp->isChecked()) {
-                const DesignNames::StampedName free = DesignNames::FreeStampedName(
-                    stamp(), name, [&](const std::string& candidate) { return platform::Files::Exists(folder / candidate); });
-                fileName = free.fileName;
-                target = folder / fileName;
-                ask = free.taken;  // even the last name of the search is taken
-            }
-            if (ask && !GeneralMethods::fOKCancel(kReplaceQuestion, 2, kReplaceTitle)) return false;
-        }
+        stamped = cbTimeStamp->isChecked();
+        if (platform::Files::Exists(target) && !settleTakenName(name, stamped, target, existing)) return false;
     }
 
     // The file carries the design's name, so the name goes in first; a failed
     // write (the writer has said why) puts the old name back and changes nothing.
     const std::string oldName = design.sName;
     design.sName = name;
-    const bool written = cbClassic->isChecked() ? design.SaveKayakClassic(target) : design.SaveKayakPro(target);
+    bool written = false;
+    for (int32_t attempt = 1;; ++attempt) {
+        try {
+            written = KayakSave::Write(design, target, cbClassic->isChecked(), existing);
+            break;
+        } catch (const platform::NameTaken&) {
+            // Another copy of the program took the name after it was found
+            // free: settled as a name taken from the start would be.
+            if (attempt == platform::FileNames::kWriteAttempts || !settleTakenName(name, stamped, target, existing))
+                break;
+        }
+    }
     if (!written) {
         design.sName = oldName;
         return false;
@@ -292,6 +303,21 @@ bool winSave::save() {
             platform::qt::GuardedCall(shell, "DesignSaved", [shell] { shell->DesignSaved(); });
     // The full path, so the person can find the file.
     platform::Svc().MessageBox(kSavedAs + target.string());
+    return true;
+}
+
+bool winSave::settleTakenName(const std::string& name, bool stamped, platform::Path& target,
+                              platform::TextOutput::Existing& existing) {
+    existing = platform::TextOutput::Existing::Keep;
+    if (stamped) {
+        const platform::Path folder = target.parent_path();
+        const DesignNames::StampedName free = DesignNames::FreeStampedName(
+            stamp(), name, [&](const std::string& candidate) { return platform::FileNames::Taken(folder / candidate); });
+        target = folder / free.fileName;
+        if (!free.taken) return true;  // else even the last name of the search is taken
+    }
+    if (!GeneralMethods::fOKCancel(kReplaceQuestion, 2, kReplaceTitle)) return false;
+    existing = platform::TextOutput::Existing::Replace;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/TextOutput.h"
 
 class QCheckBox;
 class QLabel;
@@ -66,4 +67,9 @@ private:
     void cbTimeStamp_Action();
     void cbClassic_Action();
     bool save();
+    // A target whose name is taken: the next free stamped name, or with no stamp
+    // (or none free) the question whether to replace it. False when declined;
+    // `existing` tells whether the target may be replaced.
+    bool settleTakenName(const std::string& name, bool stamped, platform::Path& target,
+                         platform::TextOutput::Existing& existing);
 };

@@ -17,6 +17,7 @@
 #include "model/group/XsecGroup.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/ChildProcess.h"
 #include "support/TestFolders.h"
 #include "platform/NumberText.h"
 #include "support/FreshDesign.h"
@@ -200,6 +201,18 @@ TEST_F(ParameterFile, MissingDesktopIsReportedAndNothingIsWritten) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].rfind("The section parameter file could not be written", 0), 0u);
     EXPECT_FALSE(fs::exists(Folder() / "no such folder"));
+}
+
+// Before: the message said which file and dropped why.
+TEST_F(ParameterFile, AFileThatCannotBeWrittenIsReportedWithItsCause) {
+    const std::string message = platformtest::OnReadOnlyFolder(desktop_.string(), [&] {
+        EXPECT_FALSE(K().XG->XS_ParametersFile());
+        return services.messages.size() == 1 ? services.messages[0] : std::string("not one message");
+    });
+    if (message == "skip") GTEST_SKIP() << "no read-only mount can be made here";
+    const std::string file = (desktop_ / "260307_0905Quack_Generic").string();
+    EXPECT_EQ(message, "The section parameter file could not be written: " + file + "\r\rCannot create the file " +
+                           file + ": Read-only file system");
 }
 
 TEST_F(ParameterFile, StationsMissingFromTheGroupAreReportedNotWritten) {

@@ -11,6 +11,7 @@
 
 #include "app/gui/ShellFixture.h"
 #include "controls/Ef_NoCommaNoReturn.h"
+#include "platform/ChildProcess.h"
 #include "platform/Clock.h"
 #include "platform/TextInput.h"
 #include "platform/TextOutput.h"
@@ -144,6 +145,74 @@ TEST_F(winSaveTest, AnExistingDesignIsReplacedOnlyAfterOK) {
     services.answers = {true};
     EXPECT_TRUE(Save("Excalibur"));
     EXPECT_EQ(firstLine(Designs() / "Excalibur"), "ZentoroPro");
+}
+
+// Before: a design behind a link was saved by replacing the link with a file, so
+// the file it named kept the old design while "Design saved as" was shown.
+TEST_F(winSaveTest, ADesignBehindALinkIsSavedIntoTheFileItNames) {
+    const auto shared = Folder() / "synced";
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directories(Designs());
+    platformtest::WriteBytes(shared / "Excalibur", "old\n");
+    struct Case {
+        const char* why;
+        std::vector<std::pair<std::string, platform::Path>> links;
+    } cases[] = {
+        {"a link", {{"Excalibur", shared / "Excalibur"}}},
+        {"a link to a link", {{"Excalibur", Designs() / "Excalibur.hop"}, {"Excalibur.hop", shared / "Excalibur"}}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, to] : c.links) std::filesystem::create_symlink(to, Designs() / name);
+        platformtest::WriteBytes(shared / "Excalibur", "old\n");
+        services.answers = {true};  // replace
+        EXPECT_TRUE(Save("Excalibur")) << c.why;
+        EXPECT_EQ(firstLine(shared / "Excalibur"), "ZentoroPro") << c.why;
+        for (const auto& link : c.links) EXPECT_TRUE(std::filesystem::is_symlink(Designs() / link.first)) << c.why;
+        EXPECT_EQ(services.messages, std::vector<std::string>{"Design saved as " + (Designs() / "Excalibur").string()})
+            << c.why;
+        for (const auto& link : c.links) std::filesystem::remove(Designs() / link.first);
+    }
+}
+
+TEST_F(winSaveTest, ADesignLinkToNothingIsRefusedNamingBothPaths) {
+    Existing("Other");
+    const auto gone = Folder() / "moved" / "Excalibur";
+    std::filesystem::create_symlink(gone, Designs() / "Excalibur");
+    K().sName = "Before";
+    EXPECT_FALSE(Save("Excalibur"));
+    EXPECT_EQ(services.messages,
+              std::vector<std::string>{"The design could not be saved: Cannot write the file " +
+                                       (Designs() / "Excalibur").string() + ": the link points to nothing (" +
+                                       gone.string() + " does not exist). Any earlier file of that name is unchanged."});
+    EXPECT_TRUE(std::filesystem::is_symlink(Designs() / "Excalibur"));
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_EQ(K().sName, "Before");
+}
+
+// Two copies save the same stamped design in the same minute: before, the name
+// was found free by both and one file replaced the other.
+TEST_F(winSaveTest, TwoCopiesSavingAtOnceKeepBothFiles) {
+    Existing("Other");
+    platformtest::StartGate gate;
+    auto save = [&] {
+        const bool saved = Save("Excalibur", true);
+        return std::string(saved ? "saved\n" : "refused\n") + (services.messages.empty() ? "" : services.messages[0]);
+    };
+    platformtest::ChildProcess first(save, &gate), second(save, &gate);
+    ASSERT_TRUE(first.Started() && second.Started());
+    gate.Open();
+    const std::string a = first.Result(), b = second.Result();
+    EXPECT_EQ(a.rfind("saved\nDesign saved as ", 0), 0u) << a;
+    EXPECT_EQ(b.rfind("saved\nDesign saved as ", 0), 0u) << b;
+    EXPECT_NE(a, b);
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(Designs())) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files.size(), 3u);
+    for (const std::string& said : {a, b}) {
+        const std::string path = said.substr(said.find("Design saved as ") + 16);
+        EXPECT_EQ(firstLine(path), "ZentoroPro") << path;
+    }
 }
 
 TEST_F(winSaveTest, ClassicOrProFormat) {

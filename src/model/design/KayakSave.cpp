@@ -1,0 +1,13 @@
+#include "model/design/KayakSave.h"
+
+#include "model/design/Kayak.h"
+#include "model/design/KayakFileValues.h"
+
+namespace KayakSave {
+
+bool Write(const Kayak& design, const platform::Path& file, bool classic, platform::TextOutput::Existing existing) {
+    const auto format = classic ? KayakFileValues::Format::Classic : KayakFileValues::Format::Pro;
+    return KayakFileValues::WriteLines(file, KayakFileValues::Lines(design, format), existing);
+}
+
+}  // namespace KayakSave

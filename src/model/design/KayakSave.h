@@ -1,0 +1,15 @@
+#pragma once
+// A design file written with the caller's rule for a name that is taken: the
+// design's own writers replace, the save dialog keeps a name it found free
+// (platform::NameTaken then passes through for it to choose again).
+#include "platform/Files.h"
+#include "platform/TextOutput.h"
+
+class Kayak;
+
+namespace KayakSave {
+
+// Pro, or Classic when `classic`; a failure is shown and answers false.
+bool Write(const Kayak& design, const platform::Path& file, bool classic, platform::TextOutput::Existing existing);
+
+}  // namespace KayakSave
