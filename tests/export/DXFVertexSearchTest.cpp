@@ -18,6 +18,7 @@
 #include "model/design/UpToDateManager.h"
 #include "model/group/XsecGroup.h"
 #include "support/FreshDesign.h"
+#include "support/RandomDesign.h"
 #include "support/SeededDesign.h"
 
 namespace {
@@ -25,10 +26,7 @@ namespace {
 class DXFVertexSearchTest : public FreshDesign {
 protected:
     // Seed 0 the generic design, 1 the canoe, others random designs.
-    static Kayak& Design(uint32_t seed) {
-        App::Get().Open();
-        return testsupport::SeededDesign(K(), seed);
-    }
+    static Kayak& Design(uint32_t seed) { return testsupport::SeededDesign(seed); }
 
     struct Outcome {
         std::vector<int32_t> deck, side, under;
@@ -64,12 +62,11 @@ TEST_F(DXFVertexSearchTest, BoundedSearchGivesTheVerticesAndMessagesOfTheFullSea
 #else
     const uint32_t seeds[] = {0, 7, 9};  // the sanitised build within its time limit
 #endif
-    int32_t withMessages = 0;
-    for (uint32_t seed : seeds) {
-        Kayak& k = Design(seed);
+    auto compare = [&](Kayak& k, const std::string& design) {
+        int32_t withMessages = 0;
         for (const bool pointToLine : {true, false})
             for (const int32_t slider : {100, 40}) {
-                SCOPED_TRACE("design " + std::to_string(seed) + " slider " + std::to_string(slider) +
+                SCOPED_TRACE(design + " slider " + std::to_string(slider) +
                              (pointToLine ? " to the line" : " vertically"));
                 const Outcome full = Search(k, slider, pointToLine, false);
                 const Outcome bounded = Search(k, slider, pointToLine, true);
@@ -81,10 +78,17 @@ TEST_F(DXFVertexSearchTest, BoundedSearchGivesTheVerticesAndMessagesOfTheFullSea
                 EXPECT_GT(full.deck.size() + full.side.size() + full.under.size(), 3u);
                 if (!full.messages.empty()) ++withMessages;
             }
-    }
-    // Some random designs have a waterline wider than the seam somewhere, so
-    // the side's consistency check speaks there: the messages are compared too.
-    EXPECT_GT(withMessages, 0);
+        return withMessages;
+    };
+    for (uint32_t seed : seeds) compare(Design(seed), "design " + std::to_string(seed));
+    // The consistency checks speak where a waterline lies outside its seam,
+    // which opening a design never leaves: random design 2 as made, before
+    // opening narrows its waterline from 925 to 547 mm, has such stations, so
+    // the messages are compared too.
+    App::Get().Open();
+    randomdesign::Make(K(), 2);
+    randomdesign::BringUpToDate(K());
+    EXPECT_GT(compare(K(), "design 2 as made"), 0);
 }
 
 }  // namespace

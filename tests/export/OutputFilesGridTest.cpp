@@ -334,8 +334,7 @@ TEST_F(OutputFilesTest, PointWhateverTheLocale) {
 class MissingPointRows : public FreshDesign {};
 
 TEST_F(MissingPointRows, ColumnRowKeepsTheMarkerWithAndWithoutSkin) {
-    Kayak& k = K();
-    testsupport::SeededDesign(k, 7);
+    Kayak& k = testsupport::SeededDesign(7);
     OutputOptions o;
     o.delimiter = ",";
     const std::string skin = OutputFiles::ColumnRow(k, 50, "HULL", o, 10);

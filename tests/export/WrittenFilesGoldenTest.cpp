@@ -1,6 +1,6 @@
 // Every file the output window and the DXF export write, byte for byte, on the
-// generic design, the 9 m canoe and three random designs, against the files as
-// they were first written (the skin grid files of random designs 7 and 11 with
+// generic design, the 9 m canoe and three random designs, as File > Open leaves
+// them, against the files as they were first written (the skin grid files of random designs 7 and 11 with
 // the missing-point marker where a skin row read -9998.90 before): a faster number text, a reused outline or a
 // narrower mesh refinement must not move a single character. The files are
 // kept as their sizes and 64-bit FNV-1a hashes; one small file is kept whole,
@@ -66,15 +66,15 @@ const Golden kGolden[] = {
     {"canoe", "pairs skin", 1039692u, 0x1ccd37bacb78a994ull},
     {"canoe", "columns skin", 553873u, 0x62ff6b42de4ded2bull},
     {"canoe", "xyz comma", 1267765u, 0xccc90c3b1c6e59bull},
-    {"canoe", "print skin", 6265824u, 0xdb8a26af9e7415f8ull},
-    {"canoe", "print older", 6215988u, 0x3a030edc3c6fe457ull},
-    {"canoe", "print", 2754784u, 0xf54f94e5b8e67193ull},
+    {"canoe", "print skin", 6265800u, 0x1e67a543d611d673ull},
+    {"canoe", "print older", 6215964u, 0x96a694a0a37fa35aull},
+    {"canoe", "print", 2754773u, 0xccf937047374b8e3ull},
     {"canoe", "profiles", 3102u, 0xe12217d906111679ull},
-    {"canoe", "dxf both 100", 8730987u, 0x51fcab97eeec5b1aull},
+    {"canoe", "dxf both 100", 8730997u, 0xc9dd52e122f9e08ull},
     {"canoe", "dxf underwater 100", 1177546u, 0x714cad8c34afbd1eull},
-    {"canoe", "dxf both 40", 145657u, 0xb8727dd49769dc04ull},
-    {"canoe", "dxf xz 40", 145807u, 0x24f0a6334057ec73ull},
-    {"canoe", "dxf none 40", 72441u, 0xed09d709c62fbedeull},
+    {"canoe", "dxf both 40", 145677u, 0x8a5735ce92832d6cull},
+    {"canoe", "dxf xz 40", 145827u, 0x257b3b6c76062dcfull},
+    {"canoe", "dxf none 40", 72451u, 0x80c937d8e6323958ull},
     {"canoe", "dxf underwater 40", 17580u, 0xb394e6b290bcf42cull},
     {"random 3", "pairs", 415705u, 0x5fec7c1116783eb6ull},
     {"random 3", "columns", 210428u, 0xf1b57e8628d10439ull},
@@ -108,22 +108,22 @@ const Golden kGolden[] = {
     {"random 7", "dxf xz 40", 148347u, 0x3d543236ba00d01bull},
     {"random 7", "dxf none 40", 73697u, 0x4a0c63ce03847d17ull},
     {"random 7", "dxf underwater 40", 24836u, 0xef7ee982f653d5cbull},
-    {"random 11", "pairs", 294805u, 0x4de8c68369e231f7ull},
-    {"random 11", "columns", 151475u, 0x3107723c14be4f20ull},
-    {"random 11", "xyz", 313321u, 0x75ec4781b4941545ull},
-    {"random 11", "pairs skin", 365678u, 0xd8371c64f3a465d5ull},
-    {"random 11", "columns skin", 194437u, 0x7864eff9ba81331full},
-    {"random 11", "xyz comma", 437859u, 0xe68481f5ad968586ull},
-    {"random 11", "print skin", 2238410u, 0xfcccba935f09fcc1ull},
-    {"random 11", "print older", 2212625u, 0xa0375703b00721eaull},
-    {"random 11", "print", 992030u, 0x82f78af4f5486337ull},
+    {"random 11", "pairs", 294666u, 0xe166e54f3d7b6e46ull},
+    {"random 11", "columns", 151336u, 0x9dd1faaee74a65e7ull},
+    {"random 11", "xyz", 296404u, 0x73293ba765ab22e5ull},
+    {"random 11", "pairs skin", 365773u, 0x81629b93dfa16eadull},
+    {"random 11", "columns skin", 194532u, 0xe482c1ff3e21c86bull},
+    {"random 11", "xyz comma", 413003u, 0xdd5843a1b2206deaull},
+    {"random 11", "print skin", 1546467u, 0x3b8b806fb35421c8ull},
+    {"random 11", "print older", 1520959u, 0xd243dd60fefe54b4ull},
+    {"random 11", "print", 691896u, 0x68df7248e7e262full},
     {"random 11", "profiles", 3164u, 0x57b618ee3d436f1ull},
-    {"random 11", "dxf both 100", 9540099u, 0x13d700a7b1da5eeeull},
-    {"random 11", "dxf underwater 100", 2642844u, 0x53b73fc9aa24f39aull},
-    {"random 11", "dxf both 40", 157185u, 0x62835ea9a1e6bc72ull},
-    {"random 11", "dxf xz 40", 157302u, 0x850f667997b630e2ull},
-    {"random 11", "dxf none 40", 78130u, 0x934d21d85b41c696ull},
-    {"random 11", "dxf underwater 40", 39622u, 0x994d9f5e09bc24ecull},
+    {"random 11", "dxf both 100", 5250343u, 0x7e2bedc0f10b76ecull},
+    {"random 11", "dxf underwater 100", 97625u, 0xe4a107f281aa7e72ull},
+    {"random 11", "dxf both 40", 111009u, 0xc4b23992b6f4b78aull},
+    {"random 11", "dxf xz 40", 111117u, 0x76bef42bf6970a03ull},
+    {"random 11", "dxf none 40", 55246u, 0x326d476f5b2bea26ull},
+    {"random 11", "dxf underwater 40", 12987u, 0x10a9b85b4023f6f6ull},
 };
 
 uint64_t Fnv1a(const std::string& text) {
@@ -158,10 +158,7 @@ protected:
     }
 
     // The design as File > Open leaves it, every section up to date.
-    static Kayak& Design(uint32_t seed) {
-        App::Get().Open();
-        return testsupport::SeededDesign(K(), seed);
-    }
+    static Kayak& Design(uint32_t seed) { return testsupport::SeededDesign(seed); }
 
     static OutputFiles::OutputOptions EveryStation(const Kayak& k, bool ends) {
         OutputFiles::OutputOptions o;

@@ -49,8 +49,17 @@ Curve BezierSide(const SideValues& v) {
     // with no arm the side runs straight in from the waterline point instead.
     const double L = std::max(0.0, MathMethods::rSmallerOfTwo(a, b));
     const double armBase = v.armFromStart ? h : 0.0;
-    return Curve::Of(v.watHalfWth, h, v.seamHalfWth, v.seamHt, v.watHalfWth + w * L * std::cos(theta),
-                     armBase + w * L * std::sin(theta), v.seamHalfWth, v.seamHt - s * v.seamHt);
+    // Near a tip the keel climbs close to the seam: the seam control, hung s of
+    // the seam's height above the waterline below the seam, can fall under the
+    // keel, and the waterline control, raised by its arm, can pass over the
+    // seam. Both are held between the keel's and the seam's heights, and so is
+    // the curve, which lies within its control points' hull: the side neither
+    // dips under its own lower end nor rises over the seam.
+    const double top = std::max(h, v.seamHt);
+    const double waterControl = std::min(armBase + w * L * std::sin(theta), top);
+    const double seamControl = std::clamp(v.seamHt - s * v.seamHt, h, top);
+    return Curve::Of(v.watHalfWth, h, v.seamHalfWth, v.seamHt, v.watHalfWth + w * L * std::cos(theta), waterControl,
+                     v.seamHalfWth, seamControl);
 }
 
 Curve BezierDeck(double seamHalfWth, double seamHt, double top, double seamFraction, double peakFraction) {

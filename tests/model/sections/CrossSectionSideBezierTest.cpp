@@ -10,6 +10,8 @@
 #include "app/App.h"
 #include "model/sections/CrossSection.h"
 #include "model/design/Kayak.h"
+#include "model/curves/Sideview.h"
+#include "model/group/XsecGroup.h"
 #include "model/arrays/TwoRealArray.h"
 #include "platform/MessageBatch.h"
 #include "support/FreshDesign.h"
@@ -303,6 +305,41 @@ TEST_F(BezierSide, ASeamInsideTheWaterlineKeepsTheSideInItsBox) {
     Point c[4];
     Controls(250, 300, 250, 1.0, 0, 0.5, 0.5, Reach(250, 300, 250, 1.0), c);
     ExpectArrayFollows(xs, c);
+}
+
+// Before: near the stern of a design whose keel climbs to within a few
+// centimetres of the seam (random design 55 at 4270 mm: keel 280.52 mm above
+// the water, seam 294.84 mm), the seam control hung s of the seam's height
+// below the seam, under the keel, and the side dipped 11.6 mm below its own
+// lower end; the DXF export's side check reported it. Both inner controls are
+// held between the keel's and the seam's heights, so the side keeps between
+// them; a section whose controls lie there already keeps its curve.
+TEST_F(BezierSide, AKeelCloseUnderTheSeamKeepsTheSideBetweenKeelAndSeam) {
+    K().SV->iSeamHtBow = 522;
+    K().SV->iSeamHtStern = 325;
+    const double keel = 280.52, seam = 294.84, half = 13.47, angle = 1.4835;
+    const CrossSection xs = Section(0, half, seam, angle, -keel, 5, 9);
+    // The raised keel's factors for the lower end seam height 325.
+    const double w = 0.4 * (325 - keel) / 325 + 0.1, s = 0.8 * (325 - keel) / 325 + 0.1;
+    Point c[4];
+    Controls(0, half, seam, angle, keel, w, s, Reach(0, half, seam, angle), c);
+    ASSERT_LT(c[2].y, keel);  // as described, the seam control lies under the keel
+    ASSERT_GT(c[1].y, seam);  // and the waterline control over the seam
+    c[2].y = keel;
+    c[1].y = seam;
+    ExpectArrayFollows(xs, c);
+    for (double x = 0.2; x < half; x += 0.2) {
+        const double y = xs.rBezierSideY_X(x);
+        EXPECT_GE(y, keel - 0.01) << x;
+        EXPECT_LE(y, seam + 0.01) << x;
+    }
+    EXPECT_TRUE(services.messages.empty()) << services.messages.front();
+    // A keel lower under the same seam leaves both controls where described.
+    const CrossSection lower = Section(0, half, seam, angle, -50, 5, 9);
+    Controls(0, half, seam, angle, 50, 0.4 * 275 / 325 + 0.1, 0.8 * 275 / 325 + 0.1, Reach(0, half, seam, angle), c);
+    ASSERT_GT(c[2].y, 50);
+    ASSERT_LT(c[1].y, seam);
+    ExpectArrayFollows(lower, c);
 }
 
 }  // namespace
