@@ -250,6 +250,93 @@ TEST_F(ThreeDWindow, ClosingRemembersTheSizeAndNextOpeningUsesIt) {
     EXPECT_EQ(again.Body()->width(), std::max(1020, App::Get().WM->ThreeD_Wth));
 }
 
+// ---- Layout ----
+
+// Every control's place and size in window coordinates at the design size
+// 1020 x 722. The tab pages' controls are given in window coordinates too; the
+// fill page repeats the edge page's with "Fill" appended to each name.
+struct Placement {
+    const char* name;
+    int left, top, width, height;
+};
+const Placement kWindowControls[] = {
+    {"seMenu", -1, 0, 1020, 1},         {"cn3D", 1, 1, 797, 717},
+    {"cnAxis", 802, 394, 67, 173},      {"tpEdgeFill", 802, 4, 210, 300},
+    {"stDegree", 956, 393, 50, 20},     {"stLongitude", 871, 416, 65, 20},
+    {"laLongitude_X", 943, 416, 13, 23}, {"stLongitude_", 965, 417, 34, 20},
+    {"stLatitude", 871, 472, 65, 20},   {"laLatitude_Y", 943, 472, 13, 23},
+    {"stLatitude_", 965, 473, 34, 20},  {"stTilt", 898, 526, 38, 20},
+    {"laTilt", 943, 526, 13, 23},       {"stTilt_", 965, 527, 34, 20},
+    {"pbBowOnly", 820, 579, 50, 17},    {"pbSternOnly", 883, 579, 50, 17},
+    {"pbEntire", 953, 579, 50, 17},     {"stStart", 807, 601, 49, 20},
+    {"stEnd", 877, 601, 49, 20},        {"stInterval", 950, 601, 49, 20},
+    {"efStart", 810, 625, 46, 22},      {"laStart", 860, 625, 13, 23},
+    {"efStop", 880, 625, 46, 22},       {"laStop", 930, 624, 13, 23},
+    {"efInterval", 950, 625, 46, 22},   {"laInterval", 1000, 624, 13, 23},
+    {"cnWater", 807, 318, 15, 15},      {"cbWater", 825, 316, 96, 20},
+    {"cnSeam", 806, 341, 15, 15},       {"cbSeamLevel", 824, 339, 96, 21},
+    {"cnSeamJunction", 806, 364, 15, 15}, {"cbSeamJunction", 824, 362, 75, 21},
+    {"cbSizeConstant", 902, 362, 110, 20},
+};
+const Placement kPageControls[] = {
+    {"cnGradStart", 826, 40, 15, 15},   {"cnMonocolor", 826, 50, 15, 15},
+    {"cnGradStop", 826, 63, 15, 15},    {"puColors", 849, 48, 141, 20},
+    {"stStarboard", 870, 80, 62, 20},   {"stPort", 939, 80, 26, 20},
+    {"stDeck", 854, 105, 32, 20},       {"stSide", 854, 125, 32, 20},
+    {"stHull", 854, 145, 32, 20},       {"cnStarDeck", 897, 106, 15, 15},
+    {"cnStarSide", 897, 126, 15, 15},   {"cnStarHull", 897, 146, 15, 15},
+    {"cnPortDeck", 943, 106, 15, 15},   {"cnPortSide", 943, 126, 15, 15},
+    {"cnPortHull", 943, 146, 15, 15},   {"cbFadeFarSide", 808, 177, 103, 20},
+    {"cbDeckFade", 922, 177, 85, 20},   {"cbFog", 808, 203, 43, 20},
+    {"cbSideFade", 922, 203, 85, 20},   {"cbHullFade", 922, 230, 85, 20},
+    {"cbDeck", 823, 275, 50, 20},       {"cbSide", 888, 275, 50, 20},
+    {"cbHull", 948, 275, 50, 20},
+};
+
+// "left, top w x h" of a rectangle, so a misplaced control reads at a glance.
+std::string Box(const QRect& r) {
+    return std::to_string(r.left()) + ", " + std::to_string(r.top()) + " " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+// Where the control lies in the window's content area, shown or not.
+std::string InWindow(win3D& w, const std::string& name) {
+    auto* c = w.findChild<QWidget*>(QString::fromStdString(name));
+    if (!c) return "missing";
+    return Box(QRect(c->mapTo(w.Body(), QPoint(0, 0)), c->size()));
+}
+
+// Checks every control against the table for a window dw wider and dh taller:
+// the column keeps its distance from the right edge and its height, the top
+// rule widens, the canvas grows both ways.
+void ExpectLayout(win3D& w, int dw, int dh) {
+    for (const Placement& p : kWindowControls) {
+        const std::string name = p.name;
+        const QRect want = name == "cn3D"     ? QRect(p.left, p.top, p.width + dw, p.height + dh)
+                           : name == "seMenu" ? QRect(p.left, p.top, p.width + dw, p.height)
+                                              : QRect(p.left + dw, p.top, p.width, p.height);
+        EXPECT_EQ(InWindow(w, p.name), Box(want)) << p.name << " widened by " << dw;
+    }
+    for (int page : {0, 1}) {
+        w.tpEdgeFill->setCurrentIndex(page);  // a page is laid out when its tab shows
+        testing_qt::Spin(20);
+        for (const Placement& p : kPageControls) {
+            const std::string name = std::string(p.name) + (page == 1 ? "Fill" : "");
+            EXPECT_EQ(InWindow(w, name), Box(QRect(p.left + dw, p.top, p.width, p.height)))
+                << name << " widened by " << dw;
+        }
+    }
+    w.tpEdgeFill->setCurrentIndex(0);
+}
+
+TEST_F(ThreeDWindow, EveryControlLiesWhereTheLayoutPutsItAtEverySize) {
+    win3D& w = OpenWindow(false);
+    ASSERT_EQ(w.Body()->size(), QSize(1020, 722));
+    ExpectLayout(w, 0, 0);
+    w.Body()->resize(1120, 800);
+    testing_qt::Spin(20);
+    ExpectLayout(w, 100, 78);
+}
+
 // ---- Colour schemes ----
 
 platform::Color EdgeHullLeft(const win3D& w, int32_t i) { return w.polarKest->axPolar[static_cast<size_t>(i)].cHullLeft; }
