@@ -1,15 +1,20 @@
 // The 3D view window on a fresh generic design, offscreen with the recording
 // services: its titles, the outline build before any drawing, one drawing for a
 // burst of requests, the title notes, the drawn range held to stations with
-// outlines, the canvas drag and the dials.
+// outlines, the canvas drag (drawn as the same angles draw when set otherwise)
+// and the dials, and every control's place.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
 #include <atomic>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 
@@ -153,6 +158,91 @@ TEST_F(ThreeDWindow, CanvasDragShowsThenCommitsTheAngles) {
     w.cn3D_MouseUp(53, 53);
     EXPECT_EQ(w.laLongitude_X->Value, 39);
     EXPECT_FALSE(w.tiDraw->IsPending());
+}
+
+// A press, moves and a release of the left button on the widget, as the mouse makes them.
+void MouseDrag(QWidget* w, QPoint from, QPoint to) {
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step) send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// Every projected point of the drawn stations lands on the canvas, and the
+// hull spans it in the direction that limits the scale, less the 4 mm margin
+// on each side and a pixel of rounding.
+void ExpectFittedOnCanvas(win3D& w) {
+    const cnIsotropic& c = w.cn3D->Core();
+    const PolarKayak& k = *w.polarKest;
+    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    for (int32_t i = k.drStart; i <= k.LastStation(); i += k.drInterval) {
+        const PolarShape& s = k.axPolar[static_cast<size_t>(i)];
+        for (int32_t r = 0; r < s.ppXY.ar1.Count(); ++r) {
+            int32_t px = 0, py = 0;
+            ASSERT_TRUE(c.ToPixel(s.ppXY.ar1[r], s.ppXY.ar2[r], px, py));
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+        }
+    }
+    const int32_t width = w.cn3D->width(), height = w.cn3D->height();
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, width - 1);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, height - 1);
+    const int32_t margin = static_cast<int32_t>(std::ceil(5 * c.xToPixel)) + 1;
+    EXPECT_TRUE(right - left >= width - 1 - 2 * margin || bottom - top >= height - 1 - 2 * margin)
+        << left << ".." << right << " x " << top << ".." << bottom << " on " << width << " x " << height;
+}
+
+// A drag turns the view to angles that the steppers can reach too; the hull is
+// then drawn as those angles draw it whichever control set them: fitted to the
+// canvas, not left at the scale of the view before the drag.
+TEST_F(ThreeDWindow, ADraggedViewIsDrawnAsTheSameAnglesSetByTheSteppers) {
+    win3D& w = OpenWindow();
+    Settle(w);
+    struct Case {
+        int32_t upPresses, heel;
+        QPoint from, to;
+        int32_t longitude, latitude;
+    } cases[] = {
+        {3, 0, {400, 400}, {550, 460}, 25, -8},   // right and down
+        {3, 0, {400, 400}, {250, 460}, -19, -8},  // left: the bow turned to the left edge
+        {0, 0, {400, 400}, {400, 100}, 0, 48},    // straight up
+        {3, 20, {400, 400}, {700, 200}, 51, 29},  // heeled
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(c.longitude) + "/" + std::to_string(c.latitude);
+        w.stLongitude_MouseDown();
+        w.stLatitude_MouseDown();
+        w.laTilt->Value = c.heel;
+        w.laTilt_click();
+        for (int i = 0; i < c.upPresses; ++i) w.laLongitude_X->Up();
+        Settle(w);
+        MouseDrag(w.cn3D, c.from, c.to);
+        EXPECT_EQ(w.tiDraw->Period(), 10) << label;
+        Settle(w);
+        ASSERT_EQ(w.laLongitude_X->Value, c.longitude) << label;
+        ASSERT_EQ(w.laLatitude_Y->Value, c.latitude) << label;
+        ExpectFittedOnCanvas(w);
+        const QImage dragged = w.cn3D->Picture().copy();
+
+        // The same angles from the steppers, after a view from elsewhere.
+        w.stLongitude_MouseDown();
+        w.stLatitude_MouseDown();
+        Settle(w);
+        ASSERT_FALSE(w.cn3D->Picture() == dragged) << label;
+        w.laLongitude_X->Value = c.longitude;
+        w.laLongitude_X_click();
+        w.laLatitude_Y->Value = c.latitude;
+        w.laLatitude_Y_click();
+        Settle(w);
+        EXPECT_TRUE(w.cn3D->Picture() == dragged) << label;
+    }
 }
 
 TEST_F(ThreeDWindow, DialDragWritesTheStepperAndMovesTheHandle) {
