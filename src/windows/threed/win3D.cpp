@@ -19,15 +19,13 @@
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/OneShotTimer.h"
 #include "visual/PolarKayak.h"
+#include "windows/threed/TabPagePlacer.h"
 #include "windows/threed/ThreeAxis.h"
 #include "windows/threed/win3D.h"
 
 namespace {
 constexpr int L = Anchoring::Left, T = Anchoring::Top, R = Anchoring::Right, B = Anchoring::Bottom;
-// Where a tab page's content starts in window coordinates: the panel's corner,
-// its frame and the row of tabs.
-constexpr int kPageLeft = 802 + 1;
-constexpr int kPageTop = 4 + 26;
+constexpr QPoint kPanelLeftTop{802, 4};
 }  // namespace
 
 win3D::win3D() : DesignWindow("win3D", QStringLiteral("3D"), false) {
@@ -44,7 +42,7 @@ W* win3D::place(W* widget, const char* name, int left, int top, int width, int h
     // the page, which is laid out only when its tab first shows.
     widget->setObjectName(QString::fromLatin1(name));
     widget->setFont(LayoutFont(12));
-    widget->setGeometry(left - kPageLeft, top - kPageTop, width, height);
+    (parent == fillPage_ ? fillPlacer_ : edgePlacer_)->Add(widget, QRect(left, top, width, height));
     return widget;
 }
 
@@ -132,11 +130,13 @@ void win3D::BuildControls() {
     tpEdgeFill = place(new QTabWidget(body), "tpEdgeFill", 802, 4, 210, 300, R);
     tpEdgeFill->setFont(LayoutFont(13));
     auto* edgePage = new QWidget();
-    auto* fillPage = new QWidget();
+    fillPage_ = new QWidget();
     tpEdgeFill->addTab(edgePage, QStringLiteral("Edge"));
-    tpEdgeFill->addTab(fillPage, QStringLiteral("Fill"));
+    tpEdgeFill->addTab(fillPage_, QStringLiteral("Fill"));
+    edgePlacer_ = new TabPagePlacer(edgePage, tpEdgeFill, kPanelLeftTop);
+    fillPlacer_ = new TabPagePlacer(fillPage_, tpEdgeFill, kPanelLeftTop);
     BuildPanel(edge, edgePage, false);
-    BuildPanel(fillPanel, fillPage, true);
+    BuildPanel(fillPanel, fillPage_, true);
     tpEdgeFill->setCurrentIndex(0);
 
     tiDraw = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiDraw"));

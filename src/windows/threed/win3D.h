@@ -7,6 +7,7 @@
 // Controls are public members named as the layout names them; each handler is
 // the control's name and its event. Split by topic:
 //   win3D.cpp         the controls, their places and anchors
+//   TabPagePlacer     keeps the tab pages' controls at their window places
 //   win3DOpen.cpp     opening, the outline build, the drawing cycle, closing
 //   win3DAngles.cpp   the view-angle steppers, labels, canvas drag and dials
 //   win3DRange.cpp    the drawn station range
@@ -23,6 +24,7 @@
 #include "visual/ViewGeometry.h"
 
 class PolarKayak;
+class TabPagePlacer;
 class ThreeAxis;
 
 class win3D : public DesignWindow {
@@ -188,4 +190,8 @@ private:
     void rangeTail(int32_t periodMs);
     Kayak& design() const;
     std::string name() const;
+
+    QWidget* fillPage_ = nullptr;
+    TabPagePlacer* edgePlacer_ = nullptr;  // owned by their pages
+    TabPagePlacer* fillPlacer_ = nullptr;
 };

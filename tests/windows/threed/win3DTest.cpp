@@ -1,15 +1,20 @@
 // The 3D view window on a fresh generic design, offscreen with the recording
 // services: its titles, the outline build before any drawing, one drawing for a
 // burst of requests, the title notes, the drawn range held to stations with
-// outlines, the canvas drag and the dials.
+// outlines, the canvas drag (drawn as the same angles draw when set otherwise)
+// and the dials, and every control's place.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
 #include <atomic>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 
@@ -155,6 +160,91 @@ TEST_F(ThreeDWindow, CanvasDragShowsThenCommitsTheAngles) {
     EXPECT_FALSE(w.tiDraw->IsPending());
 }
 
+// A press, moves and a release of the left button on the widget, as the mouse makes them.
+void MouseDrag(QWidget* w, QPoint from, QPoint to) {
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step) send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// Every projected point of the drawn stations lands on the canvas, and the
+// hull spans it in the direction that limits the scale, less the 4 mm margin
+// on each side and a pixel of rounding.
+void ExpectFittedOnCanvas(win3D& w) {
+    const cnIsotropic& c = w.cn3D->Core();
+    const PolarKayak& k = *w.polarKest;
+    int32_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    for (int32_t i = k.drStart; i <= k.LastStation(); i += k.drInterval) {
+        const PolarShape& s = k.axPolar[static_cast<size_t>(i)];
+        for (int32_t r = 0; r < s.ppXY.ar1.Count(); ++r) {
+            int32_t px = 0, py = 0;
+            ASSERT_TRUE(c.ToPixel(s.ppXY.ar1[r], s.ppXY.ar2[r], px, py));
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+        }
+    }
+    const int32_t width = w.cn3D->width(), height = w.cn3D->height();
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, width - 1);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, height - 1);
+    const int32_t margin = static_cast<int32_t>(std::ceil(5 * c.xToPixel)) + 1;
+    EXPECT_TRUE(right - left >= width - 1 - 2 * margin || bottom - top >= height - 1 - 2 * margin)
+        << left << ".." << right << " x " << top << ".." << bottom << " on " << width << " x " << height;
+}
+
+// A drag turns the view to angles that the steppers can reach too; the hull is
+// then drawn as those angles draw it whichever control set them: fitted to the
+// canvas, not left at the scale of the view before the drag.
+TEST_F(ThreeDWindow, ADraggedViewIsDrawnAsTheSameAnglesSetByTheSteppers) {
+    win3D& w = OpenWindow();
+    Settle(w);
+    struct Case {
+        int32_t upPresses, heel;
+        QPoint from, to;
+        int32_t longitude, latitude;
+    } cases[] = {
+        {3, 0, {400, 400}, {550, 460}, 25, -8},   // right and down
+        {3, 0, {400, 400}, {250, 460}, -19, -8},  // left: the bow turned to the left edge
+        {0, 0, {400, 400}, {400, 100}, 0, 48},    // straight up
+        {3, 20, {400, 400}, {700, 200}, 51, 29},  // heeled
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(c.longitude) + "/" + std::to_string(c.latitude);
+        w.stLongitude_MouseDown();
+        w.stLatitude_MouseDown();
+        w.laTilt->Value = c.heel;
+        w.laTilt_click();
+        for (int i = 0; i < c.upPresses; ++i) w.laLongitude_X->Up();
+        Settle(w);
+        MouseDrag(w.cn3D, c.from, c.to);
+        EXPECT_EQ(w.tiDraw->Period(), 10) << label;
+        Settle(w);
+        ASSERT_EQ(w.laLongitude_X->Value, c.longitude) << label;
+        ASSERT_EQ(w.laLatitude_Y->Value, c.latitude) << label;
+        ExpectFittedOnCanvas(w);
+        const QImage dragged = w.cn3D->Picture().copy();
+
+        // The same angles from the steppers, after a view from elsewhere.
+        w.stLongitude_MouseDown();
+        w.stLatitude_MouseDown();
+        Settle(w);
+        ASSERT_FALSE(w.cn3D->Picture() == dragged) << label;
+        w.laLongitude_X->Value = c.longitude;
+        w.laLongitude_X_click();
+        w.laLatitude_Y->Value = c.latitude;
+        w.laLatitude_Y_click();
+        Settle(w);
+        EXPECT_TRUE(w.cn3D->Picture() == dragged) << label;
+    }
+}
+
 TEST_F(ThreeDWindow, DialDragWritesTheStepperAndMovesTheHandle) {
     win3D& w = OpenWindow();
     ASSERT_TRUE(w.cnAxis_MouseDown(33, 53));
@@ -248,6 +338,93 @@ TEST_F(ThreeDWindow, ClosingRemembersTheSizeAndNextOpeningUsesIt) {
     EXPECT_EQ(App::Get().WM->ThreeD_Ht, std::min(800, free.height()));
     win3D& again = OpenWindow();
     EXPECT_EQ(again.Body()->width(), std::max(1020, App::Get().WM->ThreeD_Wth));
+}
+
+// ---- Layout ----
+
+// Every control's place and size in window coordinates at the design size
+// 1020 x 722. The tab pages' controls are given in window coordinates too; the
+// fill page repeats the edge page's with "Fill" appended to each name.
+struct Placement {
+    const char* name;
+    int left, top, width, height;
+};
+const Placement kWindowControls[] = {
+    {"seMenu", -1, 0, 1020, 1},         {"cn3D", 1, 1, 797, 717},
+    {"cnAxis", 802, 394, 67, 173},      {"tpEdgeFill", 802, 4, 210, 300},
+    {"stDegree", 956, 393, 50, 20},     {"stLongitude", 871, 416, 65, 20},
+    {"laLongitude_X", 943, 416, 13, 23}, {"stLongitude_", 965, 417, 34, 20},
+    {"stLatitude", 871, 472, 65, 20},   {"laLatitude_Y", 943, 472, 13, 23},
+    {"stLatitude_", 965, 473, 34, 20},  {"stTilt", 898, 526, 38, 20},
+    {"laTilt", 943, 526, 13, 23},       {"stTilt_", 965, 527, 34, 20},
+    {"pbBowOnly", 820, 579, 50, 17},    {"pbSternOnly", 883, 579, 50, 17},
+    {"pbEntire", 953, 579, 50, 17},     {"stStart", 807, 601, 49, 20},
+    {"stEnd", 877, 601, 49, 20},        {"stInterval", 950, 601, 49, 20},
+    {"efStart", 810, 625, 46, 22},      {"laStart", 860, 625, 13, 23},
+    {"efStop", 880, 625, 46, 22},       {"laStop", 930, 624, 13, 23},
+    {"efInterval", 950, 625, 46, 22},   {"laInterval", 1000, 624, 13, 23},
+    {"cnWater", 807, 318, 15, 15},      {"cbWater", 825, 316, 96, 20},
+    {"cnSeam", 806, 341, 15, 15},       {"cbSeamLevel", 824, 339, 96, 21},
+    {"cnSeamJunction", 806, 364, 15, 15}, {"cbSeamJunction", 824, 362, 75, 21},
+    {"cbSizeConstant", 902, 362, 110, 20},
+};
+const Placement kPageControls[] = {
+    {"cnGradStart", 826, 40, 15, 15},   {"cnMonocolor", 826, 50, 15, 15},
+    {"cnGradStop", 826, 63, 15, 15},    {"puColors", 849, 48, 141, 20},
+    {"stStarboard", 870, 80, 62, 20},   {"stPort", 939, 80, 26, 20},
+    {"stDeck", 854, 105, 32, 20},       {"stSide", 854, 125, 32, 20},
+    {"stHull", 854, 145, 32, 20},       {"cnStarDeck", 897, 106, 15, 15},
+    {"cnStarSide", 897, 126, 15, 15},   {"cnStarHull", 897, 146, 15, 15},
+    {"cnPortDeck", 943, 106, 15, 15},   {"cnPortSide", 943, 126, 15, 15},
+    {"cnPortHull", 943, 146, 15, 15},   {"cbFadeFarSide", 808, 177, 103, 20},
+    {"cbDeckFade", 922, 177, 85, 20},   {"cbFog", 808, 203, 43, 20},
+    {"cbSideFade", 922, 203, 85, 20},   {"cbHullFade", 922, 230, 85, 20},
+    {"cbDeck", 823, 275, 50, 20},       {"cbSide", 888, 275, 50, 20},
+    {"cbHull", 948, 275, 50, 20},
+};
+
+// "left, top w x h" of a rectangle, so a misplaced control reads at a glance.
+std::string Box(const QRect& r) {
+    return std::to_string(r.left()) + ", " + std::to_string(r.top()) + " " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+// Where the control lies in the window's content area, shown or not.
+std::string InWindow(win3D& w, const std::string& name) {
+    auto* c = w.findChild<QWidget*>(QString::fromStdString(name));
+    if (!c) return "missing";
+    return Box(QRect(c->mapTo(w.Body(), QPoint(0, 0)), c->size()));
+}
+
+// Checks every control against the table for a window dw wider and dh taller:
+// the column keeps its distance from the right edge and its height, the top
+// rule widens, the canvas grows both ways.
+void ExpectLayout(win3D& w, int dw, int dh) {
+    for (const Placement& p : kWindowControls) {
+        const std::string name = p.name;
+        const QRect want = name == "cn3D"     ? QRect(p.left, p.top, p.width + dw, p.height + dh)
+                           : name == "seMenu" ? QRect(p.left, p.top, p.width + dw, p.height)
+                                              : QRect(p.left + dw, p.top, p.width, p.height);
+        EXPECT_EQ(InWindow(w, p.name), Box(want)) << p.name << " widened by " << dw;
+    }
+    for (int page : {0, 1}) {
+        w.tpEdgeFill->setCurrentIndex(page);  // a page is laid out when its tab shows
+        testing_qt::Spin(20);
+        for (const Placement& p : kPageControls) {
+            const std::string name = std::string(p.name) + (page == 1 ? "Fill" : "");
+            EXPECT_EQ(InWindow(w, name), Box(QRect(p.left + dw, p.top, p.width, p.height)))
+                << name << " widened by " << dw;
+        }
+    }
+    w.tpEdgeFill->setCurrentIndex(0);
+}
+
+TEST_F(ThreeDWindow, EveryControlLiesWhereTheLayoutPutsItAtEverySize) {
+    win3D& w = OpenWindow(false);
+    ASSERT_EQ(w.Body()->size(), QSize(1020, 722));
+    ExpectLayout(w, 0, 0);
+    w.Body()->resize(1120, 800);
+    testing_qt::Spin(20);
+    ExpectLayout(w, 100, 78);
 }
 
 // ---- Colour schemes ----
