@@ -20,6 +20,7 @@
 #include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
+#include "app/gui/CaptionFit.h"
 #include "app/gui/LayoutColours.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
@@ -140,17 +141,7 @@ bool DesignWindow::SettleLineEdits() {
 
 void DesignWindow::settleControls() {
     for (QGroupBox* box : Body()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) box->lower();
-    // A one-line caption wider than its box is drawn a little smaller.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
-        QFont font = label->font();
-        // The text's drawn extent, which may pass its advance by a pixel.
-        auto needs = [&](const QFont& f) {
-            return QFontMetrics(f).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), int(label->alignment()), label->text()).width();
-        };
-        while (font.pixelSize() > 9 && needs(font) > label->contentsRect().width()) font.setPixelSize(font.pixelSize() - 1);
-        if (font != label->font()) label->setFont(font);
-    }
+    for (QLabel* label : findChildren<QLabel*>()) CaptionFit::Fit(label);
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty()) continue;
         int indicator = 0;
@@ -185,21 +176,21 @@ void DesignWindow::placeWidget(QWidget* widget, const char* name, QRect rect, in
     anchors_.Add(widget, rect, anchor);
 }
 
-void DesignWindow::SetCaption(QLabel* label, int points, bool bold, char align, bool shrinkToFit) {
-    QFont font = LayoutFont(points, bold);
-    for (int size = points; shrinkToFit && size > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width();
-         --size)
-        font = LayoutFont(size - 1, bold);
-    label->setFont(font);
+void DesignWindow::SetCaption(QLabel* label, int points, bool bold, char align, bool caption) {
+    label->setFont(LayoutFont(points, bold));
     const Qt::Alignment horizontal = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignVCenter);
+    if (caption)
+        CaptionFit::Fit(label);
+    else
+        CaptionFit::MarkReadout(label);
 }
 
 QLabel* DesignWindow::Label(const char* name, QRect rect, const char* text, char align, int points, bool bold,
-                            int anchor, QWidget* container, bool shrinkToFit, QColor colour) {
+                            int anchor, QWidget* container, bool caption, QColor colour) {
     auto* label = new QLabel(QString::fromUtf8(text), container ? container : Body());
     placeWidget(label, name, rect, anchor, container, points);
-    SetCaption(label, points, bold, align, shrinkToFit);
+    SetCaption(label, points, bold, align, caption);
     if (colour.isValid()) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);

@@ -142,16 +142,15 @@ protected:
         placeWidget(widget, name, QRect(left, top, width, height), anchor, container, points);
         return widget;
     }
-    // A caption or readout: aligned 'L', 'C' or 'R' and vertically centred; a
-    // caption wider than its box in this system font is drawn a little smaller
-    // rather than cut off (readouts hold placeholders until written, so keep
-    // their size).
-    static void SetCaption(QLabel* label, int points, bool bold, char align, bool shrinkToFit);
+    // A caption or readout: aligned 'L', 'C' or 'R' and vertically centred. A
+    // caption is fitted to its box (CaptionFit) now and again after the
+    // opening, by the text it then holds; a readout keeps its size.
+    static void SetCaption(QLabel* label, int points, bool bold, char align, bool caption);
     // A label placed and captioned so; coloured when a colour is given.
     QLabel* Label(const char* name, QRect rect, const char* text, char align, int points, bool bold, int anchor,
-                  QWidget* container, bool shrinkToFit, QColor colour = QColor());
-    // A label in one of the layouts' three text colours: black captions shrink
-    // to fit, grey echoes and red readouts keep their size.
+                  QWidget* container, bool caption, QColor colour = QColor());
+    // A label in one of the layouts' three text colours: grey echoes and red
+    // readouts keep their size, black texts are fitted as captions.
     QLabel* LayoutLabel(const char* name, int left, int top, int width, int height, const char* text, char align,
                         int colour, int points, int anchor, QWidget* container = nullptr, bool bold = false);
     // The Refresh button that Space presses, and the timer a resize restarts.
@@ -217,8 +216,9 @@ protected:
 private:
     static void SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor);
     // After the opening: group boxes that outline controls lie beneath them, so
-    // they take none of their clicks; a button's caption wider than its button in
-    // this system font is drawn a little smaller rather than cut off.
+    // they take none of their clicks; a caption wider than its label or button
+    // in this system font is drawn a little smaller rather than cut off, fitted
+    // to the text the opening left in it (CaptionFit).
     void settleControls();
     // The body's size into the fields the window opened from.
     void rememberSize() const;

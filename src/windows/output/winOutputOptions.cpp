@@ -37,8 +37,9 @@ void setEcho(QLabel* label, const std::string& text) {
     QFont font = ShellWindow::LayoutFont(13);
     for (int size = 13; size > 8 && QFontMetrics(font).horizontalAdvance(s) > label->width(); --size)
         font = ShellWindow::LayoutFont(size - 1);
-    label->setFont(font);
+    // The size is set for the text the label then holds.
     label->setText(s);
+    label->setFont(font);
 }
 
 

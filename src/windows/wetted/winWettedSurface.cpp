@@ -1,6 +1,5 @@
 #include "windows/wetted/winWettedSurface.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,6 +10,7 @@
 #include "app/Pref.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
+#include "app/gui/CaptionFit.h"
 #include "controls/ArrowLimited.h"
 #include "controls/GraphCanvas.h"
 #include "controls/IsotropicCanvas.h"
@@ -66,14 +66,7 @@ QLabel* winWettedSurface::label(const char* name, int left, int top, int width, 
     auto* st = new QLabel(QString::fromUtf8(t), Body());
     st->setObjectName(QString::fromLatin1(name));
     st->setGeometry(left, top, width, height);
-    // A caption wider than its box in this system font is drawn a little
-    // smaller rather than cut off (placeholders are replaced at opening).
-    QFont font = LayoutFont(13);
-    for (int size = 13; r == 0 && g == 0 && b == 0 && size > 9 &&
-                        QFontMetrics(font).horizontalAdvance(st->text()) > width;
-         --size)
-        font = LayoutFont(size - 1);
-    st->setFont(font);
+    st->setFont(LayoutFont(13));
     const Qt::Alignment h = align == 'R' ? Qt::AlignRight : align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
     st->setAlignment(h | Qt::AlignVCenter);
     QPalette p = st->palette();
@@ -126,7 +119,6 @@ void winWettedSurface::BuildControls() {
     ArbSideLoc = radio("ArbSideLoc", 80, 674, "Sideview");
     tiLocatorGraphic = new platform::qt::OneShotTimer(this, 200, QStringLiteral("tiLocatorGraphic"));
     stLocation = label("stLocation", 101, 573, 29, 20, "Location", 'R', 0, 0, 0);
-    stLocation->setFont(LayoutFont(13));  // a readout: its placeholder is no caption to fit
     cnLocation = swatch("cnLocation", 8, 574, &Palette::colorLocation);
     stUnderwaterArea = label("stUnderwaterArea", 284, 552, 115, 20, "Underwater Area", 'R', 0, 0, 0);
     stUnderwaterArea_ = label("stUnderwaterArea_", 406, 552, 46, 20, "UnderwaterArea", 'L', 127, 0, 0);
@@ -159,6 +151,8 @@ void winWettedSurface::BuildControls() {
     stWetSurf1HemiImp = label("stWetSurf1HemiImp", 465, 612, 97, 20, "Wetted Surface Hemicircle", 'L', 76, 76, 76);
     stMaxDifference_ = label("stMaxDifference_", 785, 342, 160, 20, "Maximum Difference:", 'R', 255, 0, 255);
     stMaxDifference = label("stMaxDifference", 950, 341, 60, 22, "Maximum Difference:", 'L', 255, 0, 255);
+    // Written only once the graphs are drawn, after the opening.
+    CaptionFit::MarkReadout(stMaxDifference);
     Line1 = line(b, "Line1", 2, 551, 633, 551);
     Line2 = line(b, "Line2", 2, 636, 633, 636);
     Line3 = line(b, "Line3", 633, 552, 633, 635);

@@ -274,13 +274,19 @@ TEST_P(EveryDesignWindow, EveryVisibleEnabledControlTakesAClickAtItsCentre) {
 
 TEST_P(EveryDesignWindow, EveryTextFits) {
     // "Birdview" and "Sideview" in the constraints and wetted-surface windows and
-    // "Fade Far Half" in the 3D window were cut off.
+    // "Fade Far Half" in the 3D window were cut off; the wetted-surface window's
+    // Maximum Difference readout was shrunk to fit its placeholder and showed its
+    // value at 9 px.
+    testsupport::LabelFontWatch watch;
     DesignWindow& w = Show();
     // Once the window's first drawing has put the readouts in place of their placeholders.
     testing_qt::Spin(1500);
     std::string misfits;
     for (const std::string& m : testsupport::TextsThatDoNotFit(&w)) misfits += m + "\n";
     EXPECT_EQ(misfits, "");
+    std::string shrunk;
+    for (const std::string& m : watch.FittedToAnotherText(&w)) shrunk += m + "\n";
+    EXPECT_EQ(shrunk, "") << "readouts keep their size";
 }
 
 TEST_P(EveryDesignWindow, TheWindowLiesWhollyOnTheScreen) {

@@ -7,6 +7,7 @@
 #include "ShellFixture.h"
 #include "TextFit.h"
 #include "app/Pref.h"
+#include "app/gui/ShellWindow.h"
 #include "platform/qt/QtServices.h"
 #include "windows/about/winAbout.h"
 #include "windows/okcancel/winOKCancel.h"
@@ -108,4 +109,31 @@ TEST_F(ShellTextsFit, TheCheckFindsATextThatIsCutOff) {
     wrapped->resize(280, 400);
     box->resize(400, 20);
     EXPECT_EQ(joined(TextsThatDoNotFit(&window)), "");
+}
+
+TEST_F(ShellTextsFit, TheCheckFindsALabelMadeSmallerForATextItNoLongerHolds) {
+    testsupport::LabelFontWatch watch;
+    QWidget window;
+    auto label = [&](const char* name, const char* text, int width) {
+        auto* l = new QLabel(QString::fromLatin1(text), &window);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(0, 0, width, 22);
+        l->setFont(ShellWindow::LayoutFont(13));
+        return l;
+    };
+    // Shrunk to fit its placeholder, then given its value.
+    QLabel* readout = label("readout", "Maximum Difference:", 60);
+    readout->setFont(ShellWindow::LayoutFont(9));
+    readout->setText(QStringLiteral("4.8 cm"));
+    // A caption shrunk to fit the text it keeps, and a readout that kept its size.
+    label("caption", "Maximum Difference:", 60)->setFont(ShellWindow::LayoutFont(9));
+    label("kept", "Maximum Difference:", 60)->setText(QStringLiteral("4.8 cm"));
+    // One made larger again once it held its value.
+    QLabel* grown = label("grown", "Maximum Difference:", 60);
+    grown->setFont(ShellWindow::LayoutFont(9));
+    grown->setText(QStringLiteral("4.8 cm"));
+    grown->setFont(ShellWindow::LayoutFont(13));
+    const auto misfits = watch.FittedToAnotherText(&window);
+    ASSERT_EQ(misfits.size(), 1u) << joined(misfits);
+    EXPECT_EQ(misfits[0], "readout: \"4.8 cm\" at 9 px, made smaller from 13 px for \"Maximum Difference:\"");
 }

@@ -2,15 +2,21 @@
 // Whether every text of a window fits its box at the font it is drawn in: a
 // label (wrapped or not), a push button, a check box or a radio button whose
 // text runs past its edge shows the person half a sentence ("Would you like a",
-// "0.082 ft^"). Any window's test can ask for the texts that do not fit.
+// "0.082 ft^"). Any window's test can ask for the texts that do not fit, and
+// for the labels drawn smaller to fit a text they no longer hold.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QWidget>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,5 +67,56 @@ inline std::vector<std::string> TextsThatDoNotFit(const QWidget* window) {
     }
     return misfits;
 }
+
+// Watches every label's font from the moment it is made: a label made smaller
+// while it held one text and then given another shows the new text at a size
+// chosen for the old. The wetted-surface window's Maximum Difference readout
+// was shrunk to fit its placeholder and showed its value at 9 px.
+class LabelFontWatch : public QObject {
+public:
+    LabelFontWatch() { QApplication::instance()->installEventFilter(this); }
+    ~LabelFontWatch() override { QApplication::instance()->removeEventFilter(this); }
+
+    // "name: "text" at N px, made smaller from M px for "other"" for each visible
+    // label of `window` whose present size was chosen while it held another text.
+    std::vector<std::string> FittedToAnotherText(const QWidget* window) const {
+        std::vector<std::string> misfits;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const auto it = seen_.find(label);
+            if (it == seen_.end() || !label->isVisibleTo(window)) continue;
+            const Seen& s = it->second;
+            if (s.before > 0 && s.now < s.before && label->text() != s.text)
+                misfits.push_back(label->objectName().toStdString() + ": \"" + label->text().toStdString() + "\" at " +
+                                  std::to_string(s.now) + " px, made smaller from " + std::to_string(s.before) +
+                                  " px for \"" + s.text.toStdString() + "\"");
+        }
+        return misfits;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            if (auto* label = qobject_cast<QLabel*>(watched)) {
+                if (!seen_.count(label))
+                    connect(label, &QObject::destroyed, this, [this, label] { seen_.erase(label); });
+                Seen& s = seen_[label];
+                // The first font set replaces the inherited one, which is no size of the layout's.
+                s.before = s.changes++ > 0 ? s.now : 0;
+                s.now = QFontInfo(label->font()).pixelSize();
+                s.text = label->text();
+            }
+        return false;
+    }
+
+private:
+    // The size before the last change, the size since, and the text held at the change.
+    struct Seen {
+        int changes = 0;
+        int before = 0;
+        int now = 0;
+        QString text;
+    };
+    std::map<const QObject*, Seen> seen_;
+};
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <atomic>
@@ -92,12 +93,16 @@ TEST_F(WettedWindow, AnEmptyNameLeavesTheViewAlone) {
 TEST_F(WettedWindow, TheGraphsAndTheSectionComeFromTheTimers) {
     winWettedSurface& w = OpenWindow();
     EXPECT_EQ(Text(w.stMaxDifference), "Maximum Difference:");
+    // A readout, drawn at the layout's 13 points whatever it holds: it was
+    // fitted to the placeholder and showed its value at 9 px.
+    EXPECT_EQ(QFontInfo(w.stMaxDifference->font()).pixelSize(), 13);
     EXPECT_TRUE(w.tiLocatorGraphic->IsPending());
     EXPECT_TRUE(w.tiInitiallyDrawXS->IsPending());
     EXPECT_EQ(w.tiLocatorGraphic->Period(), 200);
     ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiLocatorGraphic->IsPending(); }, 2000));
     const WettedSurface::Series s = WettedSurface::ComputeSeries(K());
     EXPECT_EQ(Text(w.stMaxDifference), WettedSurface::MaxDifferenceText(s.maxDifference));
+    EXPECT_EQ(QFontInfo(w.stMaxDifference->font()).pixelSize(), 13);
     EXPECT_EQ(w.tiLocatorGraphic->Period(), 3000);
     EXPECT_EQ(LocatorAt(w, K().iLocation), Of(w.cnLocation->MyColor));
     ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiInitiallyDrawXS->IsPending(); }, 2000));
