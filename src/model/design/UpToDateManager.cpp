@@ -79,10 +79,10 @@ const std::vector<UM::Change> kChanges = {
 };
 
 // The flags in the order of their bits.
-constexpr bool UM::* kFlags[] = {&UM::CB_Up2D,          &UM::CF_Up2D,         &UM::dimXG_Up2D,
-                                 &UM::allXS_Up2D,       &UM::CLA_Up2D,        &UM::halfAngEntryUp2D,
-                                 &UM::halfAngExitUp2D,  &UM::seamWaterOverlapUp2D, &UM::highestDeckUp2D,
-                                 &UM::specificXS_Up2D,  &UM::totalVolumeUp2D};
+constexpr UpToDateFlag UM::* kFlags[] = {&UM::CB_Up2D,         &UM::CF_Up2D,         &UM::dimXG_Up2D,
+                                         &UM::allXS_Up2D,      &UM::CLA_Up2D,        &UM::halfAngEntryUp2D,
+                                         &UM::halfAngExitUp2D, &UM::seamWaterOverlapUp2D, &UM::highestDeckUp2D,
+                                         &UM::specificXS_Up2D, &UM::totalVolumeUp2D};
 
 }  // namespace
 

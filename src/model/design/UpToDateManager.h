@@ -7,21 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "model/design/UpToDateFlag.h"
+
 class Kayak;
 
 class UpToDateManager {
 public:
-    bool CB_Up2D = false;           // centre of buoyancy, bow and stern prismatics
-    bool CF_Up2D = false;           // waterplane and centre of flotation
-    bool dimXG_Up2D = false;        // one section per centimetre of length
-    bool allXS_Up2D = false;        // every section's computed values
-    bool CLA_Up2D = false;          // lateral plane and its centre
-    bool halfAngEntryUp2D = false;
-    bool halfAngExitUp2D = false;
-    bool seamWaterOverlapUp2D = true;  // the waterline inside the seam line
-    bool highestDeckUp2D = false;
-    bool specificXS_Up2D = false;   // the extra section
-    bool totalVolumeUp2D = false;   // volume of the polygon hull
+    UpToDateFlag CB_Up2D = false;           // centre of buoyancy, bow and stern prismatics
+    UpToDateFlag CF_Up2D = false;           // waterplane and centre of flotation
+    UpToDateFlag dimXG_Up2D = false;        // one section per centimetre of length
+    UpToDateFlag allXS_Up2D = false;        // every section's computed values
+    UpToDateFlag CLA_Up2D = false;          // lateral plane and its centre
+    UpToDateFlag halfAngEntryUp2D = false;
+    UpToDateFlag halfAngExitUp2D = false;
+    UpToDateFlag seamWaterOverlapUp2D = true;  // the waterline inside the seam line
+    UpToDateFlag highestDeckUp2D = false;
+    UpToDateFlag specificXS_Up2D = false;   // the extra section
+    UpToDateFlag totalVolumeUp2D = false;   // volume of the polygon hull
 
     // One bit per flag above, for the table of changes.
     enum Flag : uint32_t {

@@ -41,6 +41,8 @@ std::string ShortfallNote(const std::vector<int32_t>& stations, double volumeCm3
            " cm cannot hold the area of the curve: the hull lacks " + lacks + " of the displacement shown.";
 }
 
+std::string SectionsPendingNote() { return "The sections are being worked out for the changed design."; }
+
 std::string WaterlineLength(int32_t lwlMm) {
     return platform::Format(lwlMm * 0.1, lwlMm % 10 == 0 ? "###,###,##0" : "###,###,##0.0");
 }

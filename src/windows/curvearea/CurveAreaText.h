@@ -22,6 +22,8 @@ std::optional<std::string> WeightEcho(double cm3, int32_t imperial);
 // stations (cm) as runs, and the volume the hull lacks in kg, with pounds
 // under both imperial units. Empty when every section holds its area.
 std::string ShortfallNote(const std::vector<int32_t>& stations, double volumeCm3, int32_t imperial);
+// In place of that note while the sections are being computed again.
+std::string SectionsPendingNote();
 
 // The waterline length in cm, whole when it is a whole number of centimetres.
 std::string WaterlineLength(int32_t lwlMm);

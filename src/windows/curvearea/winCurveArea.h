@@ -170,7 +170,10 @@ public:
     // ---- The window's operations ----
     void RefreshAfterCalc();
     // The note of the sections that cannot hold their area, from the sections
-    // when they are up to date; otherwise it stays until they are recomputed.
+    // when they are up to date. While they are stale it names nothing: a note
+    // that was showing says the sections are being worked out, and none shows
+    // where there was none. It runs whenever the design's all-sections flag is
+    // cleared or set, whatever cleared or set it.
     void ShowAreaShortfall();
     void PrefChange();
     void RefreshAll_Imperial();
@@ -357,6 +360,12 @@ private:
 
     // Swatches (winCurveAreaSwatches.cpp): the click on one, with the element it draws.
     bool swatchClicked(squColor* swatch);
+
+    // Results (winCurveAreaResults.cpp): the note follows the sections' flag of
+    // the design the window opened on, from the opening to the closing.
+    void followSections();
+    void stopFollowingSections();
+    int32_t sectionsListener_ = 0;
 
 
     // The curve's nine values as they stood at the opening or the last save.

@@ -211,6 +211,6 @@ void winCurveArea::pbRefresh_Action() {
 }
 
 void winCurveArea::tiXS_Action() {
+    // The note follows from the flag this sets.
     design().XG->UpdateAllXS();
-    ShowAreaShortfall();
 }

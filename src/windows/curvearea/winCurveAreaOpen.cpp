@@ -97,6 +97,7 @@ void winCurveArea::Open() {
     // Told from the curve as it stands before the window manager's pass: the
     // pass's corrections count as the window's, so the next menu pass shows them.
     NoteOpenedValues();
+    followSections();
     if (!k.UM->allXS_Up2D) tiXS->Start();
     LocationSync();
     ImperialLocation();
@@ -115,8 +116,6 @@ void winCurveArea::Activate() {
     FocusUnlessChosen();
     UpdateOnlyShowingXS_Values();
     DrawLocationCrossSection();
-    // Another window may have changed the sections.
-    ShowAreaShortfall();
 }
 
 void winCurveArea::EnableMenuItems() {
@@ -131,6 +130,7 @@ bool winCurveArea::KeyDown() {
 }
 
 void winCurveArea::Close() {
+    stopFollowingSections();
     Dirty();
 }
 

@@ -2,6 +2,7 @@
 // coefficients, centre of buoyancy, displacement-length ratio), the imperial
 // echoes of inputs and results, and the corner captions.
 #include <QLabel>
+#include <QPointer>
 
 #include "app/App.h"
 #include "app/Pref.h"
@@ -13,6 +14,7 @@
 #include "model/design/UpToDateManager.h"
 #include "model/group/AreaShortfall.h"
 #include "platform/NumberText.h"
+#include "platform/qt/GuardedCall.h"
 #include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
@@ -60,9 +62,29 @@ void winCurveArea::RefreshAfterCalc() {
 
 void winCurveArea::ShowAreaShortfall() {
     const Kayak& k = design();
-    if (!k.UM->allXS_Up2D) return;
+    if (!k.UM->allXS_Up2D) {
+        // The stations and the weight named belong to the design before the edit.
+        if (!stAreaShortfall->text().isEmpty()) showText(stAreaShortfall, CurveAreaText::SectionsPendingNote());
+        return;
+    }
     const AreaShortfall::Shortfall shortfall = AreaShortfall::Of(*k.XG);
     showText(stAreaShortfall, CurveAreaText::ShortfallNote(shortfall.stations, shortfall.volumeCm3, imperial()));
+}
+
+void winCurveArea::followSections() {
+    stopFollowingSections();
+    // Guarded by pointer: a window that Qt has not deleted yet, or one whose
+    // design was replaced under it, is never reached through a stale listener.
+    QPointer<winCurveArea> self(this);
+    sectionsListener_ = design().UM->allXS_Up2D.Listen([self](bool) {
+        if (self) platform::qt::GuardedCall(self, "ShowAreaShortfall", [&self] { self->ShowAreaShortfall(); });
+    });
+}
+
+void winCurveArea::stopFollowingSections() {
+    // A design replaced since (Restore Generic Kayak) took its listener with it.
+    if (sectionsListener_ != 0) design().UM->allXS_Up2D.Forget(sectionsListener_);
+    sectionsListener_ = 0;
 }
 
 void winCurveArea::RefreshAll_Imperial() {

@@ -208,7 +208,7 @@ void winPref::cbAutoCalcBowSternAng_Action() {
 namespace {
 // The half angle at that end is measured at the distance committed from now on,
 // and is out of date when the distance changed.
-void halfAngleDistanceLeft(NumericField* field, int32_t& distance, bool& upToDate) {
+void halfAngleDistanceLeft(NumericField* field, int32_t& distance, UpToDateFlag& upToDate) {
     field->OK_Promulgate();
     if (distance == field->Value) return;
     distance = field->Value;
