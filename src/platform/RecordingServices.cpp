@@ -30,7 +30,8 @@ bool RecordingServices::KeyDown(int32_t keyCode) {
     return std::find(keysDown.begin(), keysDown.end(), keyCode) != keysDown.end();
 }
 
-bool RecordingServices::PickColor(Color& colour, const std::string&) {
+bool RecordingServices::PickColor(Color& colour, const std::string& prompt) {
+    pickPrompts.push_back(prompt);
     if (pickedColors.empty()) return false;
     const auto next = pickedColors.front();
     pickedColors.pop_front();

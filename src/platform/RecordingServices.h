@@ -42,6 +42,7 @@ public:
     std::vector<Path> openFolders;  // the start folder of each open chooser
     std::vector<Path> saveFolders;  // and of each save chooser
     std::vector<SaveAnswer> saveChangesAnswers;  // the answer to each save-changes question
+    std::vector<std::string> pickPrompts;        // the prompt of each colour picker opened
     int32_t beeps = 0;
     int32_t focusClears = 0;
     int32_t yields = 0;  // calls of YieldToEvents

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -46,6 +48,21 @@ inline void TypeInto(QLineEdit* field, const std::string& typed) {
         for (char c : typed) Press(field, static_cast<unsigned char>(c), QString(QChar(c)));
     }
 }
+
+// A left click at a point of the control (its centre by default) as the window
+// system delivers it: to the control's window at that point, so that whatever
+// lies on top there takes the click (a frame made later over a swatch).
+inline void ClickAt(QWidget* control, QPoint local) {
+    QWidget* window = control->window();
+    const QPointF at(control->mapTo(window, local));
+    const QPointF global(window->mapToGlobal(at.toPoint()));
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->windowHandle(), &release);
+    QApplication::processEvents();
+}
+inline void ClickAt(QWidget* control) { ClickAt(control, control->rect().center()); }
 
 // Shows the window in front and waits until it is on screen, with a moment for
 // what its showing posts; the timers its opening arms fire or not as each

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <algorithm>
 #include <map>
 #include <functional>
@@ -30,6 +31,8 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/squColor.h"
 #include "model/design/Kayak.h"
+#include "model/group/PriorStability.h"
+#include "platform/TypedArray.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
 #include "windows/WindowFixture.h"
@@ -66,7 +69,22 @@ struct WindowCase {
     std::vector<std::pair<const char*, const char*>> readoutEdits = {};
     // The drawing canvases that keep their scale until the next Refresh.
     std::vector<const char*> scaledByRefresh = {};
+    // What a person does to show the controls that the opening leaves hidden.
+    std::vector<std::pair<const char*, std::function<void(QWidget&)>>> reveals = {};
 };
+
+// A click on the named control where the window shows it.
+std::function<void(QWidget&)> ClickOn(const char* name) {
+    return [name](QWidget& w) { testing_windows::ClickAt(w.findChild<QWidget*>(QString::fromLatin1(name))); };
+}
+// The row chosen in the named pop-up (or the page in the named tab set).
+std::function<void(QWidget&)> Choose(const char* name, int row) {
+    return [name, row](QWidget& w) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* tabs = w.findChild<QTabWidget*>(n)) tabs->setCurrentIndex(row);
+        else w.findChild<QComboBox*>(n)->setCurrentIndex(row);
+    };
+}
 
 template <class W>
 DesignWindow* make() {
@@ -80,16 +98,37 @@ const std::vector<WindowCase>& EveryWindow() {
          {{"efMaxWL_Wth", "60.5"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainBirdIso"}},
         {"Side", make<winSideview>, true, "efLength", "480", {"cbShowLocation"},
          {{"efDraft", "18"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainSideIso"}},
-        {"CrossSection", make<winCrossX>, false, nullptr, nullptr, {"puDeckHull", "puBiUniLat", "puDeck", "puSide"}},
+        {"CrossSection", make<winCrossX>, false, nullptr, nullptr, {"puDeckHull", "puBiUniLat", "puDeck", "puSide"},
+         {}, {},
+         {{"Monocolor unticked", ClickOn("cbSameColor")},
+          {"Semi-Ellipse deck", Choose("puDeck", 0)}, {"Arch deck", Choose("puDeck", 1)},
+          {"Bezier deck", Choose("puDeck", 2)}, {"Hollow side", Choose("puSide", 0)},
+          {"Straight side", Choose("puSide", 1)}, {"Bezier side", Choose("puSide", 2)},
+          {"Sponson side", Choose("puSide", 3)}}},
         {"Constraints",
          [] {
              App::Get().WindowCompletelyOpen = false;  // as the menu command leaves it
              return make<winConstraint>();
          },
          true, nullptr, nullptr, {"cbUnderwaterAng"}},
-        {"Stability", make<winStable>, false, nullptr, nullptr},
+        {"Stability", make<winStable>, false, nullptr, nullptr, {}, {}, {},
+         {{"eight priors shown", [](QWidget& w) {
+               // Curves of earlier openings, in the list once the window comes to the front.
+               PriorStability& store = *App::Get().OldStable;
+               for (int k = 1; k <= 8; ++k) {
+                   store.SetCurrentStabilityFromArray(platform::SingleArray(90));
+                   store.SetCurrentHtNmWtTime(250, "Prior", 90, "10:00:00");
+                   store.ArchiveCurrent();
+               }
+               auto& stable = static_cast<winStable&>(w);
+               stable.Activate();
+               testing_windows::ClickAt(stable.cbPrior);
+           }}}},
         {"WettedSurface", make<winWettedSurface>, false, nullptr, nullptr},
-        {"ThreeD", make<win3D>, false, nullptr, nullptr},
+        {"ThreeD", make<win3D>, false, nullptr, nullptr, {}, {}, {},
+         {{"edge Monochrome", Choose("puColors", 0)}, {"edge Custom Colors", Choose("puColors", 1)},
+          {"Fill page", Choose("tpEdgeFill", 1)}, {"fill Custom Colors", Choose("puColorsFill", 1)},
+          {"fill Gradient", Choose("puColorsFill", 3)}}},
         {"Slice", make<winSlice>, false, nullptr, nullptr},
         {"Output", make<winOutput>, false, nullptr, nullptr},
         {"Particulars", make<winParticular>, false, nullptr, nullptr},
@@ -249,10 +288,8 @@ TEST_P(EveryDesignWindow, AShiftControlQuitAfterAnEditNoPassHasSeenAsks) {
     EXPECT_EQ(programEnds, 0) << "Cancel keeps the program";
 }
 
-TEST_P(EveryDesignWindow, EveryVisibleEnabledControlTakesAClickAtItsCentre) {
-    // The cross-section window's "Deck" group box, made after the stern deck
-    // swatch, lay on top of it: the swatch could not be clicked.
-    DesignWindow& w = Show();
+// The visible enabled controls of the window that something else covers at their centre.
+std::string CoveredControls(QWidget& w) {
     std::string hidden;
     for (QWidget* c : w.findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c) ||
@@ -269,7 +306,20 @@ TEST_P(EveryDesignWindow, EveryVisibleEnabledControlTakesAClickAtItsCentre) {
         if (hit != c && !c->isAncestorOf(hit))
             hidden += c->objectName().toStdString() + " under " + (hit ? hit->objectName().toStdString() : "nothing") + "\n";
     }
-    EXPECT_EQ(hidden, "");
+    return hidden;
+}
+
+TEST_P(EveryDesignWindow, EveryVisibleEnabledControlTakesAClickAtItsCentre) {
+    // The cross-section window's "Deck" group box, made after the stern deck
+    // swatch, lay on top of it: the swatch could not be clicked. It shows only
+    // once "Monocolor" is unticked, so the controls shown later are checked too.
+    DesignWindow& w = Show();
+    EXPECT_EQ(CoveredControls(w), "") << "at opening";
+    for (const auto& [what, act] : GetParam().reveals) {
+        act(w);
+        testing_qt::Spin(20);
+        EXPECT_EQ(CoveredControls(w), "") << "after " << what;
+    }
 }
 
 TEST_P(EveryDesignWindow, EveryTextFits) {

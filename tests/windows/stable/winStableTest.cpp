@@ -37,28 +37,11 @@
 #include "windows/stable/winStable.h"
 #include "support/RandomDesign.h"
 #include "windows/WindowFixture.h"
+#include "windows/stable/StableFixture.h"
 
 namespace {
 
-class StableWindow : public WindowFixture<winStable> {
-protected:
-    void SetUp() override { Prepare(false); }
-
-    // Opens the window and lets its polygon timer run.
-    winStable& OpenReady() {
-        K().UM->UpdateIfNecessary("allXS");
-        winStable& w = platform::qt::SingleInstance<winStable>::Get();
-        window_ = &w;
-        EXPECT_NE(w.windowTitle().toStdString().find(": Performing Initial Stability Calculations"), std::string::npos);
-        EXPECT_FALSE(w.laTestWt->isVisibleTo(&w));
-        EXPECT_FALSE(w.pbGraph->isEnabled());
-        w.show();
-        testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled(); }, 20000);
-        return w;
-    }
-    // A press of "Create Stability Graph" as the person makes it.
-    static void Sweep(winStable& w) { w.pbGraph->click(); }
-};
+class StableWindow : public StableFixture {};
 
 TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolygonsExist) {
     winStable& w = OpenReady();
