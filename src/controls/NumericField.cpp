@@ -63,12 +63,35 @@ bool NumericField::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
+void NumericField::forgetHistory() {
+    if (!isUndoAvailable() && !isRedoAvailable()) return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    // Setting the text is the line edit's only way to drop its history; the
+    // same text again changes nothing else and signals nothing.
+    setText(text());
+    if (start < 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
+}
+
 void NumericField::focusInEvent(QFocusEvent* event) {
+    // What an earlier visit typed, and kept because its sequence wrote no text,
+    // is not this edit's to undo.
+    if (!editing_) forgetHistory();
+    editing_ = true;
     QLineEdit::focusInEvent(event);
     loss_.FocusIn();
 }
 
 void NumericField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    loss_.FocusOut(this, *event, [this] { LostFocus(); });
+    loss_.FocusOut(this, *event, [this] {
+        editing_ = false;
+        LostFocus();
+    });
 }

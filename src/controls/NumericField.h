@@ -4,6 +4,13 @@
 // made with its conversion (the text for a held number, the number for a typed
 // text) and its keys; its lost-focus sequence is its own. Value -1 is blank and
 // shows as an empty text.
+//
+// Undo and redo reach only what the person typed in the present edit: an edit
+// begins with the text shown when the field takes the focus, and a text that
+// code shows while the field has the focus begins the history anew (the line
+// edit drops its history whenever its text is set). An edit that a popup
+// menu interrupted, or a loss of the window's activation whose lost-focus
+// sequence never ran, goes on when the focus comes back, its history with it.
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
@@ -71,7 +78,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Drops the line edit's undo and redo history, keeping the text, the caret
+    // and the selection.
+    void forgetHistory();
+
     const Conversion conversion_;
     FocusLoss loss_;
     QString written_;
+    bool editing_ = false;  // from a focus-in to the lost-focus sequence that ends it
 };
