@@ -13,22 +13,13 @@
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
 #include "platform/Clock.h"
-#include "support/FreshDesign.h"
+#include "support/StampedFreshDesign.h"
 #include "support/SeededDesign.h"
 
 namespace {
 
-class DXFOpenedDesigns : public FreshDesign {
+class DXFOpenedDesigns : public StampedFreshDesign {
 protected:
-    void SetUp() override {
-        FreshDesign::SetUp();
-        platform::Clock::SetNowSource([] { return platform::DateTime{2026, 12, 17, 9, 41, 7}; });
-    }
-    void TearDown() override {
-        platform::Clock::SetNowSource({});
-        FreshDesign::TearDown();
-    }
-
     // The messages of one export of the seed's design as opened, at a slider
     // position of the output window, the deviation measured to the line as the
     // window sets it.

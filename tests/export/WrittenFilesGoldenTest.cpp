@@ -24,7 +24,7 @@
 #include "model/design/UpToDateManager.h"
 #include "model/group/XsecGroup.h"
 #include "platform/Clock.h"
-#include "support/FreshDesign.h"
+#include "support/StampedFreshDesign.h"
 #include "support/SeededDesign.h"
 
 namespace {
@@ -146,17 +146,8 @@ std::string DesignName(uint32_t seed) {
     return "random " + std::to_string(seed);
 }
 
-class WrittenFilesGolden : public FreshDesign {
+class WrittenFilesGolden : public StampedFreshDesign {
 protected:
-    void SetUp() override {
-        FreshDesign::SetUp();
-        platform::Clock::SetNowSource([] { return platform::DateTime{2026, 12, 17, 9, 41, 7}; });
-    }
-    void TearDown() override {
-        platform::Clock::SetNowSource({});
-        FreshDesign::TearDown();
-    }
-
     // The design as File > Open leaves it, every section up to date.
     static Kayak& Design(uint32_t seed) { return testsupport::SeededDesign(seed); }
 
