@@ -51,7 +51,7 @@ Kayak& Constrained(bool longDesign) {
     k.iLocation = k.CA->iLocMaxArea;
     k.UM->dimXG_Up2D = false;
     k.UM->allXS_Up2D = false;
-    k.UM->UpdateIfNecessary("allXS");
+    k.UM->UpdateIfNecessary(DesignResult::allXS);
     return k;
 }
 
@@ -76,8 +76,8 @@ void BM_ConstraintApply(benchmark::State& state) {
     const CrossSection& mid = k.XG->axXS[static_cast<size_t>(p.station)];
     Require(mid.rArea > 0.0 && mid.rWetSurOneSec > 0.0, "the previewed section computed");
     for (auto _ : state) {
-        k.UM->ItemChanged("rMaxKeelAng");
-        k.UM->UpdateIfNecessary("allXS");
+        k.UM->ItemChanged(DesignItem::rMaxKeelAng);
+        k.UM->UpdateIfNecessary(DesignResult::allXS);
         p.Draw(*k.XG);
         benchmark::DoNotOptimize(p.graphics.Calls().data());
     }

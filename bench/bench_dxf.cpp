@@ -23,7 +23,7 @@ namespace {
 
 Kayak& Design(bool longDesign) {
     Kayak& k = BenchDesign(longDesign);
-    k.UM->UpdateIfNecessary("allXS");
+    k.UM->UpdateIfNecessary(DesignResult::allXS);
     return k;
 }
 

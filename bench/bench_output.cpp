@@ -38,7 +38,7 @@ struct Canvases {
 Kayak& Ready(bool longDesign) {
     Kayak& k = BenchDesign(longDesign);
     k.UM->allXS_Up2D = false;
-    k.UM->UpdateIfNecessary("allXS");
+    k.UM->UpdateIfNecessary(DesignResult::allXS);
     return k;
 }
 

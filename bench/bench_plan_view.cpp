@@ -35,7 +35,7 @@ struct Canvases {
 // What the window does after a shape edit, without the widgets.
 void ShapeEditWork(Kayak& k, Canvases& c) {
     c.Clear();
-    k.UM->ItemChanged("iPb");
+    k.UM->ItemChanged(DesignItem::iPb);
     PlanView::DrawPlanBase(*k.BV, c.plan, kColours);
     CrossSection& shown = k.XG->axXS[static_cast<size_t>(LocationPanel::LocationStation(k))];
     shown.rActualWatAng = -1;
@@ -55,7 +55,7 @@ void LengthCommitWork(Kayak& k, Canvases& c, int32_t length) {
     k.UM->allXS_Up2D = false;
     k.XG->myRedim();
     k.XG->UpdateAllXS();
-    k.UM->ItemChanged("iLen");
+    k.UM->ItemChanged(DesignItem::iLen);
     PlanView::SetPlanExtent(*k.BV, c.plan);
     PlanView::DrawPlanBase(*k.BV, c.plan, kColours);
     LocationPanel::DimensionSectionCanvas(k, c.section, 1);

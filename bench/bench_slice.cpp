@@ -46,7 +46,7 @@ void AsOpened(Kayak& k) {
     k.XG->myRedim();
     k.XG->UpdateAllXS();
     k.BV->PreventSeamWaterOverlap();
-    um.UpdateIfNecessary("deck");
+    um.UpdateIfNecessary(DesignResult::deck);
 }
 
 // One view's redraw on a canvas of a view's size, its answer checked first.

@@ -50,24 +50,15 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
     // consistency pass would lower it, before any section is built on it.
     design.SV->SettleRockerRuns();
     UpToDateManager& um = *design.UM;
-    um.allXS_Up2D = false;
-    um.CB_Up2D = false;
-    um.CF_Up2D = false;
-    um.CLA_Up2D = false;
-    um.dimXG_Up2D = false;
-    um.halfAngEntryUp2D = false;
-    um.halfAngExitUp2D = false;
-    um.highestDeckUp2D = false;
-    um.specificXS_Up2D = false;
-    um.totalVolumeUp2D = false;
+    um.MarkAllStale();
     design.fDirty = false;
     design.XG->myRedim();
-    design.XG->UpdateAllXS();
+    um.UpdateIfNecessary(DesignResult::allXS);
     // A file may hold a waterline wider than its seam somewhere; the check runs
     // as on leaving the plan view, whatever the flag held for the design before.
     // A narrowing changes the design from what the file holds.
     const int32_t fileWaterline = design.BV->iMaxWL_Wth;
-    um.seamWaterOverlapUp2D = false;
+    um.MarkStale(DesignResult::seamWaterOverlap);
     design.BV->PreventSeamWaterOverlap();
     if (design.BV->iMaxWL_Wth != fileWaterline) design.fDirty = true;
     // So does a rocker exponent that the straight-run search had to lower (a
@@ -78,7 +69,7 @@ bool App::OpenDesignFile(const std::filesystem::path& file) {
         const Sideview::Lowering& l = design.SV->ExponentLowering();
         platform::ShowMessage(RockerLoweredText(l.bowFrom, l.bowTo, l.sternFrom, l.sternTo));
     }
-    um.UpdateIfNecessary("deck");
+    um.UpdateIfNecessary(DesignResult::deck);
     // The polygons and their volumes are built again when a window asks for them.
     PolyKayak& poly = *design.PolyOskra;
     poly.VolWaterlineCM3.myRedim(-1);

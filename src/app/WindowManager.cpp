@@ -11,9 +11,9 @@ void windowManager::NewWindowIs(int32_t code) {
         Kayak& design = *App::Get().Oskra;
         design.LocationConsistant();
         design.BV->PreventSeamWaterOverlap();
-        design.UM->totalVolumeUp2D = false;
+        design.UM->MarkStale(DesignResult::totalVolume);
     }
-    if (currentWindow == 3) App::Get().Oskra->UM->UpdateIfNecessary("deck");
+    if (currentWindow == 3) App::Get().Oskra->UM->UpdateIfNecessary(DesignResult::deck);
     lastWindow = currentWindow;
     currentWindow = code;
 }

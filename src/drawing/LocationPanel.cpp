@@ -22,7 +22,7 @@ void ClampLocation(Kayak& k) {
     if (k.XG->axXS.size() != wanted) {
         k.XG->iLenCM = k.iLen / 10;
         k.XG->myRedim();
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
     }
 }
 

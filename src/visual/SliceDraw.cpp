@@ -81,7 +81,7 @@ private:
     static constexpr int32_t kNone = -1;
     const CrossSection& solve(int32_t mm, Result& r) {
         k_.XG->iPointXS = mm;
-        k_.UM->specificXS_Up2D = false;
+        k_.UM->MarkStale(DesignResult::specificXS);
         k_.XG->UpdateSpecificXS();
         ++r.resolves;
         solvedAt_ = mm;

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         FreshDesign::SetUp();
         platform::Clock::SetNowSource([] { return dxftest::FixedTime(); });
-        K().UM->UpdateIfNecessary("allXS");
+        K().UM->UpdateIfNecessary(DesignResult::allXS);
     }
     void TearDown() override {
         platform::Clock::SetNowSource({});

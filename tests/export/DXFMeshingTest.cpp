@@ -88,7 +88,7 @@ TEST_F(DXFDesignTest, InnerStationsOffTheGridMoveToTheNearestSampleStation) {
 }
 
 TEST_F(DXFDesignTest, GenericDesignMeshesWithoutMissingOrNonFiniteVertices) {
-    K().UM->UpdateIfNecessary("allXS");
+    K().UM->UpdateIfNecessary(DesignResult::allXS);
     DXF m;
     m.CheckPointToLine = true;
     m.FillProfileArrays(K());
@@ -384,7 +384,7 @@ void SearchWalkingEverything(DXF& m) {
 }
 
 TEST_F(DXFDesignTest, TheVertexSearchFindsTheVerticesOfAFullWalk) {
-    K().UM->UpdateIfNecessary("allXS");
+    K().UM->UpdateIfNecessary(DesignResult::allXS);
     for (const bool pointToLine : {false, true}) {
         for (const double accuracy : {8.7, 0.4, 0.1}) {
             DXF a, b;

@@ -216,7 +216,7 @@ bool AppGui::openWindow(const std::string& itemName, bool clearFocus, bool allXS
     const auto accessor = windows_.find(itemName);
     if (accessor == windows_.end()) return false;
     if (clearFocus) platform::Svc().ClearFocus();
-    if (allXS) app().Oskra->UM->UpdateIfNecessary("allXS");
+    if (allXS) app().Oskra->UM->UpdateIfNecessary(DesignResult::allXS);
     if (itemName == "ToolConstrainCrossSection") app().WindowCompletelyOpen = false;
     QWidget* window = accessor->second();
     if (!window) return false;

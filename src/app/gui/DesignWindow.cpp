@@ -135,7 +135,7 @@ bool DesignWindow::SettleLineEdits() {
     Kayak& k = design();
     k.LocationConsistant();
     k.BV->PreventSeamWaterOverlap();
-    k.UM->totalVolumeUp2D = false;
+    k.UM->MarkStale(DesignResult::totalVolume);
     return true;
 }
 

@@ -65,7 +65,7 @@ void Birdview::PreventSeamWaterOverlap() {
         Overlap o;
         bool stuck = false;
         for (int32_t pass = 1;; ++pass) {
-            um.UpdateIfNecessary("allXS");
+            um.UpdateIfNecessary(DesignResult::allXS);
             o = measure(*design->XG, *this);
             if (o.fixable == 0.0) break;
             if (iMaxWL_Wth <= narrowest || pass >= kMaxPasses) {
@@ -74,7 +74,7 @@ void Birdview::PreventSeamWaterOverlap() {
             }
             const int32_t by = platform::ToInt32(std::ceil(std::abs(o.fixable))) + 10;
             iMaxWL_Wth = std::max(iMaxWL_Wth - by, narrowest);
-            um.ItemChanged("iMaxWL_Wth");
+            um.ItemChanged(DesignItem::iMaxWL_Wth);
         }
         um.seamWaterOverlapUp2D = true;
         // A narrowing is an automatic correction like the others: the window in

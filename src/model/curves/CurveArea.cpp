@@ -159,7 +159,7 @@ void CurveArea::DeriveByMode() {
     }
     const int32_t before = iMaxArea;
     MaxAreaFromDisplacement();
-    if (iMaxArea != before && owner_) owner_->UM->ItemChanged("iMaxArea");
+    if (iMaxArea != before && owner_) owner_->UM->ItemChanged(DesignItem::iMaxArea);
 }
 
 double CurveArea::rPrismaticCoefficient() const {

@@ -62,15 +62,15 @@ void Kayak::LocationConsistant() {
     using namespace DesignLimits;
     if (iLen - kExitBeforeStern < iLeave) {
         iLeave = iLen - kExitBeforeStern;
-        UM->ItemChanged("iLeave");
+        UM->ItemChanged(DesignItem::iLeave);
     }
     if (iLeave - kLeastWaterline < iEnter) {
         iEnter = iLeave - kLeastWaterline;
-        UM->ItemChanged("iEnter");
+        UM->ItemChanged(DesignItem::iEnter);
     }
     if (iEnter < kEntryBehindBow) {
         iEnter = kEntryBehindBow;
-        UM->ItemChanged("iEnter");
+        UM->ItemChanged(DesignItem::iEnter);
     }
     const int32_t half = (iLen / 20) * 10;
     const int32_t middle = ((iEnter + iLeave) / 20) * 10;
@@ -80,15 +80,15 @@ void Kayak::LocationConsistant() {
     if (SV->iLocSeamHtLow >= iLen || SV->iLocSeamHtLow < 10) SV->iLocSeamHtLow = half;
     if (CA->iLocMaxArea < iEnter || CA->iLocMaxArea > iLeave) {
         CA->iLocMaxArea = middle;
-        UM->ItemChanged("iLocMaxArea");
+        UM->ItemChanged(DesignItem::iLocMaxArea);
     }
     if (BV->iLocMaxWL_Wth < iEnter || BV->iLocMaxWL_Wth > iLeave) {
         BV->iLocMaxWL_Wth = middle;
-        UM->ItemChanged("iLocMaxWL_Wth");
+        UM->ItemChanged(DesignItem::iLocMaxWL_Wth);
     }
     if (SV->iLocLowRk < iEnter || SV->iLocLowRk > iLeave) {
         SV->iLocLowRk = middle;
-        UM->ItemChanged("iLocLowRk");
+        UM->ItemChanged(DesignItem::iLocLowRk);
     }
     // The profile's own copy of the length, before RedundantUpdate refreshes it.
     SV->aiDeckLocHt.removeTooBigValue(SV->iLen - 10);
@@ -102,6 +102,6 @@ void Kayak::LocationConsistant() {
     SV->iStartBowMultiplyDelta = -1;
     SV->iStartSternMultiplyDelta = -1;
     // Whatever was computed on the keel before it was lowered is stale.
-    if (SV->iRb != bowExponent) UM->ItemChanged("iRb");
-    if (SV->iRs != sternExponent) UM->ItemChanged("iRs");
+    if (SV->iRb != bowExponent) UM->ItemChanged(DesignItem::iRb);
+    if (SV->iRs != sternExponent) UM->ItemChanged(DesignItem::iRs);
 }

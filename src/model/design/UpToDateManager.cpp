@@ -20,69 +20,39 @@ std::string lower(const std::string& text) {
     return out;
 }
 
+constexpr uint32_t bit(DesignResult r) { return 1u << static_cast<uint32_t>(r); }
+
+// The flag names of the table of changes.
+constexpr uint32_t CB = bit(DesignResult::CB);
+constexpr uint32_t CF = bit(DesignResult::CF);
+constexpr uint32_t DimXG = bit(DesignResult::dimXG);
+constexpr uint32_t AllXS = bit(DesignResult::allXS);
+constexpr uint32_t CLA = bit(DesignResult::CLA);
+constexpr uint32_t HalfAngEntry = bit(DesignResult::halfAngleEntry);
+constexpr uint32_t HalfAngExit = bit(DesignResult::halfAngleExit);
+constexpr uint32_t SeamWaterOverlap = bit(DesignResult::seamWaterOverlap);
+constexpr uint32_t HighestDeck = bit(DesignResult::deck);
+constexpr uint32_t SpecificXS = bit(DesignResult::specificXS);
+constexpr uint32_t TotalVolume = bit(DesignResult::totalVolume);
+
 // A change of length or of the waterline's ends moves everything measured along
 // the hull.
-constexpr uint32_t kAlongTheHull = UM::AllXS | UM::SpecificXS | UM::CB | UM::CF | UM::CLA | UM::HalfAngEntry |
-                                   UM::HalfAngExit | UM::SeamWaterOverlap;
-constexpr uint32_t kSections = UM::AllXS | UM::SpecificXS;
+constexpr uint32_t kAlongTheHull =
+    AllXS | SpecificXS | CB | CF | CLA | HalfAngEntry | HalfAngExit | SeamWaterOverlap;
+constexpr uint32_t kSections = AllXS | SpecificXS;
 
-// One row per reported name. A new design value is one more row.
 const std::vector<UM::Change> kChanges = {
-    {"iLen", UM::DimXG | kAlongTheHull},
-    {"iEnter", kAlongTheHull},
-    {"iLeave", kAlongTheHull | UM::TotalVolume},
-    // Curve of areas.
-    {"iLocMaxArea", kSections | UM::CB | UM::TotalVolume},
-    {"iMaxArea", kSections},
-    {"rDisplacement", kSections},
-    {"iAb", kSections},
-    {"iAmb", kSections},
-    {"iAms", kSections},
-    {"iAs", kSections},
-    // Plan view.
-    {"iWb", kSections | UM::CF | UM::HalfAngEntry | UM::SeamWaterOverlap},
-    {"iWmb", kSections | UM::CF | UM::HalfAngEntry | UM::SeamWaterOverlap},
-    {"iWms", kSections | UM::CF | UM::HalfAngExit | UM::SeamWaterOverlap},
-    {"iWs", kSections | UM::CF | UM::HalfAngExit | UM::SeamWaterOverlap},
-    {"iPb", kSections | UM::SeamWaterOverlap},
-    {"iPmb", kSections | UM::SeamWaterOverlap},
-    {"iPms", kSections | UM::SeamWaterOverlap},
-    {"iPs", kSections | UM::SeamWaterOverlap},
-    {"iMaxWL_Wth", UM::AllXS | UM::CF | UM::HalfAngEntry | UM::HalfAngExit | UM::SeamWaterOverlap},
-    {"iLocMaxWL_Wth", kSections | UM::CF | UM::HalfAngEntry | UM::HalfAngExit | UM::SeamWaterOverlap},
-    {"iMaxSeamWth", kSections | UM::SeamWaterOverlap},
-    {"iLocMaxSeamWth", kSections | UM::SeamWaterOverlap},
-    {"iMinSeamHalf", UM::AllXS},
-    {"iMinKeelHalf", kSections},
-    // Side view.
-    {"iDft", kSections | UM::CLA},
-    {"iLocLowRk", kSections | UM::CLA},
-    {"iSb", kSections},
-    {"iSmb", kSections},
-    {"iSms", kSections},
-    {"iSs", kSections},
-    {"iRb", kSections | UM::CLA},
-    {"iRmb", kSections | UM::CLA},
-    {"iRms", kSections | UM::CLA},
-    {"iRs", kSections | UM::CLA},
-    {"iLocSeamHtLow", kSections},
-    {"iSeamHtLow", kSections},
-    {"iSeamHtBow", kSections | UM::HighestDeck},
-    {"iSeamHtStern", kSections | UM::HighestDeck},
-    {"deck", kSections | UM::HighestDeck},
-    // Section constraints.
-    {"rMaxWatAng", kSections},
-    {"rMaxKeelAng", kSections},
-    // A section's side or deck shape: the sections' own values stay, but the
-    // hull polygons are built from the whole outline.
-    {"SideDeckShape", UM::TotalVolume},
+#define STRAKEON_CHANGE(name, clears) {DesignItem::name, #name, clears},
+#include "model/design/UpToDateChanges.def"
+#undef STRAKEON_CHANGE
 };
 
-// The flags in the order of their bits.
+// The flags in the order of DesignResult.
 constexpr UpToDateFlag UM::* kFlags[] = {&UM::CB_Up2D,         &UM::CF_Up2D,         &UM::dimXG_Up2D,
                                          &UM::allXS_Up2D,      &UM::CLA_Up2D,        &UM::halfAngEntryUp2D,
                                          &UM::halfAngExitUp2D, &UM::seamWaterOverlapUp2D, &UM::highestDeckUp2D,
                                          &UM::specificXS_Up2D, &UM::totalVolumeUp2D};
+static_assert(std::size(kFlags) == static_cast<size_t>(DesignResult::totalVolume) + 1, "one flag per result");
 
 }  // namespace
 
@@ -95,24 +65,32 @@ const UM::Change* UpToDateManager::FindChange(const std::string& name) {
     return nullptr;
 }
 
-void UpToDateManager::ItemChanged(const std::string& changed) {
-    PolyKayak* poly = owner_ ? owner_->PolyOskra.get() : nullptr;
-    const Change* row = FindChange(changed);
-    if (row == nullptr) {
-        unknown_.push_back(changed);
-        // With the sections current and the polygon volume marked current, that
-        // volume is the one thing an unlisted change may have made stale.
-        if (allXS_Up2D && totalVolumeUp2D) {
-            totalVolumeUp2D = false;
-            if (poly) poly->NilDisplacementValues();
-        }
-        return;
-    }
-    uint32_t clears = row->clears;
+const UM::Change& UpToDateManager::ChangeOf(DesignItem item) { return kChanges[static_cast<size_t>(item)]; }
+
+uint32_t UpToDateManager::clearFlags(uint32_t bits) {
+    // Stations made anew hold no computed values.
+    if (bits & DimXG) bits |= AllXS;
     // The polygons are snapshots of the sections: stale sections, stale volume.
-    if (clears & AllXS) clears |= TotalVolume;
-    for (size_t bit = 0; bit < std::size(kFlags); ++bit)
-        if (clears & (1u << bit)) this->*kFlags[bit] = false;
+    if (bits & AllXS) bits |= TotalVolume;
+    for (size_t i = 0; i < std::size(kFlags); ++i)
+        if (bits & (1u << i)) this->*kFlags[i] = false;
+    return bits;
+}
+
+void UpToDateManager::MarkStale(DesignResult stale) {
+    const uint32_t cleared = clearFlags(bit(stale));
+    PolyKayak* poly = owner_ ? owner_->PolyOskra.get() : nullptr;
+    if (poly && (cleared & TotalVolume)) poly->NilDisplacementValues();
+}
+
+void UpToDateManager::MarkAllStale() {
+    clearFlags((1u << std::size(kFlags)) - 1);
+    if (PolyKayak* poly = owner_ ? owner_->PolyOskra.get() : nullptr) poly->NilDisplacementValues();
+}
+
+void UpToDateManager::ItemChanged(DesignItem changed) {
+    clearFlags(ChangeOf(changed).clears);
+    PolyKayak* poly = owner_ ? owner_->PolyOskra.get() : nullptr;
     if (!poly) return;
     // The volume below each waterline is rebuilt only when its table is found
     // empty, so every listed change empties it; where the total volume is stale
@@ -123,28 +101,44 @@ void UpToDateManager::ItemChanged(const std::string& changed) {
         poly->VolWaterlineCM3.myRedim(-1);
 }
 
-void UpToDateManager::UpdateIfNecessary(const std::string& requested) {
+void UpToDateManager::NamedItemChanged(const std::string& name) {
+    if (const Change* row = FindChange(name)) {
+        ItemChanged(row->item);
+        return;
+    }
+    unknown_.push_back(name);
+    // With the sections current and the polygon volume marked current, that
+    // volume is the one thing an unlisted change may have made stale.
+    if (allXS_Up2D && totalVolumeUp2D) MarkStale(DesignResult::totalVolume);
+}
+
+void UpToDateManager::UpdateIfNecessary(DesignResult wanted) {
     Kayak* design = owner_;
     if (!design) return;
-    const std::string name = lower(requested);
-    auto is = [&](std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            if (name == lower(n)) return true;
-        return false;
-    };
-    if (name == "dimxg") {
-        if (!dimXG_Up2D) design->XG->myRedim();
-    } else if (name == "allxs") {
-        if (!allXS_Up2D) design->XG->UpdateAllXS();
-    } else if (name == "cb") {
-        if (!CB_Up2D) design->CA->CalcDispPrisCOB();
-    } else if (name == "cla") {
-        if (!CLA_Up2D) design->SV->CalcLateralPlane();
-    } else if (is({"CF", "iWb", "iWmb", "iWms", "iWs"})) {
-        if (!CF_Up2D) design->BV->CalcWaterplane();
-    } else if (is({"halfAngleEntry", "halfAngleExit"})) {
-        if (!halfAngEntryUp2D || !halfAngExitUp2D) design->BV->HalfAngleAutoCalc();
-    } else if (name == "deck") {
-        if (!highestDeckUp2D) design->SV->CalcHighestDeck();
+    switch (wanted) {
+        case DesignResult::dimXG:
+            if (!dimXG_Up2D) design->XG->myRedim();
+            break;
+        case DesignResult::allXS: design->XG->UpdateAllXS(); break;
+        case DesignResult::CB:
+            if (!CB_Up2D) design->CA->CalcDispPrisCOB();
+            break;
+        case DesignResult::CLA:
+            if (!CLA_Up2D) design->SV->CalcLateralPlane();
+            break;
+        case DesignResult::CF:
+            if (!CF_Up2D) design->BV->CalcWaterplane();
+            break;
+        case DesignResult::halfAngleEntry:
+        case DesignResult::halfAngleExit:
+            if (!halfAngEntryUp2D || !halfAngExitUp2D) design->BV->HalfAngleAutoCalc();
+            break;
+        case DesignResult::deck:
+            if (!highestDeckUp2D) design->SV->CalcHighestDeck();
+            break;
+        // Made by the windows that show them, from the sections.
+        case DesignResult::seamWaterOverlap:
+        case DesignResult::specificXS:
+        case DesignResult::totalVolume: break;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Which derived results of a design are current. Edits report the name of the
-// changed value; a table says which results each name makes stale. Results are
+// Which derived results of a design are current. Edits report the changed value
+// (a DesignItem); a table says which results each makes stale. Results are
 // recomputed only when asked for, by the owning design's parts, which set their
 // own flags when they finish.
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/design/UpToDateFlag.h"
+#include "model/design/UpToDateNames.h"
 
 class Kayak;
 
@@ -25,29 +26,19 @@ public:
     UpToDateFlag specificXS_Up2D = false;   // the extra section
     UpToDateFlag totalVolumeUp2D = false;   // volume of the polygon hull
 
-    // One bit per flag above, for the table of changes.
-    enum Flag : uint32_t {
-        CB = 1u << 0,
-        CF = 1u << 1,
-        DimXG = 1u << 2,
-        AllXS = 1u << 3,
-        CLA = 1u << 4,
-        HalfAngEntry = 1u << 5,
-        HalfAngExit = 1u << 6,
-        SeamWaterOverlap = 1u << 7,
-        HighestDeck = 1u << 8,
-        SpecificXS = 1u << 9,
-        TotalVolume = 1u << 10,
-    };
-    // A design value that edits report, and the flags its change clears as the
-    // table lists them (ItemChanged adds the rule for the polygon volume).
+    // A design value that edits report, its name as text, and the flags its
+    // change clears (one bit per flag, in the order of DesignResult) as the table
+    // lists them (ItemChanged adds the rules for the polygon volume).
     struct Change {
+        DesignItem item;
         const char* name;
         uint32_t clears;
     };
-    // Every name that may be reported, one row each.
+    // Every name that may be reported, one row each, in the order of DesignItem.
     static const std::vector<Change>& Changes();
-    // The row of a name, compared without regard to letter case; null for none.
+    static const Change& ChangeOf(DesignItem item);
+    // The row of a name given as text, compared without regard to letter case;
+    // null for none.
     static const Change* FindChange(const std::string& name);
 
     // The design whose parts this manager's flags describe and whose polygon
@@ -55,21 +46,36 @@ public:
     void SetOwner(Kayak* design) { owner_ = design; }
     Kayak* Owner() const { return owner_; }
 
-    // Clears the flags of the results that depend on the named design value. A
-    // change that makes the sections stale makes the polygon volume stale too:
-    // the owner's polygon totals and its table of volumes below the waterlines
-    // are emptied. A name no row lists clears no section flag (and is kept in
-    // UnknownChanges); with the sections and the polygon volume both current it
-    // forgets only that volume.
-    void ItemChanged(const std::string& name);
-    // Runs the owner's computation of the named result when its flag is clear.
-    void UpdateIfNecessary(const std::string& name);
+    // Clears the flags of the results that depend on the changed design value,
+    // by the rules of MarkStale. Every listed change also empties the owner's
+    // table of volumes below the waterlines, and its polygon totals where the
+    // polygon volume is stale.
+    void ItemChanged(DesignItem changed);
+    // A name that arrives as text, translated here once. A name no row lists
+    // clears no section flag (and is kept in UnknownChanges); with the sections
+    // and the polygon volume both current it forgets only that volume.
+    void NamedItemChanged(const std::string& name);
+    // Brings the result up to date when its flag is clear: the owner's part
+    // computes it and sets the flag. The sections are checked by their group,
+    // which also rebuilds stations that no longer match the length.
+    void UpdateIfNecessary(DesignResult wanted);
 
-    // Names reported to this manager that no row lists, in order: a misspelt
-    // name in code shows here instead of being ignored.
+    // The one way a result is marked stale. A stale dimension makes the sections
+    // stale, stale sections make the polygon volume stale (the polygons are
+    // snapshots of them), and a stale polygon volume empties the owner's polygon
+    // totals and its table of volumes below the waterlines.
+    void MarkStale(DesignResult stale);
+    // Every result stale, as for a design just read.
+    void MarkAllStale();
+
+    // Names reported to this manager as text that no row lists, in order.
     const std::vector<std::string>& UnknownChanges() const { return unknown_; }
 
 private:
+    // Clears the flags of the bits and of the results the rules of MarkStale add
+    // to them; returns all the bits cleared.
+    uint32_t clearFlags(uint32_t bits);
+
     Kayak* owner_ = nullptr;
     std::vector<std::string> unknown_;
 };

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/gui/DesignWindow.h"
+#include "model/design/UpToDateNames.h"
 #include "windows/location/LocationLabels.h"
 #include "windows/ends/WaterlineEnds.h"
 #include "windows/location/LocationPanelController.h"
@@ -282,9 +283,9 @@ private:
 
     // Shape exponents (winBirdviewShape.cpp).
     void shapeOpenField(EditField_PosIntegerMemory* field, int32_t value);
-    void shapeClick(EditField_PosIntegerMemory* field, ArrowLimited* arrows, int32_t& property, const char* name,
+    void shapeClick(EditField_PosIntegerMemory* field, ArrowLimited* arrows, int32_t& property, DesignItem name,
                     bool water);
-    void shapeLeft(EditField_PosIntegerMemory* field, ArrowLimited* arrows, int32_t& property, const char* name,
+    void shapeLeft(EditField_PosIntegerMemory* field, ArrowLimited* arrows, int32_t& property, DesignItem name,
                    bool water);
 
     // Dimensions (winBirdviewDimensions.cpp): the limits of the location fields

@@ -48,14 +48,14 @@ void winBirdview::efLength_TellWindowLostFocus() {
         tiTurnOnLocation->Start();
         efLocation->MaxAllow = length;
         laLocation->Max = length;
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->myRedim();
-        k.XG->UpdateAllXS();
+        k.UM->UpdateIfNecessary(DesignResult::allXS);
         efLeave->MaxAllow = k.BV->iLen - 10;
         Imperial(efLength);
         drawSeam();
         drawWater();
-        k.UM->ItemChanged("iLen");
+        k.UM->ItemChanged(DesignItem::iLen);
         // The order rules may have moved the exit, the entry, the maxima or the
         // location: the controls and the location fields' limits follow.
         reloadAfterCorrections();

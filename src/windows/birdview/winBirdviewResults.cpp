@@ -42,12 +42,12 @@ void winBirdview::RefreshAfterChange() {
     Kayak& k = design();
     UpToDateManager& um = *k.UM;
     if (!um.CF_Up2D) {
-        um.UpdateIfNecessary("CF");
+        um.UpdateIfNecessary(DesignResult::CF);
         stCF_->setText(QString::fromStdString(wholeCm(k.BV->iLongCenterFloat)));
         ImperialParticular("CF");
     }
     if (!um.CB_Up2D) {
-        um.UpdateIfNecessary("CB");
+        um.UpdateIfNecessary(DesignResult::CB);
         stCB_->setText(QString::fromStdString(wholeCm(k.CA->iCenterBuoy)));
         ImperialParticular("CB");
     }
@@ -56,11 +56,11 @@ void winBirdview::RefreshAfterChange() {
         stHalfAngExit_->setText(QString::fromStdString(k.BV->sHalfAngleExit));
     };
     if (!um.halfAngEntryUp2D) {
-        um.UpdateIfNecessary("halfAngleEntry");
+        um.UpdateIfNecessary(DesignResult::halfAngleEntry);
         showAngles();
     }
     if (!um.halfAngExitUp2D) {
-        um.UpdateIfNecessary("halfAngleExit");
+        um.UpdateIfNecessary(DesignResult::halfAngleExit);
         showAngles();
     }
 }

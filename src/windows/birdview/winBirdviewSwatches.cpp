@@ -101,23 +101,23 @@ std::string wholeCm(int32_t mm) { return platform::Format(mm * 0.1, "###,###,##0
 }  // namespace
 
 void winBirdview::stHalfAngEntry__Open() {
-    design().UM->UpdateIfNecessary("HalfAngleEntry");
+    design().UM->UpdateIfNecessary(DesignResult::halfAngleEntry);
     stHalfAngEntry_->setText(QString::fromStdString(design().BV->sHalfAngleEntry));
 }
 
 void winBirdview::stHalfAngExit__Open() {
-    design().UM->UpdateIfNecessary("HalfAngleExit");
+    design().UM->UpdateIfNecessary(DesignResult::halfAngleExit);
     stHalfAngExit_->setText(QString::fromStdString(design().BV->sHalfAngleExit));
 }
 
 void winBirdview::stCB__Open() {
-    design().UM->UpdateIfNecessary("CB");
+    design().UM->UpdateIfNecessary(DesignResult::CB);
     stCB_->setText(QString::fromStdString(wholeCm(design().CA->iCenterBuoy)));
     ImperialParticular("CB");
 }
 
 void winBirdview::stCF__Open() {
-    design().UM->UpdateIfNecessary("CF");
+    design().UM->UpdateIfNecessary(DesignResult::CF);
     stCF_->setText(QString::fromStdString(wholeCm(design().BV->iLongCenterFloat)));
     ImperialParticular("CF");
 }

@@ -47,9 +47,9 @@ void winBirdview::endHalfWidthCommit(bool seam) {
     }
     ownHalf = own->value;
     SetFocus();
-    k.UM->ItemChanged(seam ? "iMinSeamHalf" : "iMinKeelHalf");
+    k.UM->ItemChanged(seam ? DesignItem::iMinSeamHalf : DesignItem::iMinKeelHalf);
     // The other end moved with it: its sections are out of date too.
-    if (otherMoved) k.UM->ItemChanged(seam ? "iMinKeelHalf" : "iMinSeamHalf");
+    if (otherMoved) k.UM->ItemChanged(seam ? DesignItem::iMinKeelHalf : DesignItem::iMinSeamHalf);
     tiDrawXS->Start();
 }
 
@@ -86,12 +86,12 @@ void winBirdview::widthCommit(bool seam, int32_t v) {
         otherArrows->Value = moved;
         Imperial(other);
         (this->*drawOther)();
-        k.UM->ItemChanged(seam ? "iMaxWL_Wth" : "iMaxSeamWth");
+        k.UM->ItemChanged(seam ? DesignItem::iMaxWL_Wth : DesignItem::iMaxSeamWth);
     }
     (seam ? bv.iMaxSeamWth : bv.iMaxWL_Wth) = v;
     Imperial(own);
     (this->*drawOwn)();
-    k.UM->ItemChanged(seam ? "iMaxSeamWth" : "iMaxWL_Wth");
+    k.UM->ItemChanged(seam ? DesignItem::iMaxSeamWth : DesignItem::iMaxWL_Wth);
     if (!seam) RefreshAfterChange();
 }
 
@@ -146,10 +146,10 @@ void winBirdview::maxLocationLeft(bool seam) {
         Imperial(field);
         if (seam) {
             drawSeam();
-            design().UM->ItemChanged("iLocMaxSeamWth");
+            design().UM->ItemChanged(DesignItem::iLocMaxSeamWth);
         } else {
             drawWater();
-            design().UM->ItemChanged("iLocMaxWL_Wth");
+            design().UM->ItemChanged(DesignItem::iLocMaxWL_Wth);
             RefreshAfterChange();
         }
     }

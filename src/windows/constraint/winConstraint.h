@@ -20,6 +20,7 @@
 
 #include "app/gui/DesignWindow.h"
 #include "drawing/ConstraintPreview.h"
+#include "model/design/UpToDateNames.h"
 
 class winConstraint : public DesignWindow {
     Q_OBJECT
@@ -160,8 +161,8 @@ private:
 
     // Values (winConstraintValues.cpp).
     void angleOpen(EditField_PosIntegerMemory* field, double radians);
-    void angleLeft(EditField_PosIntegerMemory* field, ArrowLimited* stepper, double& radians, const char* name);
-    void angleStepped(EditField_PosIntegerMemory* field, ArrowLimited* stepper, double& radians, const char* name);
+    void angleLeft(EditField_PosIntegerMemory* field, ArrowLimited* stepper, double& radians, DesignItem name);
+    void angleStepped(EditField_PosIntegerMemory* field, ArrowLimited* stepper, double& radians, DesignItem name);
     void edited(bool redrawPreview);
     void showAdditionalAngle(bool visible);
 

@@ -84,7 +84,7 @@ void winConstraint::Activate() {
 
 void winConstraint::EnableMenuItems() {
     SetFocus();
-    if (LocalChange) design().UM->UpdateIfNecessary("allXS");
+    if (LocalChange) design().UM->UpdateIfNecessary(DesignResult::allXS);
 }
 
 void winConstraint::seMenu_Open() { seMenu->setVisible(false); }

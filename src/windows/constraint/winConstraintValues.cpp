@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr const char* kKeel = "rMaxKeelAng";
-constexpr const char* kWater = "rMaxWatAng";
+constexpr DesignItem kKeel = DesignItem::rMaxKeelAng;
+constexpr DesignItem kWater = DesignItem::rMaxWatAng;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void winConstraint::edited(bool redrawPreview) {
 // A commit handler runs when the focus has already moved on, so it leaves the
 // focus where the person put it: the next field keeps its typing.
 void winConstraint::angleLeft(EditField_PosIntegerMemory* field, ArrowLimited* stepper, double& radians,
-                              const char* name) {
+                              DesignItem name) {
     if (field->Value == field->LastValue) return;
     stepper->Value = field->Value;
     radians = field->Value * ConstraintPreview::kDegToRad;
@@ -138,7 +138,7 @@ void winConstraint::laWatAng_preClick() { SetFocus(); }
 void winConstraint::laAddAng_preClick() { SetFocus(); }
 
 void winConstraint::angleStepped(EditField_PosIntegerMemory* field, ArrowLimited* stepper, double& radians,
-                                 const char* name) {
+                                 DesignItem name) {
     // Every press counts, also one at a limit that did not move the value.
     SetFocus();
     field->Value = stepper->Value;
@@ -177,7 +177,7 @@ void winConstraint::EnableDisableApply() {
 
 void winConstraint::pbApply_Action() {
     SetFocus();
-    design().UM->UpdateIfNecessary("allXS");
+    design().UM->UpdateIfNecessary(DesignResult::allXS);
     oldMaxWatAng = efMaxWatAng->Value;
     oldMaxKeelAng = efMaxKeelAng->Value;
     oldUnderwaterAngle = efUnderwaterAngle->Value;

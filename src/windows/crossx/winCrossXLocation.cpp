@@ -47,7 +47,7 @@ void winCrossX::clampLocation() {
     const size_t before = k.XG->axXS.size();
     LocationPanel::ClampLocation(k);
     // Stations made anew for the length are computed before they are drawn.
-    if (k.XG->axXS.size() != before) k.XG->UpdateAllXS();
+    if (k.XG->axXS.size() != before) k.UM->UpdateIfNecessary(DesignResult::allXS);
 }
 
 // ---- Opening ----

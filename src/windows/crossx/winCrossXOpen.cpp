@@ -103,7 +103,7 @@ void winCrossX::Activate() {
     if (HaveActivated) return;
     FocusUnlessChosen();
     Kayak& k = design();
-    k.XG->UpdateAllXS();
+    k.UM->UpdateIfNecessary(DesignResult::allXS);
     if (!App::Get().Prefer->DualDeckBezier) {
         stDeckSeamCp->setText(stDeckPeakCp->text());
         k.XG->iDeckSeamCp = sbDeckPeakCp->value();
@@ -114,7 +114,7 @@ void winCrossX::Activate() {
 void winCrossX::EnableMenuItems() {
     // Shape changes report at once (shapeChanged); this keeps the volume marked
     // out of date while the window has changed a shape.
-    if (LocalChange) design().UM->totalVolumeUp2D = false;
+    if (LocalChange) design().UM->MarkStale(DesignResult::totalVolume);
 }
 
 void winCrossX::pbRefresh_Action() {

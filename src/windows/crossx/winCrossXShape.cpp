@@ -46,7 +46,7 @@ void winCrossX::shapeChanged() {
     LocalChange = true;
     // The sections' own values do not depend on the side or deck shape; the
     // polygon volume, its waterline table and what is built on them do.
-    k.UM->ItemChanged("SideDeckShape");
+    k.UM->ItemChanged(DesignItem::SideDeckShape);
 }
 
 void winCrossX::ShowHideSliders() {

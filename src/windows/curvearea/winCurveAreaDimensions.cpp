@@ -60,9 +60,9 @@ void winCurveArea::efLength_TellWindowLostFocus() {
         const int32_t length = efLength->Value;
         k.iLen = length;
         k.RedundantUpdate();
-        k.UM->ItemChanged("iLen");
+        k.UM->ItemChanged(DesignItem::iLen);
         if (length <= k.CA->iLeave) {
-            k.UM->ItemChanged("iLeave");
+            k.UM->ItemChanged(DesignItem::iLeave);
             k.iLeave = length - 10;
             k.RedundantUpdate();
             efLeave->value = length - 10;
@@ -71,7 +71,7 @@ void winCurveArea::efLength_TellWindowLostFocus() {
             Imperial(efLeave);
         }
         if (k.CA->iLeave <= k.CA->iLocMaxArea) {
-            k.UM->ItemChanged("iLocMaxArea");
+            k.UM->ItemChanged(DesignItem::iLocMaxArea);
             k.CA->iLocMaxArea = k.CA->iLeave - 20;
             efLocMaxArea->value = k.CA->iLocMaxArea;
             efLocMaxArea->OK_Promulgate();
@@ -87,9 +87,9 @@ void winCurveArea::efLength_TellWindowLostFocus() {
         Imperial(efLength);
         k.LocationConsistant();
         afterEditCorrections();
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->myRedim();
-        k.XG->UpdateAllXS();
+        k.UM->UpdateIfNecessary(DesignResult::allXS);
         const int32_t location = k.LOC->iLocation;
         efLocation->MaxAllow = length;
         efLocation->Value = location;
@@ -102,8 +102,8 @@ void winCurveArea::efLength_TellWindowLostFocus() {
         // The sections above were made before the curve was worked out for the
         // new length: they are made again from it, and the one at the location
         // is drawn and its readouts follow.
-        k.UM->allXS_Up2D = false;
-        k.XG->UpdateAllXS();
+        k.UM->MarkStale(DesignResult::allXS);
+        k.UM->UpdateIfNecessary(DesignResult::allXS);
         DrawLocationCrossSection();
         ShowNewLocationValues();
     }
@@ -113,7 +113,7 @@ void winCurveArea::efLength_TellWindowLostFocus() {
 namespace {
 // The entry or the exit typed: into the design and its curve parts, reported,
 // and the field shows it as committed. False when the field was only visited.
-bool waterlineEndCommitted(winCurveArea& w, Ef_PosDotOneCmMm* field, int32_t& end, const char* name) {
+bool waterlineEndCommitted(winCurveArea& w, Ef_PosDotOneCmMm* field, int32_t& end, DesignItem name) {
     if (field->value == field->lastValue) return false;
     Kayak& k = winCurveArea::design();
     end = field->value;
@@ -129,13 +129,13 @@ bool waterlineEndCommitted(winCurveArea& w, Ef_PosDotOneCmMm* field, int32_t& en
 }  // namespace
 
 void winCurveArea::efEnter_TellWindowLostFocus() {
-    if (!waterlineEndCommitted(*this, efEnter, design().iEnter, "iEnter")) return;
+    if (!waterlineEndCommitted(*this, efEnter, design().iEnter, DesignItem::iEnter)) return;
     efLocMaxArea->minAllow = design().CA->iEnter + 20;
     afterLocationEdit();
 }
 
 void winCurveArea::efLeave_TellWindowLostFocus() {
-    if (!waterlineEndCommitted(*this, efLeave, design().iLeave, "iLeave")) return;
+    if (!waterlineEndCommitted(*this, efLeave, design().iLeave, DesignItem::iLeave)) return;
     efLocMaxArea->maxAllow = design().CA->iLeave - 20;
     afterLocationEdit();
 }
@@ -157,7 +157,7 @@ void winCurveArea::afterLocationEdit() {
     Kayak& k = design();
     k.LocationConsistant();
     afterEditCorrections();
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::allXS);
     tiXS->Start();
     DrawCalc_Refresh();
     // The section at the location is computed from the curve just worked out,
@@ -212,5 +212,5 @@ void winCurveArea::pbRefresh_Action() {
 
 void winCurveArea::tiXS_Action() {
     // The note follows from the flag this sets.
-    design().XG->UpdateAllXS();
+    design().UM->UpdateIfNecessary(DesignResult::allXS);
 }

@@ -78,7 +78,7 @@ void winCurveArea::efMaxArea_TellWindowLostFocus() {
     k.CA->iMaxArea = V;
     k.CA->rDisplacement = windowDisplacementCM;
     DisplacementChanged();
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::allXS);
     tiXS->Start();
     CrossSectionGraphicRecalc();
     // Without a ratio the area at the location comes from the section just recomputed.
@@ -104,7 +104,7 @@ void winCurveArea::displacementCommit(bool showReadouts) {
     k.CA->rDisplacement = V;
     k.CA->iMaxArea = platform::RoundToInt32(windowMaxAreaMM);
     DisplacementChanged();
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::allXS);
     tiXS->Start();
     CrossSectionGraphicRecalc();
     if (showReadouts) ShowNewLocationValues();

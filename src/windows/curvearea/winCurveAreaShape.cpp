@@ -19,7 +19,7 @@ void winCurveArea::shapeOpen(EditField_PosIntegerMemory* field, int32_t exponent
 
 void winCurveArea::shapeChanged() {
     DrawCalc_Refresh();
-    design().UM->allXS_Up2D = false;
+    design().UM->MarkStale(DesignResult::allXS);
     tiXS->Start();
     CrossSectionGraphicRecalc();
     ShowNewLocationValues();

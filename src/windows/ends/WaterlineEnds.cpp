@@ -30,7 +30,7 @@ void WaterlineEnds::Commit(Kayak& k, End end) const {
         entry_->MaxAllow = k.BV->iLen - 200;
     hooks_.echo(&field);
     hooks_.redraw();
-    k.UM->ItemChanged(entry ? "iEnter" : "iLeave");
+    k.UM->ItemChanged(entry ? DesignItem::iEnter : DesignItem::iLeave);
     hooks_.refresh();
     field.OK_Promulgate();
     hooks_.reload();

@@ -51,7 +51,7 @@ OutputFiles::OutputOptions options(const winOutput& w) {
 void winOutput::pbGridFile_Action() {
     SetFocus();
     // The writers read the sections as they stand.
-    design().UM->UpdateIfNecessary("allXS");
+    design().UM->UpdateIfNecessary(DesignResult::allXS);
     OutputFiles::CreateGridFile(design(), options(*this));
 }
 

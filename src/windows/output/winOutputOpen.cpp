@@ -64,7 +64,7 @@ void winOutput::Open() {
     aiLoc.assign(2, 0);
     SetBodySize(kDesignWidth, kDesignHeight);
     move(1, 44);
-    k.UM->UpdateIfNecessary("allXS");
+    k.UM->UpdateIfNecessary(DesignResult::allXS);
     TheDXF = std::make_unique<DXF>();
     TheDXF->CheckPointToLine = true;
     cbToLine->setChecked(TheDXF->CheckPointToLine);

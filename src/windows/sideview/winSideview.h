@@ -24,6 +24,7 @@
 
 #include "app/gui/DesignWindow.h"
 #include "platform/Color.h"
+#include "model/design/UpToDateNames.h"
 #include "windows/ends/WaterlineEnds.h"
 #include "windows/location/LocationPanelController.h"
 
@@ -363,7 +364,7 @@ private:
         EditField_PosIntegerMemory* field;
         ArrowLimited* stepper;
         int32_t* exponent;
-        const char* name;
+        DesignItem name;
         int32_t fieldMax;
         bool seam;  // seam row, else rocker row
     };
@@ -372,11 +373,11 @@ private:
     void exponentCommitted(const ExponentRow& r);
     void exponentStepped(const ExponentRow& r);
     void drawExponentCurve(const ExponentRow& r);
-    void seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, const char* name, bool end);
+    void seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, DesignItem name, bool end);
     // A profile value committed from its field: into the design, echoed, the
     // rocker (else the side seam) drawn again, reported; a rocker value refreshes
     // the readouts. True when it changed.
-    bool profileValueCommitted(NumericField* field, int32_t& value, const char* name, bool rocker);
+    bool profileValueCommitted(NumericField* field, int32_t& value, DesignItem name, bool rocker);
     // Fields a person typed in since their last commit: only a typed value is held
     // to the field's limits; one from the design or the arrows is kept.
     std::vector<const QWidget*> typed_;

@@ -164,7 +164,7 @@ void winSideview::lbDeck_Change() {
                                               : sv.iSeamHtLow + SideviewEditing::kDeckAboveSeam;
     laDeckHt->Min = platform::ToInt32(limit);
     efDeckHt->MinAllow = platform::ToInt32(limit);
-    k.UM->ItemChanged("deck");
+    k.UM->ItemChanged(DesignItem::deck);
 }
 
 // ---- Location of a deck point ----
@@ -400,7 +400,7 @@ void winSideview::pbAddDeckSpec_Action() {
     } else {
         platform::Svc().MessageBox("You have to enter a location value.");
     }
-    k.UM->ItemChanged("deck");
+    k.UM->ItemChanged(DesignItem::deck);
     tiDrawXS->Start();
     markDesignChanged();
 }
@@ -446,7 +446,7 @@ void winSideview::sbDeckSoft_TellWindowValueChanged() {
     stDeckSoft->setText(QString::number(sbDeckSoft->value()));
     design().SV->iDeckSoft = sbDeckSoft->value();
     drawDeckLine();
-    design().UM->ItemChanged("deck");
+    design().UM->ItemChanged(DesignItem::deck);
     tiDrawXS->Start();
     markDesignChanged();
 }

@@ -104,12 +104,12 @@ void winSideview::efLength_TellWindowLostFocus() {
         cnSideSeam->Showing = true;
         sv.DrawDeckIso(Profile(), cnSideDeck->MyColor);
         cnSideDeck->Showing = true;
-        k.UM->ItemChanged("iLen");
+        k.UM->ItemChanged(DesignItem::iLen);
         // One section per centimetre of the new length, all computed now, so every
         // station the panel can reach has its section.
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->myRedim();
-        k.XG->UpdateAllXS();
+        k.UM->UpdateIfNecessary(DesignResult::allXS);
         renewLocationLimits();
         RenewProfileLimits();
         ReloadProfileFields();
@@ -138,12 +138,12 @@ void winSideview::efLeave_TellWindowLostFocus() {
 
 void winSideview::efLocLowRk_TellWindowLostFocus() {
     forgetTyped(efLocLowRk);
-    profileValueCommitted(efLocLowRk, design().SV->iLocLowRk, "iLocLowRk", true);
+    profileValueCommitted(efLocLowRk, design().SV->iLocLowRk, DesignItem::iLocLowRk, true);
 }
 
 void winSideview::efLocSeamLow_TellWindowLostFocus() {
     forgetTyped(efLocSeamLow);
-    profileValueCommitted(efLocSeamLow, design().SV->iLocSeamHtLow, "iLocSeamHtLow", false);
+    profileValueCommitted(efLocSeamLow, design().SV->iLocSeamHtLow, DesignItem::iLocSeamHtLow, false);
 }
 
 void winSideview::KeepOrderSensible() {

@@ -171,14 +171,14 @@ void winSideview::tiDrawXS_Action() {
 
 void winSideview::stCB__Open() {
     Kayak& k = design();
-    k.UM->UpdateIfNecessary("CB");
+    k.UM->UpdateIfNecessary(DesignResult::CB);
     showText(stCB_, platform::Format(k.CA->iCenterBuoy * 0.1, "###,###,##0"));
     ImperialParticular("CB");
 }
 
 void winSideview::stCLA__Open() {
     Kayak& k = design();
-    k.UM->UpdateIfNecessary("CLA");
+    k.UM->UpdateIfNecessary(DesignResult::CLA);
     showText(stCLA_, platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0"));
     ImperialParticular("CLA");
 }
@@ -186,12 +186,12 @@ void winSideview::stCLA__Open() {
 void winSideview::RefreshAfterChange() {
     Kayak& k = design();
     if (!k.UM->CLA_Up2D) {
-        k.UM->UpdateIfNecessary("CLA");
+        k.UM->UpdateIfNecessary(DesignResult::CLA);
         showText(stCLA_, platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0"));
         ImperialParticular("CLA");
     }
     if (!k.UM->CB_Up2D) {
-        k.UM->UpdateIfNecessary("CB");
+        k.UM->UpdateIfNecessary(DesignResult::CB);
         showText(stCB_, platform::Format(k.CA->iCenterBuoy * 0.1, "###,###,##0"));
         ImperialParticular("CB");
     }

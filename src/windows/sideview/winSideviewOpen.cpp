@@ -88,7 +88,7 @@ void winSideview::Activate() {
 
 void winSideview::EnableMenuItems() {
     if (!SettleLineEdits()) return;
-    design().UM->UpdateIfNecessary("deck");
+    design().UM->UpdateIfNecessary(DesignResult::deck);
     // The pass may have moved values the fields show, and a rocker it lowered
     // the centre of lateral area.
     ReloadProfileFields();

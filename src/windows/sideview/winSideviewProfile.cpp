@@ -128,7 +128,7 @@ void winSideview::pbRefresh_Action() {
 void winSideview::RefreshButtonClick() { refreshProfile(false); }
 
 void winSideview::refreshProfile(bool byTimer) {
-    design().UM->UpdateIfNecessary("deck");
+    design().UM->UpdateIfNecessary(DesignResult::deck);
     SetProfileExtents();
     RedimensionSideXS();
     if (platform::Svc().ShiftDown()) {

@@ -28,14 +28,14 @@ void winSideview::forgetTyped(const QWidget* field) { typed_.erase(std::remove(t
 
 winSideview::ExponentRow winSideview::row(EditField_PosIntegerMemory* field) {
     Sideview& sv = *design().SV;
-    if (field == efSb) return {efSb, laSb, &sv.iSb, "iSb", DesignLimits::kEndSeamTyped, true};
-    if (field == efSmb) return {efSmb, laSmb, &sv.iSmb, "iSmb", DesignLimits::kExponent.max, true};
-    if (field == efSms) return {efSms, laSms, &sv.iSms, "iSms", DesignLimits::kExponent.max, true};
-    if (field == efSs) return {efSs, laSs, &sv.iSs, "iSs", DesignLimits::kEndSeamTyped, true};
-    if (field == efRb) return {efRb, laRb, &sv.iRb, "iRb", DesignLimits::kExponent.max, false};
-    if (field == efRmb) return {efRmb, laRmb, &sv.iRmb, "iRmb", DesignLimits::kExponent.max, false};
-    if (field == efRms) return {efRms, laRms, &sv.iRms, "iRms", DesignLimits::kExponent.max, false};
-    return {efRs, laRs, &sv.iRs, "iRs", DesignLimits::kExponent.max, false};
+    if (field == efSb) return {efSb, laSb, &sv.iSb, DesignItem::iSb, DesignLimits::kEndSeamTyped, true};
+    if (field == efSmb) return {efSmb, laSmb, &sv.iSmb, DesignItem::iSmb, DesignLimits::kExponent.max, true};
+    if (field == efSms) return {efSms, laSms, &sv.iSms, DesignItem::iSms, DesignLimits::kExponent.max, true};
+    if (field == efSs) return {efSs, laSs, &sv.iSs, DesignItem::iSs, DesignLimits::kEndSeamTyped, true};
+    if (field == efRb) return {efRb, laRb, &sv.iRb, DesignItem::iRb, DesignLimits::kExponent.max, false};
+    if (field == efRmb) return {efRmb, laRmb, &sv.iRmb, DesignItem::iRmb, DesignLimits::kExponent.max, false};
+    if (field == efRms) return {efRms, laRms, &sv.iRms, DesignItem::iRms, DesignLimits::kExponent.max, false};
+    return {efRs, laRs, &sv.iRs, DesignItem::iRs, DesignLimits::kExponent.max, false};
 }
 
 void winSideview::exponentFieldOpen(const ExponentRow& r) {
@@ -154,7 +154,7 @@ void winSideview::laDraft_Open() {
                    design().SV->iDft);
 }
 
-bool winSideview::profileValueCommitted(NumericField* field, int32_t& value, const char* name, bool rocker) {
+bool winSideview::profileValueCommitted(NumericField* field, int32_t& value, DesignItem name, bool rocker) {
     const bool changed = field->Value != field->LastValue;
     if (changed) {
         Sideview& sv = *design().SV;
@@ -178,14 +178,14 @@ bool winSideview::profileValueCommitted(NumericField* field, int32_t& value, con
 
 void winSideview::efDraft_TellWindowLostFocus() {
     forgetTyped(efDraft);
-    if (profileValueCommitted(efDraft, design().SV->iDft, "iDft", true)) laDraft->Value = efDraft->value;
+    if (profileValueCommitted(efDraft, design().SV->iDft, DesignItem::iDft, true)) laDraft->Value = efDraft->value;
 }
 
 void winSideview::laDraft_preClick() { SetFocus(); }
 
 void winSideview::laDraft_click() {
     efDraft->value = laDraft->Value;
-    profileValueCommitted(efDraft, design().SV->iDft, "iDft", true);
+    profileValueCommitted(efDraft, design().SV->iDft, DesignItem::iDft, true);
 }
 
 // ---- Seam heights ----
@@ -206,7 +206,7 @@ void winSideview::efSeamHtStern_Open() {
                design().SV->iSeamHtStern);
 }
 
-void winSideview::seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, const char* name, bool end) {
+void winSideview::seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, DesignItem name, bool end) {
     forgetTyped(field);
     if (field->value != field->lastValue) {
         height = field->value;
@@ -222,13 +222,13 @@ void winSideview::seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, 
 }
 
 void winSideview::efSeamHtLow_TellWindowLostFocus() {
-    seamHeightCommitted(efSeamHtLow, design().SV->iSeamHtLow, "iSeamHtLow", false);
+    seamHeightCommitted(efSeamHtLow, design().SV->iSeamHtLow, DesignItem::iSeamHtLow, false);
 }
 void winSideview::efSeamHtBow_TellWindowLostFocus() {
-    seamHeightCommitted(efSeamHtBow, design().SV->iSeamHtBow, "iSeamHtBow", true);
+    seamHeightCommitted(efSeamHtBow, design().SV->iSeamHtBow, DesignItem::iSeamHtBow, true);
 }
 void winSideview::efSeamHtStern_TellWindowLostFocus() {
-    seamHeightCommitted(efSeamHtStern, design().SV->iSeamHtStern, "iSeamHtStern", true);
+    seamHeightCommitted(efSeamHtStern, design().SV->iSeamHtStern, DesignItem::iSeamHtStern, true);
 }
 
 void winSideview::TellLowSeamToGetLower() {
@@ -241,7 +241,7 @@ void winSideview::TellLowSeamToGetLower() {
     efSeamHtLow->OK_Promulgate();
     Imperial(efSeamHtLow);
     sv.iSeamHtLow = efSeamHtLow->value;
-    design().UM->ItemChanged("iSeamHtLow");
+    design().UM->ItemChanged(DesignItem::iSeamHtLow);
 }
 
 // ---- Imperial echoes ----

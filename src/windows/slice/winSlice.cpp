@@ -231,7 +231,7 @@ void winSlice::Open() {
     tiRefresh->Start();
 }
 
-void winSlice::Activate() { design().XG->UpdateAllXS(); }
+void winSlice::Activate() { design().UM->UpdateIfNecessary(DesignResult::allXS); }
 
 
 // ---- Drawing ----

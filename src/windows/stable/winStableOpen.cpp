@@ -156,7 +156,7 @@ void winStable::Open() {
     sweep.SizeSliceTables(polys.PolyNum);
     // The centre of buoyancy as the curve of areas stands now, on a station
     // that has a polygon.
-    k.UM->UpdateIfNecessary("CB");
+    k.UM->UpdateIfNecessary(DesignResult::CB);
     CenterBuoyCM = std::clamp(platform::RoundToInt32(k.CA->iCenterBuoy * 0.1), 1, std::max(polys.PolyNum, 1));
     const auto& sections = k.XG->axXS;
     if (static_cast<size_t>(CenterBuoyCM) < sections.size() &&

@@ -104,7 +104,7 @@ void win3D::Open() {
 
 void win3D::tiWaitUntilWindow_Action() {
     Kayak& k = design();
-    k.UM->UpdateIfNecessary("allXS");
+    k.UM->UpdateIfNecessary(DesignResult::allXS);
     // Built in one go without running the event loop, so no drawing can meet a
     // half-built hull.
     HullOutline::BuildAll(k, *polarKest, FillHerUpXY);

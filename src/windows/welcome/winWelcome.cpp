@@ -64,7 +64,7 @@ void winWelcome::Activate() { tiStartCalc->Start(); }
 
 void winWelcome::tiStartCalc_Action() {
     const int64_t start = TickSource();
-    App::Get().Oskra->XG->UpdateAllXS();
+    App::Get().Oskra->UM->UpdateIfNecessary(DesignResult::allXS);
     const int64_t stop = TickSource();
     const double elapsed = static_cast<double>(stop - start) * 0.01666667;
     if (elapsed < upTime) {

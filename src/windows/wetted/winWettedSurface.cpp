@@ -223,7 +223,7 @@ void winWettedSurface::Open() {
     if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
     // Leaving a shape window has just made the design consistent, which can move
     // entry, exit or widths: the sections follow before anything reads them.
-    k.UM->UpdateIfNecessary("allXS");
+    k.UM->UpdateIfNecessary(DesignResult::allXS);
     slLocation->respondToChange = false;
     slLocation->setMaximum(k.iLen);
     slLocation->respondToChange = true;

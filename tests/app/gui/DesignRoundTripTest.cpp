@@ -86,7 +86,7 @@ Derived derive(Kayak& k) {
     const int32_t testWt = platform::RoundToInt32(k.CA->rDisplacement * 0.001);
     const auto up = UprightWaterline::GetFlatWaterlineForWeight(p.VolWaterlineCM3, testWt, k.CA->rDisplacement);
     if (!up.found) return d;
-    k.UM->UpdateIfNecessary("deck");
+    k.UM->UpdateIfNecessary(DesignResult::deck);
     SweepInputs in;
     in.polys = &p;
     in.draft = k.SV->iDft;

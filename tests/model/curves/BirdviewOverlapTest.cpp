@@ -73,7 +73,7 @@ TEST_F(OverlapTest, WideWaterlinesEndInsideTheSeamLine) {
         bv.iLocMaxWL_Wth = c.locWL;
         bv.iWb = c.wb;
         bv.iWs = c.ws;
-        K().UM->ItemChanged("iMaxWL_Wth");
+        K().UM->ItemChanged(DesignItem::iMaxWL_Wth);
         bv.PreventSeamWaterOverlap();
         EXPECT_LT(bv.iMaxWL_Wth, c.maxWL);
         EXPECT_GT(bv.iMaxWL_Wth, 0);
@@ -88,7 +88,7 @@ TEST_F(OverlapTest, KeelWiderThanTheSeamEndsWithAMessageAndAPositiveWidth) {
     Kayak& k = K();
     k.BV->iMinKeelHalf = 100;
     k.RedundantUpdate();
-    k.UM->ItemChanged("iMinKeelHalf");
+    k.UM->ItemChanged(DesignItem::iMinKeelHalf);
     k.UM->seamWaterOverlapUp2D = false;
     k.BV->PreventSeamWaterOverlap();
     EXPECT_GE(k.BV->iMaxWL_Wth, 200);  // never below twice the keel half-width

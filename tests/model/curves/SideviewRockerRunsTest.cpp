@@ -29,7 +29,7 @@ protected:
     }
     // An edit as the side window commits it, then the consistency pass of the
     // next menu use (which forgets the runs), then a keel depth.
-    static void Commit(Kayak& k, const char* item, const std::function<void(Sideview&)>& edit) {
+    static void Commit(Kayak& k, DesignItem item, const std::function<void(Sideview&)>& edit) {
         edit(*k.SV);
         k.UM->ItemChanged(item);
         k.LocationConsistant();
@@ -50,19 +50,19 @@ TEST_F(SideviewRockerRuns, TheReportedDesignsHaveTheKeelOfTheirReopenedFile) {
     struct Case {
         const char* what;
         std::function<void(Kayak&)> before;  // the design the runs were found for
-        const char* item;
+        DesignItem item;
         std::function<void(Sideview&)> edit;
         int32_t station;
         double depth;      // mm, after the edit
         int32_t bowStep, sternStep, bowExponent;
     };
     const Case cases[] = {
-        {"generic, draft 140 to 300", [](Kayak&) {}, "iDft", [](Sideview& sv) { sv.iDft = 300; }, 4945, 8.75, -1, 18,
+        {"generic, draft 140 to 300", [](Kayak&) {}, DesignItem::iDft, [](Sideview& sv) { sv.iDft = 300; }, 4945, 8.75, -1, 18,
          50},
         {"steep bow, draft 20 to 200",
          [](Kayak& k) { SteepBow(k, 20); },
          // Lowered by the consistency pass as far as it must be: 50, 40, 32, 26.
-         "iDft", [](Sideview& sv) { sv.iDft = 200; }, 650, 21.29, 17, -1, 26},
+         DesignItem::iDft, [](Sideview& sv) { sv.iDft = 200; }, 650, 21.29, 17, -1, 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,7 +283,7 @@ TEST_F(SideviewRockerRuns, AnExponentTheConsistencyPassLowersMakesWhatWasBuiltOn
     Kayak& k = K();
     SteepBow(k, 200);
     k.XG->UpdateAllXS();
-    k.UM->UpdateIfNecessary("CLA");
+    k.UM->UpdateIfNecessary(DesignResult::CLA);
     ASSERT_EQ(k.SV->iRb, 40);
     ASSERT_TRUE(k.UM->allXS_Up2D);
     ASSERT_TRUE(k.UM->CLA_Up2D);
@@ -293,7 +293,7 @@ TEST_F(SideviewRockerRuns, AnExponentTheConsistencyPassLowersMakesWhatWasBuiltOn
     EXPECT_FALSE(k.UM->CLA_Up2D);
     // Settled: the next pass changes nothing and keeps what was built again.
     k.XG->UpdateAllXS();
-    k.UM->UpdateIfNecessary("CLA");
+    k.UM->UpdateIfNecessary(DesignResult::CLA);
     k.LocationConsistant();
     EXPECT_TRUE(k.UM->allXS_Up2D);
     EXPECT_TRUE(k.UM->CLA_Up2D);

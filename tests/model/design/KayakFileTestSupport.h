@@ -151,7 +151,7 @@ inline void MakeDistinct(Kayak& k) {
     xg.iAddAngSide = 3;
     k.RedundantUpdate();
     k.CA->DisplacementFromMaxArea();
-    k.UM->ItemChanged("iLen");
+    k.UM->ItemChanged(DesignItem::iLen);
     k.XG->myRedim();
     App::Get().Prefer->DualDeckBezier = true;
     App::Get().Prefer->DualSideBezier = false;

@@ -57,7 +57,7 @@ TEST(TwoDesigns, EachIsComputedFromItsOwnValues) {
     // Interleaved: the canoe's sweep runs between the generic design's sweep and
     // its polygons.
     generic.XG->UpdateAllXS();
-    canoe.UM->ItemChanged("iLen");
+    canoe.UM->ItemChanged(DesignItem::iLen);
     canoe.XG->UpdateAllXS();
     EXPECT_TRUE(generic.UM->allXS_Up2D);
     ASSERT_EQ(generic.XG->axXS.size(), 501u);  // 5 m, a station every centimetre
@@ -95,7 +95,7 @@ TEST(TwoDesigns, EachIsComputedFromItsOwnValues) {
 
     // An edit reported to one design leaves the other's results current.
     generic.PolyOskra->TotalVolumeCM3 = 1234;
-    canoe.UM->ItemChanged("iDft");
+    canoe.UM->ItemChanged(DesignItem::iDft);
     EXPECT_FALSE(canoe.UM->allXS_Up2D);
     EXPECT_TRUE(generic.UM->allXS_Up2D);
     EXPECT_EQ(generic.PolyOskra->TotalVolumeCM3, 1234);

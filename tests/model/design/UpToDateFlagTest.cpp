@@ -94,7 +94,7 @@ TEST(UpToDateFlagTest, TheManagerClearingTheSectionsIsHeardAndANameThatLeavesThe
             EXPECT_FALSE(current);
             ++heard;
         });
-        um.ItemChanged(c.name);
+        um.NamedItemChanged(c.name);
         EXPECT_EQ(heard, c.heard ? 1 : 0) << c.name;
         EXPECT_EQ(static_cast<bool>(um.allXS_Up2D), !c.heard) << c.name;
     }

@@ -67,7 +67,7 @@ TEST(UpToDateManagerTest, ItemChangedClearsExactlyTheDependentFlags) {
     for (const Row& r : kRows) {
         UpToDateManager um;
         setAll(um, true);
-        um.ItemChanged(r.name);
+        um.NamedItemChanged(r.name);
         const Flags f = read(um);
         for (int i = 0; i < 11; ++i) {
             const bool cleared = r.cleared.find(letters[i]) != std::string::npos;
@@ -80,7 +80,7 @@ TEST(UpToDateManagerTest, ItemChangedNeverSetsAFlag) {
     for (const Row& r : kRows) {
         UpToDateManager um;
         setAll(um, false);
-        um.ItemChanged(r.name);
+        um.NamedItemChanged(r.name);
         const Flags f = read(um);
         for (int i = 0; i < 11; ++i) EXPECT_FALSE(f.f[i]) << r.name << " " << kFlagNames[i];
     }
@@ -92,46 +92,45 @@ TEST_F(UpdateIfNecessaryTest, RunsOnlyWhenTheFlagIsClear) {
     Kayak& k = K();
     UpToDateManager& um = *k.UM;
     um.CB_Up2D = true;
-    um.UpdateIfNecessary("CB");
+    um.UpdateIfNecessary(DesignResult::CB);
     EXPECT_EQ(k.CA->iCenterBuoy, 0);  // nothing ran
     um.CB_Up2D = false;
-    um.UpdateIfNecessary("cb");
+    um.UpdateIfNecessary(DesignResult::CB);
     EXPECT_EQ(k.CA->iCenterBuoy, 2877);
     EXPECT_TRUE(um.CB_Up2D);
 
-    um.UpdateIfNecessary("iWs");
+    um.UpdateIfNecessary(DesignResult::CF);
     EXPECT_EQ(k.BV->iLongCenterFloat, 2639);
     EXPECT_TRUE(um.CF_Up2D);
 
-    um.UpdateIfNecessary("CLA");
+    um.UpdateIfNecessary(DesignResult::CLA);
     EXPECT_TRUE(um.CLA_Up2D);
     EXPECT_GT(k.SV->rLateralPlaneArea, 0.0);
 
     k.SV->iHighestDeck = 0;
-    um.UpdateIfNecessary("deck");
+    um.UpdateIfNecessary(DesignResult::deck);
     EXPECT_EQ(k.SV->iHighestDeck, 390);
 
-    um.UpdateIfNecessary("allXS");
+    um.UpdateIfNecessary(DesignResult::allXS);
     EXPECT_TRUE(um.allXS_Up2D);
     EXPECT_EQ(k.XG->axXS[100].rWatHalfWth, k.BV->rWatWthHalfAtPoint(1000));
 
     k.SV->iHighestDeck = 0;
-    um.UpdateIfNecessary("somethingElse");
-    um.UpdateIfNecessary("deck");  // current now: nothing runs
+    um.UpdateIfNecessary(DesignResult::deck);  // current now: nothing runs
     EXPECT_EQ(k.SV->iHighestDeck, 0);
 }
 
-TEST_F(UpdateIfNecessaryTest, HalfAnglesRunWhenEitherIsStaleWhateverTheCase) {
+TEST_F(UpdateIfNecessaryTest, HalfAnglesRunWhenEitherIsStale) {
     Kayak& k = K();
     UpToDateManager& um = *k.UM;
     um.halfAngEntryUp2D = false;
     um.halfAngExitUp2D = true;
-    um.UpdateIfNecessary("halfAngleExit");
+    um.UpdateIfNecessary(DesignResult::halfAngleExit);
     EXPECT_EQ(k.BV->sHalfAngleEntry, "9.6");
     EXPECT_TRUE(um.halfAngEntryUp2D);
     k.BV->sHalfAngleEntry.clear();
     um.halfAngExitUp2D = false;
-    um.UpdateIfNecessary("HalfAngleEntry");
+    um.UpdateIfNecessary(DesignResult::halfAngleEntry);
     EXPECT_EQ(k.BV->sHalfAngleEntry, "9.6");
 }
 
@@ -139,8 +138,8 @@ TEST_F(UpdateIfNecessaryTest, DimensionFollowsTheLength) {
     Kayak& k = K();
     k.iLen = 4000;
     k.RedundantUpdate();
-    k.UM->ItemChanged("iLen");
-    k.UM->UpdateIfNecessary("dimXG");
+    k.UM->ItemChanged(DesignItem::iLen);
+    k.UM->UpdateIfNecessary(DesignResult::dimXG);
     EXPECT_EQ(k.XG->axXS.size(), 401u);
     EXPECT_TRUE(k.UM->dimXG_Up2D);
 }
@@ -166,7 +165,7 @@ TEST_F(WaterlineTableTest, EveryListedValueEmptiesTheTable) {
         Kayak& k = K();
         setAll(*k.UM, true);
         FillPolygonRecord(k);
-        k.UM->ItemChanged(r.name);
+        k.UM->NamedItemChanged(r.name);
         const PolyKayak& p = *k.PolyOskra;
         EXPECT_EQ(p.VolWaterlineCM3.uBound(), -1) << r.name;
         EXPECT_EQ(p.PolyNum, 499) << r.name << ": the polygons stay";
@@ -184,7 +183,7 @@ TEST_F(WaterlineTableTest, AnUnlistedNameForgetsOnlyACurrentPolygonVolume) {
     Kayak& k = K();
     setAll(*k.UM, true);
     FillPolygonRecord(k);
-    k.UM->ItemChanged("somethingElse");
+    k.UM->NamedItemChanged("somethingElse");
     EXPECT_TRUE(k.UM->allXS_Up2D);
     EXPECT_TRUE(k.UM->CB_Up2D);
     EXPECT_FALSE(k.UM->totalVolumeUp2D);
@@ -196,7 +195,7 @@ TEST_F(WaterlineTableTest, AnUnlistedNameForgetsOnlyACurrentPolygonVolume) {
     setAll(*k.UM, true);
     k.UM->allXS_Up2D = false;
     FillPolygonRecord(k);
-    k.UM->ItemChanged("somethingElse");
+    k.UM->NamedItemChanged("somethingElse");
     EXPECT_TRUE(k.UM->totalVolumeUp2D);
     EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
     EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
@@ -209,7 +208,7 @@ TEST_F(WaterlineTableTest, AShapeChangeForgetsThePolygonVolumeWhateverTheSection
     setAll(*k.UM, true);
     k.UM->allXS_Up2D = false;
     FillPolygonRecord(k);
-    k.UM->ItemChanged("SideDeckShape");
+    k.UM->ItemChanged(DesignItem::SideDeckShape);
     EXPECT_FALSE(k.UM->totalVolumeUp2D);
     EXPECT_TRUE(k.UM->specificXS_Up2D);
     EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, -1);
@@ -221,7 +220,7 @@ TEST_F(WaterlineTableTest, AManagerOfAnotherDesignLeavesTheCurrentOneAlone) {
     Kayak& k = K();
     FillPolygonRecord(k);
     UpToDateManager other;
-    other.ItemChanged("iLeave");
+    other.ItemChanged(DesignItem::iLeave);
     EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
     EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
 }
@@ -235,7 +234,7 @@ TEST_F(WaterlineTableTest, EveryChangeOfTheSectionsForgetsThePolygonVolume) {
         Kayak& k = K();
         setAll(*k.UM, true);
         FillPolygonRecord(k);
-        k.UM->ItemChanged(change.name);
+        k.UM->ItemChanged(change.item);
         if (k.UM->allXS_Up2D) continue;  // a change that leaves the sections alone
         EXPECT_FALSE(k.UM->totalVolumeUp2D) << change.name;
         const PolyKayak& p = *k.PolyOskra;
@@ -255,6 +254,7 @@ TEST(UpToDateManagerTable, EveryRowHasOneNameFoundWhateverTheCase) {
         EXPECT_TRUE(seen.insert(lowerName).second) << c.name << " has two rows";
         EXPECT_NE(c.clears, 0u) << c.name << " clears nothing";
         EXPECT_EQ(UpToDateManager::FindChange(lowerName), &c) << c.name;
+        EXPECT_EQ(&UpToDateManager::ChangeOf(c.item), &c) << c.name;
     }
     // The rows of this test's own table are the manager's rows.
     for (const Row& r : kRows) {
@@ -268,26 +268,26 @@ TEST(UpToDateManagerTable, EveryRowHasOneNameFoundWhateverTheCase) {
 // A misspelt name used to be ignored without a trace; now the manager keeps it.
 TEST(UpToDateManagerTable, AnUnknownNameIsKept) {
     UpToDateManager um;
-    um.ItemChanged("iMaxWL_Width");
-    um.ItemChanged("iMaxWL_Wth");
+    um.NamedItemChanged("iMaxWL_Width");
+    um.NamedItemChanged("iMaxWL_Wth");
     EXPECT_EQ(um.UnknownChanges(), (std::vector<std::string>{"iMaxWL_Width"}));
 }
 
-// Every name the program's code reports has a row: a typo in any
-// ItemChanged("...") under src/ fails here instead of clearing nothing.
-TEST(UpToDateManagerTable, EveryNameReportedInTheSourcesHasARow) {
-    const std::regex call(R"re(ItemChanged\(\s*"([^"]*)"\s*\))re");
+// The program's code reports and asks by DesignItem and DesignResult, which
+// the compiler checks: no call under src/ passes a name as text.
+TEST(UpToDateManagerTable, NoCallInTheSourcesPassesAName) {
+    const std::regex text(R"re((ItemChanged|UpdateIfNecessary)\(\s*"([^"]*)")re");
+    const std::regex typed(R"re((ItemChanged|UpdateIfNecessary)\([^)]*Design(Item|Result)::)re");
     int32_t calls = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(STRAKEON_SOURCE_DIR)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
-            ++calls;
-            EXPECT_NE(UpToDateManager::FindChange((*m)[1].str()), nullptr)
-                << entry.path() << " reports \"" << (*m)[1].str() << "\", which has no row";
-        }
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        calls += static_cast<int32_t>(std::distance(std::sregex_iterator(source.begin(), source.end(), typed),
+                                                    std::sregex_iterator()));
+        for (std::sregex_iterator m(source.begin(), source.end(), text), end; m != end; ++m)
+            ADD_FAILURE() << entry.path() << " passes \"" << (*m)[2].str() << "\" as text";
     }
     EXPECT_GT(calls, 5) << "the sources were not found";
 }

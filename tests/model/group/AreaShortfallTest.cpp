@@ -39,7 +39,7 @@ class AreaShortfallTest : public FreshDesign {
 protected:
     void Recompute() {
         K().UM->allXS_Up2D = false;
-        K().UM->UpdateIfNecessary("allXS");
+        K().UM->UpdateIfNecessary(DesignResult::allXS);
     }
     // Fuller ends (the area exponents of a long, full touring hull) and a
     // midship area of the whole box of draft by waterline width: the sections
@@ -126,7 +126,7 @@ TEST_F(AreaShortfallTest, NothingIsShortOnceEverySectionHoldsItsArea) {
 }
 
 TEST_F(AreaShortfallTest, GenericDesignHoldsItsWholeCurve) {
-    K().UM->UpdateIfNecessary("allXS");
+    K().UM->UpdateIfNecessary(DesignResult::allXS);
     EXPECT_TRUE(AreaShortfall::Of(*K().XG).stations.empty());
 }
 

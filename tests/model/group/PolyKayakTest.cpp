@@ -181,7 +181,7 @@ TEST_F(HullPolygons, OutOfDateVolumeRebuildsPolygonsLeftFromAnotherLength) {
     K().iLen = 4000;
     K().iLeave = 3950;
     K().LocationConsistant();
-    K().UM->ItemChanged("iLen");
+    K().UM->ItemChanged(DesignItem::iLen);
     K().UM->totalVolumeUp2D = false;
     P().CalcTotalVolume();
     EXPECT_EQ(P().PolyNum, 399);

@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE(K().SaveKayakPro(file));
         App::Get().Open();
         ASSERT_TRUE(App::Get().OpenDesignFile(file));
-        K().UM->UpdateIfNecessary("allXS");
+        K().UM->UpdateIfNecessary(DesignResult::allXS);
         services.messages.clear();
     }
     // A section with an underwater outline of its own.

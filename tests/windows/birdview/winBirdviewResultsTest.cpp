@@ -77,7 +77,7 @@ TEST_P(BirdviewResults, TheCentresOfASymmetricHullLieMidwayAndTheHalfAnglesAgree
     ca.iAms = ca.iAmb;
     ca.iAs = ca.iAb;
     ca.iLocMaxArea = 2500;
-    K().UM->ItemChanged("iLocMaxArea");
+    K().UM->ItemChanged(DesignItem::iLocMaxArea);
     winBirdview& w = OpenInMode(mode);
     Enter(w.efLeave, "480");
     Enter(w.efLocMaxWL_Wth, "250");

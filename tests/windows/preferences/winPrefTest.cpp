@@ -115,7 +115,7 @@ TEST_F(winPrefTest, TypedDistancesAreClampedToTheirOwnLimitsAndWrittenToTheDesig
     // A new distance puts the half angle out of date; it is measured there next.
     TypeAndLeave(w.efHalfAngBow, "120");
     EXPECT_FALSE(K().UM->halfAngEntryUp2D);
-    K().UM->UpdateIfNecessary("halfAngleEntry");
+    K().UM->UpdateIfNecessary(DesignResult::halfAngleEntry);
     EXPECT_EQ(BV().iBowDistHalfAng, 1200);
 }
 

@@ -39,7 +39,7 @@ TEST_F(SideviewWindow, ProfileExtentsFollowTheDesignAtEachRefresh) {
     winSideview& w = OpenWindow();
     K().SV->iDft = 150;
     K().SV->aiDeckLocHt.set2(0, 350);
-    K().UM->ItemChanged("deck");
+    K().UM->ItemChanged(DesignItem::deck);
     w.RefreshButtonClick();
     const cnIsotropic& c = w.Profile();
     EXPECT_EQ(c.xMin, -10);
@@ -437,7 +437,7 @@ TEST_F(SideviewWindow, TheCentreOfLateralAreaFollowsEveryKeelEdit) {
         // The centre worked out again from a clean slate.
         Kayak& k = K();
         k.UM->CLA_Up2D = false;
-        k.UM->UpdateIfNecessary("CLA");
+        k.UM->UpdateIfNecessary(DesignResult::CLA);
         const std::string fresh = platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0");
         if (e.moves) {
             EXPECT_NE(fresh, before);

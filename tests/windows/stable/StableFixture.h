@@ -21,7 +21,7 @@ protected:
 
     // Opens the window and lets its polygon timer run.
     winStable& OpenReady() {
-        K().UM->UpdateIfNecessary("allXS");
+        K().UM->UpdateIfNecessary(DesignResult::allXS);
         winStable& w = platform::qt::SingleInstance<winStable>::Get();
         window_ = &w;
         EXPECT_NE(w.windowTitle().toStdString().find(": Performing Initial Stability Calculations"), std::string::npos);

@@ -122,7 +122,7 @@ TEST_F(StableWindow, OpensAtThePolygonsWaterlineWhenTheyDoNotHoldTheDesignWeight
 
 TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLimits) {
     K().CA->rDisplacement = 120700;
-    K().UM->UpdateIfNecessary("allXS");
+    K().UM->UpdateIfNecessary(DesignResult::allXS);
     winStable& w = platform::qt::SingleInstance<winStable>::Get();
     window_ = &w;
     EXPECT_DOUBLE_EQ(w.designWt, 120.7);
@@ -211,7 +211,7 @@ TEST_F(StableWindow, ALengthOfNoWholeCentimetresSweepsAndDrawsEveryRange) {
     K().UM->dimXG_Up2D = false;
     K().UM->allXS_Up2D = false;
     K().UM->totalVolumeUp2D = false;
-    K().UM->UpdateIfNecessary("dimXG");
+    K().UM->UpdateIfNecessary(DesignResult::dimXG);
     winStable& w = OpenReady();
     EXPECT_EQ(K().PolyOskra->PolyNum, 499);
     EXPECT_EQ(w.laStop->Value, 500);

@@ -223,7 +223,7 @@ TEST_F(WettedWindow, OpeningFromTheCurveOfAreasShowsTheCorrectedDesign) {
     K().iLeave = 5000;
     K().CA->iLeave = 5000;
     K().RedundantUpdate();
-    K().UM->ItemChanged("iLeave");
+    K().UM->ItemChanged(DesignItem::iLeave);
     K().XG->UpdateAllXS();
     ASSERT_GT(K().XG->axXS[499].rArea, 0);  // the sections of the uncorrected design
     winWettedSurface& w = OpenWindow();
