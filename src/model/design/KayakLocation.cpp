@@ -1,4 +1,7 @@
-// The readouts at the current location and the order rules of the locations.
+// The readouts at the current location, the location held to the hull and the
+// order rules of the locations.
+#include <algorithm>
+
 #include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
@@ -58,6 +61,24 @@ void Kayak::LocationValuesSimplyRead() {
     makeStrings(*LOC);
 }
 
+void Kayak::ClampLocation() {
+    iLocation = std::clamp(iLocation, 0, std::max(iLen, 0));
+    const size_t wanted = static_cast<size_t>(std::max(iLen / 10, 0)) + 1;
+    if (XG->axXS.size() != wanted) {
+        XG->iLenCM = iLen / 10;
+        XG->myRedim();
+        UM->allXS_Up2D = false;
+    }
+}
+
+void Kayak::UpdateShowingSection(int32_t station) {
+    if (UM->allXS_Up2D || XG->axXS.empty()) return;
+    CrossSection& section = XG->axXS[static_cast<size_t>(station)];
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
+    section.UpdateProperties();
+}
+
 void Kayak::LocationConsistant() {
     using namespace DesignLimits;
     if (iLen - kExitBeforeStern < iLeave) {
@@ -104,4 +125,10 @@ void Kayak::LocationConsistant() {
     // Whatever was computed on the keel before it was lowered is stale.
     if (SV->iRb != bowExponent) UM->ItemChanged("iRb");
     if (SV->iRs != sternExponent) UM->ItemChanged("iRs");
+}
+
+void Kayak::ApplyOrderRules() {
+    LocationConsistant();
+    BV->PreventSeamWaterOverlap();
+    UM->totalVolumeUp2D = false;
 }

@@ -23,6 +23,7 @@
 #include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
 #include "model/design/Location.h"
+#include "model/fields/ImperialEcho.h"
 #include "model/group/XsecGroup.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
@@ -45,7 +46,7 @@ int32_t winCrossX::LocationStation() const { return LocationPanel::LocationStati
 void winCrossX::clampLocation() {
     Kayak& k = design();
     const size_t before = k.XG->axXS.size();
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     // Stations made anew for the length are computed before they are drawn.
     if (k.XG->axXS.size() != before) k.XG->UpdateAllXS();
 }
@@ -54,7 +55,7 @@ void winCrossX::clampLocation() {
 
 void winCrossX::efLocation_Open() {
     panel_.OpenField(design());
-    if (auto echo = LocationPanel::LengthEcho(efLocation->Value, App::Get().Prefer->Imperial))
+    if (auto echo = ImperialEcho::LengthEcho(efLocation->Value, App::Get().Prefer->Imperial))
         setText(stLocationImp, *echo);
 }
 

@@ -16,8 +16,8 @@
 #include "model/curves/SideviewEditing.h"
 #include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
+#include "model/fields/ImperialEcho.h"
 #include "platform/qt/OneShotTimer.h"
-#include "drawing/LocationPanel.h"
 #include "windows/sideview/winSideview.h"
 
 bool winSideview::wasTyped(const QWidget* field) const {
@@ -262,6 +262,6 @@ void winSideview::Imperial(const QWidget* field) {
     const int32_t unit = App::Get().Prefer->Imperial;
     for (const Echo& e : echoes) {
         if (e.field != field) continue;
-        if (const auto text = LocationPanel::LengthEcho(e.value, unit)) e.label->setText(QString::fromStdString(*text));
+        if (const auto text = ImperialEcho::LengthEcho(e.value, unit)) e.label->setText(QString::fromStdString(*text));
     }
 }
