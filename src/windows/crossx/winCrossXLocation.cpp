@@ -16,8 +16,11 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/BirdviewDraw.h"
 #include "drawing/CrossXDraw.h"
 #include "drawing/LocationPanel.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/Sideview.h"
@@ -269,15 +272,15 @@ void winCrossX::DrawElement(squColor* swatch) {
     cnIsotropic& loc = cnLocateXS->Core();
     const platform::Color c = swatch->MyColor;
     if (swatch == cnBirdSeam)
-        k.BV->DrawBirdSeamIso(loc, c, c);
+        BirdviewDraw::DrawBirdSeamIso(*k.BV, loc, c, c);
     else if (swatch == cnBirdWater)
-        k.BV->DrawBirdWaterIso(loc, c, c);
+        BirdviewDraw::DrawBirdWaterIso(*k.BV, loc, c, c);
     else if (swatch == cnRocker)
-        k.SV->DrawRockerIso(loc, c);
+        SideviewDraw::DrawRockerIso(*k.SV, loc, c);
     else if (swatch == cnSideSeam)
-        k.SV->DrawSideSeamIso(loc, c);
+        SideviewDraw::DrawSideSeamIso(*k.SV, loc, c);
     else if (swatch == cnSideDeck)
-        k.SV->DrawDeckIso(loc, c);
+        SideviewDeckDraw::DrawDeckIso(*k.SV, loc, c);
     else
         return;
     swatch->Showing = true;

@@ -14,6 +14,7 @@
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
+#include "drawing/SideviewDraw.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SideviewEditing.h"
@@ -119,7 +120,7 @@ void winSideview::ControlsBuilt() {
                           {.echo = [this](NumericField* field) { Imperial(field); },
                            .redraw =
                                [this] {
-                                   design().SV->DrawRockerIso(Profile(), cnRocker->MyColor);
+                                   SideviewDraw::DrawRockerIso(*design().SV, Profile(), cnRocker->MyColor);
                                    cnRocker->Showing = true;
                                },
                            .refresh = [this] { RefreshAfterChange(); },
