@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "BenchDesign.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/SideviewEditing.h"
 #include "model/group/XsecGroup.h"
@@ -31,9 +33,9 @@ void Redraw(Sideview& sv, cnIsotropic& c) {
     c.InitialDimension();
     c.WhiteBackground();
     c.DrawWaterRect(kWater);
-    sv.DrawSideSeamIso(c, kSeam);
-    sv.DrawRockerIso(c, kRocker);
-    sv.DrawDeckIso(c, kDeck);
+    SideviewDraw::DrawSideSeamIso(sv, c, kSeam);
+    SideviewDraw::DrawRockerIso(sv, c, kRocker);
+    SideviewDeckDraw::DrawDeckIso(sv, c, kDeck);
 }
 
 void SectionAtTheLocation(Kayak& k) {
@@ -57,7 +59,7 @@ void BM_SideviewAfterEdit(benchmark::State& state) {
     cnIsotropic c(g);
     Redraw(sv, c);
     g.Clear();
-    sv.DrawSideSeamIso(c, kSeam);
+    SideviewDraw::DrawSideSeamIso(sv, c, kSeam);
     Require(g.Count("DrawLine") == 200, "seam line of two halves of 100 segments");
     g.Clear();
     Redraw(sv, c);

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "analysis/WettedSurface.h"
+#include "drawing/BirdviewDraw.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "drawing/cnGraph.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/GeneralMethods.h"
@@ -74,13 +77,13 @@ void DimensionLocator(cnIsotropic& locator, const Kayak& design) {
 void DrawLocator(cnIsotropic& locator, Kayak& design, bool plan, bool profile, const LocatorColours& colours) {
     GeneralMethods::ClearCanvas(locator.Graphics());
     if (plan) {
-        design.BV->DrawBirdSeamIso(locator, colours.birdSeam, colours.birdSeam);
-        design.BV->DrawBirdWaterIso(locator, colours.birdWater, colours.birdWater);
+        BirdviewDraw::DrawBirdSeamIso(*design.BV, locator, colours.birdSeam, colours.birdSeam);
+        BirdviewDraw::DrawBirdWaterIso(*design.BV, locator, colours.birdWater, colours.birdWater);
     }
     if (profile) {
-        design.SV->DrawRockerIso(locator, colours.rocker);
-        design.SV->DrawSideSeamIso(locator, colours.sideSeam);
-        design.SV->DrawDeckIso(locator, colours.sideDeck);
+        SideviewDraw::DrawRockerIso(*design.SV, locator, colours.rocker);
+        SideviewDraw::DrawSideSeamIso(*design.SV, locator, colours.sideSeam);
+        SideviewDeckDraw::DrawDeckIso(*design.SV, locator, colours.sideDeck);
     }
     locator.DrawVerticalLine(design.iLocation, colours.location);
 }

@@ -7,12 +7,7 @@ windowManager::windowManager() = default;
 
 void windowManager::NewWindowIs(int32_t code) {
     const bool leavingShape = currentWindow == 1 || currentWindow == 2 || currentWindow == 3;
-    if (leavingShape) {
-        Kayak& design = *App::Get().Oskra;
-        design.LocationConsistant();
-        design.BV->PreventSeamWaterOverlap();
-        design.UM->MarkStale(DesignResult::totalVolume);
-    }
+    if (leavingShape) App::Get().Oskra->ApplyOrderRules();
     if (currentWindow == 3) App::Get().Oskra->UM->UpdateIfNecessary(DesignResult::deck);
     lastWindow = currentWindow;
     currentWindow = code;

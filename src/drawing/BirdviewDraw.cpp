@@ -1,6 +1,8 @@
 // Plan-view curves: the seam line and the waterline, each two superellipse
 // quadrants drawn from their ends towards the maximum width, on both sides of
 // the centreline.
+#include "drawing/BirdviewDraw.h"
+
 #include <functional>
 
 #include "drawing/PlainCanvas.h"
@@ -99,24 +101,28 @@ void drawIso(const PlanCurve& c, int32_t endHalf, cnIsotropic& canvas, platform:
 
 }  // namespace
 
-void Birdview::DrawBirdSeamline(platform::Graphics& canvas, platform::Color line, platform::Color endLine) const {
-    drawPlain(*this, seamCurve(*this), iMinSeamHalf, canvas, line, endLine);
+namespace BirdviewDraw {
+
+void DrawBirdSeamline(const Birdview& bv, platform::Graphics& canvas, platform::Color line, platform::Color endLine) {
+    drawPlain(bv, seamCurve(bv), bv.iMinSeamHalf, canvas, line, endLine);
 }
 
-void Birdview::DrawBirdWaterline(platform::Graphics& canvas, platform::Color line, platform::Color endLine) const {
-    drawPlain(*this, waterCurve(*this), iMinKeelHalf, canvas, line, endLine);
+void DrawBirdWaterline(const Birdview& bv, platform::Graphics& canvas, platform::Color line, platform::Color endLine) {
+    drawPlain(bv, waterCurve(bv), bv.iMinKeelHalf, canvas, line, endLine);
 }
 
-void Birdview::DrawBirdview(platform::Graphics& canvas, platform::Color seam, platform::Color waterline,
-                            platform::Color seamEnd, platform::Color waterlineEnd) const {
-    DrawBirdSeamline(canvas, seam, seamEnd);
-    DrawBirdWaterline(canvas, waterline, waterlineEnd);
+void DrawBirdview(const Birdview& bv, platform::Graphics& canvas, platform::Color seam, platform::Color waterline,
+                  platform::Color seamEnd, platform::Color waterlineEnd) {
+    DrawBirdSeamline(bv, canvas, seam, seamEnd);
+    DrawBirdWaterline(bv, canvas, waterline, waterlineEnd);
 }
 
-void Birdview::DrawBirdSeamIso(cnIsotropic& canvas, platform::Color line, platform::Color endLine) const {
-    drawIso(seamCurve(*this), iMinSeamHalf, canvas, line, endLine);
+void DrawBirdSeamIso(const Birdview& bv, cnIsotropic& canvas, platform::Color line, platform::Color endLine) {
+    drawIso(seamCurve(bv), bv.iMinSeamHalf, canvas, line, endLine);
 }
 
-void Birdview::DrawBirdWaterIso(cnIsotropic& canvas, platform::Color line, platform::Color endLine) const {
-    drawIso(waterCurve(*this), iMinKeelHalf, canvas, line, endLine);
+void DrawBirdWaterIso(const Birdview& bv, cnIsotropic& canvas, platform::Color line, platform::Color endLine) {
+    drawIso(waterCurve(bv), bv.iMinKeelHalf, canvas, line, endLine);
 }
+
+}  // namespace BirdviewDraw

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/BirdviewDraw.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/design/Palette.h"
 #include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
@@ -427,12 +430,12 @@ void DrawLocator(cnIsotropic& locator, const Birdview& bv, Sideview& sv, bool pl
                  int32_t location) {
     GeneralMethods::ClearCanvas(locator.Graphics());
     if (plan) {
-        bv.DrawBirdSeamIso(locator, c.birdSeam, c.birdSeam);
-        bv.DrawBirdWaterIso(locator, c.birdWater, c.birdWater);
+        BirdviewDraw::DrawBirdSeamIso(bv, locator, c.birdSeam, c.birdSeam);
+        BirdviewDraw::DrawBirdWaterIso(bv, locator, c.birdWater, c.birdWater);
     } else {
-        sv.DrawRockerIso(locator, c.rocker);
-        sv.DrawSideSeamIso(locator, c.sideSeam);
-        sv.DrawDeckIso(locator, c.sideDeck);
+        SideviewDraw::DrawRockerIso(sv, locator, c.rocker);
+        SideviewDraw::DrawSideSeamIso(sv, locator, c.sideSeam);
+        SideviewDeckDraw::DrawDeckIso(sv, locator, c.sideDeck);
     }
     locator.DrawVerticalLine(static_cast<double>(location), c.location);
 }

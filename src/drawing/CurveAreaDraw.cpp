@@ -1,6 +1,8 @@
 // The curve of sectional areas on a plain canvas: bow tip on the first column,
 // end of the length on the last, zero area on the bottom row and the maximum on
 // the top row whatever its size.
+#include "drawing/CurveAreaDraw.h"
+
 #include "drawing/PixelRule.h"
 #include "model/curves/CurveArea.h"
 #include "model/curves/GeneralMethods.h"
@@ -34,38 +36,42 @@ void drawQuadrant(platform::Graphics& g, double sx, double start, Station statio
 
 }  // namespace
 
-void CurveArea::DrawCurveOfAreas(platform::Graphics& canvas) const {
+namespace CurveAreaDraw {
+
+void DrawCurveOfAreas(const CurveArea& ca, platform::Graphics& canvas) {
     canvas.SetColor(platform::Color::RGB(0, 0, 0));
-    const double sx = (canvas.Width() - 1.0) / iLen;
-    const double e = iEnter, m = iLocMaxArea, l = iLeave;
+    const double sx = (canvas.Width() - 1.0) / ca.iLen;
+    const double e = ca.iEnter, m = ca.iLocMaxArea, l = ca.iLeave;
     drawQuadrant(
-        canvas, sx, e, [&](double t) { return (m - e) - (m - e) * rCosRadianExp(t, iAmb) + e; },
-        [&](double t) { return rSinRadianExp(t, iAb); });
+        canvas, sx, e, [&](double t) { return (m - e) - (m - e) * rCosRadianExp(t, ca.iAmb) + e; },
+        [&](double t) { return rSinRadianExp(t, ca.iAb); });
     drawQuadrant(
-        canvas, sx, l, [&](double t) { return m + (l - m) * rCosRadianExp(t, iAms); },
-        [&](double t) { return rSinRadianExp(t, iAs); });
+        canvas, sx, l, [&](double t) { return m + (l - m) * rCosRadianExp(t, ca.iAms); },
+        [&](double t) { return rSinRadianExp(t, ca.iAs); });
 }
 
-void CurveArea::DrawCurveOfAreas_CalcAlso(platform::Graphics& canvas) {
+void DrawCurveOfAreas_CalcAlso(CurveArea& ca, platform::Graphics& canvas) {
     // Whole centimetres for the length and the maximum, real ones for the ends:
     // the truncated runs are those the centre of buoyancy is integrated over.
-    const int32_t lengthCm = platform::ToInt32(iLen * 0.1);
-    const int32_t maxCm = platform::ToInt32(iLocMaxArea * 0.1);
-    const double entryCm = iEnter * 0.1;
-    const double exitCm = iLeave * 0.1;
+    const int32_t lengthCm = platform::ToInt32(ca.iLen * 0.1);
+    const int32_t maxCm = platform::ToInt32(ca.iLocMaxArea * 0.1);
+    const double entryCm = ca.iEnter * 0.1;
+    const double exitCm = ca.iLeave * 0.1;
     const double sx = (canvas.Width() - 1.0) / lengthCm;
     const int32_t bowRun = platform::ToInt32(maxCm - entryCm);
     const int32_t sternRun = platform::ToInt32(exitCm - maxCm);
     drawQuadrant(
-        canvas, sx, entryCm, [&](double t) { return entryCm + (bowRun - bowRun * rCosRadianExp(t, iAmb)); },
-        [&](double t) { return rSinRadianExp(t, iAb); });
+        canvas, sx, entryCm, [&](double t) { return entryCm + (bowRun - bowRun * rCosRadianExp(t, ca.iAmb)); },
+        [&](double t) { return rSinRadianExp(t, ca.iAb); });
     drawQuadrant(
-        canvas, sx, exitCm, [&](double t) { return maxCm + sternRun * rCosRadianExp(t, iAms); },
-        [&](double t) { return rSinRadianExp(t, iAs); });
+        canvas, sx, exitCm, [&](double t) { return maxCm + sternRun * rCosRadianExp(t, ca.iAms); },
+        [&](double t) { return rSinRadianExp(t, ca.iAs); });
 
     // The same points, integrated: centre of buoyancy, prismatics, "CB" up to date.
-    CalcDispPrisCOB();
+    ca.CalcDispPrisCOB();
     // Maximum area and displacement by the one integration that opening a design
     // uses, so that deriving one from the other and back changes neither.
-    DeriveByMode();
+    ca.DeriveByMode();
 }
+
+}  // namespace CurveAreaDraw

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "drawing/cnIsotropic.h"
-#include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -14,16 +13,6 @@ int32_t LocationStation(const Kayak& k) {
     const int32_t last = static_cast<int32_t>(k.XG->axXS.size()) - 1;
     // A location at or past the stern tip still names the last station there is.
     return std::clamp(k.iLocation / 10, 0, std::max(last, 0));
-}
-
-void ClampLocation(Kayak& k) {
-    k.iLocation = std::clamp(k.iLocation, 0, std::max(k.iLen, 0));
-    const size_t wanted = static_cast<size_t>(std::max(k.iLen / 10, 0)) + 1;
-    if (k.XG->axXS.size() != wanted) {
-        k.XG->iLenCM = k.iLen / 10;
-        k.XG->myRedim();
-        k.UM->MarkStale(DesignResult::allXS);
-    }
 }
 
 void ProvideSectionOutline(const CrossSection& section, int32_t sideType, int32_t deckType, TwoRealArray& tra,
@@ -67,24 +56,6 @@ void DimensionSectionCanvas(const Kayak& k, cnIsotropic& xs, int32_t margin) {
     xs.yMax = k.SV->iHighestDeck + margin;
     xs.yMin = -k.SV->iDft - margin;
     xs.InitialDimension();
-}
-
-std::optional<std::string> LengthEcho(double mm, int32_t imperial) {
-    switch (imperial) {
-        case 0: return std::string();
-        case 1: return GeneralMethods::sFeetInch(mm);
-        case 2: return GeneralMethods::sDecimalFeet(platform::ToInt32(mm));
-        default: return std::nullopt;
-    }
-}
-
-std::optional<std::string> AreaEcho(int32_t mm2, int32_t imperial) {
-    switch (imperial) {
-        case 0: return std::string();
-        case 1: return GeneralMethods::sDecimal_InchSquared(mm2);
-        case 2: return GeneralMethods::sDecimalFootSquared(mm2);
-        default: return std::nullopt;
-    }
 }
 
 int32_t ClickLocation(int32_t length, int32_t x, int32_t width) {

@@ -1,13 +1,11 @@
 #pragma once
 // The location panel's rules that need no widget, shared by every design window
 // that shows the design at its current location (curve of areas, plan, side,
-// cross-section): the station of the location and the clamp that keeps both
-// inside the hull, the section's outline in its three parts, the section
-// canvas's extent, the imperial echoes and the click rule of a hull-long graph.
+// cross-section): the station of the location, the section's outline in its
+// three parts, the section canvas's extent and the click rule of a hull-long
+// graph.
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <string>
 
 #include "platform/Color.h"
 
@@ -21,11 +19,6 @@ namespace LocationPanel {
 // The section index of the current location: its centimetre, held to the
 // stations that exist (0 when there are none).
 int32_t LocationStation(const Kayak& k);
-
-// Holds Kayak.iLocation to 0 .. iLen. Stations left from another length (a
-// design read without rebuilding them) are made anew, so that every location in
-// that range has its section.
-void ClampLocation(Kayak& k);
 
 // The section's outline in three parts, each filled into tra and handed to
 // drawPart: the underwater hull, the side by sideType (0 hollow, 1 straight,
@@ -41,13 +34,6 @@ void DrawLocationCrossSection(const Kayak& k, cnIsotropic& xs, platform::Color c
 // Sets the section canvas's extent to the widest seam, the highest deck and the
 // full draft of the hull, with `margin` mm above and below, and fits its scale.
 void DimensionSectionCanvas(const Kayak& k, cnIsotropic& xs, int32_t margin);
-
-// The echo of a length in mm by the unit preference: 0 the empty text, 1 feet
-// and inches, 2 decimal feet; nothing for any other preference (the echo keeps
-// its text).
-std::optional<std::string> LengthEcho(double mm, int32_t imperial);
-// The same for an area in whole mm²: square inches or square feet.
-std::optional<std::string> AreaEcho(int32_t mm2, int32_t imperial);
 
 // The location a click at column x of a graph `width` pixels wide stands for on
 // a hull of `length` mm: length × x / width rounded, then to the nearest 10 mm

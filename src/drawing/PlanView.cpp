@@ -1,5 +1,6 @@
 #include "drawing/PlanView.h"
 
+#include "drawing/BirdviewDraw.h"
 #include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/Birdview.h"
@@ -31,8 +32,8 @@ bool WidthLimitsScale(const cnIsotropic& canvas) {
 void DrawPlanBase(const Birdview& bv, cnIsotropic& canvas, const Colours& colours) {
     GeneralMethods::ClearCanvas(canvas.Graphics());
     canvas.WhiteBackground();
-    bv.DrawBirdSeamIso(canvas, colours.seam, colours.minSeam);
-    bv.DrawBirdWaterIso(canvas, colours.water, colours.minKeel);
+    BirdviewDraw::DrawBirdSeamIso(bv, canvas, colours.seam, colours.minSeam);
+    BirdviewDraw::DrawBirdWaterIso(bv, canvas, colours.water, colours.minKeel);
 }
 
 std::optional<HalfAngleMark> EntryMark(const Birdview& bv) {

@@ -1,6 +1,8 @@
 // Deck line in profile: from the seam at the bow through or past the deck points
 // to the seam at the stern, straight from point to point or, softened, as a
 // chain of cubic Bezier curves between the midpoints of the chain's legs.
+#include "drawing/SideviewDeckDraw.h"
+
 #include <functional>
 #include <vector>
 
@@ -132,14 +134,16 @@ void drawIso(const Sideview& v, const TwoIntArray& deck, Form form, cnIsotropic&
 
 }  // namespace
 
+namespace SideviewDeckDraw {
+
 // The deck points are those the deck heights are evaluated through, so the line
 // drawn is the line the sections use.
-void Sideview::DrawDeck(platform::Graphics& canvas, platform::Color colour, int32_t percent) const {
+void DrawDeck(const Sideview& sv, platform::Graphics& canvas, platform::Color colour, int32_t percent) {
     canvas.SetColor(colour);
-    const double s = PlainCanvas::Scale(iLen, iHighestDeck + iDft, canvas.Width(), canvas.Height());
+    const double s = PlainCanvas::Scale(sv.iLen, sv.iHighestDeck + sv.iDft, canvas.Width(), canvas.Height());
     const int32_t r0 = PlainCanvas::WaterlineRow(canvas.Height(), percent);
     walkDeck(
-        *this, deckPointsInUse(), Form::Pixels,
+        sv, sv.deckPointsInUse(), Form::Pixels,
         [&](double x1, double h1, double x2, double h2) {
             int32_t a = 0, b = 0, c = 0, d = 0;
             if (PlainCanvas::Pixel(s, x1, r0, -h1, a, b) && PlainCanvas::Pixel(s, x2, r0, -h2, c, d))
@@ -149,10 +153,12 @@ void Sideview::DrawDeck(platform::Graphics& canvas, platform::Color colour, int3
     canvas.SetColor(kBlack);
 }
 
-void Sideview::DrawDeckIso(cnIsotropic& canvas, platform::Color colour) const {
-    drawIso(*this, deckPointsInUse(), Form::Iso, canvas, colour);
+void DrawDeckIso(const Sideview& sv, cnIsotropic& canvas, platform::Color colour) {
+    drawIso(sv, sv.deckPointsInUse(), Form::Iso, canvas, colour);
 }
 
-void Sideview::DrawDeckIso__(cnIsotropic& canvas, platform::Color colour) const {
-    drawIso(*this, deckPointsInUse(), Form::OldIso, canvas, colour);
+void DrawDeckIso__(const Sideview& sv, cnIsotropic& canvas, platform::Color colour) {
+    drawIso(sv, sv.deckPointsInUse(), Form::OldIso, canvas, colour);
 }
+
+}  // namespace SideviewDeckDraw

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <functional>
 
+#include "drawing/SideviewDraw.h"
+
 #include "drawing/PixelRule.h"
+#include "drawing/SideviewDeckDraw.h"
 #include "drawing/PlainCanvas.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/GeneralMethods.h"
@@ -163,9 +166,11 @@ void plainLine(platform::Graphics& g, const ProfileFrame& f, double x1, double h
 
 }  // namespace
 
-void Sideview::DrawSideSeamline(platform::Graphics& canvas, platform::Color colour, int32_t percent) const {
+namespace SideviewDraw {
+
+void DrawSideSeamline(const Sideview& sv, platform::Graphics& canvas, platform::Color colour, int32_t percent) {
     canvas.SetColor(colour);
-    const ProfileFrame f = profileFrame(*this, canvas, percent);
+    const ProfileFrame f = profileFrame(sv, canvas, percent);
     // The end height and the drop are rounded separately.
     auto pixel = [&](const SeamPoint& p, int32_t& col, int32_t& row) {
         int32_t up = 0, down = 0;
@@ -174,29 +179,29 @@ void Sideview::DrawSideSeamline(platform::Graphics& canvas, platform::Color colo
         row = PixelRule::Add(up, down);
         return true;
     };
-    walkSeam(*this, [&](const SeamPoint& p, const SeamPoint& q) {
+    walkSeam(sv, [&](const SeamPoint& p, const SeamPoint& q) {
         int32_t a = 0, b = 0, c = 0, d = 0;
         if (pixel(p, a, b) && pixel(q, c, d)) canvas.DrawLine(a, b, c, d);
     });
     canvas.SetColor(kBlack);
 }
 
-void Sideview::DrawRocker(platform::Graphics& canvas, platform::Color colour, int32_t percent) {
+void DrawRocker(Sideview& sv, platform::Graphics& canvas, platform::Color colour, int32_t percent) {
     canvas.SetColor(colour);
-    const ProfileFrame f = profileFrame(*this, canvas, percent);
-    walkKeel(*this, [&](double x1, double h1, double x2, double h2) { plainLine(canvas, f, x1, h1, x2, h2); });
+    const ProfileFrame f = profileFrame(sv, canvas, percent);
+    walkKeel(sv, [&](double x1, double h1, double x2, double h2) { plainLine(canvas, f, x1, h1, x2, h2); });
     canvas.SetColor(kBlack);
 }
 
-void Sideview::SlowDrawRocker(platform::Graphics& canvas, platform::Color colour) {
+void SlowDrawRocker(Sideview& sv, platform::Graphics& canvas, platform::Color colour) {
     canvas.SetColor(colour);
-    const double s = (canvas.Width() - 1.0) / iLen;
+    const double s = (canvas.Width() - 1.0) / sv.iLen;
     const int32_t m = canvas.Height() / 2;
     int32_t pc = 0, pr = 0;
-    bool havePrevious = PlainCanvas::Pixel(s, 0.0, m, -static_cast<double>(iSeamHtBow), pc, pr);
+    bool havePrevious = PlainCanvas::Pixel(s, 0.0, m, -static_cast<double>(sv.iSeamHtBow), pc, pr);
     // In 64 bits: the last step past a length near the top of the range must not wrap.
-    for (int64_t x = 0; x <= iLen; x += kSlowStep) {
-        const double d = rDraftAtPoint(static_cast<int32_t>(x));
+    for (int64_t x = 0; x <= sv.iLen; x += kSlowStep) {
+        const double d = sv.rDraftAtPoint(static_cast<int32_t>(x));
         int32_t c = 0, r = 0;
         const bool valid = PlainCanvas::Pixel(s, static_cast<double>(x), m, d, c, r);
         if (valid && havePrevious) canvas.DrawLine(pc, pr, c, r);
@@ -207,30 +212,32 @@ void Sideview::SlowDrawRocker(platform::Graphics& canvas, platform::Color colour
     canvas.SetColor(kBlack);
 }
 
-void Sideview::DrawSideview(platform::Graphics& canvas, platform::Color deck, platform::Color seam,
-                            platform::Color keel) {
+void DrawSideview(Sideview& sv, platform::Graphics& canvas, platform::Color deck, platform::Color seam,
+                  platform::Color keel) {
     constexpr int32_t kPercent = 30;
-    DrawDeck(canvas, deck, kPercent);
-    DrawSideSeamline(canvas, seam, kPercent);
-    DrawRocker(canvas, keel, kPercent);
+    SideviewDeckDraw::DrawDeck(sv, canvas, deck, kPercent);
+    DrawSideSeamline(sv, canvas, seam, kPercent);
+    DrawRocker(sv, canvas, keel, kPercent);
 }
 
-void Sideview::DrawSideSeamIso(cnIsotropic& canvas, platform::Color colour) const {
+void DrawSideSeamIso(const Sideview& sv, cnIsotropic& canvas, platform::Color colour) {
     canvas.Graphics().SetColor(colour);
-    walkSeam(*this, [&](const SeamPoint& p, const SeamPoint& q) {
+    walkSeam(sv, [&](const SeamPoint& p, const SeamPoint& q) {
         canvas.DrawRealLine(p.x, p.endHeight - p.drop, q.x, q.endHeight - q.drop);
     });
     canvas.Graphics().SetColor(kBlack);
 }
 
-void Sideview::DrawRockerIso(cnIsotropic& canvas, platform::Color colour) {
+void DrawRockerIso(Sideview& sv, cnIsotropic& canvas, platform::Color colour) {
     canvas.Graphics().SetColor(colour);
-    walkKeel(*this, [&](double x1, double h1, double x2, double h2) { canvas.DrawRealLine(x1, h1, x2, h2); });
+    walkKeel(sv, [&](double x1, double h1, double x2, double h2) { canvas.DrawRealLine(x1, h1, x2, h2); });
     canvas.Graphics().SetColor(kBlack);
 }
 
-void Sideview::DrawSideIso(cnIsotropic& canvas, platform::Color deck, platform::Color seam, platform::Color keel) {
-    DrawDeckIso(canvas, deck);
-    DrawSideSeamIso(canvas, seam);
-    DrawRockerIso(canvas, keel);
+void DrawSideIso(Sideview& sv, cnIsotropic& canvas, platform::Color deck, platform::Color seam, platform::Color keel) {
+    SideviewDeckDraw::DrawDeckIso(sv, canvas, deck);
+    DrawSideSeamIso(sv, canvas, seam);
+    DrawRockerIso(sv, canvas, keel);
 }
+
+}  // namespace SideviewDraw

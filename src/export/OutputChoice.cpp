@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "drawing/BirdviewDraw.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/GeneralMethods.h"
@@ -76,12 +79,12 @@ std::vector<int32_t> DrawLocation(cnIsotropic& canvas, Kayak& k, const StripOpti
     std::vector<int32_t> positions = LocatePositions(o.s, o.e, o.k, len);
     for (int32_t p : positions) canvas.DrawVerticalLine(p, c.location);
     if (o.profileView) {
-        k.SV->DrawRockerIso(canvas, c.rocker);
-        k.SV->DrawSideSeamIso(canvas, c.sideSeam);
-        k.SV->DrawDeckIso(canvas, c.sideDeck);
+        SideviewDraw::DrawRockerIso(*k.SV, canvas, c.rocker);
+        SideviewDraw::DrawSideSeamIso(*k.SV, canvas, c.sideSeam);
+        SideviewDeckDraw::DrawDeckIso(*k.SV, canvas, c.sideDeck);
     } else {
-        k.BV->DrawBirdSeamIso(canvas, c.birdSeam, c.birdSeam);
-        k.BV->DrawBirdWaterIso(canvas, c.birdWater, c.birdWater);
+        BirdviewDraw::DrawBirdSeamIso(*k.BV, canvas, c.birdSeam, c.birdSeam);
+        BirdviewDraw::DrawBirdWaterIso(*k.BV, canvas, c.birdWater, c.birdWater);
     }
     return positions;
 }

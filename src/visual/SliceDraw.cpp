@@ -5,6 +5,9 @@
 #include <deque>
 #include <memory>
 
+#include "drawing/BirdviewDraw.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/design/Palette.h"
 #include "model/design/UpToDateManager.h"
 #include "drawing/CrossXDraw.h"
@@ -241,16 +244,16 @@ void ClearPlan(cnIsotropic& canvas, const Kayak& k) {
     platform::Graphics& g = canvas.Graphics();
     g.ClearRect(0, 0, g.Width(), g.Height());
     canvas.WhiteBackground();
-    k.BV->DrawBirdSeamIso(canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
+    BirdviewDraw::DrawBirdSeamIso(*k.BV, canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
 }
 
 void ClearProfile(cnIsotropic& canvas, Kayak& k) {
     platform::Graphics& g = canvas.Graphics();
     g.ClearRect(0, 0, g.Width(), g.Height());
     canvas.WhiteBackground();
-    k.SV->DrawRockerIso(canvas, kBlack);
-    k.SV->DrawSideSeamIso(canvas, kSeamGrey);
-    k.SV->DrawDeckIso(canvas, kBlack);
+    SideviewDraw::DrawRockerIso(*k.SV, canvas, kBlack);
+    SideviewDraw::DrawSideSeamIso(*k.SV, canvas, kSeamGrey);
+    SideviewDeckDraw::DrawDeckIso(*k.SV, canvas, kBlack);
 }
 
 double Fraction(double level, double low, double range) {
@@ -398,7 +401,7 @@ Result DrawDeckSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     }
     resolver.Finish(all);
     canvas.Graphics().SetColor(kBlack);
-    k.BV->DrawBirdSeamIso(canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
+    BirdviewDraw::DrawBirdSeamIso(*k.BV, canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
     return all;
 }
 
@@ -462,7 +465,7 @@ Result DrawHullSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
         ++all.levels;
     }
     resolver.Finish(all);
-    k.BV->DrawBirdSeamIso(canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
+    BirdviewDraw::DrawBirdSeamIso(*k.BV, canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
     return all;
 }
 
@@ -539,9 +542,9 @@ Result DrawSagittalSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     }
     resolver.Finish(all);
     canvas.Graphics().SetColor(kBlack);
-    k.SV->DrawRockerIso(canvas, kBlack);
-    k.SV->DrawSideSeamIso(canvas, kSeamGrey);
-    k.SV->DrawDeckIso(canvas, kBlack);
+    SideviewDraw::DrawRockerIso(*k.SV, canvas, kBlack);
+    SideviewDraw::DrawSideSeamIso(*k.SV, canvas, kSeamGrey);
+    SideviewDeckDraw::DrawDeckIso(*k.SV, canvas, kBlack);
     return all;
 }
 

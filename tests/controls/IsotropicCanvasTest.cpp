@@ -16,6 +16,10 @@
 #include "app/App.h"
 #include "app/Pref.h"
 #include "controls/IsotropicCanvas.h"
+#include "drawing/BirdviewDraw.h"
+#include "drawing/CurveAreaDraw.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
@@ -138,8 +142,8 @@ TEST_F(CanvasLook, GenericDesignCurvesOnEachCanvas) {
         cnIsotropic& c = plan.Core();
         c.WhiteBackground();
         c.DrawHorizontalLine(0, Color::RGB(200, 200, 200));
-        k.BV->DrawBirdSeamIso(c, seam, end);
-        k.BV->DrawBirdWaterIso(c, water, end);
+        BirdviewDraw::DrawBirdSeamIso(*k.BV, c, seam, end);
+        BirdviewDraw::DrawBirdWaterIso(*k.BV, c, water, end);
     });
     // Profile: deck, seam and keel lines above and below the waterline.
     IsotropicCanvas side;
@@ -156,7 +160,7 @@ TEST_F(CanvasLook, GenericDesignCurvesOnEachCanvas) {
         cnIsotropic& c = side.Core();
         c.WhiteBackground();
         c.DrawHorizontalLine(0, Color::RGB(200, 200, 200));
-        k.SV->DrawSideIso(c, deck, seam, keel);
+        SideviewDraw::DrawSideIso(*k.SV, c, deck, seam, keel);
     });
     // The curve-of-areas graph: the curve with the faint plan and profile lines over it.
     platform::qt::Canvas areas;
@@ -164,12 +168,12 @@ TEST_F(CanvasLook, GenericDesignCurvesOnEachCanvas) {
     areas.SetPaintHandler([&](platform::Graphics& g) {
         g.SetColor(Color::RGB(255, 255, 255));
         g.FillRect(0, 0, g.Width(), g.Height());
-        k.BV->DrawBirdSeamline(g, Color::RGB(192, 192, 192), Color::RGB(192, 192, 192));
-        k.BV->DrawBirdWaterline(g, Color::RGB(192, 192, 255), Color::RGB(192, 192, 255));
-        k.SV->DrawSideSeamline(g, Color::RGB(192, 192, 192), 50);
-        k.SV->DrawRocker(g, Color::RGB(192, 192, 255), 50);
-        k.SV->DrawDeck(g, Color::RGB(255, 192, 192), 50);
-        k.CA->DrawCurveOfAreas_CalcAlso(g);
+        BirdviewDraw::DrawBirdSeamline(*k.BV, g, Color::RGB(192, 192, 192), Color::RGB(192, 192, 192));
+        BirdviewDraw::DrawBirdWaterline(*k.BV, g, Color::RGB(192, 192, 255), Color::RGB(192, 192, 255));
+        SideviewDraw::DrawSideSeamline(*k.SV, g, Color::RGB(192, 192, 192), 50);
+        SideviewDraw::DrawRocker(*k.SV, g, Color::RGB(192, 192, 255), 50);
+        SideviewDeckDraw::DrawDeck(*k.SV, g, Color::RGB(255, 192, 192), 50);
+        CurveAreaDraw::DrawCurveOfAreas_CalcAlso(*k.CA, g);
     });
 
     for (QWidget* w : std::initializer_list<QWidget*>{&plan, &side, &areas}) w->show();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DrawTestSupport.h"
+#include "drawing/BirdviewDraw.h"
 #include "model/curves/Birdview.h"
 #include "platform/RecordingGraphics.h"
 
@@ -37,7 +38,7 @@ TEST(BirdviewDraw, SeamLineFitsByLengthOnAWideCanvas) {
     // half width on rows 100 -+ 58 at column 0.2 x 3200 = 640.
     const Birdview b = generic();
     RecordingGraphics g(1001, 201);
-    b.DrawBirdSeamline(g, kSeam, kSeamEnd);
+    BirdviewDraw::DrawBirdSeamline(b, g, kSeam, kSeamEnd);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), 400u);  // two quadrants, 100 steps, two sides
     EXPECT_EQ(start(lines[0]), (Args{0, 100}));
@@ -57,7 +58,7 @@ TEST(BirdviewDraw, SeamLineFitsByHeightOnANarrowCanvasAndTheWaterlineFollows) {
     // 100 and the stern lies at column 862, short of the right edge.
     const Birdview b = generic();
     RecordingGraphics g(1001, 101);
-    b.DrawBirdview(g, kSeam, kWater, kSeamEnd, kWaterEnd);
+    BirdviewDraw::DrawBirdview(b, g, kSeam, kWater, kSeamEnd, kWaterEnd);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), 800u);
     EXPECT_EQ(end(lines[198]), (Args{552, 100}));  // 3200 x 100 / 580 = 551.7
@@ -78,8 +79,8 @@ TEST(BirdviewDraw, EndLinesComeFirstInTheirOwnColour) {
     b.iMinSeamHalf = 20;  // 4 pixels at s = 0.2
     b.iMinKeelHalf = 15;  // 3 pixels
     RecordingGraphics g(1001, 201);
-    b.DrawBirdSeamline(g, kSeam, kSeamEnd);
-    b.DrawBirdWaterline(g, kWater, kWaterEnd);
+    BirdviewDraw::DrawBirdSeamline(b, g, kSeam, kSeamEnd);
+    BirdviewDraw::DrawBirdWaterline(b, g, kWater, kWaterEnd);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), 804u);
     EXPECT_EQ(lines[0].args, (Args{0, 104, 0, 96}));
@@ -104,8 +105,8 @@ TEST(BirdviewDraw, EqualScaleEndLinesAndCurvesInTheirColours) {
     RecordingGraphics g(2000, 1000);
     cnIsotropic c(g);
     drawtest::Frame(c, 1.0, 0, 500);
-    b.DrawBirdSeamIso(c, kSeam, kSeamEnd);
-    b.DrawBirdWaterIso(c, kWater, kWaterEnd);
+    BirdviewDraw::DrawBirdSeamIso(b, c, kSeam, kSeamEnd);
+    BirdviewDraw::DrawBirdWaterIso(b, c, kWater, kWaterEnd);
     const auto s = drawtest::ModelSegments(g, c);
     ASSERT_EQ(s.size(), 4u + 400u + 400u);
     // DrawRealLineXM(0, 20, 0, 0) and (5000, 20, 5000, 0): out to the half width on both sides.
@@ -125,10 +126,10 @@ TEST(BirdviewDraw, EqualScaleEndLinesAndCurvesInTheirColours) {
 }
 
 // The end points of the upper side's segments, model mm, on a frame of 1 px a mm.
-std::vector<drawtest::Segment> upperSide(void (Birdview::*draw)(cnIsotropic&, Color, Color) const, const Birdview& b,
+std::vector<drawtest::Segment> upperSide(void (*draw)(const Birdview&, cnIsotropic&, Color, Color), const Birdview& b,
                                          RecordingGraphics& g, cnIsotropic& c) {
     drawtest::Frame(c, 1.0, 0, 500);
-    (b.*draw)(c, kSeam, kSeamEnd);
+    draw(b, c, kSeam, kSeamEnd);
     std::vector<drawtest::Segment> out;
     const auto all = drawtest::ModelSegments(g, c);
     // The curve's own segments in pairs, this side first; end lines left out.
@@ -148,7 +149,7 @@ TEST(BirdviewDraw, QuarterEllipsesAtExponent100) {
     b.iMinSeamHalf = 30;
     RecordingGraphics g(6000, 1000);
     cnIsotropic c(g);
-    const auto seam = upperSide(&Birdview::DrawBirdSeamIso, b, g, c);
+    const auto seam = upperSide(&BirdviewDraw::DrawBirdSeamIso, b, g, c);
     ASSERT_EQ(seam.size(), 200u);
     for (size_t i = 0; i < seam.size(); ++i) {
         const double run = i < 100 ? 3200.0 : 1800.0;
@@ -165,12 +166,12 @@ TEST(BirdviewDraw, DrawnPointsLieOnTheEvaluatorsCurves) {
     b.iMinSeamHalf = 12;
     b.iMinKeelHalf = 8;
     struct Case {
-        void (Birdview::*draw)(cnIsotropic&, Color, Color) const;
+        void (*draw)(const Birdview&, cnIsotropic&, Color, Color);
         double (Birdview::*halfWidth)(int32_t) const;
         const char* name;
     };
-    for (const Case& k : {Case{&Birdview::DrawBirdSeamIso, &Birdview::rSeamWidthHalfAtPoint, "seam"},
-                          Case{&Birdview::DrawBirdWaterIso, &Birdview::rWatWthHalfAtPoint, "waterline"}}) {
+    for (const Case& k : {Case{&BirdviewDraw::DrawBirdSeamIso, &Birdview::rSeamWidthHalfAtPoint, "seam"},
+                          Case{&BirdviewDraw::DrawBirdWaterIso, &Birdview::rWatWthHalfAtPoint, "waterline"}}) {
         RecordingGraphics g(6000, 1000);
         cnIsotropic c(g);
         int checked = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/design/UpToDateManager.h"
+#include "drawing/CurveAreaDraw.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
 #include "model/group/XsecGroup.h"
@@ -33,7 +34,7 @@ TEST_F(CurveAreaDraw, PlainCurveSpansBowToLengthAndZeroToTheTopRow) {
     // 320 on row 0, exit 4950 -> 495, zero area on row 200.
     RecordingGraphics g(501, 201);
     g.SetColor(Color::RGB(255, 0, 0));
-    CA().DrawCurveOfAreas(g);
+    ::CurveAreaDraw::DrawCurveOfAreas(CA(), g);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), 202u);
     EXPECT_EQ(lines[0].args, (Args{20, 200, 20, 200})) << "the first line has no length";
@@ -46,9 +47,9 @@ TEST_F(CurveAreaDraw, PlainCurveSpansBowToLengthAndZeroToTheTopRow) {
 
 TEST_F(CurveAreaDraw, TheTopAlwaysTouchesTheTopEdge) {
     RecordingGraphics once(501, 201), twice(501, 201);
-    CA().DrawCurveOfAreas(once);
+    ::CurveAreaDraw::DrawCurveOfAreas(CA(), once);
     CA().iMaxArea *= 2;
-    CA().DrawCurveOfAreas(twice);
+    ::CurveAreaDraw::DrawCurveOfAreas(CA(), twice);
     ASSERT_EQ(once.Calls().size(), twice.Calls().size());
     for (size_t i = 0; i < once.Calls().size(); ++i) EXPECT_EQ(once.Calls()[i].args, twice.Calls()[i].args);
 }
@@ -61,7 +62,7 @@ TEST_F(CurveAreaDraw, ExponentsOfFiftyDrawStraightLinesAndOfHundredQuarterEllips
     for (int32_t e : {50, 100}) {
         CA().iAb = CA().iAmb = CA().iAms = CA().iAs = e;
         RecordingGraphics g(501, 201);
-        CA().DrawCurveOfAreas(g);
+        ::CurveAreaDraw::DrawCurveOfAreas(CA(), g);
         const auto lines = g.CallsOf("DrawLine");
         for (size_t i = 0; i < lines.size(); ++i) {
             const double x = lines[i].args[2], up = 200 - lines[i].args[3];
@@ -83,7 +84,7 @@ TEST_F(CurveAreaDraw, TheGenericDesignGivesTheWorkedResults) {
     CA().iDispOrMaxArea = 1;
     K().UM->CB_Up2D = false;
     RecordingGraphics g(1001, 401);
-    CA().DrawCurveOfAreas_CalcAlso(g);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
     EXPECT_EQ(CA().iCenterBuoy, 2877);
     EXPECT_NEAR(CA().rBowPrismatic, 0.514, 5e-4);
     EXPECT_NEAR(CA().rSternPrismatic, 0.576, 5e-4);
@@ -105,7 +106,7 @@ TEST_F(CurveAreaDraw, AreaDrivenDisplacementIsTheOneADesignOpensWith) {
     const double opened = CA().rDisplacement;
     CA().rDisplacement = 0;
     RecordingGraphics g(1001, 401);
-    CA().DrawCurveOfAreas_CalcAlso(g);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
     EXPECT_EQ(CA().rDisplacement, opened);
     EXPECT_EQ(CA().iMaxArea, 51000) << "area-driven: the area is the input";
     const double exact = Superellipse::TwoQuadrants(200, 3200, 4950, 51000, 91, 26, 86, 38).area / 1000.0;
@@ -132,7 +133,7 @@ TEST_F(CurveAreaDraw, ResultsAreThoseOfTheCentreOfBuoyancyComputation) {
         const float bow = CA().rBowPrismatic, stern = CA().rSternPrismatic;
         CA().iCenterBuoy = 0;
         RecordingGraphics g(801, 301);
-        CA().DrawCurveOfAreas_CalcAlso(g);
+        ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
         EXPECT_EQ(CA().iCenterBuoy, cb) << s.enter;
         EXPECT_EQ(CA().rBowPrismatic, bow) << s.enter;
         EXPECT_EQ(CA().rSternPrismatic, stern) << s.enter;
@@ -144,9 +145,9 @@ TEST_F(CurveAreaDraw, CalcAlsoDrawsFromWholeCentimetresInTheCurrentColour) {
     // the plain draw's (the exit at column 495, not 494; the top at 320, not 319).
     CA().iLen = 5009;
     RecordingGraphics plain(501, 201), calc(501, 201);
-    CA().DrawCurveOfAreas(plain);
+    ::CurveAreaDraw::DrawCurveOfAreas(CA(), plain);
     calc.SetColor(Color::RGB(0, 0, 200));
-    CA().DrawCurveOfAreas_CalcAlso(calc);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), calc);
     const auto p = plain.CallsOf("DrawLine"), c = calc.CallsOf("DrawLine");
     ASSERT_EQ(c.size(), 202u);
     EXPECT_EQ(p[101].args[0], 494);
@@ -161,7 +162,7 @@ TEST_F(CurveAreaDraw, CalcAlsoDrawsFromWholeCentimetresInTheCurrentColour) {
     CA().iLen = 5000;
     CA().iEnter = 205;
     RecordingGraphics wide(1001, 201);
-    CA().DrawCurveOfAreas_CalcAlso(wide);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), wide);
     const auto w = wide.CallsOf("DrawLine");
     EXPECT_EQ(w[0].args[0], 41);
     EXPECT_EQ(end(w[100])[0], 639);
@@ -220,9 +221,9 @@ TEST_F(CurveAreaDraw, OpeningAndSavingAnUnchangedDesignChangesNothing) {
         for (int round = 0; round < 3; ++round) {
             CA().DisplacementFromMaxArea();
             RecordingGraphics g(801, 301);
-            CA().DrawCurveOfAreas_CalcAlso(g);
+            ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
             CA().rDisplacement = std::trunc(CA().rDisplacement);
-            CA().DrawCurveOfAreas_CalcAlso(g);
+            ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
         }
         EXPECT_EQ(CA().iMaxArea, d.maxArea) << d.len;
     }
@@ -281,15 +282,15 @@ TEST_F(CurveAreaDraw, ANewMaximumFromTheDisplacementMakesTheSectionsStale) {
     k.XG->UpdateAllXS();
     CA().iDispOrMaxArea = 0;
     RecordingGraphics g(801, 301);
-    CA().DrawCurveOfAreas_CalcAlso(g);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
     k.XG->UpdateAllXS();
     ASSERT_TRUE(k.UM->allXS_Up2D);
-    CA().DrawCurveOfAreas_CalcAlso(g);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
     EXPECT_TRUE(k.UM->allXS_Up2D) << "the same curve again";
 
     const int32_t before = CA().iMaxArea;
     CA().iLeave -= 100;
-    CA().DrawCurveOfAreas_CalcAlso(g);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
     ASSERT_NE(CA().iMaxArea, before);
     EXPECT_FALSE(k.UM->allXS_Up2D);
     EXPECT_FALSE(k.UM->specificXS_Up2D);
@@ -297,6 +298,6 @@ TEST_F(CurveAreaDraw, ANewMaximumFromTheDisplacementMakesTheSectionsStale) {
     k.XG->UpdateAllXS();
     CA().iDispOrMaxArea = 1;
     CA().iLeave -= 100;
-    CA().DrawCurveOfAreas_CalcAlso(g);
+    ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
     EXPECT_TRUE(k.UM->allXS_Up2D) << "the displacement follows; the hull is the same";
 }

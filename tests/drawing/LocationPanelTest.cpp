@@ -1,6 +1,6 @@
-// The shared location panel's rules: the station of a location and the clamp
-// that keeps both inside the hull, the section outline's three parts by side and
-// deck type, the section canvas's extent, the imperial echoes and the click rule.
+// The shared location panel's rules: the station of a location, the section
+// outline's three parts by side and deck type, the section canvas's extent and
+// the click rule.
 #include "drawing/LocationPanel.h"
 
 #include <gtest/gtest.h>
@@ -54,22 +54,6 @@ TEST(LocationPanelClick, ClickToLocationRoundsToTenMillimetresWithinTheHull) {
         EXPECT_EQ(LocationPanel::ClickLocation(c.length, c.x, c.width), c.location) << c.length << " " << c.x;
 }
 
-TEST(LocationPanelEcho, LengthAndAreaEchoesByTheUnitPreference) {
-    // 2500 mm = 98.43 in = 8 ft 2.4 in, 8.2 ft; 150000 mm² = 232.5 in² = 1.615 ft².
-    EXPECT_EQ(LocationPanel::LengthEcho(2500, 1), std::optional<std::string>("8' 2\""));
-    EXPECT_EQ(LocationPanel::LengthEcho(2500, 2), std::optional<std::string>("8.2'"));
-    EXPECT_EQ(LocationPanel::LengthEcho(2500, 0), std::optional<std::string>(""));
-    EXPECT_EQ(LocationPanel::AreaEcho(150000, 1), std::optional<std::string>("233 in^2"));
-    EXPECT_EQ(LocationPanel::AreaEcho(150000, 2), std::optional<std::string>("1.61 ft^2"));
-    // Zero is empty in both imperial units; an unknown preference leaves the echo.
-    for (int32_t unit : {1, 2}) {
-        EXPECT_EQ(LocationPanel::LengthEcho(0, unit), std::optional<std::string>("")) << unit;
-        EXPECT_EQ(LocationPanel::AreaEcho(0, unit), std::optional<std::string>("")) << unit;
-    }
-    EXPECT_FALSE(LocationPanel::LengthEcho(2500, 3).has_value());
-    EXPECT_FALSE(LocationPanel::AreaEcho(150000, -1).has_value());
-}
-
 TEST_F(LocationPanelTest, StationIsTheCentimetreHeldToTheStationsThatExist) {
     Kayak& k = Computed();
     ASSERT_EQ(k.XG->axXS.size(), 501u);
@@ -80,27 +64,6 @@ TEST_F(LocationPanelTest, StationIsTheCentimetreHeldToTheStationsThatExist) {
         k.iLocation = c.location;
         EXPECT_EQ(LocationPanel::LocationStation(k), c.station) << c.location;
     }
-}
-
-TEST_F(LocationPanelTest, ClampHoldsTheLocationToTheHullAndRebuildsStaleStations) {
-    Kayak& k = Computed();
-    struct Case {
-        int32_t location, held;
-    } cases[] = {{-10, 0}, {0, 0}, {2500, 2500}, {5000, 5000}, {5010, 5000}};
-    for (const Case& c : cases) {
-        k.iLocation = c.location;
-        LocationPanel::ClampLocation(k);
-        EXPECT_EQ(k.iLocation, c.held) << c.location;
-        EXPECT_TRUE(k.UM->allXS_Up2D) << "stations of the right count stay current";
-    }
-    // A length of 3009 mm with stations still made for 5000 mm: 0 .. 300 anew.
-    k.iLen = 3009;
-    k.iLocation = 4000;
-    LocationPanel::ClampLocation(k);
-    EXPECT_EQ(k.iLocation, 3009);
-    EXPECT_EQ(k.XG->axXS.size(), 301u);
-    EXPECT_FALSE(k.UM->allXS_Up2D);
-    EXPECT_EQ(LocationPanel::LocationStation(k), 300);
 }
 
 TEST_F(LocationPanelTest, OutlineHasHullSideAndDeckPartsByType) {

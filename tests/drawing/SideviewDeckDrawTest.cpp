@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DrawTestSupport.h"
+#include "drawing/SideviewDeckDraw.h"
 #include "model/curves/Sideview.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/RecordingServices.h"
@@ -41,14 +42,14 @@ enum class Draw { Pixels, Iso, OldIso };
 std::vector<RecordingGraphics::Call> draw(const Sideview& v, Draw form, RecordingGraphics& g) {
     g.SetColor(Color::RGB(9, 9, 9));
     if (form == Draw::Pixels) {
-        v.DrawDeck(g, kDeck, 50);
+        SideviewDeckDraw::DrawDeck(v, g, kDeck, 50);
     } else {
         cnIsotropic c(g);
         drawtest::Frame(c, 1.0, 0, 500);
         if (form == Draw::Iso)
-            v.DrawDeckIso(c, kDeck);
+            SideviewDeckDraw::DrawDeckIso(v, c, kDeck);
         else
-            v.DrawDeckIso__(c, kDeck);
+            SideviewDeckDraw::DrawDeckIso__(v, c, kDeck);
     }
     return g.CallsOf("DrawLine");
 }
@@ -85,7 +86,7 @@ TEST(SideviewDeckDraw, PlainOutlineOnAThousandByThreeHundredCanvas) {
     // s = 999 / 5000 = 0.1998; waterline row 150. Bow seam 330 mm: 65.9 -> row 84.
     Sideview v = deckWith({}, 5);
     RecordingGraphics g(1000, 300);
-    v.DrawDeck(g, kDeck, 50);
+    SideviewDeckDraw::DrawDeck(v, g, kDeck, 50);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].args, (Args{0, 84, 0, 82}));
@@ -99,7 +100,7 @@ TEST(SideviewDeckDraw, PolylineRunsThroughTheDeckPointsInOrder) {
     RecordingGraphics g(5001, 1001);
     cnIsotropic c(g);
     drawtest::Frame(c, 1.0, 0, 500);
-    v.DrawDeckIso(c, kDeck);
+    SideviewDeckDraw::DrawDeckIso(v, c, kDeck);
     const auto s = drawtest::ModelSegments(g, c);
     ASSERT_EQ(s.size(), 5u);
     const double expected[6][2] = {{0, 330}, {0, 340}, {1000, 300}, {3000, 250}, {5000, 190}, {5000, 180}};
@@ -139,7 +140,7 @@ TEST(SideviewDeckDraw, SoftenedChainOnThePlainCanvasFollowsItsControlPoints) {
     // pixel is 0.1 mm: any error in a control point of 0.1 mm or more shows.
     Sideview v = deckWith({{2500, 300}}, 5);
     RecordingGraphics g(50001, 10001);
-    v.DrawDeck(g, kDeck, 50);
+    SideviewDeckDraw::DrawDeck(v, g, kDeck, 50);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), 2u + 3u * 21u);
     const auto ends = expectedEnds({{{{0, 340}, {0, 357.7}, {512.5, 331.8}, {1250, 320}}},
@@ -165,7 +166,7 @@ TEST(SideviewDeckDraw, SoftenedChainOnTheEqualScaleCanvasEndsOnTheSeams) {
     RecordingGraphics g;
     cnIsotropic c(g);
     drawtest::Frame(c, 10.0, 0, 5000);
-    v.DrawDeckIso(c, kDeck);
+    SideviewDeckDraw::DrawDeckIso(v, c, kDeck);
     const auto s = drawtest::ModelSegments(g, c);
     ASSERT_EQ(s.size(), 3u * 21u + 1u);
     // The first curve leaves the bow seam with P1 = (0, 330 + 10 f); the last ends
@@ -188,7 +189,7 @@ TEST(SideviewDeckDraw, OlderFormStartsAtTheBowTopAndEndsWithTheSternStub) {
     RecordingGraphics g;
     cnIsotropic c(g);
     drawtest::Frame(c, 10.0, 0, 5000);
-    v.DrawDeckIso__(c, kDeck);
+    SideviewDeckDraw::DrawDeckIso__(v, c, kDeck);
     const auto s = drawtest::ModelSegments(g, c);
     ASSERT_EQ(s.size(), 3u * 21u + 1u);
     // Midpoints from the seams, not the tops: M(0) = (1250, 315), M(1) = (3750, 240).
@@ -215,7 +216,7 @@ TEST(SideviewDeckDraw, DrawsTheDeckPointsTheDeckHeightsUse) {
     RecordingGraphics g(5001, 1001);
     cnIsotropic c(g);
     drawtest::Frame(c, 1.0, 0, 500);
-    v.DrawDeckIso(c, kDeck);
+    SideviewDeckDraw::DrawDeckIso(v, c, kDeck);
     const auto s = drawtest::ModelSegments(g, c);
     ASSERT_EQ(s.size(), 5u);
     EXPECT_EQ((std::vector<double>{s[2].x1, s[2].y1, s[2].x2, s[2].y2}), (std::vector<double>{1000, 300, 3000, 250}));

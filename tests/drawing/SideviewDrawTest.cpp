@@ -9,6 +9,7 @@
 
 #include "DrawTestSupport.h"
 #include "drawing/PixelRule.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/Sideview.h"
 #include "platform/RecordingGraphics.h"
 
@@ -49,7 +50,7 @@ TEST(SideviewDraw, WaterlineRowFollowsThePercentage) {
     for (const Case& k : {Case{300, 50, 150}, Case{300, 30, 210}, Case{301, 50, 151}}) {
         Sideview v = generic();
         RecordingGraphics g(1001, k.height);
-        v.DrawRocker(g, kKeel, k.percent);
+        SideviewDraw::DrawRocker(v, g, kKeel, k.percent);
         // The straight bow run starts at the entry, on the waterline.
         EXPECT_EQ(start(g.CallsOf("DrawLine").at(0)), (Args{40, k.row})) << k.height << " " << k.percent;
     }
@@ -61,7 +62,7 @@ TEST(SideviewDraw, KeelFitsByLengthAndReachesTheDraft) {
     Sideview v = generic();
     RecordingGraphics g(1001, 301);
     g.SetColor(kDeck);
-    v.DrawRocker(g, kKeel, 50);
+    SideviewDraw::DrawRocker(v, g, kKeel, 50);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), keelLines(v));
     const size_t bow = static_cast<size_t>(102 - v.iStartBowMultiplyDelta);
@@ -82,13 +83,13 @@ TEST(SideviewDraw, StartStepsAreFoundOnceAndTheSecondDrawRepeatsTheFirst) {
     Sideview v = generic();
     ASSERT_EQ(v.iStartBowMultiplyDelta, -1);
     RecordingGraphics first(1001, 301), second(1001, 301);
-    v.DrawRocker(first, kKeel, 50);
+    SideviewDraw::DrawRocker(v, first, kKeel, 50);
     const int32_t kb = v.iStartBowMultiplyDelta, ks = v.iStartSternMultiplyDelta, rb = v.iRb, rs = v.iRs;
     EXPECT_GE(kb, 1);
     EXPECT_LE(kb, 98);
     EXPECT_GE(ks, 1);
     EXPECT_LE(ks, 98);
-    v.DrawRocker(second, kKeel, 50);
+    SideviewDraw::DrawRocker(v, second, kKeel, 50);
     EXPECT_EQ(v.iStartBowMultiplyDelta, kb);
     EXPECT_EQ(v.iStartSternMultiplyDelta, ks);
     EXPECT_EQ(v.iRb, rb);
@@ -107,7 +108,7 @@ TEST(SideviewDraw, StraightRunReachesTheStartStep) {
         RecordingGraphics g(5001, 1001);
         cnIsotropic c(g);
         drawtest::Frame(c, 1.0, 0, 500);
-        v.DrawRockerIso(c, kKeel);
+        SideviewDraw::DrawRockerIso(v, c, kKeel);
         const auto s = drawtest::ModelSegments(g, c);
         ASSERT_EQ(s.size(), keelLines(v)) << step;
         // The run's end: station 2700 - 2500 cos^(100/140)(step pi/200), depth 140 sin^2.
@@ -130,7 +131,7 @@ TEST(SideviewDraw, KeelDrawingCoincidesWithTheDraftEvaluator) {
     RecordingGraphics g(5001, 1001);
     cnIsotropic c(g);
     drawtest::Frame(c, 1.0, 0, 500);
-    v.DrawRockerIso(c, kKeel);
+    SideviewDraw::DrawRockerIso(v, c, kKeel);
     std::vector<double> keel;
     for (int32_t x = 0; x <= v.iLen; ++x) keel.push_back(-v.rDraftAtPoint(x));
     auto distance = [&](double px, double py) {
@@ -171,7 +172,7 @@ TEST(SideviewDraw, LowestPointAtAnEndOrZeroDraftDrawsEveryLineOnTheCanvas) {
         v.iLocLowRk = k.lowAt;
         v.iDft = k.draft;
         RecordingGraphics g(1001, 301);
-        v.DrawRocker(g, kKeel, 50);
+        SideviewDraw::DrawRocker(v, g, kKeel, 50);
         const auto lines = g.CallsOf("DrawLine");
         EXPECT_EQ(lines.size(), keelLines(v)) << k.name << ": no segment refused";
         for (const auto& l : lines)
@@ -197,7 +198,7 @@ TEST(SideviewDraw, SeamLineStartsOneMillimetreBelowEachEndsSeamHeight) {
     for (const Case& k : {Case{1001, 301, {0, 85}, {1000, 151 - 36}}, Case{2501, 1001, {0, 337}, {2500, 501 - 90 + 1}}}) {
         Sideview v = generic();
         RecordingGraphics g(k.w, k.h);
-        v.DrawSideSeamline(g, kSeam, 50);
+        SideviewDraw::DrawSideSeamline(v, g, kSeam, 50);
         const auto lines = g.CallsOf("DrawLine");
         ASSERT_EQ(lines.size(), 200u);
         EXPECT_EQ(start(lines[0]), k.bowStart) << k.w;
@@ -210,7 +211,7 @@ TEST(SideviewDraw, SeamLineStartsOneMillimetreBelowEachEndsSeamHeight) {
     RecordingGraphics g(5001, 1001);
     cnIsotropic c(g);
     drawtest::Frame(c, 1.0, 0, 500);
-    v.DrawSideSeamIso(c, kSeam);
+    SideviewDraw::DrawSideSeamIso(v, c, kSeam);
     const auto s = drawtest::ModelSegments(g, c);
     EXPECT_EQ((std::vector<double>{s[0].x1, s[0].y1}), (std::vector<double>{0, 329}));
     EXPECT_EQ((std::vector<double>{s[100].x1, s[100].y1}), (std::vector<double>{5000, 179}));
@@ -225,7 +226,7 @@ TEST(SideviewDraw, SlowKeelSamplesEveryTenMillimetresUpToTheLastMultiple) {
     Sideview v = generic();
     v.iLen = 4995;  // not a multiple of 10: the last sample is at 4990
     RecordingGraphics g(4996, 401);  // s = 1, waterline on row 200
-    v.SlowDrawRocker(g, kKeel);
+    SideviewDraw::SlowDrawRocker(v, g, kKeel);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_EQ(lines.size(), 500u);
     EXPECT_EQ(lines[0].args, (Args{0, 200 - 330, 0, 200 - 330}));
@@ -238,7 +239,7 @@ TEST(SideviewDraw, SlowKeelSamplesEveryTenMillimetresUpToTheLastMultiple) {
 TEST(SideviewDraw, WholeProfileDrawsDeckSeamAndKeelInThatOrderAtThirtyPercent) {
     Sideview v = generic();
     RecordingGraphics g(1001, 301);
-    v.DrawSideview(g, kDeck, kSeam, kKeel);
+    SideviewDraw::DrawSideview(v, g, kDeck, kSeam, kKeel);
     const auto lines = g.CallsOf("DrawLine");
     ASSERT_FALSE(lines.empty());
     size_t i = 0;
@@ -255,7 +256,7 @@ TEST(SideviewDraw, WholeProfileDrawsDeckSeamAndKeelInThatOrderAtThirtyPercent) {
     RecordingGraphics iso(5001, 1001);
     cnIsotropic c(iso);
     drawtest::Frame(c, 1.0, 0, 500);
-    v.DrawSideIso(c, kDeck, kSeam, kKeel);
+    SideviewDraw::DrawSideIso(v, c, kDeck, kSeam, kKeel);
     const auto s = drawtest::ModelSegments(iso, c);
     EXPECT_EQ(s.front().colour, kDeck);
     EXPECT_EQ(s.back().colour, kKeel);

@@ -12,7 +12,10 @@
 
 #include "app/Palette.h"
 #include "app/UpToDateManager.h"
+#include "drawing/BirdviewDraw.h"
 #include "drawing/DrawTestSupport.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "drawing/cnIsotropic.h"
 #include "model/arrays/TwoIntArray.h"
 #include "model/curves/Birdview.h"
@@ -424,14 +427,14 @@ TEST_F(SliceViews, FullRedrawsDrawWhatTheirPlanesDrawOneByOne) {
                         for (int32_t level : DeckLevels(k.SV->iSeamHtLow, k.SV->iHighestDeck, vc.slab))
                             Sum(one, DrawDeckHorizPlane(pc, k, s, level));
                         planes.SetColor(Color::RGB(0, 0, 0));
-                        k.BV->DrawBirdSeamIso(pc, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
+                        BirdviewDraw::DrawBirdSeamIso(*k.BV, pc, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
                         break;
                     case kHullView:
                         ClearPlan(pc, k);
                         DrawHullWater(pc, k, s.water);
                         for (int32_t level : HullLevels(k.SV->iSeamHtBow, k.SV->iSeamHtStern, k.SV->iDft, vc.slab))
                             Sum(one, DrawHullHorizPlane(pc, k, s, level));
-                        k.BV->DrawBirdSeamIso(pc, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
+                        BirdviewDraw::DrawBirdSeamIso(*k.BV, pc, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
                         break;
                     default:
                         ClearProfile(pc, k);
@@ -439,9 +442,9 @@ TEST_F(SliceViews, FullRedrawsDrawWhatTheirPlanesDrawOneByOne) {
                         for (int32_t level : SideLevels(k.BV->iMaxSeamWth, vc.slab))
                             Sum(one, DrawSagittalPlane(pc, k, s, level));
                         planes.SetColor(Color::RGB(0, 0, 0));
-                        k.SV->DrawRockerIso(pc, Color::RGB(0, 0, 0));
-                        k.SV->DrawSideSeamIso(pc, Color::RGB(200, 200, 200));
-                        k.SV->DrawDeckIso(pc, Color::RGB(0, 0, 0));
+                        SideviewDraw::DrawRockerIso(*k.SV, pc, Color::RGB(0, 0, 0));
+                        SideviewDraw::DrawSideSeamIso(*k.SV, pc, Color::RGB(200, 200, 200));
+                        SideviewDeckDraw::DrawDeckIso(*k.SV, pc, Color::RGB(0, 0, 0));
                         break;
                 }
                 k.UM->allXS_Up2D = true;

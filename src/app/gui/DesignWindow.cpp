@@ -132,10 +132,7 @@ bool DesignWindow::SettleLineEdits() {
     SetFocus();
     Dirty();
     if (!LocalChange) return false;
-    Kayak& k = design();
-    k.LocationConsistant();
-    k.BV->PreventSeamWaterOverlap();
-    k.UM->MarkStale(DesignResult::totalVolume);
+    design().ApplyOrderRules();
     return true;
 }
 

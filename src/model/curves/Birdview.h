@@ -7,14 +7,6 @@
 
 #include "model/curves/StationMemo.h"
 
-// ---- Drawing: forward declarations for the draw methods below ----
-namespace platform {
-class Graphics;
-struct Color;
-}  // namespace platform
-class cnIsotropic;
-// ---- end of drawing declarations ----
-
 class Kayak;
 
 class Birdview {
@@ -66,19 +58,6 @@ public:
     // Half angle in degrees of a rise `width` over `distance`; defined where the
     // distance is 0 (90 for a rise, -90 for a fall, 0 for none).
     static double rHalfAngleDegrees(double width, int32_t distance);
-
-    // ---- Drawing (defined in drawing/BirdviewDraw.cpp) ----
-    // Plain canvas, scaled so the seam line fits, bow at the left, the centreline
-    // across the middle row; end lines first where the end half-width is not 0.
-    void DrawBirdSeamline(platform::Graphics& canvas, platform::Color line, platform::Color endLine) const;
-    // At the seam line's scale, so it lands right when drawn with the seam line.
-    void DrawBirdWaterline(platform::Graphics& canvas, platform::Color line, platform::Color endLine) const;
-    void DrawBirdview(platform::Graphics& canvas, platform::Color seam, platform::Color waterline,
-                      platform::Color seamEnd, platform::Color waterlineEnd) const;
-    // Equal-scale canvas, model millimetres, both sides of y = 0.
-    void DrawBirdSeamIso(cnIsotropic& canvas, platform::Color line, platform::Color endLine) const;
-    void DrawBirdWaterIso(cnIsotropic& canvas, platform::Color line, platform::Color endLine) const;
-    // ---- end of drawing ----
 
 private:
     // The half-widths as worked out, kept per station by the members they read:

@@ -7,12 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-// ---- Drawing: forward declaration for the draw methods below ----
-namespace platform {
-class Graphics;
-}  // namespace platform
-// ---- end of drawing declarations ----
-
 class Kayak;
 
 class CurveArea {
@@ -59,16 +53,6 @@ public:
     double rPrismaticCoefficient() const;
     // iCenterBuoy, rBowPrismatic and rSternPrismatic; marks "CB" up to date.
     void CalcDispPrisCOB();
-
-    // ---- Drawing (defined in drawing/CurveAreaDraw.cpp) ----
-    // The curve in black, bow tip on column 0, end of the length on the last
-    // column, zero area on the bottom row and the maximum on the top row.
-    void DrawCurveOfAreas(platform::Graphics& canvas) const;
-    // The curve from its dimensions in whole centimetres in the current colour;
-    // writes the centre of buoyancy, the prismatics and, by iDispOrMaxArea, the
-    // maximum area or the displacement.
-    void DrawCurveOfAreas_CalcAlso(platform::Graphics& canvas);
-    // ---- end of drawing ----
 
 private:
     // The search angles of one quadrant's millimetres inside the waterline, with

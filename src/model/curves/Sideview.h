@@ -8,14 +8,6 @@
 #include "model/arrays/TwoIntArray.h"
 #include "model/curves/StationMemo.h"
 
-// ---- Drawing: forward declarations for the draw methods below ----
-namespace platform {
-class Graphics;
-struct Color;
-}  // namespace platform
-class cnIsotropic;
-// ---- end of drawing declarations ----
-
 class Kayak;
 
 class Sideview {
@@ -101,25 +93,9 @@ public:
     // the current points. True when the points were taken.
     bool SetDeckPoints(const TwoIntArray& points);
 
-    // ---- Drawing (defined in drawing/SideviewDraw.cpp, drawing/SideviewDeckDraw.cpp) ----
-    // Plain canvas: bow at the left, the design waterline `percent` of the height
-    // above the bottom edge, one scale fitting length or highest deck plus draft.
-    void DrawSideSeamline(platform::Graphics& canvas, platform::Color colour, int32_t percent) const;
-    // The keel line; finds the straight end runs first when they are not known.
-    void DrawRocker(platform::Graphics& canvas, platform::Color colour, int32_t percent);
-    // The keel line sampled every 10 mm through rDraftAtPoint, waterline at mid-height.
-    void SlowDrawRocker(platform::Graphics& canvas, platform::Color colour);
-    void DrawDeck(platform::Graphics& canvas, platform::Color colour, int32_t percent) const;
-    // Deck, seam and keel lines with the waterline at 30 percent.
-    void DrawSideview(platform::Graphics& canvas, platform::Color deck, platform::Color seam, platform::Color keel);
-    // Equal-scale canvas, model millimetres, heights up from the design waterline.
-    void DrawSideSeamIso(cnIsotropic& canvas, platform::Color colour) const;
-    void DrawRockerIso(cnIsotropic& canvas, platform::Color colour);
-    void DrawDeckIso(cnIsotropic& canvas, platform::Color colour) const;
-    // The older deck draw with other end geometry.
-    void DrawDeckIso__(cnIsotropic& canvas, platform::Color colour) const;
-    void DrawSideIso(cnIsotropic& canvas, platform::Color deck, platform::Color seam, platform::Color keel);
-    // ---- end of drawing ----
+    // The deck points the deck line is drawn through: the stored points when they
+    // are usable, else a sorted, de-duplicated copy, reported once per distinct list.
+    const TwoIntArray& deckPointsInUse() const;
 
     static constexpr const char* kDeckPointsRefused =
         "Deck points refused: their locations must rise from bow to stern, each location once, "
@@ -137,9 +113,6 @@ private:
     bool runsSettled_ = false;
     int32_t exponentsLowered_ = 0;
     Lowering lowering_;
-    // The deck points the deck line is drawn through: the stored points when they
-    // are usable, else a sorted, de-duplicated copy, reported once per distinct list.
-    const TwoIntArray& deckPointsInUse() const;
     mutable std::vector<int32_t> checkedLoc_;
     mutable std::vector<int32_t> checkedHt_;
     mutable TwoIntArray cleaned_;

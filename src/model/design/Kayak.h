@@ -65,6 +65,13 @@ public:
     void LocationValues();
     // Every number from the station's section as last computed.
     void LocationValuesSimplyRead();
+    // Holds iLocation to 0 .. iLen. Stations left from another length (a design
+    // read without rebuilding them) are made anew, so that every location in that
+    // range has its section.
+    void ClampLocation();
+    // The section at `station` brought up to date when the others are not, so
+    // the shown section follows an edit before all of them are recomputed.
+    void UpdateShowingSection(int32_t station);
 
     // Copies length, entry and exit into the parts (the length in whole cm into
     // the section group), forgets the rocker's straight runs and copies the plan
@@ -74,6 +81,10 @@ public:
     // back in order, reports each corrected design value, drops deck points past
     // the stern, then RedundantUpdate.
     void LocationConsistant();
+    // The order rules that run when the person leaves a design window or a menu
+    // is about to act on an edit: LocationConsistant, the waterline kept inside
+    // the seam line, and the polygon hull's volume marked stale.
+    void ApplyOrderRules();
 
     // ---- Design files ----
     // Reads a Pro or Classic design file into this design, then brings the

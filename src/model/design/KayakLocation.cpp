@@ -1,6 +1,10 @@
-// The readouts at the current location and the order rules of the locations.
+// The readouts at the current location, the location held to the hull and the
+// order rules of the locations.
+#include <algorithm>
+
 #include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
+#include "model/design/UpToDateManager.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -58,6 +62,24 @@ void Kayak::LocationValuesSimplyRead() {
     makeStrings(*LOC);
 }
 
+void Kayak::ClampLocation() {
+    iLocation = std::clamp(iLocation, 0, std::max(iLen, 0));
+    const size_t wanted = static_cast<size_t>(std::max(iLen / 10, 0)) + 1;
+    if (XG->axXS.size() != wanted) {
+        XG->iLenCM = iLen / 10;
+        XG->myRedim();
+        UM->MarkStale(DesignResult::allXS);
+    }
+}
+
+void Kayak::UpdateShowingSection(int32_t station) {
+    if (UM->allXS_Up2D || XG->axXS.empty()) return;
+    CrossSection& section = XG->axXS[static_cast<size_t>(station)];
+    section.rActualWatAng = -1;
+    section.rWetSurOneSec = -1;
+    section.UpdateProperties();
+}
+
 void Kayak::LocationConsistant() {
     using namespace DesignLimits;
     if (iLen - kExitBeforeStern < iLeave) {
@@ -104,4 +126,10 @@ void Kayak::LocationConsistant() {
     // Whatever was computed on the keel before it was lowered is stale.
     if (SV->iRb != bowExponent) UM->ItemChanged(DesignItem::iRb);
     if (SV->iRs != sternExponent) UM->ItemChanged(DesignItem::iRs);
+}
+
+void Kayak::ApplyOrderRules() {
+    LocationConsistant();
+    BV->PreventSeamWaterOverlap();
+    UM->MarkStale(DesignResult::totalVolume);
 }

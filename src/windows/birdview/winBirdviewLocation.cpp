@@ -76,7 +76,7 @@ void winBirdview::tiTurnOnLocation_Action() { panel_.TurnOnSlider(); }
 
 void winBirdview::tiDrawXS_Action() {
     Kayak& k = design();
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     UpdateOnlyShowingXS_Values();
     // The preview at a scale that holds the edited hull; drawn over the last
     // outline while the scale stands.

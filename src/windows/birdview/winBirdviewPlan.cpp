@@ -8,8 +8,11 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/BirdviewDraw.h"
 #include "drawing/PixelRule.h"
 #include "drawing/PlanView.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "platform/Graphics.h"
@@ -31,12 +34,12 @@ void winBirdview::RedimensionMainBird() { PlanView::SetPlanExtent(*design().BV, 
 void winBirdview::cnMainBirdIso_TellWindowOpen() { RedimensionMainBird(); }
 
 void winBirdview::drawSeam() {
-    design().BV->DrawBirdSeamIso(plan(), cnBirdSeam->MyColor, cnMinSeam->MyColor);
+    BirdviewDraw::DrawBirdSeamIso(*design().BV, plan(), cnBirdSeam->MyColor, cnMinSeam->MyColor);
     cnBirdSeam->Showing = true;
 }
 
 void winBirdview::drawWater() {
-    design().BV->DrawBirdWaterIso(plan(), cnBirdWater->MyColor, cnMinKeel->MyColor);
+    BirdviewDraw::DrawBirdWaterIso(*design().BV, plan(), cnBirdWater->MyColor, cnMinKeel->MyColor);
     cnBirdWater->Showing = true;
 }
 
@@ -63,9 +66,9 @@ void winBirdview::DrawElement(squColor* swatch) {
     } else if (swatch == cnHalfAngStern) {
         if (const auto mark = PlanView::ExitMark(*k.BV)) PlanView::DrawHalfAngleMark(c, *mark, cnHalfAngStern->MyColor);
     } else if (swatch == cnBirdWater) {
-        k.BV->DrawBirdWaterIso(c, cnBirdWater->MyColor, cnMinKeel->MyColor);
+        BirdviewDraw::DrawBirdWaterIso(*k.BV, c, cnBirdWater->MyColor, cnMinKeel->MyColor);
     } else if (swatch == cnBirdSeam) {
-        k.BV->DrawBirdSeamIso(c, cnBirdSeam->MyColor, cnMinSeam->MyColor);
+        BirdviewDraw::DrawBirdSeamIso(*k.BV, c, cnBirdSeam->MyColor, cnMinSeam->MyColor);
     } else if (swatch == cnCB) {
         c.DrawVerticalLine(k.CA->iCenterBuoy, cnCB->MyColor);
         cnCB->Showing = true;
@@ -73,13 +76,13 @@ void winBirdview::DrawElement(squColor* swatch) {
         c.DrawVerticalLine(k.BV->iLongCenterFloat, cnCF->MyColor);
         cnCF->Showing = true;
     } else if (swatch == cnFaintRocker) {
-        k.SV->DrawRockerIso(c, cnFaintRocker->MyColor);
+        SideviewDraw::DrawRockerIso(*k.SV, c, cnFaintRocker->MyColor);
         cnFaintRocker->Showing = true;
     } else if (swatch == cnFaintSideSeam) {
-        k.SV->DrawSideSeamIso(c, cnFaintSideSeam->MyColor);
+        SideviewDraw::DrawSideSeamIso(*k.SV, c, cnFaintSideSeam->MyColor);
         cnFaintSideSeam->Showing = true;
     } else if (swatch == cnFaintDeck) {
-        k.SV->DrawDeckIso(c, cnFaintDeck->MyColor);
+        SideviewDeckDraw::DrawDeckIso(*k.SV, c, cnFaintDeck->MyColor);
         cnFaintDeck->Showing = true;
     }
 }

@@ -6,8 +6,8 @@
 #include "app/Pref.h"
 #include "controls/Ef_PosDotOneCmMm.h"
 #include "controls/Ef_PosIntCmMm.h"
-#include "drawing/LocationPanel.h"
 #include "model/design/Kayak.h"
+#include "model/fields/ImperialEcho.h"
 #include "platform/NumberText.h"
 #include "windows/birdview/winBirdview.h"
 
@@ -16,7 +16,7 @@ namespace {
 int32_t imperial() { return App::Get().Prefer->Imperial; }
 
 void echo(QLabel* label, int32_t mm) {
-    if (const auto text = LocationPanel::LengthEcho(mm, imperial())) label->setText(QString::fromStdString(*text));
+    if (const auto text = ImperialEcho::LengthEcho(mm, imperial())) label->setText(QString::fromStdString(*text));
 }
 
 std::string wholeCm(int32_t mm) { return platform::Format(mm * 0.1, "###,###,##0"); }

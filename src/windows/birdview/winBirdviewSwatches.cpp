@@ -4,6 +4,8 @@
 
 #include "app/App.h"
 #include "controls/squColor.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/design/Kayak.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
@@ -68,14 +70,14 @@ bool winBirdview::cnLocMaxWatWth_MouseDown() {
 
 bool winBirdview::cnFaintSideSeam_MouseDown() {
     pickOnShift(cnFaintSideSeam);
-    design().SV->DrawSideSeamIso(plan(), cnFaintSideSeam->MyColor);
+    SideviewDraw::DrawSideSeamIso(*design().SV, plan(), cnFaintSideSeam->MyColor);
     DrawElement(cnFaintSideSeam);
     return false;
 }
 
 bool winBirdview::cnFaintDeck_MouseDown() {
     pickOnShift(cnFaintDeck);
-    design().SV->DrawDeckIso(plan(), cnFaintDeck->MyColor);
+    SideviewDeckDraw::DrawDeckIso(*design().SV, plan(), cnFaintDeck->MyColor);
     DrawElement(cnFaintDeck);
     return false;
 }

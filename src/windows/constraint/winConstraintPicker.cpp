@@ -8,6 +8,9 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/BirdviewDraw.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/CurveArea.h"
 #include "model/curves/GeneralMethods.h"
@@ -39,13 +42,13 @@ void winConstraint::drawStrip() {
     cnIsotropic& strip = cnSection->Core();
     GeneralMethods::ClearCanvas(cnSection->Graphics());
     if (rbBirdLoc->isChecked()) {
-        k.BV->DrawBirdSeamIso(strip, cnBirdSeam->MyColor, cnBirdSeam->MyColor);
-        k.BV->DrawBirdWaterIso(strip, cnBirdWater->MyColor, cnBirdWater->MyColor);
+        BirdviewDraw::DrawBirdSeamIso(*k.BV, strip, cnBirdSeam->MyColor, cnBirdSeam->MyColor);
+        BirdviewDraw::DrawBirdWaterIso(*k.BV, strip, cnBirdWater->MyColor, cnBirdWater->MyColor);
     }
     if (rbSideLoc->isChecked()) {
-        k.SV->DrawRockerIso(strip, cnRocker->MyColor);
-        k.SV->DrawSideSeamIso(strip, cnSideSeam->MyColor);
-        k.SV->DrawDeckIso(strip, cnSideDeck->MyColor);
+        SideviewDraw::DrawRockerIso(*k.SV, strip, cnRocker->MyColor);
+        SideviewDraw::DrawSideSeamIso(*k.SV, strip, cnSideSeam->MyColor);
+        SideviewDeckDraw::DrawDeckIso(*k.SV, strip, cnSideDeck->MyColor);
     }
     strip.DrawVerticalLine(locationCM * 10.0, k.PAL->colorLocation);
 }

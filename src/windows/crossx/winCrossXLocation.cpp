@@ -16,13 +16,17 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/BirdviewDraw.h"
 #include "drawing/CrossXDraw.h"
 #include "drawing/LocationPanel.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/Birdview.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
 #include "model/design/Location.h"
+#include "model/fields/ImperialEcho.h"
 #include "model/group/XsecGroup.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
@@ -45,7 +49,7 @@ int32_t winCrossX::LocationStation() const { return LocationPanel::LocationStati
 void winCrossX::clampLocation() {
     Kayak& k = design();
     const size_t before = k.XG->axXS.size();
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     // Stations made anew for the length are computed before they are drawn.
     if (k.XG->axXS.size() != before) k.UM->UpdateIfNecessary(DesignResult::allXS);
 }
@@ -54,7 +58,7 @@ void winCrossX::clampLocation() {
 
 void winCrossX::efLocation_Open() {
     panel_.OpenField(design());
-    if (auto echo = LocationPanel::LengthEcho(efLocation->Value, App::Get().Prefer->Imperial))
+    if (auto echo = ImperialEcho::LengthEcho(efLocation->Value, App::Get().Prefer->Imperial))
         setText(stLocationImp, *echo);
 }
 
@@ -268,15 +272,15 @@ void winCrossX::DrawElement(squColor* swatch) {
     cnIsotropic& loc = cnLocateXS->Core();
     const platform::Color c = swatch->MyColor;
     if (swatch == cnBirdSeam)
-        k.BV->DrawBirdSeamIso(loc, c, c);
+        BirdviewDraw::DrawBirdSeamIso(*k.BV, loc, c, c);
     else if (swatch == cnBirdWater)
-        k.BV->DrawBirdWaterIso(loc, c, c);
+        BirdviewDraw::DrawBirdWaterIso(*k.BV, loc, c, c);
     else if (swatch == cnRocker)
-        k.SV->DrawRockerIso(loc, c);
+        SideviewDraw::DrawRockerIso(*k.SV, loc, c);
     else if (swatch == cnSideSeam)
-        k.SV->DrawSideSeamIso(loc, c);
+        SideviewDraw::DrawSideSeamIso(*k.SV, loc, c);
     else if (swatch == cnSideDeck)
-        k.SV->DrawDeckIso(loc, c);
+        SideviewDeckDraw::DrawDeckIso(*k.SV, loc, c);
     else
         return;
     swatch->Showing = true;

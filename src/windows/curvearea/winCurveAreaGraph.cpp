@@ -4,7 +4,11 @@
 #include <QCheckBox>
 
 #include "app/App.h"
+#include "drawing/BirdviewDraw.h"
+#include "drawing/CurveAreaDraw.h"
 #include "drawing/PixelRule.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "platform/Graphics.h"
@@ -37,7 +41,7 @@ void winCurveArea::drawBase() {
                                  cnFaintSideSeam, cnOrig, cnStraightLine})
         s->Showing = false;
     if (cbLimit->isChecked()) DrawLimitArea();
-    design().CA->DrawCurveOfAreas(g);
+    CurveAreaDraw::DrawCurveOfAreas(*design().CA, g);
     if (cbShowLocation->isChecked()) verticalLine(g, design().iLocation, cnLocation->MyColor);
 }
 
@@ -70,23 +74,23 @@ void winCurveArea::DrawElement(squColor* swatch) {
         drawn(cnOrig);
     }
     if (applies(cnFaintRocker)) {
-        k.SV->DrawRocker(g, cnFaintRocker->MyColor, 50);
+        SideviewDraw::DrawRocker(*k.SV, g, cnFaintRocker->MyColor, 50);
         drawn(cnFaintRocker);
     }
     if (applies(cnFaintSideSeam)) {
-        k.SV->DrawSideSeamline(g, cnFaintSideSeam->MyColor, 50);
+        SideviewDraw::DrawSideSeamline(*k.SV, g, cnFaintSideSeam->MyColor, 50);
         drawn(cnFaintSideSeam);
     }
     if (applies(cnFaintDeck)) {
-        k.SV->DrawDeck(g, cnFaintDeck->MyColor, 50);
+        SideviewDeckDraw::DrawDeck(*k.SV, g, cnFaintDeck->MyColor, 50);
         drawn(cnFaintDeck);
     }
     if (applies(cnFaintBirdSeam)) {
-        k.BV->DrawBirdSeamline(g, cnFaintBirdSeam->MyColor, cnFaintBirdSeam->MyColor);
+        BirdviewDraw::DrawBirdSeamline(*k.BV, g, cnFaintBirdSeam->MyColor, cnFaintBirdSeam->MyColor);
         drawn(cnFaintBirdSeam);
     }
     if (applies(cnFaintBirdWaterline)) {
-        k.BV->DrawBirdWaterline(g, cnFaintBirdWaterline->MyColor, cnFaintBirdWaterline->MyColor);
+        BirdviewDraw::DrawBirdWaterline(*k.BV, g, cnFaintBirdWaterline->MyColor, cnFaintBirdWaterline->MyColor);
         drawn(cnFaintBirdWaterline);
     }
     if (applies(cnLocation)) {
@@ -97,7 +101,7 @@ void winCurveArea::DrawElement(squColor* swatch) {
 
 void winCurveArea::DrawCalc_Refresh() {
     // Over what the graph shows: the curves drawn before stay until the next clear.
-    design().CA->DrawCurveOfAreas_CalcAlso(mainGraph());
+    CurveAreaDraw::DrawCurveOfAreas_CalcAlso(*design().CA, mainGraph());
     RefreshAfterCalc();
 }
 

@@ -124,7 +124,7 @@ void winCurveArea::cbShowLocation_Action() {
 
 void winCurveArea::LocationSync() {
     Kayak& k = design();
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     UpdateOnlyShowingXS_Values();
     efLocation->Value = k.iLocation;
     efLocation->OK_Promulgate();
@@ -175,7 +175,7 @@ void winCurveArea::CrossSectionGraphicRecalc() {
 
 void winCurveArea::ShowNewLocationValues() {
     Kayak& k = design();
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     k.LocationValuesSimplyRead();
     panel_.ShowReadouts(k);
     ImperialLocation();

@@ -12,10 +12,10 @@
 #include "controls/Ef_PosIntSquCmMm.h"
 #include "model/design/Kayak.h"
 #include "model/design/UpToDateManager.h"
+#include "model/fields/ImperialEcho.h"
 #include "model/group/AreaShortfall.h"
 #include "platform/NumberText.h"
 #include "platform/qt/GuardedCall.h"
-#include "drawing/LocationPanel.h"
 #include "windows/curvearea/CurveAreaText.h"
 #include "windows/curvearea/winCurveArea.h"
 
@@ -55,8 +55,8 @@ void winCurveArea::RefreshAfterCalc() {
     showText(stCB_PercentWatLen_, CurveAreaText::Ratio(ca.iCenterBuoy - ca.iEnter, lwl, "###%"));
     // From the unrounded displacement, in place of the text DisplacementChanged wrote.
     showText(stDispLenRatio_, CurveAreaText::Ratio(D, lwl * 0.1, "#,##0"));
-    showText(stWatLenImp, LocationPanel::LengthEcho(lwl, imperial()));
-    showText(stCB_Imp, LocationPanel::LengthEcho(ca.iCenterBuoy, imperial()));
+    showText(stWatLenImp, ImperialEcho::LengthEcho(lwl, imperial()));
+    showText(stCB_Imp, ImperialEcho::LengthEcho(ca.iCenterBuoy, imperial()));
     ShowAreaShortfall();
 }
 
@@ -91,13 +91,13 @@ void winCurveArea::RefreshAll_Imperial() {
     const CurveArea& ca = *design().CA;
     const int32_t unit = imperial();
     showText(stLbsDisplacement, CurveAreaText::WeightEcho(ca.rDisplacement, unit));
-    showText(stWatLenImp, LocationPanel::LengthEcho(ca.iLeave - ca.iEnter, unit));
-    showText(stCB_Imp, LocationPanel::LengthEcho(ca.iCenterBuoy, unit));
-    showText(stMaxAreaImp, LocationPanel::AreaEcho(ca.iMaxArea, unit));
-    showText(stEnterImp, LocationPanel::LengthEcho(ca.iEnter, unit));
-    showText(stLeaveImp, LocationPanel::LengthEcho(ca.iLeave, unit));
-    showText(stLocMaxAreaImp, LocationPanel::LengthEcho(ca.iLocMaxArea, unit));
-    showText(stLengthImp, LocationPanel::LengthEcho(ca.iLen, unit));
+    showText(stWatLenImp, ImperialEcho::LengthEcho(ca.iLeave - ca.iEnter, unit));
+    showText(stCB_Imp, ImperialEcho::LengthEcho(ca.iCenterBuoy, unit));
+    showText(stMaxAreaImp, ImperialEcho::AreaEcho(ca.iMaxArea, unit));
+    showText(stEnterImp, ImperialEcho::LengthEcho(ca.iEnter, unit));
+    showText(stLeaveImp, ImperialEcho::LengthEcho(ca.iLeave, unit));
+    showText(stLocMaxAreaImp, ImperialEcho::LengthEcho(ca.iLocMaxArea, unit));
+    showText(stLengthImp, ImperialEcho::LengthEcho(ca.iLen, unit));
     ShowAreaShortfall();
 }
 
@@ -106,15 +106,15 @@ void winCurveArea::Imperial(const QWidget* field) {
     // among them) changes nothing.
     const int32_t unit = imperial();
     if (field == efEnter) {
-        showText(stEnterImp, LocationPanel::LengthEcho(efEnter->value, unit));
+        showText(stEnterImp, ImperialEcho::LengthEcho(efEnter->value, unit));
     } else if (field == efLocMaxArea) {
-        showText(stLocMaxAreaImp, LocationPanel::LengthEcho(efLocMaxArea->value, unit));
+        showText(stLocMaxAreaImp, ImperialEcho::LengthEcho(efLocMaxArea->value, unit));
     } else if (field == efLeave) {
-        showText(stLeaveImp, LocationPanel::LengthEcho(efLeave->value, unit));
+        showText(stLeaveImp, ImperialEcho::LengthEcho(efLeave->value, unit));
     } else if (field == efLength) {
-        showText(stLengthImp, LocationPanel::LengthEcho(efLength->Value, unit));
+        showText(stLengthImp, ImperialEcho::LengthEcho(efLength->Value, unit));
     } else if (field == efMaxArea) {
-        showText(stMaxAreaImp, LocationPanel::AreaEcho(efMaxArea->Value, unit));
+        showText(stMaxAreaImp, ImperialEcho::AreaEcho(efMaxArea->Value, unit));
     } else if (field == efDisplacement) {
         // From the design's displacement, not from the field.
         showText(stLbsDisplacement, CurveAreaText::WeightEcho(design().CA->rDisplacement, unit));

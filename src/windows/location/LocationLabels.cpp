@@ -1,10 +1,10 @@
+#include "model/fields/ImperialEcho.h"
 #include "windows/location/LocationLabels.h"
 
 #include <QLabel>
 #include <optional>
 #include <string>
 
-#include "drawing/LocationPanel.h"
 #include "model/design/Location.h"
 #include "platform/NumberText.h"
 
@@ -32,8 +32,8 @@ void LocationLabels::ShowReadouts(const Location& loc) const {
 
 void LocationLabels::ShowEchoes(const Location& loc, int32_t locationFieldMm, int32_t imperial) const {
     if (imperial != 0 && imperial != 1 && imperial != 2) return;
-    using LocationPanel::AreaEcho;
-    using LocationPanel::LengthEcho;
+    using ImperialEcho::AreaEcho;
+    using ImperialEcho::LengthEcho;
     echo(stLocationImp, LengthEcho(locationFieldMm, imperial));
     echo(stDeckHtImp, LengthEcho(loc.rDeckHt, imperial));
     echo(stSeamHtImp, LengthEcho(loc.rSeamHt, imperial));

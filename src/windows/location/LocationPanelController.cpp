@@ -38,14 +38,14 @@ void LocationPanelController::OpenSwatch() const {
 }
 
 void LocationPanelController::ShowValues(Kayak& k) const {
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     k.LocationValues();
     ShowReadouts(k);
     ShowEchoes(k);
 }
 
 void LocationPanelController::OpenValues(Kayak& k) const {
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     k.LOC->iLocation = k.iLocation;
     ShowValues(k);
 }
@@ -56,13 +56,7 @@ void LocationPanelController::ShowEchoes(const Kayak& k) const {
     labels_.ShowEchoes(*k.LOC, field_->Value, App::Get().Prefer->Imperial);
 }
 
-void LocationPanelController::UpdateShowingSection(Kayak& k) const {
-    if (k.UM->allXS_Up2D || k.XG->axXS.empty()) return;
-    CrossSection& section = k.XG->axXS[static_cast<size_t>(hooks_.station(k))];
-    section.rActualWatAng = -1;
-    section.rWetSurOneSec = -1;
-    section.UpdateProperties();
-}
+void LocationPanelController::UpdateShowingSection(Kayak& k) const { k.UpdateShowingSection(hooks_.station(k)); }
 
 void LocationPanelController::ShowLocation(const Kayak& k) const {
     field_->Value = k.iLocation;
@@ -105,7 +99,7 @@ void LocationPanelController::Slid(Kayak& k) const {
 }
 
 void LocationPanelController::Follow(Kayak& k) const {
-    LocationPanel::ClampLocation(k);
+    k.ClampLocation();
     UpdateShowingSection(k);
     ShowLocation(k);
     line_.slider->setValue(hooks_.sliderValue(k.iLocation));

@@ -14,11 +14,11 @@
 #include "controls/ArrowLimited.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
-#include "drawing/LocationPanel.h"
 #include "export/DXF.h"
 #include "export/DXFExport.h"
 #include "export/OutputChoice.h"
 #include "model/design/Kayak.h"
+#include "model/fields/ImperialEcho.h"
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
 #include "windows/output/winOutput.h"
@@ -45,7 +45,7 @@ void setEcho(QLabel* label, const std::string& text) {
 
 }  // namespace
 
-std::string winOutput::echo(double mm) const { return LocationPanel::LengthEcho(mm, imperial()).value_or(""); }
+std::string winOutput::echo(double mm) const { return ImperialEcho::LengthEcho(mm, imperial()).value_or(""); }
 
 // ---- Grid files ----
 

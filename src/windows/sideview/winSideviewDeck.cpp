@@ -15,6 +15,7 @@
 #include "controls/Listbox.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/SideviewDeckDraw.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SideviewEditing.h"
 #include "model/design/DesignLimits.h"
@@ -113,7 +114,7 @@ void winSideview::MakeSureAllDeckAboveSeam() {
 }
 
 void winSideview::drawDeckLine() {
-    design().SV->DrawDeckIso(Profile(), cnSideDeck->MyColor);
+    SideviewDeckDraw::DrawDeckIso(*design().SV, Profile(), cnSideDeck->MyColor);
     cnSideDeck->Showing = true;
 }
 

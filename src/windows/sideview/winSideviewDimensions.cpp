@@ -13,6 +13,8 @@
 #include "controls/Ef_PosIntCmMm.h"
 #include "controls/Listbox.h"
 #include "controls/squColor.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/MathMethods.h"
 #include "model/curves/SideviewEditing.h"
@@ -98,11 +100,11 @@ void winSideview::efLength_TellWindowLostFocus() {
         k.LocationConsistant();
         Imperial(efLength);
         efLeave->MaxAllow = k.BV->iLen - 10;
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+        SideviewDraw::DrawRockerIso(sv, Profile(), cnRocker->MyColor);
         cnRocker->Showing = true;
-        sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+        SideviewDraw::DrawSideSeamIso(sv, Profile(), cnSideSeam->MyColor);
         cnSideSeam->Showing = true;
-        sv.DrawDeckIso(Profile(), cnSideDeck->MyColor);
+        SideviewDeckDraw::DrawDeckIso(sv, Profile(), cnSideDeck->MyColor);
         cnSideDeck->Showing = true;
         k.UM->ItemChanged(DesignItem::iLen);
         // One section per centimetre of the new length, all computed now, so every

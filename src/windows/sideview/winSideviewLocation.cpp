@@ -14,10 +14,12 @@
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
+#include "drawing/SideviewDraw.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SideviewEditing.h"
 #include "model/design/Kayak.h"
+#include "model/fields/ImperialEcho.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"
@@ -35,7 +37,7 @@ void showText(QLabel* label, const std::string& text) { label->setText(QString::
 
 int32_t winSideview::LocationStation() const { return LocationPanel::LocationStation(*App::Get().Oskra); }
 
-void winSideview::clampLocation() { LocationPanel::ClampLocation(design()); }
+void winSideview::clampLocation() { design().ClampLocation(); }
 
 void winSideview::renewLocationLimits() {
     const Kayak& k = design();
@@ -118,7 +120,7 @@ void winSideview::ControlsBuilt() {
                           {.echo = [this](NumericField* field) { Imperial(field); },
                            .redraw =
                                [this] {
-                                   design().SV->DrawRockerIso(Profile(), cnRocker->MyColor);
+                                   SideviewDraw::DrawRockerIso(*design().SV, Profile(), cnRocker->MyColor);
                                    cnRocker->Showing = true;
                                },
                            .refresh = [this] { RefreshAfterChange(); },
@@ -200,6 +202,6 @@ void winSideview::RefreshAfterChange() {
 void winSideview::ImperialParticular(const std::string& which) {
     const Kayak& k = design();
     const int32_t unit = App::Get().Prefer->Imperial;
-    if (which == "CB") echo(stCB_Imp, LocationPanel::LengthEcho(k.CA->iCenterBuoy, unit));
-    if (which == "CLA") echo(stCLA_Imp, LocationPanel::LengthEcho(k.SV->iCenterLateralArea, unit));
+    if (which == "CB") echo(stCB_Imp, ImperialEcho::LengthEcho(k.CA->iCenterBuoy, unit));
+    if (which == "CLA") echo(stCLA_Imp, ImperialEcho::LengthEcho(k.SV->iCenterLateralArea, unit));
 }

@@ -9,7 +9,10 @@
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"
+#include "drawing/BirdviewDraw.h"
 #include "drawing/LocationPanel.h"
+#include "drawing/SideviewDeckDraw.h"
+#include "drawing/SideviewDraw.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/curves/SideviewEditing.h"
@@ -57,9 +60,9 @@ void winSideview::drawBareProfile(bool byTimer) {
     follow(efRb, laRb, sv.iRb);
     follow(efRs, laRs, sv.iRs);
     if (cbWater->isChecked()) DrawWater();
-    sv.DrawSideSeamIso(c, cnSideSeam->MyColor);
-    sv.DrawRockerIso(c, cnRocker->MyColor);
-    sv.DrawDeckIso(c, cnSideDeck->MyColor);
+    SideviewDraw::DrawSideSeamIso(sv, c, cnSideSeam->MyColor);
+    SideviewDraw::DrawRockerIso(sv, c, cnRocker->MyColor);
+    SideviewDeckDraw::DrawDeckIso(sv, c, cnSideDeck->MyColor);
 }
 
 void winSideview::DrawElement(squColor* swatch) {
@@ -83,24 +86,24 @@ void winSideview::drawShownElements(squColor* swatch) {
     vertical(cnLocLowSeam, sv.iLocSeamHtLow);
     vertical(cnLocMaxDft, sv.iLocLowRk);
     if (applies(cnRocker)) {
-        sv.DrawRockerIso(c, cnRocker->MyColor);
+        SideviewDraw::DrawRockerIso(sv, c, cnRocker->MyColor);
         cnRocker->Showing = true;
     }
     if (applies(cnSideSeam)) {
-        sv.DrawSideSeamIso(c, cnSideSeam->MyColor);
+        SideviewDraw::DrawSideSeamIso(sv, c, cnSideSeam->MyColor);
         cnSideSeam->Showing = true;
     }
     if (applies(cnSideDeck)) {
-        sv.DrawDeckIso(c, cnSideDeck->MyColor);
+        SideviewDeckDraw::DrawDeckIso(sv, c, cnSideDeck->MyColor);
         cnSideDeck->Showing = true;
     }
     if (swatch == cnWater && cbWater->isChecked()) DrawWater();
     if (applies(cnFaintBirdSeam)) {
-        k.BV->DrawBirdSeamIso(c, cnFaintBirdSeam->MyColor, cnFaintBirdSeam->MyColor);
+        BirdviewDraw::DrawBirdSeamIso(*k.BV, c, cnFaintBirdSeam->MyColor, cnFaintBirdSeam->MyColor);
         cnFaintBirdSeam->Showing = true;
     }
     if (applies(cnFaintBirdWaterline)) {
-        k.BV->DrawBirdWaterIso(c, cnFaintBirdWaterline->MyColor, cnFaintBirdWaterline->MyColor);
+        BirdviewDraw::DrawBirdWaterIso(*k.BV, c, cnFaintBirdWaterline->MyColor, cnFaintBirdWaterline->MyColor);
         cnFaintBirdWaterline->Showing = true;
     }
 }

@@ -13,11 +13,12 @@
 #include "controls/Ef_PosIntCmMm.h"
 #include "controls/IsotropicCanvas.h"
 #include "controls/squColor.h"
+#include "drawing/SideviewDraw.h"
 #include "model/curves/SideviewEditing.h"
 #include "model/design/DesignLimits.h"
 #include "model/design/Kayak.h"
+#include "model/fields/ImperialEcho.h"
 #include "platform/qt/OneShotTimer.h"
-#include "drawing/LocationPanel.h"
 #include "windows/sideview/winSideview.h"
 
 bool winSideview::wasTyped(const QWidget* field) const {
@@ -48,10 +49,10 @@ void winSideview::exponentFieldOpen(const ExponentRow& r) {
 void winSideview::drawExponentCurve(const ExponentRow& r) {
     Sideview& sv = *design().SV;
     if (r.seam) {
-        sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+        SideviewDraw::DrawSideSeamIso(sv, Profile(), cnSideSeam->MyColor);
         cnSideSeam->Showing = true;
     } else {
-        sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+        SideviewDraw::DrawRockerIso(sv, Profile(), cnRocker->MyColor);
         cnRocker->Showing = true;
     }
 }
@@ -136,7 +137,7 @@ void winSideview::laRs_click() { exponentStepped(row(efRs)); }
 void winSideview::cbWater_Action() {
     if (cbWater->isChecked()) {
         DrawWater();
-        design().SV->DrawRockerIso(Profile(), cnRocker->MyColor);
+        SideviewDraw::DrawRockerIso(*design().SV, Profile(), cnRocker->MyColor);
     } else {
         ClearMainGraphicIso();
     }
@@ -161,10 +162,10 @@ bool winSideview::profileValueCommitted(NumericField* field, int32_t& value, Des
         value = field->Value;
         Imperial(field);
         if (rocker) {
-            sv.DrawRockerIso(Profile(), cnRocker->MyColor);
+            SideviewDraw::DrawRockerIso(sv, Profile(), cnRocker->MyColor);
             cnRocker->Showing = true;
         } else {
-            sv.DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+            SideviewDraw::DrawSideSeamIso(sv, Profile(), cnSideSeam->MyColor);
             cnSideSeam->Showing = true;
         }
         design().UM->ItemChanged(name);
@@ -213,7 +214,7 @@ void winSideview::seamHeightCommitted(Ef_PosDotOneCmMm* field, int32_t& height, 
         Imperial(field);
         if (end) TellLowSeamToGetLower();
         MakeSureAllDeckAboveSeam();
-        design().SV->DrawSideSeamIso(Profile(), cnSideSeam->MyColor);
+        SideviewDraw::DrawSideSeamIso(*design().SV, Profile(), cnSideSeam->MyColor);
         cnSideSeam->Showing = true;
         design().UM->ItemChanged(name);
         tiDrawXS->Start();
@@ -262,6 +263,6 @@ void winSideview::Imperial(const QWidget* field) {
     const int32_t unit = App::Get().Prefer->Imperial;
     for (const Echo& e : echoes) {
         if (e.field != field) continue;
-        if (const auto text = LocationPanel::LengthEcho(e.value, unit)) e.label->setText(QString::fromStdString(*text));
+        if (const auto text = ImperialEcho::LengthEcho(e.value, unit)) e.label->setText(QString::fromStdString(*text));
     }
 }

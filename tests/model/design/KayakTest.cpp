@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/design/DesignLimits.h"
+
 #include "support/FreshDesign.h"
 
 namespace {
@@ -64,6 +66,35 @@ TEST_F(KayakTest, GenericDesignIsAlreadyConsistent) {
     EXPECT_EQ(k.iEnter, 200);
     EXPECT_EQ(k.SV->aiDeckLocHt.uBound(), 5);
     EXPECT_EQ(k.SV->iStartBowMultiplyDelta, -1);
+}
+
+// Leaving a design window and the menu pass both run these; a rule left out of
+// the one routine would show as a waterline outside the seam or a stale volume
+// reported as current.
+TEST_F(KayakTest, OrderRulesPutTheExitInOrderNarrowTheWaterlineAndMarkTheVolume) {
+    Kayak& k = K();
+    k.iLeave = 4995;
+    k.BV->iMaxWL_Wth = 900;
+    k.UM->seamWaterOverlapUp2D = false;
+    k.UM->totalVolumeUp2D = true;
+    k.ApplyOrderRules();
+    EXPECT_EQ(k.iLeave, 5000 - DesignLimits::kExitBeforeStern);
+    EXPECT_EQ(k.BV->iLeave, k.iLeave);
+    EXPECT_LT(k.BV->iMaxWL_Wth, 900);
+    for (const CrossSection& xs : k.XG->axXS) EXPECT_LE(xs.rWatHalfWth, xs.rSeamHalfWth) << "station " << xs.iPoint;
+    EXPECT_FALSE(k.UM->totalVolumeUp2D);
+}
+
+TEST_F(KayakTest, OrderRulesOnAnOrderedDesignOnlyMarkTheVolume) {
+    Kayak& k = K();
+    SetAllFlags(*k.UM);
+    k.ApplyOrderRules();
+    EXPECT_EQ(k.iLeave, 4950);
+    EXPECT_EQ(k.iEnter, 200);
+    EXPECT_EQ(k.BV->iMaxWL_Wth, 530);
+    const UpToDateManager& um = *k.UM;
+    EXPECT_TRUE(um.allXS_Up2D && um.CB_Up2D && um.seamWaterOverlapUp2D);
+    EXPECT_FALSE(um.totalVolumeUp2D);
 }
 
 TEST_F(KayakTest, LocationCorrections) {

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "drawing/LocationPanel.h"
 #include "support/FreshDesign.h"
 
 namespace {
@@ -132,6 +133,48 @@ TEST_F(LocationTest, NoStationThereLeavesTheRecordAsItWas) {
         EXPECT_THROW(k.LocationValuesSimplyRead(), std::out_of_range) << beyond;
         EXPECT_EQ(k.LOC->sDraft, draft) << beyond;
     }
+}
+
+TEST_F(LocationTest, ClampHoldsTheLocationToTheHullAndRebuildsStaleStations) {
+    Kayak& k = Computed();
+    struct Case {
+        int32_t location, held;
+    } cases[] = {{-10, 0}, {0, 0}, {2500, 2500}, {5000, 5000}, {5010, 5000}};
+    for (const Case& c : cases) {
+        k.iLocation = c.location;
+        k.ClampLocation();
+        EXPECT_EQ(k.iLocation, c.held) << c.location;
+        EXPECT_TRUE(k.UM->allXS_Up2D) << "stations of the right count stay current";
+    }
+    // A length of 3009 mm with stations still made for 5000 mm: 0 .. 300 anew.
+    k.iLen = 3009;
+    k.iLocation = 4000;
+    k.ClampLocation();
+    EXPECT_EQ(k.iLocation, 3009);
+    EXPECT_EQ(k.XG->axXS.size(), 301u);
+    EXPECT_FALSE(k.UM->allXS_Up2D);
+    EXPECT_EQ(LocationPanel::LocationStation(k), 300);
+}
+
+// The shown section follows an edit while the others wait for their timer; once
+// all are current it is left as the full update made it.
+TEST_F(LocationTest, ShowingSectionIsRecomputedOnlyWhileTheSectionsAreStale) {
+    Kayak& k = Computed();
+    CrossSection& shown = k.XG->axXS[250];
+    const double area = shown.rArea, angle = shown.rActualWatAng, wetted = shown.rWetSurOneSec;
+    ASSERT_GT(area, 0.0);
+    shown.rArea = -5;
+    shown.rActualWatAng = 123;
+    shown.rWetSurOneSec = 7;
+    k.UpdateShowingSection(250);
+    EXPECT_EQ(shown.rArea, -5) << "current sections are not recomputed one by one";
+    EXPECT_EQ(shown.rActualWatAng, 123);
+    k.UM->allXS_Up2D = false;
+    k.UpdateShowingSection(250);
+    EXPECT_DOUBLE_EQ(shown.rArea, area);
+    EXPECT_DOUBLE_EQ(shown.rActualWatAng, angle);
+    EXPECT_DOUBLE_EQ(shown.rWetSurOneSec, wetted);
+    EXPECT_FALSE(k.UM->allXS_Up2D) << "one section brings the rest no closer";
 }
 
 }  // namespace
