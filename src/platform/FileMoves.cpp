@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::FileMoves {
@@ -16,7 +17,16 @@ int MoveNoReplace(const Path& from, const Path& to) {
 }
 
 int LinkThenUnlink(const Path& from, const Path& to) {
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        const int error = errno;
+        // Some file systems (FAT on a memory stick, many network ones) have no
+        // hard links either: there a free name checked just before the rename is
+        // the best that can be had, rather than no save at all.
+        if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS) return error;
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
     // The file has its new name now; an old name left behind would be swept later.
     ::unlink(from.c_str());
     return 0;
@@ -24,7 +34,9 @@ int LinkThenUnlink(const Path& from, const Path& to) {
 
 int FlushFolder(const Path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    // A folder that takes files but cannot be read (write and search rights
+    // only) cannot be flushed from here; the file is in place all the same.
+    if (fd < 0) return errno == EACCES ? 0 : errno;
     int error = 0;
     if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
     ::close(fd);

@@ -11,12 +11,13 @@ namespace platform::FileMoves {
 int MoveNoReplace(const Path& from, const Path& to);
 
 // The same by a hard link to the new name and the removal of the old one: the
-// link is refused when the name is taken, so nothing is replaced either.
+// link is refused when the name is taken, so nothing is replaced either. Where
+// the file system has no hard links, a rename to a name found free just before.
 int LinkThenUnlink(const Path& from, const Path& to);
 
 // Writes the folder's entries to the disk, so that a name made or changed
-// there survives a power cut. A file system that cannot flush a folder counts
-// as flushed.
+// there survives a power cut. A file system that cannot flush a folder, or a
+// folder this process may not read, counts as flushed.
 int FlushFolder(const Path& folder);
 
 }  // namespace platform::FileMoves

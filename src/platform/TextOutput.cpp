@@ -168,11 +168,11 @@ TextOutput::TextOutput(const Path& target, Existing existing) : target_(target),
         }
         temp_ = temp;
         // Held until the file is closed: the sweep of any copy of the program,
-        // in any process namespace, leaves a held temporary alone.
-        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-        error = errno;
-        discard();
-        break;
+        // in any process namespace, leaves a held temporary alone. A file system
+        // without locks still writes; its temporaries are kept by their age.
+        const int locked = ::flock(fd_, LOCK_EX | LOCK_NB);
+        (void)locked;
+        return;
     }
     if (error == EEXIST)
         throw FileError("Cannot create the file " + real_.string() +
