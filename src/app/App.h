@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DesignInputs.h"
 #include "platform/Services.h"
 
 class Kayak;
@@ -44,6 +45,10 @@ public:
     // The current design becomes the generic design again on the same object (its
     // note kept), and a new window manager takes over.
     void RestoreGenericDesign();
+
+    // The application's own design, preferences and stability store, as a
+    // window is given them when the application makes it. Only after Open.
+    DesignInputs Inputs() const { return {*Oskra, *Prefer, *OldStable}; }
 
     Pref* Prefer = nullptr;     // owned below
     Kayak* Oskra = nullptr;     // owned below

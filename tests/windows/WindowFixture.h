@@ -23,6 +23,7 @@
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
+#include "support/AppWindow.h"
 #include "support/TestFolders.h"
 #include "windows/curvearea/winCurveArea.h"
 
@@ -121,7 +122,7 @@ protected:
     // Opens the window (made anew when none is open) and shows it; the timers
     // that the opening arms are left to fire or not as each test needs.
     Window& OpenWindow() {
-        Window& w = platform::qt::SingleInstance<Window>::Get();
+        Window& w = AppWindow<Window>();
         testing_windows::ShowInFront(w);
         window_ = &w;
         return w;

@@ -97,7 +97,7 @@ AppGui::AppGui() {
     // About and Preferences are listed here; each design window adds its own
     // accessor through SetWindowAccessor when it registers.
     windows_["AppleAbout"] = [] { return &SingleInstance<winAbout>::Get(); };
-    windows_["FilePref"] = [] { return &SingleInstance<winPref>::Get(); };
+    windows_["FilePref"] = [] { return &SingleInstance<winPref>::Get(App::Get().Inputs()); };
 
     Menu& menu = Menu::Get();
     connect(&menu, &Menu::Chosen, this, [this](const std::string& name) { Dispatch(name); });
@@ -228,7 +228,7 @@ bool AppGui::openWindow(const std::string& itemName, bool clearFocus, bool allXS
 }
 
 bool AppGui::runSaveDialog() {
-    QPointer<winSave> dialog = new winSave(WindowList::Instance().Front());
+    QPointer<winSave> dialog = new winSave(*App::Get().Oskra, WindowList::Instance().Front());
     dialog->ShowModal();
     const bool saved = dialog && dialog->result() == QDialog::Accepted;
     if (dialog) dialog->close();

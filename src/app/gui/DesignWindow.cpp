@@ -55,25 +55,26 @@ private:
     DesignWindow* window_;
 };
 
-DesignWindow::DesignWindow(const std::string& className, QSize designSize)
-    : ShellWindow(className), anchors_(designSize) {
+DesignWindow::DesignWindow(const DesignInputs& given, const std::string& className, QSize designSize)
+    : ShellWindow(className), given_(given), anchors_(designSize) {
     new FocusWatcher(this);
 }
 
-DesignWindow::DesignWindow(const std::string& className, const QString& title, bool fitBody)
-    : DesignWindow(className, QSize(kDesignWidth, kDesignHeight)) {
+DesignWindow::DesignWindow(const DesignInputs& given, const std::string& className, const QString& title,
+                           bool fitBody)
+    : DesignWindow(given, className, QSize(kDesignWidth, kDesignHeight)) {
     SetUpDesignFrame(title, fitBody);
 }
 
-Kayak& DesignWindow::design() { return *App::Get().Oskra; }
-
-void DesignWindow::SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor) {
-    AppGui::Get().SetWindowAccessor(itemName, accessor);
+void DesignWindow::SetAccessor(const char* itemName,
+                               const std::function<QWidget*(const DesignInputs&)>& accessor) {
+    // The application hands in its own design when the menu item makes the window.
+    AppGui::Get().SetWindowAccessor(itemName, [accessor] { return accessor(App::Get().Inputs()); });
 }
 
 void DesignWindow::OpenFrame(SizeMemory memory) {
     sizeMemory_ = memory;
-    const windowManager* wm = App::Get().WM;
+    const windowManager* wm = Manager();
     if (wm && memory.width && memory.height)
         SetContentSize(wm->*memory.width, wm->*memory.height);
     else
@@ -82,7 +83,7 @@ void DesignWindow::OpenFrame(SizeMemory memory) {
 }
 
 void DesignWindow::rememberSize() const {
-    windowManager* wm = App::Get().WM;
+    windowManager* wm = Manager();
     if (!wm || !sizeMemory_.width || !sizeMemory_.height) return;
     const QSize size = RememberedSize();
     wm->*sizeMemory_.width = size.width();

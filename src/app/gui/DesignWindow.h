@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesignInputs.h"
 #include "app/gui/Anchoring.h"
 #include "app/gui/ShellWindow.h"
 #include "app/gui/WindowControls.h"
@@ -42,11 +43,12 @@ public:
         All = Anchoring::Left | Anchoring::Top | Anchoring::Right | Anchoring::Bottom,
     };
 
+    // given: the design the window shows and edits, with its preferences.
     // designSize: the body's size in the layout, the size anchors count from.
-    DesignWindow(const std::string& className, QSize designSize);
+    DesignWindow(const DesignInputs& given, const std::string& className, QSize designSize);
     // A resizable window of the layouts' size, titled so; fitBody: the window
     // takes its body's size.
-    DesignWindow(const std::string& className, const QString& title, bool fitBody);
+    DesignWindow(const DesignInputs& given, const std::string& className, const QString& title, bool fitBody);
 
     // The layouts' size of a design window's body, and twice that as its limit.
     static constexpr int32_t kDesignWidth = 1020;
@@ -85,13 +87,19 @@ public:
     // the person's next keys.
     void SetFocus();
 
-    // The current design, which every design window edits or shows.
-    static Kayak& design();
+    // The design the window was given, which it edits or shows, and the
+    // preferences and stability store given with it.
+    Kayak& design() const { return given_.design; }
+    Pref& prefer() const { return given_.prefer; }
+    PriorStability& priors() const { return given_.priors; }
 
-    // Makes the menu item open the window of class W, made on first use.
+    // Makes the menu item open the window of class W, made on first use on
+    // what the application hands in.
     template <class W>
     static void OpenedBy(const char* itemName) {
-        SetAccessor(itemName, [] { return static_cast<QWidget*>(&platform::qt::SingleInstance<W>::Get()); });
+        SetAccessor(itemName, [](const DesignInputs& given) {
+            return static_cast<QWidget*>(&platform::qt::SingleInstance<W>::Get(given));
+        });
     }
 
     // Whether the opening has run: events before it are not the window's yet.
@@ -214,7 +222,7 @@ protected:
     void Closing() override;
 
 private:
-    static void SetAccessor(const char* itemName, const std::function<QWidget*()>& accessor);
+    static void SetAccessor(const char* itemName, const std::function<QWidget*(const DesignInputs&)>& accessor);
     // After the opening: group boxes that outline controls lie beneath them, so
     // they take none of their clicks; a caption wider than its label or button
     // in this system font is drawn a little smaller rather than cut off, fitted
@@ -226,6 +234,7 @@ private:
 
     friend class FocusWatcher;
 
+    DesignInputs given_;
     Anchoring anchors_;
     QPointer<QWidget> chosen_;
     std::vector<int32_t> saved_;

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/App.h"
+#include "app/WindowManager.h"
 #include "app/gui/Menu.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/WindowList.h"
@@ -37,6 +39,12 @@ protected:
 private:
     ShellWindow* window_;
 };
+
+windowManager* ShellWindow::Manager() { return App::Get().WM; }
+
+void ShellWindow::NewWindowIs(int32_t code) {
+    if (windowManager* wm = Manager()) wm->NewWindowIs(code);
+}
 
 ShellWindow::ShellWindow(const std::string& className, QWidget* parent) : QWidget(parent, Qt::Window) {
     new PressWatcher(this);

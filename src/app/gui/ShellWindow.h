@@ -9,10 +9,12 @@
 #include <QRect>
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 class QLabel;
 class QMenuBar;
+class windowManager;
 
 class ShellWindow : public QWidget {
     Q_OBJECT
@@ -66,6 +68,12 @@ public:
     void KeepOnScreen();
 
 protected:
+    // The application's window manager; null before the application opens.
+    static windowManager* Manager();
+    // The window of this code is now the current one: the manager runs the
+    // rules of leaving the window that was (see windowManager::NewWindowIs).
+    static void NewWindowIs(int32_t code);
+
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Every showing keeps the window on the screen.

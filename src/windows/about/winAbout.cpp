@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
 #include "platform/qt/GuardedCall.h"
@@ -46,7 +45,7 @@ winAbout::winAbout() : ShellWindow("winAbout") {
     Open();
 }
 
-void winAbout::Open() { App::Get().WM->NewWindowIs(kWindowCode); }
+void winAbout::Open() { NewWindowIs(kWindowCode); }
 
 void winAbout::mousePressEvent(QMouseEvent* event) {
     event->accept();

@@ -27,7 +27,7 @@
 
 using namespace LayoutColours;
 
-winBirdview::winBirdview() : DesignWindow("winBirdview", QStringLiteral("Birdview"), false) {
+winBirdview::winBirdview(const DesignInputs& given) : DesignWindow(given, "winBirdview", QStringLiteral("Birdview"), false) {
     MakeWindow();
     SetRefreshButton(pbRefresh);
     SetResizeTimer(tiRefresh);

@@ -35,7 +35,7 @@ class winBirdview : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
-    winBirdview();
+    explicit winBirdview(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 2;
 

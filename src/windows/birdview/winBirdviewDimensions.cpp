@@ -1,6 +1,5 @@
 // Length, entry and exit: the design's own values, copied into its curve parts,
 // kept in order with the locations that lie inside the waterline.
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosIntCmMm.h"

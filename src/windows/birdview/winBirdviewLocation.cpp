@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosIntCmMm.h"

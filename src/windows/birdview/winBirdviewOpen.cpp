@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
 #include "controls/ArrowLimited.h"
@@ -83,7 +82,7 @@ void winBirdview::OpenControls() {
 }
 
 void winBirdview::Open() {
-    windowManager* wm = App::Get().WM;
+    windowManager* wm = Manager();
     OpenFrame({&windowManager::BirdWth, &windowManager::BirdHt});
     SetNormalTitle();
     cnBirdSeam->Showing = true;

@@ -4,7 +4,6 @@
 // drawing run from a timer never moves the focus.
 #include <QCheckBox>
 
-#include "app/App.h"
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"

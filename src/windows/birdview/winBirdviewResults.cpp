@@ -2,7 +2,6 @@
 // results that follow the plan: centres of flotation and buoyancy, half angles.
 #include <QLabel>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/Ef_PosDotOneCmMm.h"
 #include "controls/Ef_PosIntCmMm.h"
@@ -13,10 +12,8 @@
 
 namespace {
 
-int32_t imperial() { return App::Get().Prefer->Imperial; }
-
-void echo(QLabel* label, int32_t mm) {
-    if (const auto text = ImperialEcho::LengthEcho(mm, imperial())) label->setText(QString::fromStdString(*text));
+void echo(QLabel* label, int32_t mm, int32_t imperial) {
+    if (const auto text = ImperialEcho::LengthEcho(mm, imperial)) label->setText(QString::fromStdString(*text));
 }
 
 std::string wholeCm(int32_t mm) { return platform::Format(mm * 0.1, "###,###,##0"); }
@@ -24,18 +21,18 @@ std::string wholeCm(int32_t mm) { return platform::Format(mm * 0.1, "###,###,##0
 }  // namespace
 
 void winBirdview::Imperial(const QWidget* field) {
-    if (field == efMaxWL_Wth) echo(stMaxWL_WthImp, efMaxWL_Wth->value);
-    if (field == efMaxSeamWth) echo(stMaxSeamWthImp, efMaxSeamWth->value);
-    if (field == efEnter) echo(stEnterImp, efEnter->Value);
-    if (field == efLength) echo(stLengthImp, efLength->Value);
-    if (field == efLocMaxSeamWth) echo(stLocMaxSeamWthImp, efLocMaxSeamWth->Value);
-    if (field == efLocMaxWL_Wth) echo(stLocMaxWL_WthImp, efLocMaxWL_Wth->Value);
-    if (field == efLeave) echo(stLeaveImp, efLeave->Value);
+    if (field == efMaxWL_Wth) echo(stMaxWL_WthImp, efMaxWL_Wth->value, prefer().Imperial);
+    if (field == efMaxSeamWth) echo(stMaxSeamWthImp, efMaxSeamWth->value, prefer().Imperial);
+    if (field == efEnter) echo(stEnterImp, efEnter->Value, prefer().Imperial);
+    if (field == efLength) echo(stLengthImp, efLength->Value, prefer().Imperial);
+    if (field == efLocMaxSeamWth) echo(stLocMaxSeamWthImp, efLocMaxSeamWth->Value, prefer().Imperial);
+    if (field == efLocMaxWL_Wth) echo(stLocMaxWL_WthImp, efLocMaxWL_Wth->Value, prefer().Imperial);
+    if (field == efLeave) echo(stLeaveImp, efLeave->Value, prefer().Imperial);
 }
 
 void winBirdview::ImperialParticular(const std::string& which) {
-    if (which == "CB") echo(stCB_Imp, design().CA->iCenterBuoy);
-    if (which == "CF") echo(stCF_Imp, design().BV->iLongCenterFloat);
+    if (which == "CB") echo(stCB_Imp, design().CA->iCenterBuoy, prefer().Imperial);
+    if (which == "CF") echo(stCF_Imp, design().BV->iLongCenterFloat, prefer().Imperial);
 }
 
 void winBirdview::RefreshAfterChange() {

@@ -1,6 +1,5 @@
 // The eight shape exponents of the seam line (P) and the waterline (W): a field
 // and arrows per exponent, in hundredths, 1 .. 500.
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
 #include "controls/squColor.h"

@@ -2,7 +2,6 @@
 // its colour), the four result readouts, the superimposed profile and Refresh.
 #include <QLabel>
 
-#include "app/App.h"
 #include "controls/squColor.h"
 #include "drawing/SideviewDeckDraw.h"
 #include "drawing/SideviewDraw.h"

@@ -1,7 +1,6 @@
 // The end widths of the seam line and the keel, the two maximum widths with their
 // steppers, and the locations of the maxima. The seam line stays wider than the
 // waterline and the keel's end no wider than the seam's.
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntDotHalf.h"
 #include "controls/Ef_PosDotOneCmMm.h"

@@ -26,7 +26,7 @@ class winConstraint : public DesignWindow {
     Q_OBJECT
 
 public:
-    winConstraint();
+    explicit winConstraint(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 10;
 

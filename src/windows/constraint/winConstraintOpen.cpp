@@ -50,7 +50,7 @@ void winConstraint::OpenControls() {
 
 void winConstraint::Open() {
     Kayak& k = design();
-    windowManager* wm = App::Get().WM;
+    windowManager* wm = Manager();
     OpenFrame({&windowManager::ConstraintWth, &windowManager::ConstraintHt});
     setWindowTitle(QString::fromStdString(k.sName + ": Cross-Section Constraints"));
     if (wm) wm->NewWindowIs(kWindowCode);

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/App.h"
 #include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/squColor.h"

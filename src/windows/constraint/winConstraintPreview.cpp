@@ -3,7 +3,6 @@
 // the zones already show the limits as edited.
 #include <QCheckBox>
 
-#include "app/App.h"
 #include "controls/EditField_PosIntegerMemory.h"
 #include "controls/IsotropicCanvas.h"
 #include "controls/squColor.h"

@@ -35,7 +35,7 @@ using namespace LayoutColours;
 
 }  // namespace
 
-winCrossX::winCrossX() : DesignWindow("winCrossX", QStringLiteral(" Xsection"), true) {
+winCrossX::winCrossX(const DesignInputs& given) : DesignWindow(given, "winCrossX", QStringLiteral(" Xsection"), true) {
     MakeWindow();
     SetRefreshButton(pbRefresh);
     SetResizeTimer(tiRefresh);

@@ -31,7 +31,7 @@ class winCrossX : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
-    winCrossX();
+    explicit winCrossX(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 4;
 

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/App.h"
 #include "app/Palette.h"
 #include "controls/EditField_PosInteger.h"
 #include "controls/IsotropicCanvas.h"
@@ -23,7 +22,7 @@ constexpr const char* kCannotSize = "Cannot decide size of canvas";
 }  // namespace
 
 CrossXDraw::Settings winCrossX::DrawSettings() const {
-    const Kayak& k = *App::Get().Oskra;
+    const Kayak& k = design();
     CrossXDraw::Settings s;
     s.key = 10 * k.PAL->XS_UniBi + k.PAL->XS_DeckHull;
     s.widestStation = k.BV->iLocMaxSeamWth / 10;
@@ -94,14 +93,14 @@ void openChoice(winCrossX& w, const Choice& c) {
     QSignalBlocker filling(popUp);
     for (const char* row : c.rows) popUp->addItem(QString::fromUtf8(row));
     filling.unblock();
-    popUp->setCurrentIndex((*winCrossX::design().PAL).*c.stored);
+    popUp->setCurrentIndex((*w.design().PAL).*c.stored);
 }
 
 // The row chosen into the palette and the canvas dimensioned for it.
 void changeChoice(winCrossX& w, const Choice& c) {
     w.SetFocus();
     const int32_t row = (w.*c.popUp)->currentIndex();
-    int32_t& stored = (*winCrossX::design().PAL).*c.stored;
+    int32_t& stored = (*w.design().PAL).*c.stored;
     if (row < 0 || row == stored) return;
     stored = row;
     w.RedimensionCanvas();

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
 #include "app/Palette.h"
 #include "app/Pref.h"
 #include "app/UpToDateManager.h"
@@ -44,7 +43,7 @@ void setText(QLabel* label, const std::string& text) { label->setText(QString::f
 
 // ---- The station and its clamp ----
 
-int32_t winCrossX::LocationStation() const { return LocationPanel::LocationStation(*App::Get().Oskra); }
+int32_t winCrossX::LocationStation() const { return LocationPanel::LocationStation(design()); }
 
 void winCrossX::clampLocation() {
     Kayak& k = design();
@@ -58,7 +57,7 @@ void winCrossX::clampLocation() {
 
 void winCrossX::efLocation_Open() {
     panel_.OpenField(design());
-    if (auto echo = ImperialEcho::LengthEcho(efLocation->Value, App::Get().Prefer->Imperial))
+    if (auto echo = ImperialEcho::LengthEcho(efLocation->Value, prefer().Imperial))
         setText(stLocationImp, *echo);
 }
 

@@ -12,7 +12,6 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "app/UpToDateManager.h"
 #include "app/WindowManager.h"
@@ -90,7 +89,7 @@ void winCrossX::Open() {
     puDeck->respondToChange = true;
     puTransparent->respondToChange = true;
     ShowHideSliders();
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     LocationSync();
     ImperialLocation();
     HaveActivated = false;
@@ -104,7 +103,7 @@ void winCrossX::Activate() {
     FocusUnlessChosen();
     Kayak& k = design();
     k.UM->UpdateIfNecessary(DesignResult::allXS);
-    if (!App::Get().Prefer->DualDeckBezier) {
+    if (!prefer().DualDeckBezier) {
         stDeckSeamCp->setText(stDeckPeakCp->text());
         k.XG->iDeckSeamCp = sbDeckPeakCp->value();
         sbDeckSeamCp->setValue(sbDeckPeakCp->value());

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosInteger.h"
 #include "controls/IsotropicCanvas.h"
@@ -32,8 +31,8 @@ void steps(ArrowLimited* a, int32_t min, int32_t max, int32_t value) {
     a->Value = value;
 }
 
-int32_t lengthCm() { return App::Get().Oskra->CA->iLen / 10; }
-int32_t intervalLimit() { return std::min(App::Get().Oskra->CA->iLen / 20, 100); }
+int32_t lengthCm(const Kayak& k) { return k.CA->iLen / 10; }
+int32_t intervalLimit(const Kayak& k) { return std::min(k.CA->iLen / 20, 100); }
 
 }  // namespace
 
@@ -43,28 +42,28 @@ CrossXDraw::Range winCrossX::RangeValues() const { return {efStart->Value, efSto
 
 void winCrossX::efStart_Open() {
     efStart->MinAllow = 1;
-    efStart->MaxAllow = lengthCm() - 1;
+    efStart->MaxAllow = lengthCm(design()) - 1;
     efStart->Value = 5;
     efStart->Value2Text();
 }
 
 void winCrossX::efStop_Open() {
     efStop->MinAllow = 2;
-    efStop->MaxAllow = lengthCm();
+    efStop->MaxAllow = lengthCm(design());
     efStop->Value = efStop->MaxAllow;
     efStop->Value2Text();
 }
 
 void winCrossX::efInterval_Open() {
     efInterval->MinAllow = 1;
-    efInterval->MaxAllow = intervalLimit();
+    efInterval->MaxAllow = intervalLimit(design());
     efInterval->Value = 5;
     efInterval->Value2Text();
 }
 
-void winCrossX::laStart_Open() { steps(laStart, 1, lengthCm() - 1, 5); }
-void winCrossX::laStop_Open() { steps(laStop, 2, lengthCm(), lengthCm()); }
-void winCrossX::laInterval_Open() { steps(laInterval, 1, intervalLimit(), 5); }
+void winCrossX::laStart_Open() { steps(laStart, 1, lengthCm(design()) - 1, 5); }
+void winCrossX::laStop_Open() { steps(laStop, 2, lengthCm(design()), lengthCm(design())); }
+void winCrossX::laInterval_Open() { steps(laInterval, 1, intervalLimit(design()), 5); }
 
 // ---- Typed values ----
 
@@ -115,14 +114,14 @@ void winCrossX::pbBowOnly_Action() {
 void winCrossX::pbSternOnly_Action() {
     SetFocus();
     efStart->Value = design().BV->iLocMaxSeamWth / 10;
-    efStop->Value = lengthCm();
+    efStop->Value = lengthCm(design());
     showRange();
 }
 
 void winCrossX::pbEntire_Action() {
     SetFocus();
     efStart->Value = efInterval->Value;
-    efStop->Value = lengthCm();
+    efStop->Value = lengthCm(design());
     showRange();
 }
 

@@ -7,7 +7,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "app/UpToDateManager.h"
 #include "controls/NoChangePopUp.h"
@@ -27,8 +26,6 @@ void setQuietly(QSlider* slider, int32_t value) {
     slider->setValue(value);
 }
 
-bool dualDeck() { return App::Get().Prefer->DualDeckBezier; }
-bool dualSide() { return App::Get().Prefer->DualSideBezier; }
 
 }  // namespace
 
@@ -54,9 +51,9 @@ void winCrossX::ShowHideSliders() {
     auto show = [](bool visible, std::initializer_list<QWidget*> widgets) {
         for (QWidget* w : widgets) w->setVisible(visible);
     };
-    show(dualDeck() && xg.iDeckType == 2, {sbDeckSeamCp, stDeckSeamCp});
+    show(prefer().DualDeckBezier && xg.iDeckType == 2, {sbDeckSeamCp, stDeckSeamCp});
     show(xg.iDeckType == 2, {sbDeckPeakCp, stDeckPeakCp, stDeckShallow, stDeckFull});
-    show(dualSide() && xg.iSideType == 2, {sbSideWatCp, stSideWatCp});
+    show(prefer().DualSideBezier && xg.iSideType == 2, {sbSideWatCp, stSideWatCp});
     show(xg.iSideType == 2, {sbSideSeamCp, stSideSeamCp, stSideShallow, stSideFull});
     show(xg.iDeckType == 1, {sbPeak, stPeak, stArch, stFlat, slArchFairCircle, stArchRound, stArchSharp,
                              stArchFairCircle});
@@ -99,7 +96,7 @@ void winCrossX::sbDeckPeakCp_Open() {
 void winCrossX::sbDeckPeakCp_ValueChanged() {
     shapeSliderMoved(sbDeckPeakCp, stDeckPeakCp, design().XG->iDeckPeakCp);
     XsecGroup& xg = *design().XG;
-    if (!dualDeck()) {
+    if (!prefer().DualDeckBezier) {
         // One control value: the seam one follows.
         stDeckSeamCp->setText(stDeckPeakCp->text());
         xg.iDeckSeamCp = sbDeckPeakCp->value();
@@ -110,7 +107,7 @@ void winCrossX::sbDeckPeakCp_ValueChanged() {
 
 void winCrossX::sbDeckSeamCp_Open() {
     XsecGroup& xg = *design().XG;
-    if (!dualDeck()) xg.iDeckSeamCp = xg.iDeckPeakCp;
+    if (!prefer().DualDeckBezier) xg.iDeckSeamCp = xg.iDeckPeakCp;
     setQuietly(sbDeckSeamCp, xg.iDeckSeamCp);
     showValue(stDeckSeamCp, sbDeckSeamCp);
 }
@@ -176,7 +173,7 @@ void winCrossX::sbSideSeamCp_Open() {
 void winCrossX::sbSideSeamCp_ValueChanged() {
     shapeSliderMoved(sbSideSeamCp, stSideSeamCp, design().XG->iSideSeamCp);
     XsecGroup& xg = *design().XG;
-    if (!dualSide()) {
+    if (!prefer().DualSideBezier) {
         stSideWatCp->setText(stSideSeamCp->text());
         if (sbSideSeamCp->value() != xg.iSideWatCp) {
             xg.iSideWatCp = sbSideSeamCp->value();
@@ -189,7 +186,7 @@ void winCrossX::sbSideSeamCp_ValueChanged() {
 
 void winCrossX::sbSideWatCp_Open() {
     XsecGroup& xg = *design().XG;
-    if (!dualSide()) xg.iSideWatCp = xg.iSideSeamCp;
+    if (!prefer().DualSideBezier) xg.iSideWatCp = xg.iSideSeamCp;
     setQuietly(sbSideWatCp, xg.iSideWatCp);
     showValue(stSideWatCp, sbSideWatCp);
 }

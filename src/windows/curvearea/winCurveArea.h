@@ -38,7 +38,7 @@ class winCurveArea : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
-    winCurveArea();
+    explicit winCurveArea(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 1;
 

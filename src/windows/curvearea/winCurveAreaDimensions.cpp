@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/App.h"
 #include "app/gui/AppGui.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosDotOneCmMm.h"
@@ -115,7 +114,7 @@ namespace {
 // and the field shows it as committed. False when the field was only visited.
 bool waterlineEndCommitted(winCurveArea& w, Ef_PosDotOneCmMm* field, int32_t& end, DesignItem name) {
     if (field->value == field->lastValue) return false;
-    Kayak& k = winCurveArea::design();
+    Kayak& k = w.design();
     end = field->value;
     k.RedundantUpdate();
     // Reported as the plan and side windows report it: the waterline's widths

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <cmath>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosIntKgMmCubed.h"
@@ -51,7 +50,7 @@ void winCurveArea::rescaleUnderwaterArea(double ratio, bool withImperial) {
     stUnderwaterArea_->setText(QString::fromStdString(loc.sUW_Area));
     if (!withImperial) return;
     const int32_t area = platform::ToInt32(loc.rUW_Area);
-    switch (App::Get().Prefer->Imperial) {
+    switch (prefer().Imperial) {
         case 0: stUnderwaterAreaImp->setText(QString()); break;
         case 1: stUnderwaterAreaImp->setText(QString::fromStdString(GeneralMethods::sDecimal_InchSquared(area))); break;
         case 2: stUnderwaterAreaImp->setText(QString::fromStdString(GeneralMethods::sDecimalFootSquared(area))); break;
@@ -141,7 +140,7 @@ void winCurveArea::DisplacementChanged() {
 
 void winCurveArea::MaxAreaVersusDisplacement() {
     Kayak& k = design();
-    k.CA->iDispOrMaxArea = App::Get().Prefer->Disp_MaxArea;
+    k.CA->iDispOrMaxArea = prefer().Disp_MaxArea;
     const bool areaDrives = k.CA->iDispOrMaxArea != 0;
     stShowDisp->setVisible(areaDrives);
     efMaxArea->setVisible(areaDrives);
@@ -151,7 +150,7 @@ void winCurveArea::MaxAreaVersusDisplacement() {
 }
 
 void winCurveArea::PrefChange() {
-    const bool swapped = App::Get().Prefer->BowSternLeftRight == 1;
+    const bool swapped = prefer().BowSternLeftRight == 1;
     stLeft->setText(swapped ? QStringLiteral("Stern") : QStringLiteral("Bow"));
     stRight->setText(swapped ? QStringLiteral("Bow") : QStringLiteral("Stern"));
     MaxAreaVersusDisplacement();

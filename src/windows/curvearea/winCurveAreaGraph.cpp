@@ -3,7 +3,6 @@
 // a click that moves the current location.
 #include <QCheckBox>
 
-#include "app/App.h"
 #include "drawing/BirdviewDraw.h"
 #include "drawing/CurveAreaDraw.h"
 #include "drawing/PixelRule.h"

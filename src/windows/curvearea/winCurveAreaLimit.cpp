@@ -1,7 +1,6 @@
 // The limit area: the part of the main graph above the largest section that the
 // waterline width, the draft and the angle limits allow at each station, filled
 // in the limit colour; the whole height ahead of the entry and behind the exit.
-#include "app/App.h"
 #include "drawing/PixelRule.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"

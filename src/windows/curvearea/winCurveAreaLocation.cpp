@@ -6,7 +6,6 @@
 #include <QSlider>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosIntCmMm.h"

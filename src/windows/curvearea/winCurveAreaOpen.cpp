@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/Ef_PosIntKgMmCubed.h"
 #include "controls/Ef_PosIntSquCmMm.h"
@@ -105,7 +104,7 @@ void winCurveArea::Open() {
 }
 
 void winCurveArea::AnnounceToWindowManager() {
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
 }
 
 void winCurveArea::SetNormalTitle() {

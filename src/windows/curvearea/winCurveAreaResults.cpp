@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/Ef_PosDotOneCmMm.h"
 #include "controls/Ef_PosIntCmMm.h"
@@ -27,7 +26,6 @@ void showText(QLabel* label, const std::optional<std::string>& text) {
 
 void showText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
 
-int32_t imperial() { return App::Get().Prefer->Imperial; }
 
 }  // namespace
 
@@ -55,8 +53,8 @@ void winCurveArea::RefreshAfterCalc() {
     showText(stCB_PercentWatLen_, CurveAreaText::Ratio(ca.iCenterBuoy - ca.iEnter, lwl, "###%"));
     // From the unrounded displacement, in place of the text DisplacementChanged wrote.
     showText(stDispLenRatio_, CurveAreaText::Ratio(D, lwl * 0.1, "#,##0"));
-    showText(stWatLenImp, ImperialEcho::LengthEcho(lwl, imperial()));
-    showText(stCB_Imp, ImperialEcho::LengthEcho(ca.iCenterBuoy, imperial()));
+    showText(stWatLenImp, ImperialEcho::LengthEcho(lwl, prefer().Imperial));
+    showText(stCB_Imp, ImperialEcho::LengthEcho(ca.iCenterBuoy, prefer().Imperial));
     ShowAreaShortfall();
 }
 
@@ -68,7 +66,7 @@ void winCurveArea::ShowAreaShortfall() {
         return;
     }
     const AreaShortfall::Shortfall shortfall = AreaShortfall::Of(*k.XG);
-    showText(stAreaShortfall, CurveAreaText::ShortfallNote(shortfall.stations, shortfall.volumeCm3, imperial()));
+    showText(stAreaShortfall, CurveAreaText::ShortfallNote(shortfall.stations, shortfall.volumeCm3, prefer().Imperial));
 }
 
 void winCurveArea::followSections() {
@@ -89,7 +87,7 @@ void winCurveArea::stopFollowingSections() {
 
 void winCurveArea::RefreshAll_Imperial() {
     const CurveArea& ca = *design().CA;
-    const int32_t unit = imperial();
+    const int32_t unit = prefer().Imperial;
     showText(stLbsDisplacement, CurveAreaText::WeightEcho(ca.rDisplacement, unit));
     showText(stWatLenImp, ImperialEcho::LengthEcho(ca.iLeave - ca.iEnter, unit));
     showText(stCB_Imp, ImperialEcho::LengthEcho(ca.iCenterBuoy, unit));
@@ -104,7 +102,7 @@ void winCurveArea::RefreshAll_Imperial() {
 void winCurveArea::Imperial(const QWidget* field) {
     // The field by identity; any other control (the location and shape fields
     // among them) changes nothing.
-    const int32_t unit = imperial();
+    const int32_t unit = prefer().Imperial;
     if (field == efEnter) {
         showText(stEnterImp, ImperialEcho::LengthEcho(efEnter->value, unit));
     } else if (field == efLocMaxArea) {
@@ -122,9 +120,9 @@ void winCurveArea::Imperial(const QWidget* field) {
 }
 
 void winCurveArea::stLeft_Open() {
-    stLeft->setText(App::Get().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Stern") : QStringLiteral("Bow"));
+    stLeft->setText(prefer().BowSternLeftRight == 1 ? QStringLiteral("Stern") : QStringLiteral("Bow"));
 }
 
 void winCurveArea::stRight_Open() {
-    stRight->setText(App::Get().Prefer->BowSternLeftRight == 1 ? QStringLiteral("Bow") : QStringLiteral("Stern"));
+    stRight->setText(prefer().BowSternLeftRight == 1 ? QStringLiteral("Bow") : QStringLiteral("Stern"));
 }

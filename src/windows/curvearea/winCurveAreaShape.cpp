@@ -1,6 +1,5 @@
 // The shape block: the four exponents of the curve of areas, each a field and a
 // stepper kept in step with each other and with the design.
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
 #include "model/design/DesignLimits.h"

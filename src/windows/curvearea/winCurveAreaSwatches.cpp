@@ -4,7 +4,6 @@
 // graph's base drawing. Nothing here hides an element: only a clear does.
 #include <QCheckBox>
 
-#include "app/App.h"
 #include "model/design/Kayak.h"
 #include "controls/squColor.h"
 #include "windows/curvearea/winCurveArea.h"

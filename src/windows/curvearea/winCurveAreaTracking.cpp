@@ -2,7 +2,6 @@
 // Command-R as a push of Refresh.
 #include <QPushButton>
 
-#include "app/App.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/OneShotTimer.h"

@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "analysis/DragSpreadsheet.h"
-#include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
 #include "controls/Ef_OnlyCopy.h"
@@ -121,7 +120,7 @@ QString fixedPitch(const QString& text) {
 
 }  // namespace
 
-winDragSpreadsheet::winDragSpreadsheet() : DesignWindow("winDragSpreadsheet", QSize(1020, 722)) {
+winDragSpreadsheet::winDragSpreadsheet(const DesignInputs& given) : DesignWindow(given, "winDragSpreadsheet", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Vandrel Drag Spreadsheet"));
     SetBodySize(1020, 722);
     BuildControls();
@@ -222,8 +221,8 @@ std::string winDragSpreadsheet::Text(const std::string& name) const {
 void winDragSpreadsheet::Open() {
     // Announced first: leaving a shape window makes the design consistent, and
     // the row must describe the design as corrected.
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
-    const DragSpreadsheet::Values v = DragSpreadsheet::Compute(*App::Get().Oskra);
+    NewWindowIs(kWindowCode);
+    const DragSpreadsheet::Values v = DragSpreadsheet::Compute(design());
     for (const auto& [name, text] : v.texts) {
         const auto found = controls_.find(name);
         if (found == controls_.end()) continue;

@@ -15,7 +15,7 @@ class winDragSpreadsheet : public DesignWindow {
     Q_OBJECT
 
 public:
-    winDragSpreadsheet();
+    explicit winDragSpreadsheet(const DesignInputs& given);
     ~winDragSpreadsheet() override;
 
     static constexpr int32_t kWindowCode = 11;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/App.h"
 #include "app/Palette.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
@@ -53,7 +52,7 @@ void LocationPanelController::OpenValues(Kayak& k) const {
 void LocationPanelController::ShowReadouts(const Kayak& k) const { labels_.ShowReadouts(*k.LOC); }
 
 void LocationPanelController::ShowEchoes(const Kayak& k) const {
-    labels_.ShowEchoes(*k.LOC, field_->Value, App::Get().Prefer->Imperial);
+    labels_.ShowEchoes(*k.LOC, field_->Value, k.Prefer->Imperial);
 }
 
 void LocationPanelController::UpdateShowingSection(Kayak& k) const { k.UpdateShowingSection(hooks_.station(k)); }

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/App.h"
 #include "app/gui/QuestionDialog.h"
 #include "platform/Graphics.h"
+#include "platform/Services.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
@@ -66,7 +66,7 @@ winOKCancel::winOKCancel(QWidget* parent)
     platform::qt::WindowList::Instance().Register(this, "winOKCancel");
 
     // The answer starts on the safe one.
-    App::Get().fGlobalBoolean = false;
+    platform::Dialog().fGlobalBoolean = false;
     pbOK_Open();
     pbCancel_Open();
     stMessage_Open();
@@ -79,17 +79,17 @@ bool winOKCancel::Ask() {
     QPointer<winOKCancel> window = new winOKCancel(QuestionDialog::Parent());
     platform::qt::ModalGuard::Exec(*window);
     delete window.data();
-    return App::Get().fGlobalBoolean;
+    return platform::Dialog().fGlobalBoolean;
 }
 
-void winOKCancel::Open() { setWindowTitle(QString::fromStdString(App::Get().sGlobalWindowTitle)); }
+void winOKCancel::Open() { setWindowTitle(QString::fromStdString(platform::Dialog().sGlobalWindowTitle)); }
 
 void winOKCancel::pbOK_Open() {
-    if (App::Get().iGlobalInteger == 1) pbOK->setDefault(true);
+    if (platform::Dialog().iGlobalInteger == 1) pbOK->setDefault(true);
 }
 
 void winOKCancel::pbCancel_Open() {
-    if (App::Get().iGlobalInteger == 2) pbCancel->setDefault(true);
+    if (platform::Dialog().iGlobalInteger == 2) pbCancel->setDefault(true);
     // Space presses the focused button: let that be the safe one.
     pbCancel->setFocus();
 }
@@ -106,17 +106,17 @@ void winOKCancel::cnCaution_Paint(platform::Graphics& g) {
 }
 
 void winOKCancel::pbOK_Action() {
-    App::Get().fGlobalBoolean = true;
+    platform::Dialog().fGlobalBoolean = true;
     accept();
 }
 
 void winOKCancel::pbCancel_Action() {
-    App::Get().fGlobalBoolean = false;
+    platform::Dialog().fGlobalBoolean = false;
     reject();
 }
 
 void winOKCancel::done(int result) {
     // Whatever closes the window without OK (the close box, Escape) answers Cancel.
-    if (result != QDialog::Accepted) App::Get().fGlobalBoolean = false;
+    if (result != QDialog::Accepted) platform::Dialog().fGlobalBoolean = false;
     QDialog::done(result);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The modal OK/cancel question. It takes its message, default button (1 OK,
 // 2 Cancel, any other value none) and title from the dialog channel of App and
-// leaves the answer in App::Get().fGlobalBoolean: true after OK, false after
+// leaves the answer in the dialog channel's fGlobalBoolean: true after OK, false after
 // Cancel. The answer starts on Cancel, and closing the window (or Escape)
 // answers Cancel, so a close never hands back an earlier question's answer.
 // Each question makes a new window, with the questions' menu bar above its

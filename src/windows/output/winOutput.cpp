@@ -20,7 +20,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/output/winOutput.h"
 
-winOutput::winOutput() : DesignWindow("winOutput", QSize(kDesignWidth, kDesignHeight)) {
+winOutput::winOutput(const DesignInputs& given) : DesignWindow(given, "winOutput", QSize(kDesignWidth, kDesignHeight)) {
     // Fixed size, minimise only: no maximise button and no close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Output"));

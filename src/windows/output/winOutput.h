@@ -25,7 +25,7 @@ class winOutput : public DesignWindow {
     Q_OBJECT
 
 public:
-    winOutput();
+    explicit winOutput(const DesignInputs& given);
     ~winOutput() override;
 
     static constexpr int32_t kWindowCode = 14;

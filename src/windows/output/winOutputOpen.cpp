@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QShowEvent>
 
-#include "app/App.h"
 #include "app/UpToDateManager.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
@@ -54,7 +53,7 @@ void winOutput::OpenControls() {
 
 void winOutput::Open() {
     Kayak& k = design();
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     setWindowTitle(QString::fromStdString(k.sName + ": Output"));
     laStart->Value = efStart->Value;
     laEnd->Value = efEnd->Value;

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/NoChangeSlider.h"
@@ -27,7 +26,6 @@ namespace oc = OutputChoice;
 
 namespace {
 
-int32_t imperial() { return App::Get().Prefer ? App::Get().Prefer->Imperial : 0; }
 
 QString withUnit(int32_t v, const char* unit) { return QString::number(v) + QString::fromLatin1(unit); }
 
@@ -45,7 +43,7 @@ void setEcho(QLabel* label, const std::string& text) {
 
 }  // namespace
 
-std::string winOutput::echo(double mm) const { return ImperialEcho::LengthEcho(mm, imperial()).value_or(""); }
+std::string winOutput::echo(double mm) const { return ImperialEcho::LengthEcho(mm, prefer().Imperial).value_or(""); }
 
 // ---- Grid files ----
 
@@ -137,7 +135,7 @@ void winOutput::laScale_click() {
     const int32_t v = laScale->Value;
     stScale->setText(QString::fromStdString(oc::ScaleName(v)));
     pbLifesize->setEnabled(v != 10);
-    stScaleLength->setText(QString::fromStdString(oc::ScaleLengthText(v, len, imperial())));
+    stScaleLength->setText(QString::fromStdString(oc::ScaleLengthText(v, len, prefer().Imperial)));
 }
 
 void winOutput::pbLifesize_Action() {
@@ -145,12 +143,12 @@ void winOutput::pbLifesize_Action() {
     pbLifesize->setEnabled(false);
     laScale->Value = 10;
     stScale->setText(QStringLiteral("Lifesize"));
-    stScaleLength->setText(QString::fromStdString(oc::LengthText(len) + oc::ImperialSuffix(len, imperial())));
+    stScaleLength->setText(QString::fromStdString(oc::LengthText(len) + oc::ImperialSuffix(len, prefer().Imperial)));
 }
 
 void winOutput::stScaleLength_Open() {
     const int32_t len = design().iLen;
-    stScaleLength->setText(QString::fromStdString(oc::LengthText(len) + oc::ImperialSuffix(len, imperial())));
+    stScaleLength->setText(QString::fromStdString(oc::LengthText(len) + oc::ImperialSuffix(len, prefer().Imperial)));
 }
 
 // ---- Profile print file ----

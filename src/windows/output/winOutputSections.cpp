@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/ArrowLimitedMod.h"
 #include "controls/EditField_PosIntegerMemory.h"

@@ -7,7 +7,6 @@
 
 #include "analysis/ParticularsFile.h"
 #include "analysis/ParticularsTexts.h"
-#include "app/App.h"
 #include "app/Pref.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
@@ -136,7 +135,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-winParticular::winParticular() : DesignWindow("winParticular", QSize(1020, 722)) {
+winParticular::winParticular(const DesignInputs& given) : DesignWindow(given, "winParticular", QSize(1020, 722)) {
     setWindowTitle(QStringLiteral("Particulars"));
     SetBodySize(1020, 722);
     BuildControls();
@@ -215,8 +214,8 @@ void winParticular::Open() {
     // Announced first: leaving a shape window makes the design consistent, and
     // the particulars must show the design as corrected. That announcement also
     // marks the total volume out of date, which the volume step below sees.
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
-    setTexts(ParticularsTexts::Compute(k, App::Get().Prefer->Imperial));
+    NewWindowIs(kWindowCode);
+    setTexts(ParticularsTexts::Compute(k, prefer().Imperial));
     move(1, 44);
     if (k.UM->totalVolumeUp2D) {
         setTitle(": Particulars");
@@ -236,7 +235,7 @@ void winParticular::setVolumeShown(bool shown) {
 }
 
 void winParticular::SupplyDisplacementText() {
-    setTexts(ParticularsTexts::Volume(design().PolyOskra->TotalDisplacementKG, App::Get().Prefer->Imperial));
+    setTexts(ParticularsTexts::Volume(design().PolyOskra->TotalDisplacementKG, prefer().Imperial));
 }
 
 void winParticular::tiVolume_Action() {

@@ -18,7 +18,7 @@ class winParticular : public DesignWindow {
     Q_OBJECT
 
 public:
-    winParticular();
+    explicit winParticular(const DesignInputs& given);
     ~winParticular() override;
 
     static constexpr int32_t kWindowCode = 12;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "app/WindowManager.h"
 #include "controls/Ef_PosIntCmMm.h"
@@ -39,12 +38,11 @@ QCheckBox* check(QWidget* body, const char* name, const char* caption, int left,
     return place(new QCheckBox(QString::fromLatin1(caption), body), name, left, top, width, 20, points);
 }
 
-Birdview& plan() { return *App::Get().Oskra->BV; }
-Pref& prefs() { return *App::Get().Prefer; }
-
 }  // namespace
 
-winPref::winPref() : ShellWindow("winPref") {
+Birdview& winPref::plan() const { return *design().BV; }
+
+winPref::winPref(const DesignInputs& given) : ShellWindow("winPref"), given_(given) {
     setWindowTitle(QStringLiteral("Strakeon Preferences"));
     SetBodySize(1020, 722);
     QWidget* b = Body();
@@ -137,7 +135,7 @@ void winPref::Open() {
         showDistances(true);
     }
     bv.HalfAngleAutoCalc();
-    App::Get().WM->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     move(1, 44);
     selectUnitButton();
 }
@@ -170,15 +168,15 @@ void winPref::connectHandlers() {
             if (selected) platform::qt::GuardedCall(this, name, write);
         });
     };
-    onSelect(rbNone, "rbNone_Action", [] { prefs().Imperial = 0; });
-    onSelect(rbFeetInch, "rbFeetInch_Action", [] { prefs().Imperial = 1; });
-    onSelect(rbDecimalFeet, "rbDecimalFeet_Action", [] { prefs().Imperial = 2; });
-    onSelect(rbBowLt, "rbBowLt_Action", [] { prefs().BowSternLeftRight = 0; });
-    onSelect(rbBowRt, "rbBowRt_Action", [] { prefs().BowSternLeftRight = 1; });
-    onSelect(rbDisp, "rbDisp_Action", [] { prefs().Disp_MaxArea = 0; });
-    onSelect(rbMaxArea, "rbMaxArea_Action", [] { prefs().Disp_MaxArea = 1; });
-    connect(cbFC_DeckBez, &QCheckBox::toggled, this, [](bool ticked) { prefs().DualDeckBezier = ticked; });
-    connect(cbFC_SideBez, &QCheckBox::toggled, this, [](bool ticked) { prefs().DualSideBezier = ticked; });
+    onSelect(rbNone, "rbNone_Action", [this] { prefs().Imperial = 0; });
+    onSelect(rbFeetInch, "rbFeetInch_Action", [this] { prefs().Imperial = 1; });
+    onSelect(rbDecimalFeet, "rbDecimalFeet_Action", [this] { prefs().Imperial = 2; });
+    onSelect(rbBowLt, "rbBowLt_Action", [this] { prefs().BowSternLeftRight = 0; });
+    onSelect(rbBowRt, "rbBowRt_Action", [this] { prefs().BowSternLeftRight = 1; });
+    onSelect(rbDisp, "rbDisp_Action", [this] { prefs().Disp_MaxArea = 0; });
+    onSelect(rbMaxArea, "rbMaxArea_Action", [this] { prefs().Disp_MaxArea = 1; });
+    connect(cbFC_DeckBez, &QCheckBox::toggled, this, [this](bool ticked) { prefs().DualDeckBezier = ticked; });
+    connect(cbFC_SideBez, &QCheckBox::toggled, this, [this](bool ticked) { prefs().DualSideBezier = ticked; });
     connect(cbAutoCalcBowSternAng, &QCheckBox::toggled, this, [this] {
         platform::qt::GuardedCall(this, "cbAutoCalcBowSternAng_Action", [this] { cbAutoCalcBowSternAng_Action(); });
     });
@@ -217,13 +215,13 @@ void halfAngleDistanceLeft(NumericField* field, int32_t& distance, UpToDateFlag&
 }  // namespace
 
 void winPref::efHalfAngBow_TellWindowLostFocus() {
-    Kayak& design = *App::Get().Oskra;
-    halfAngleDistanceLeft(efHalfAngBow, design.BV->iBowDistHalfAng, design.UM->halfAngEntryUp2D);
+    Kayak& k = design();
+    halfAngleDistanceLeft(efHalfAngBow, k.BV->iBowDistHalfAng, k.UM->halfAngEntryUp2D);
 }
 
 void winPref::efHalfAngStern_TellWindowLostFocus() {
-    Kayak& design = *App::Get().Oskra;
-    halfAngleDistanceLeft(efHalfAngStern, design.BV->iSternDistHalfAng, design.UM->halfAngExitUp2D);
+    Kayak& k = design();
+    halfAngleDistanceLeft(efHalfAngStern, k.BV->iSternDistHalfAng, k.UM->halfAngExitUp2D);
 }
 
 void winPref::Closing() { prefs().SavePref(); }

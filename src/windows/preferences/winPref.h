@@ -5,6 +5,7 @@
 // exit are measured: automatically, or at typed distances from the entry and
 // exit points. Choices are written as they are made; closing the window saves
 // the preferences file. It has no close box: the next command leaves it.
+#include "app/DesignInputs.h"
 #include "app/gui/ShellWindow.h"
 
 class QButtonGroup;
@@ -13,13 +14,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+class Birdview;
 class Ef_PosIntCmMm;
 
 class winPref : public ShellWindow {
     Q_OBJECT
 
 public:
-    winPref();
+    // Edits the preferences given, and the half-angle distances of the design given.
+    explicit winPref(const DesignInputs& given);
 
     QGroupBox* gbImperial;
     QRadioButton* rbNone;
@@ -52,10 +55,15 @@ protected:
     void Closing() override;
 
 private:
+    Kayak& design() const { return given_.design; }
+    Birdview& plan() const;
+    Pref& prefs() const { return given_.prefer; }
     void Open();
     void controlsOpen();
     void connectHandlers();
     void selectUnitButton();
     void showDistances(bool visible);
     void loadDistances();
+
+    DesignInputs given_;
 };

@@ -11,7 +11,6 @@
 #include <cctype>
 #include <optional>
 
-#include "app/App.h"
 #include "app/DesignNames.h"
 #include "app/FileTypes.h"
 #include "app/gui/ShellWindow.h"
@@ -103,7 +102,7 @@ std::string winSave::FolderFailedMessage() {
 
 platform::Path winSave::DesignsFolder() { return platform::Files::BesideApplication(kFolder); }
 
-winSave::winSave(QWidget* parent) : QDialog(parent) {
+winSave::winSave(Kayak& design, QWidget* parent) : QDialog(parent), design_(design) {
     setObjectName(QStringLiteral("winSave"));
     setWindowTitle(QStringLiteral("Save Options"));
     // No close box: Cancel is the way out (Escape counts as Cancel).
@@ -161,12 +160,12 @@ void winSave::ShowModal() { platform::qt::ModalGuard::Exec(*this); }
 
 void winSave::efName_Open() {
     // The typing limit is kept by the key filter: a longer name set here stays whole.
-    efName->setText(QString::fromStdString(App::Get().Oskra->sName));
+    efName->setText(QString::fromStdString(design_.sName));
 }
 
 void winSave::efNote_Open() {
     efNote->maxChar = kNoteLimit;
-    efNote->setText(QString::fromStdString(App::Get().Oskra->sNote));
+    efNote->setText(QString::fromStdString(design_.sNote));
     efNote->RestoreCommaReturn();
 }
 
@@ -223,13 +222,13 @@ void winSave::cbClassic_Action() {
 
 void winSave::pbSave_Action() {
     if (save()) {
-        App::Get().Oskra->fDirty = false;
+        design_.fDirty = false;
         done(QDialog::Accepted);
     }
 }
 
 bool winSave::save() {
-    Kayak& design = *App::Get().Oskra;
+    Kayak& design = design_;
     platform::qt::QtServices::ClearFocusIn(this);
     // The file keeps the escaped note; the box goes on showing the person's
     // text, since a refused name or a cancelled question leaves the dialog open.

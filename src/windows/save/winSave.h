@@ -17,12 +17,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Ef_NoCommaNoReturn;
+class Kayak;
 
 class winSave : public QDialog {
     Q_OBJECT
 
 public:
-    explicit winSave(QWidget* parent = nullptr);
+    // Saves the design given, which must outlive the dialog.
+    explicit winSave(Kayak& design, QWidget* parent = nullptr);
 
     // Shows the dialog modally; returns when it has closed.
     void ShowModal();
@@ -72,4 +74,6 @@ private:
     // `existing` tells whether the target may be replaced.
     bool settleTakenName(const std::string& name, bool stamped, platform::Path& target,
                          platform::TextOutput::Existing& existing);
+
+    Kayak& design_;
 };

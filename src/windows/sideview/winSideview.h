@@ -32,7 +32,7 @@ class winSideview : public DesignWindow {
     Q_OBJECT
 
 public:
-    winSideview();
+    explicit winSideview(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 3;
 

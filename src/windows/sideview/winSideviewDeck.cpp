@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerDot.h"
 #include "controls/EditField_PosIntegerMemory.h"
@@ -39,10 +38,10 @@ constexpr const char* kRedundantTitle = "Redundant Value";
 // ---- Methods ----
 
 int32_t winSideview::PreExistDeckValue(int32_t location) const {
-    return SideviewEditing::PreExistDeckValue(App::Get().Oskra->SV->aiDeckLocHt, location);
+    return SideviewEditing::PreExistDeckValue(design().SV->aiDeckLocHt, location);
 }
 
-int32_t winSideview::HighestSeam() const { return SideviewEditing::HighestSeam(*App::Get().Oskra->SV); }
+int32_t winSideview::HighestSeam() const { return SideviewEditing::HighestSeam(*design().SV); }
 
 std::string winSideview::heightCell(int32_t height) const { return platform::Format(height * 0.1, "0.0"); }
 

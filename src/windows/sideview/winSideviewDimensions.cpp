@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
@@ -160,7 +159,7 @@ void winSideview::KeepOrderSensible() {
     if (c.enter) show(efEnter, sv.iEnter);
     if (c.lowSeam) show(efLocSeamLow, sv.iLocSeamHtLow);
     efLocLowRk->MinAllow = sv.iEnter + 30;
-    const int32_t unit = App::Get().Prefer->Imperial;
+    const int32_t unit = prefer().Imperial;
     if (unit != 1 && unit != 2) return;
     auto echo = [unit](QLabel* label, int32_t mm) {
         const std::string text =

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/Ef_PosIntCmMm.h"
@@ -35,7 +34,7 @@ void showText(QLabel* label, const std::string& text) { label->setText(QString::
 
 }  // namespace
 
-int32_t winSideview::LocationStation() const { return LocationPanel::LocationStation(*App::Get().Oskra); }
+int32_t winSideview::LocationStation() const { return LocationPanel::LocationStation(design()); }
 
 void winSideview::clampLocation() { design().ClampLocation(); }
 
@@ -201,7 +200,7 @@ void winSideview::RefreshAfterChange() {
 
 void winSideview::ImperialParticular(const std::string& which) {
     const Kayak& k = design();
-    const int32_t unit = App::Get().Prefer->Imperial;
+    const int32_t unit = prefer().Imperial;
     if (which == "CB") echo(stCB_Imp, ImperialEcho::LengthEcho(k.CA->iCenterBuoy, unit));
     if (which == "CLA") echo(stCLA_Imp, ImperialEcho::LengthEcho(k.SV->iCenterLateralArea, unit));
 }

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
 #include "controls/squColor.h"
@@ -70,7 +69,7 @@ void winSideview::OpenControls() {
 }
 
 void winSideview::Open() {
-    windowManager* wm = App::Get().WM;
+    windowManager* wm = Manager();
     OpenFrame({&windowManager::SideWth, &windowManager::SideHt});
     SetNormalTitle();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam}) s->Showing = true;

@@ -3,7 +3,6 @@
 // superimposed plan; Refresh and the click that moves the current location.
 #include <QCheckBox>
 
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
 #include "controls/IsotropicCanvas.h"

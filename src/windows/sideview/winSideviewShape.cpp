@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosIntegerMemory.h"
@@ -191,7 +190,7 @@ void winSideview::laDraft_click() {
 
 // ---- Seam heights ----
 
-int32_t winSideview::BowSternLowestHt() const { return SideviewEditing::BowSternLowestHt(*App::Get().Oskra->SV); }
+int32_t winSideview::BowSternLowestHt() const { return SideviewEditing::BowSternLowestHt(*design().SV); }
 
 void winSideview::efSeamHtLow_Open() {
     openEchoed(efSeamHtLow, DesignLimits::kLowestSeam, BowSternLowestHt() - SideviewEditing::kLowSeamBelowEnds,
@@ -260,7 +259,7 @@ void winSideview::Imperial(const QWidget* field) {
         {efEnter, stEnterImp, efEnter->Value},                {efLeave, stLeaveImp, efLeave->Value},
         {efLength, stLengthImp, efLength->Value},
     };
-    const int32_t unit = App::Get().Prefer->Imperial;
+    const int32_t unit = prefer().Imperial;
     for (const Echo& e : echoes) {
         if (e.field != field) continue;
         if (const auto text = ImperialEcho::LengthEcho(e.value, unit)) e.label->setText(QString::fromStdString(*text));

@@ -15,7 +15,6 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/Palette.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
@@ -31,7 +30,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/SingleInstance.h"
 
-winSlice::winSlice() : DesignWindow("winSlice", QStringLiteral("Slice"), true) {
+winSlice::winSlice(const DesignInputs& given) : DesignWindow(given, "winSlice", QStringLiteral("Slice"), true) {
     MakeWindow();
     SetResizeTimer(tiRefresh);
 }
@@ -221,7 +220,7 @@ void winSlice::OpenControls() {
 }
 
 void winSlice::Open() {
-    windowManager* wm = App::Get().WM;
+    windowManager* wm = Manager();
     OpenFrame({&windowManager::SliceWth, &windowManager::SliceHt});
     if (wm) wm->NewWindowIs(kWindowCode);
     for (NoChangeSlider* sl : {slSlabDeckThick, slSlabHullThick, slSlabSagThick}) sl->respondToChange = true;
@@ -272,9 +271,10 @@ namespace {
 using SlabDrawing = SliceDraw::Result (*)(cnIsotropic&, Kayak&, const SliceDraw::ViewSettings&);
 
 // One view's slabs drawn into the canvas's picture at its present size, shown at once.
-SliceDraw::Result drawSlabs(IsotropicCanvas* canvas, SlabDrawing draw, const SliceDraw::ViewSettings& settings) {
+SliceDraw::Result drawSlabs(IsotropicCanvas* canvas, SlabDrawing draw, Kayak& design,
+                           const SliceDraw::ViewSettings& settings) {
     canvas->Graphics();
-    const SliceDraw::Result r = draw(canvas->Core(), DesignWindow::design(), settings);
+    const SliceDraw::Result r = draw(canvas->Core(), design, settings);
     canvas->UpdateNow();
     return r;
 }
@@ -282,17 +282,17 @@ SliceDraw::Result drawSlabs(IsotropicCanvas* canvas, SlabDrawing draw, const Sli
 
 SliceDraw::Result winSlice::DrawDeckSlabs() {
     SetFocus();
-    return drawSlabs(cnDeck, SliceDraw::DrawDeckSlabs, Settings(SliceDraw::kDeckView));
+    return drawSlabs(cnDeck, SliceDraw::DrawDeckSlabs, design(), Settings(SliceDraw::kDeckView));
 }
 
 SliceDraw::Result winSlice::DrawHullSlabs() {
     SetFocus();
-    return drawSlabs(cnHull, SliceDraw::DrawHullSlabs, Settings(SliceDraw::kHullView));
+    return drawSlabs(cnHull, SliceDraw::DrawHullSlabs, design(), Settings(SliceDraw::kHullView));
 }
 
 SliceDraw::Result winSlice::DrawSagittalSlabs() {
     SetFocus();
-    return drawSlabs(cnSag, SliceDraw::DrawSagittalSlabs, Settings(SliceDraw::kSideView));
+    return drawSlabs(cnSag, SliceDraw::DrawSagittalSlabs, design(), Settings(SliceDraw::kSideView));
 }
 
 void winSlice::DrawContourBar(int32_t view) {

@@ -20,7 +20,7 @@ class winSlice : public DesignWindow {
     Q_OBJECT
 
 public:
-    winSlice();
+    explicit winSlice(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 13;
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
 #include "model/curves/Birdview.h"
@@ -35,7 +34,7 @@ void winStable::BecomeAvailable() {
     OpenedBy<winStable>("VisualizeStable");
 }
 
-winStable::winStable() : DesignWindow("winStable", QStringLiteral("Stable"), false) {
+winStable::winStable(const DesignInputs& given) : DesignWindow(given, "winStable", QStringLiteral("Stable"), false) {
     MakeWindow();
     SetResizeTimer(tiRefresh);
 }
@@ -287,7 +286,7 @@ void winStable::ConnectHandlers() {
             [this] { GuardedCall(this, "cnTilt_TellWindowOpen", [this] { Refresh_cnTiltDimensions(); }); });
     connect(cnStableGraph, &GraphCanvas::TellWindowOpen, this, [this] {
         GuardedCall(this, "cnStableGraph_TellWindowOpen", [this] {
-            const windowManager* wm = App::Get().WM;
+            const windowManager* wm = Manager();
             cnStableGraph->Core().InitialDimension(-2, 90, wm ? wm->StableMinusX : -2, wm ? wm->StablePlusX : 3);
         });
     });

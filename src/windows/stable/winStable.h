@@ -25,7 +25,7 @@ class winStable : public DesignWindow {
     Q_OBJECT
 
 public:
-    winStable();
+    explicit winStable(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 51;
 

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "analysis/StabilityUnits.h"
-#include "app/App.h"
 #include "app/Pref.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosInteger.h"
@@ -51,7 +50,7 @@ void winStable::laTestWt_click() {
     stTestWt_->value = laTestWt->Value;
     stTestWt_->valueDisplay();
     TestWt = laTestWt->Value;
-    const int32_t imperial = App::Get().Prefer ? App::Get().Prefer->Imperial : 0;
+    const int32_t imperial = prefer().Imperial;
     stTestWtImp->setText(imperial == 0 ? QString()
                                        : q(platform::Format(laTestWt->Value * 2.204623, "###,##0") + " lbs"));
     // The moment units follow the test weight.
@@ -154,10 +153,10 @@ void winStable::slAngleChoose_TellWindowValueChanged() {
 // ---- Prior curves ----
 
 void winStable::FillPriorListBox() {
-    const PriorStability* store = App::Get().OldStable;
-    if (!store || store->NumPrior <= 0) return;
+    const PriorStability& store = priors();
+    if (store.NumPrior <= 0) return;
     fillingList_ = true;
-    while (lbPrior->rowCount() < store->NumPrior) lbPrior->insertRow(lbPrior->rowCount());
+    while (lbPrior->rowCount() < store.NumPrior) lbPrior->insertRow(lbPrior->rowCount());
     const auto cell = [this](int r, int c, const std::string& text, bool editable) {
         auto* item = new QTableWidgetItem(q(text));
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -171,17 +170,17 @@ void winStable::FillPriorListBox() {
         tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         tick->setCheckState(Qt::Checked);
         lbPrior->setItem(i, 0, tick);
-        cell(i, 1, store->GetNm(i), true);
-        cell(i, 2, store->GetTm(i), false);
-        cell(i, 3, platform::Str(store->GetHt(i) * 0.1), false);
-        cell(i, 4, platform::Str(store->GetWt(i)), false);
+        cell(i, 1, store.GetNm(i), true);
+        cell(i, 2, store.GetTm(i), false);
+        cell(i, 3, platform::Str(store.GetHt(i) * 0.1), false);
+        cell(i, 4, platform::Str(store.GetWt(i)), false);
     }
     fillingList_ = false;
 }
 
 void winStable::PriorGraphVisInvis() {
     const bool on = cbPrior->isChecked();
-    const int32_t n = App::Get().OldStable ? App::Get().OldStable->NumPrior : 0;
+    const int32_t n = priors().NumPrior;
     lbPrior->setVisible(on);
     bbDeletePrior->setVisible(on);
     for (int32_t k = 0; k < 8; ++k) cnC[k]->setVisible(on && k < n);
@@ -200,23 +199,23 @@ void winStable::lbPrior_CellAction(int row, int column) {
         fillingList_ = true;
         item->setText(q(name));
         fillingList_ = false;
-        if (PriorStability* store = App::Get().OldStable) store->SetNm(row, name);
+        priors().SetNm(row, name);
     } else if (column == 0) {
         RedrawGraph();
     }
 }
 
 void winStable::bbDeletePrior_Action() {
-    PriorStability* store = App::Get().OldStable;
+    PriorStability& store = priors();
     const int r = lbPrior->currentRow();
     if (r != -1 && lbPrior->selectionModel()->hasSelection()) {
-        if (store) store->DeleteSinglePrior(r + 1);
+        store.DeleteSinglePrior(r + 1);
         lbPrior->setRowCount(0);
         FillPriorListBox();
     } else {
         platform::ShowMessage("To delete a prior graph, one has to be selected");
     }
-    if (!store || store->NumPrior == 0) {
+    if (store.NumPrior == 0) {
         cbPrior->setChecked(false);
         cbPrior->hide();
     }

@@ -16,7 +16,6 @@
 #include "analysis/StabilityDraw.h"
 #include "analysis/StabilityUnits.h"
 #include "analysis/UprightWaterline.h"
-#include "app/App.h"
 #include "app/Pref.h"
 #include "app/UpToDateManager.h"
 #include "app/WindowManager.h"
@@ -111,7 +110,7 @@ void winStable::OpenControls() {
     puUnit->clear();
     for (int32_t r = 0; r < StabilityUnits::kRows; ++r) puUnit->addItem(QString::fromLatin1(StabilityUnits::Item(r)));
     puUnit->setCurrentIndex(0);
-    const windowManager* wm = App::Get().WM;
+    const windowManager* wm = Manager();
     laHighGZ->SetSteps({1, 20, 1, 2, 5}, wm ? wm->StablePlusX : 3);
     laLowGZ->SetSteps({-30, -1, 1, 2, 5}, wm ? wm->StableMinusX : -2);
     stHighGZ->setText(q(platform::Str(laHighGZ->Value)));
@@ -120,8 +119,7 @@ void winStable::OpenControls() {
     slAngleChoose->respondToChange = false;
     slAngleChoose->setRange(0, 90);
     slAngleChoose->setValue(0);
-    const PriorStability* store = App::Get().OldStable;
-    cbPrior->setVisible(store && store->NumPrior > 0);
+    cbPrior->setVisible(priors().NumPrior > 0);
     const Palette& pal = *k.PAL;
     const platform::Color priorColours[8] = {pal.cs11, pal.cs10, pal.cs08, pal.cs07,
                                              pal.cs06, pal.colorPurple, pal.cs03, pal.cs01};
@@ -136,7 +134,7 @@ void winStable::OpenControls() {
 
 void winStable::Open() {
     Kayak& k = design();
-    windowManager* wm = App::Get().WM;
+    windowManager* wm = Manager();
     OpenFrame({&windowManager::StableWth, &windowManager::StableHt});
     if (wm) wm->NewWindowIs(kWindowCode);
     setWindowTitle(q(k.sName + ": Stability"));
@@ -205,15 +203,13 @@ void winStable::showEvent(QShowEvent* event) {
 void winStable::Activate() {
     activatedOnce_ = true;
     FocusUnlessChosen();
-    if (PriorStability* store = App::Get().OldStable) {
-        store->ArchiveCurrent();
-        FillPriorListBox();
-        if (store->NumPrior > 0) cbPrior->setVisible(true);
-    }
+    priors().ArchiveCurrent();
+    FillPriorListBox();
+    if (priors().NumPrior > 0) cbPrior->setVisible(true);
 }
 
 void winStable::Close() {
-    if (windowManager* wm = App::Get().WM) {
+    if (windowManager* wm = Manager()) {
         wm->StableMinusX = laLowGZ->Value;
         wm->StablePlusX = laHighGZ->Value;
     }
@@ -243,7 +239,7 @@ void winStable::VisibleInvisible(bool show) {
 void winStable::HeightText() {
     stHeight_->setText(q(platform::Format(htFromBottomOfBoat * 0.1, "###,##0.0")));
     stHeightFromSeat_->setText(q(platform::Format(htFromSeat * 0.1, "###,##0.0")));
-    switch (App::Get().Prefer ? App::Get().Prefer->Imperial : 0) {
+    switch (prefer().Imperial) {
         case 0:
             stHeightIMP->setText(QString());
             stHeightFromSeatIMP->setText(QString());
@@ -298,7 +294,7 @@ void winStable::tiPoly_Action() {
     stTotalVolume_->setText(q(platform::Str(platform::RoundToInt32(polys.TotalDisplacementKG)) + " kg"));
     const double cubicMetres = polys.TotalDisplacementKG * 0.001;
     stTotalVolumeCubeM->setText(q(platform::Format(cubicMetres, "-###,##0.000") + " m^3"));
-    if (!App::Get().Prefer || App::Get().Prefer->Imperial == 0) {
+    if (prefer().Imperial == 0) {
         stTotalVolumeLbs->setText(QString());
         stTotalVolumeCubeFt->setText(QString());
     } else {

@@ -13,7 +13,6 @@
 #include "analysis/StabilityFile.h"
 #include "analysis/StabilityUnits.h"
 #include "analysis/UprightWaterline.h"
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/GraphCanvas.h"
 #include "controls/IsotropicCanvas.h"
@@ -125,14 +124,12 @@ void winStable::pbGraph_Action() {
     DrawAllLevelPolys();
     DrawCG();
     StabilityGraphInfoKnown = true;
-    if (PriorStability* store = App::Get().OldStable) {
-        StabilitySweep::HandToPriors(*store, sweep.akCentXCentY_WL_GZ, platform::ToInt32(htFromBottomOfBoat), k.sName,
-                                     laTestWt->Value, GeneralMethods::sAlphaTime());
-        FillPriorListBox();
-        if (store->NumPrior > 0) {
-            cbPrior->setVisible(true);
-            PriorGraphVisInvis();
-        }
+    StabilitySweep::HandToPriors(priors(), sweep.akCentXCentY_WL_GZ, platform::ToInt32(htFromBottomOfBoat), k.sName,
+                                 laTestWt->Value, GeneralMethods::sAlphaTime());
+    FillPriorListBox();
+    if (priors().NumPrior > 0) {
+        cbPrior->setVisible(true);
+        PriorGraphVisInvis();
     }
     RedrawGraph();
     RepaintSoon(true);
@@ -208,7 +205,7 @@ void winStable::RedrawGraph() {
                                             laTestWt->Value, StabilityGraphInfoKnown, akFlatCentroidY);
     s.paleYellow = design().PAL->colorPaleYellow;
     s.showPriors = cbPrior->isChecked();
-    s.priors = App::Get().OldStable;
+    s.priors = &priors();
     for (int r = 0; r < lbPrior->rowCount(); ++r) {
         const QTableWidgetItem* tick = lbPrior->item(r, 0);
         s.ticked.push_back(tick && tick->checkState() == Qt::Checked);

@@ -31,7 +31,7 @@ class win3D : public DesignWindow {
     Q_OBJECT
 
 public:
-    win3D();
+    explicit win3D(const DesignInputs& given);
     ~win3D() override;
 
     static constexpr int32_t kWindowCode = 50;
@@ -188,7 +188,6 @@ private:
     void setRange(const ViewGeometry::Range& r);
     ViewGeometry::Range range() const;
     void rangeTail(int32_t periodMs);
-    Kayak& design() const;
     std::string name() const;
 
     QWidget* fillPage_ = nullptr;

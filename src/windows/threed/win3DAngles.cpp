@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <cstdlib>
 
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"

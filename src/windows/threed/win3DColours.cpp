@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <stdexcept>
 
-#include "app/App.h"
 #include "app/Palette.h"
 #include "controls/ArrowLimited.h"
 #include "controls/NoChangePopUp.h"

@@ -8,7 +8,6 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/Palette.h"
 #include "app/UpToDateManager.h"
 #include "app/WindowManager.h"
@@ -30,7 +29,6 @@
 #include "windows/threed/ThreeAxis.h"
 #include "windows/threed/win3D.h"
 
-Kayak& win3D::design() const { return *App::Get().Oskra; }
 std::string win3D::name() const { return design().sName; }
 
 void win3D::ConnectHandlers() {
@@ -87,7 +85,7 @@ void win3D::ConnectHandlers() {
 
 void win3D::Open() {
     Kayak& k = design();
-    windowManager* wm = App::Get().WM;
+    windowManager* wm = Manager();
     OpenFrame({&windowManager::ThreeD_Wth, &windowManager::ThreeD_Ht});
     lengthCM = HullOutline::LengthCM(k);
     lastPointCM = lengthCM - 1;

@@ -3,7 +3,6 @@
 // every control.
 #include <QCheckBox>
 
-#include "app/App.h"
 #include "app/Palette.h"
 #include "controls/ArrowLimited.h"
 #include "controls/ClickLabel.h"

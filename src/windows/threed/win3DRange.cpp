@@ -3,7 +3,6 @@
 // held to the stations that carry an outline (1 .. lastPointCM).
 #include <QCheckBox>
 
-#include "app/App.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosInteger.h"
 #include "controls/NoChangePopUp.h"

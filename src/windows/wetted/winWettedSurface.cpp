@@ -6,7 +6,6 @@
 
 #include "analysis/WettedSurface.h"
 #include "analysis/WettedSurfaceDraw.h"
-#include "app/App.h"
 #include "app/Pref.h"
 #include "app/WindowManager.h"
 #include "app/gui/AppGui.h"
@@ -45,7 +44,7 @@ QFrame* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) 
 
 }  // namespace
 
-winWettedSurface::winWettedSurface() : DesignWindow("winWettedSurface", QSize(kDesignWidth, kDesignHeight)) {
+winWettedSurface::winWettedSurface(const DesignInputs& given) : DesignWindow(given, "winWettedSurface", QSize(kDesignWidth, kDesignHeight)) {
     setWindowTitle(QStringLiteral("Wetted Surface"));
     SetBodySize(kDesignWidth, kDesignHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -220,7 +219,7 @@ void winWettedSurface::Open() {
     Kayak& k = design();
     setWindowTitle(text(k.sName + ": Wetted Surface"));
     slLocation->respondToChange = true;
-    if (windowManager* wm = App::Get().WM) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     // Leaving a shape window has just made the design consistent, which can move
     // entry, exit or widths: the sections follow before anything reads them.
     k.UM->UpdateIfNecessary(DesignResult::allXS);
@@ -233,7 +232,7 @@ void winWettedSurface::Open() {
     tiLocatorGraphic->Start();
     const double total = k.XG->rTotalWettedSurface();
     const double hemi = k.XG->rTotalWettedHemicircle();
-    const WettedSurface::TotalsTexts t = WettedSurface::Totals(total, hemi, App::Get().Prefer->Imperial);
+    const WettedSurface::TotalsTexts t = WettedSurface::Totals(total, hemi, prefer().Imperial);
     stPercMinValue->setText(text(t.percent));
     stTotWetSurMet->setText(text(t.total));
     stTotWetSurMetHemi->setText(text(t.hemi));
@@ -336,13 +335,13 @@ void winWettedSurface::LocationSync() {
     stWetSur_->setText(text(k.LOC->sWetSur));
     stPercent1Hemi->setText(text(WettedSurface::PercentText(girth, h)));
     stWetSurf1Hemi->setText(text(WettedSurface::HemiText(h)));
-    if (auto e = WettedSurface::Echoes(l, 0, 0, h, App::Get().Prefer->Imperial))
+    if (auto e = WettedSurface::Echoes(l, 0, 0, h, prefer().Imperial))
         stWetSurf1HemiImp->setText(text(e->hemi));
 }
 
 void winWettedSurface::ImperialLocation() {
     const Kayak& k = design();
-    if (auto e = WettedSurface::Echoes(k.iLocation, k.LOC->rUW_Area, k.LOC->rWetSur, 0, App::Get().Prefer->Imperial)) {
+    if (auto e = WettedSurface::Echoes(k.iLocation, k.LOC->rUW_Area, k.LOC->rWetSur, 0, prefer().Imperial)) {
         stLocationImp->setText(text(e->location));
         stUnderwaterAreaImp->setText(text(e->area));
         stWetSurImp->setText(text(e->girth));

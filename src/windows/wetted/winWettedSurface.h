@@ -21,7 +21,7 @@ class winWettedSurface : public DesignWindow, public LocationLabels {
     Q_OBJECT
 
 public:
-    winWettedSurface();
+    explicit winWettedSurface(const DesignInputs& given);
 
     static constexpr int32_t kWindowCode = 14;
 

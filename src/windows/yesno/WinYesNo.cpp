@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/App.h"
 #include "app/gui/QuestionDialog.h"
 #include "app/gui/ShellWindow.h"
 #include "platform/Graphics.h"
+#include "platform/Services.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ModalGuard.h"
 
@@ -59,16 +59,16 @@ void WinYesNo::stMessage_Open() {
 }
 
 void WinYesNo::pbYes_Open() {
-    if (App::Get().iGlobalInteger == 1) pbYes->setDefault(true);
+    if (platform::Dialog().iGlobalInteger == 1) pbYes->setDefault(true);
 }
 
 void WinYesNo::pbNo_Open() {
-    if (App::Get().iGlobalInteger == 2) pbNo->setDefault(true);
+    if (platform::Dialog().iGlobalInteger == 2) pbNo->setDefault(true);
 }
 
 void WinYesNo::Open() {
-    setWindowTitle(QString::fromStdString(App::Get().sGlobalWindowTitle));
-    App::Get().fGlobalBoolean = false;
+    setWindowTitle(QString::fromStdString(platform::Dialog().sGlobalWindowTitle));
+    platform::Dialog().fGlobalBoolean = false;
 }
 
 void WinYesNo::cnCaution_Paint(platform::Graphics& g) {
@@ -76,18 +76,18 @@ void WinYesNo::cnCaution_Paint(platform::Graphics& g) {
 }
 
 void WinYesNo::pbYes_Action() {
-    App::Get().fGlobalBoolean = true;
+    platform::Dialog().fGlobalBoolean = true;
     done(QDialog::Accepted);
 }
 
 void WinYesNo::pbNo_Action() {
-    App::Get().fGlobalBoolean = false;
+    platform::Dialog().fGlobalBoolean = false;
     done(QDialog::Rejected);
 }
 
 void WinYesNo::done(int result) {
     // Every way out but the Yes button (No, Escape, the window's close) answers No.
-    if (result != QDialog::Accepted) App::Get().fGlobalBoolean = false;
+    if (result != QDialog::Accepted) platform::Dialog().fGlobalBoolean = false;
     QDialog::done(result);
 }
 
@@ -95,5 +95,5 @@ bool WinYesNo::Ask() {
     QPointer<WinYesNo> window = new WinYesNo(QuestionDialog::Parent());
     platform::qt::ModalGuard::Exec(*window);
     delete window.data();
-    return App::Get().fGlobalBoolean;
+    return platform::Dialog().fGlobalBoolean;
 }

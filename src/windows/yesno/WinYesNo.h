@@ -1,7 +1,7 @@
 #pragma once
 // The modal yes/no question. It takes its message, default button (1 Yes, 2 No,
 // any other value none) and title from App's dialog channel when it opens and
-// leaves the answer in App::Get().fGlobalBoolean: true after Yes, false after
+// leaves the answer in the dialog channel's fGlobalBoolean: true after Yes, false after
 // No. The answer starts on No, and closing the window (or Escape) answers No,
 // so a close never hands back an earlier question's answer. Each question makes
 // a new window, with the questions' menu bar above its 400 x 250 content.

@@ -32,6 +32,7 @@
 #include "model/design/KayakFileTestSupport.h"
 #include "model/group/PolyKayak.h"
 #include "platform/NumberText.h"
+#include "support/AppWindow.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/save/winSave.h"
@@ -124,9 +125,9 @@ const char* menuItem(Window w) {
 
 int32_t code(Window w) { return w == Window::CurveArea ? 1 : w == Window::Plan ? 2 : 3; }
 
-winCurveArea& curve() { return SingleInstance<winCurveArea>::Get(); }
-winBirdview& plan() { return SingleInstance<winBirdview>::Get(); }
-winSideview& side() { return SingleInstance<winSideview>::Get(); }
+winCurveArea& curve() { return AppWindow<winCurveArea>(); }
+winBirdview& plan() { return AppWindow<winBirdview>(); }
+winSideview& side() { return AppWindow<winSideview>(); }
 
 struct FieldRow {
     Window window;

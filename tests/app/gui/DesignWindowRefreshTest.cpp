@@ -12,6 +12,7 @@
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/SingleInstance.h"
+#include "support/AppWindow.h"
 #include "windows/WindowFixture.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/crossx/winCrossX.h"
@@ -34,7 +35,7 @@ struct RefreshCase {
 
 template <class W>
 DesignWindow* make() {
-    return &SingleInstance<W>::Get();
+    return &AppWindow<W>();
 }
 
 class RefreshRules : public WindowFixture<winCurveArea>, public ::testing::WithParamInterface<RefreshCase> {

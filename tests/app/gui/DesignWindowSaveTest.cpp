@@ -19,6 +19,7 @@
 #include "model/design/Kayak.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
+#include "support/AppWindow.h"
 #include "windows/WindowFixture.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/curvearea/winCurveArea.h"
@@ -42,7 +43,7 @@ struct TrackingCase {
 
 template <class W>
 DesignWindow* make() {
-    return &SingleInstance<W>::Get();
+    return &AppWindow<W>();
 }
 
 const std::vector<TrackingCase>& TrackingWindows() {

@@ -35,6 +35,7 @@
 #include "platform/TypedArray.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
+#include "support/AppWindow.h"
 #include "windows/WindowFixture.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/constraint/winConstraint.h"
@@ -88,7 +89,7 @@ std::function<void(QWidget&)> Choose(const char* name, int row) {
 
 template <class W>
 DesignWindow* make() {
-    return &SingleInstance<W>::Get();
+    return &AppWindow<W>();
 }
 
 const std::vector<WindowCase>& EveryWindow() {

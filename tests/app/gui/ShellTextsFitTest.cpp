@@ -9,6 +9,7 @@
 #include "app/Pref.h"
 #include "app/gui/ShellWindow.h"
 #include "platform/qt/QtServices.h"
+#include "support/AppWindow.h"
 #include "windows/about/winAbout.h"
 #include "windows/okcancel/winOKCancel.h"
 #include "windows/preferences/winPref.h"
@@ -75,12 +76,12 @@ TEST_F(ShellTextsFit, TheShellWindowsShowEveryTextWhole) {
         App::Get().Prefer->Imperial = unit;
         // Each shown, as a command shows it, so that closing all closes it again.
         for (QWidget* w : std::initializer_list<QWidget*>{&SingleInstance<winWelcome>::Get(), &SingleInstance<winAbout>::Get(),
-                                                          &SingleInstance<winPref>::Get()}) {
+                                                          &AppWindow<winPref>()}) {
             w->show();
             EXPECT_EQ(joined(TextsThatDoNotFit(w)), "") << w->objectName().toStdString() << " " << unit;
             w->close();
         }
-        winSave save;
+        winSave save(*App::Get().Oskra);
         EXPECT_EQ(joined(TextsThatDoNotFit(&save)), "") << unit;
         CloseAll();
     }

@@ -5,6 +5,7 @@
 #include "app/gui/AppGui.h"
 #include "app/gui/Menu.h"
 #include "platform/qt/WindowList.h"
+#include "support/AppWindow.h"
 #include "windows/birdview/BirdviewFixture.h"
 
 class BirdviewShell : public BirdviewFixture {};
@@ -102,7 +103,7 @@ TEST_F(BirdviewShell, ClosingKeepsTheMinimumWidthsInTheSectionGroup) {
 TEST_F(BirdviewShell, DesignMenuOpensItInPlaceOfTheWindowInFrontAndGreysItsItem) {
     winCurveArea::BecomeHomeWindow();
     winBirdview::Register();
-    winCurveArea& home = platform::qt::SingleInstance<winCurveArea>::Get();
+    winCurveArea& home = AppWindow<winCurveArea>();
     home.show();
     testing_qt::SpinUntil([&] { return home.isVisible(); });
     AppGui::Get().EnableMenuItems();
@@ -114,7 +115,7 @@ TEST_F(BirdviewShell, DesignMenuOpensItInPlaceOfTheWindowInFrontAndGreysItsItem)
     EXPECT_EQ(App::Get().WM->currentWindow, winBirdview::kWindowCode);
     EXPECT_FALSE(Menu::Get().Item("DesignBirdview")->isEnabled());
     EXPECT_TRUE(Menu::Get().Item("DesignCurveOfAreas")->isEnabled());
-    platform::qt::SingleInstance<winBirdview>::Get().close();
+    AppWindow<winBirdview>().close();
     testing_qt::ProcessDeferredDeletes();
     AppGui::Get().SetWindowAccessor("DesignCurveOfAreas", nullptr);
     AppGui::Get().SetWindowAccessor("DesignBirdview", nullptr);

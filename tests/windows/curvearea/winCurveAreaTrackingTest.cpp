@@ -199,7 +199,7 @@ TEST_F(CurveAreaTracking, ASaveCountsTheEditsSoFarAsSaved) {
     Enter(w.efLength, "480");
     w.EnableMenuItems();
     ASSERT_TRUE(K().fDirty);
-    winSave dialog;
+    winSave dialog(*App::Get().Oskra);
     dialog.efName->setText(QStringLiteral("Keeper"));
     dialog.pbSave_Action();
     ASSERT_FALSE(K().fDirty);

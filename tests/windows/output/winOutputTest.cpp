@@ -40,6 +40,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
+#include "support/AppWindow.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/output/winOutput.h"
 #include "windows/WindowFixture.h"
@@ -49,7 +50,7 @@ namespace {
 class OutputWindow : public WindowFixture<winOutput> {
 protected:
     winOutput& Made() {
-        winOutput& w = platform::qt::SingleInstance<winOutput>::Get();
+        winOutput& w = AppWindow<winOutput>();
         window_ = &w;
         return w;
     }

@@ -1,5 +1,6 @@
 // The preferences window: what it shows on opening, what the choices write, the
 // two distance fields and their limits, and the file written on leaving.
+#include "support/AppWindow.h"
 #include "windows/preferences/winPref.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ using platform::qt::SingleInstance;
 class winPrefTest : public ShellFixture {
 protected:
     winPref& OpenWindow() {
-        winPref& w = SingleInstance<winPref>::Get();
+        winPref& w = AppWindow<winPref>();
         w.show();
         return w;
     }

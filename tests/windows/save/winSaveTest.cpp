@@ -1,5 +1,6 @@
 // The save dialog: names and stamps, the design folder, replacing, Pro and
 // Classic, the chooser, and failures that change nothing.
+#include "support/AppWindow.h"
 #include "windows/save/winSave.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ protected:
     // Presses Save with the given name and options; whether the dialog closed
     // after a save.
     bool Save(const std::string& name, bool stamp = false, bool classic = false, bool userSelect = false) {
-        dialog_ = std::make_unique<winSave>();
+        dialog_ = std::make_unique<winSave>(*App::Get().Oskra);
         dialog_->efName->setText(QString::fromStdString(name));
         // The message boxes of the options are answered by the recording services.
         dialog_->cbTimeStamp->setChecked(stamp);
@@ -105,7 +106,7 @@ TEST_F(winSaveTest, ANameFromADesignFileIsCleanedBeforeItBecomesAPath) {
     // The field's own clean-up runs only when it loses the focus; a name read
     // from a file and saved at once must not climb out of the folder.
     K().sName = "../../../tmp/evil";
-    winSave dialog;
+    winSave dialog(*App::Get().Oskra);
     EXPECT_EQ(dialog.efName->text(), "../../../tmp/evil");
     dialog.pbSave_Action();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -305,7 +306,7 @@ TEST_F(winSaveTest, ACancelledChooserWritesNothingAndKeepsTheDialog) {
 }
 
 TEST_F(winSaveTest, AnEmptyNameIsRefusedButTheNoteIsTaken) {
-    winSave dialog;
+    winSave dialog(*App::Get().Oskra);
     dialog.efName->setText(QString());
     dialog.efNote->setText(QStringLiteral("Fast, stable\rand light"));
     dialog.pbSave_Action();
@@ -325,7 +326,7 @@ TEST_F(winSaveTest, AfterSaveTheBoxShowsThePersonsNoteAndTheFileKeepsItEscaped) 
     } cases[] = {{"refused name", "", false}, {"saved", "Excalibur", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        winSave dialog;
+        winSave dialog(*App::Get().Oskra);
         dialog.efName->setText(QString::fromStdString(c.name));
         dialog.efNote->setText(QStringLiteral("Fast, stable\rand light, dry"));
         dialog.pbSave_Action();
@@ -344,12 +345,12 @@ TEST_F(winSaveTest, AfterSaveTheBoxShowsThePersonsNoteAndTheFileKeepsItEscaped) 
 
 TEST_F(winSaveTest, TheNoteTravelsEscapedAndComesBackReadable) {
     K().sNote = "Fast~ stable\\and light";
-    winSave dialog;
+    winSave dialog(*App::Get().Oskra);
     EXPECT_EQ(dialog.efNote->text().toStdString(), "Fast, stable\rand light");
 }
 
 TEST_F(winSaveTest, TheOptionsExplainThemselvesAndClassicHidesTheNote) {
-    winSave dialog;
+    winSave dialog(*App::Get().Oskra);
     dialog.cbTimeStamp->setChecked(true);
     dialog.cbTimeStamp->setChecked(false);
     dialog.cbClassic->setChecked(true);
@@ -366,7 +367,7 @@ TEST_F(winSaveTest, TheOptionsExplainThemselvesAndClassicHidesTheNote) {
 }
 
 TEST_F(winSaveTest, TheNameFieldRefusesAllButLettersDigitsAndUnderscore) {
-    winSave dialog;
+    winSave dialog(*App::Get().Oskra);
     dialog.efName->clear();
     auto type = [&](const QString& text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
@@ -384,7 +385,7 @@ TEST_F(winSaveTest, TheNameFieldRefusesAllButLettersDigitsAndUnderscore) {
 }
 
 TEST_F(winSaveTest, CancelChangesNothing) {
-    winSave dialog;
+    winSave dialog(*App::Get().Oskra);
     dialog.pbCancel->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(K().fDirty);

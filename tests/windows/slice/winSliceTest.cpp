@@ -37,6 +37,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
+#include "support/AppWindow.h"
 #include "windows/curvearea/winCurveArea.h"
 #include "windows/slice/winSlice.h"
 #include "windows/WindowFixture.h"
@@ -48,7 +49,7 @@ using platform::Color;
 class Slice : public WindowFixture<winSlice> {
 protected:
     winSlice& OpenWindow() {
-        winSlice& w = platform::qt::SingleInstance<winSlice>::Get();
+        winSlice& w = AppWindow<winSlice>();
         w.show();
         testing_qt::SpinUntil([&] { return w.isVisible(); });
         window_ = &w;

@@ -12,6 +12,7 @@
 #include "model/design/Kayak.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
+#include "support/AppWindow.h"
 #include "windows/WindowFixture.h"
 #include "windows/stable/winStable.h"
 
@@ -22,7 +23,7 @@ protected:
     // Opens the window and lets its polygon timer run.
     winStable& OpenReady() {
         K().UM->UpdateIfNecessary(DesignResult::allXS);
-        winStable& w = platform::qt::SingleInstance<winStable>::Get();
+        winStable& w = AppWindow<winStable>();
         window_ = &w;
         EXPECT_NE(w.windowTitle().toStdString().find(": Performing Initial Stability Calculations"), std::string::npos);
         EXPECT_FALSE(w.laTestWt->isVisibleTo(&w));

@@ -34,6 +34,7 @@
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/SingleInstance.h"
+#include "support/AppWindow.h"
 #include "windows/stable/winStable.h"
 #include "support/RandomDesign.h"
 #include "windows/WindowFixture.h"
@@ -123,7 +124,7 @@ TEST_F(StableWindow, OpensAtThePolygonsWaterlineWhenTheyDoNotHoldTheDesignWeight
 TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLimits) {
     K().CA->rDisplacement = 120700;
     K().UM->UpdateIfNecessary(DesignResult::allXS);
-    winStable& w = platform::qt::SingleInstance<winStable>::Get();
+    winStable& w = AppWindow<winStable>();
     window_ = &w;
     EXPECT_DOUBLE_EQ(w.designWt, 120.7);
     EXPECT_DOUBLE_EQ(w.TestWt, 120.7);

@@ -37,6 +37,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/SingleInstance.h"
 #include "app/Palette.h"
+#include "support/AppWindow.h"
 #include "visual/PolarKayak.h"
 #include "windows/threed/ThreeAxis.h"
 #include "windows/threed/win3D.h"
@@ -49,7 +50,7 @@ protected:
     void SetUp() override { Prepare(false); }
 
     win3D& OpenWindow(bool waitForOutlines = true) {
-        win3D& w = platform::qt::SingleInstance<win3D>::Get();
+        win3D& w = AppWindow<win3D>();
         window_ = &w;
         w.show();
         testing_qt::SpinUntil([&] { return w.isVisible(); });
