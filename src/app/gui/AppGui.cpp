@@ -24,6 +24,7 @@
 #include "platform/qt/ModalGuard.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
+#include "windows/WindowMenuItems.h"
 #include "windows/about/winAbout.h"
 #include "windows/constraint/winConstraint.h"
 #include "windows/crossx/winCrossX.h"
@@ -107,18 +108,7 @@ AppGui::AppGui() {
 
 void AppGui::StartUp() {
     QApplication::setQuitOnLastWindowClosed(false);  // only Quit ends the program
-    winCurveArea::BecomeHomeWindow();
-    winConstraint::Register();
-    winCrossX::Register();
-    winBirdview::Register();
-    winStable::BecomeAvailable();
-    winWettedSurface::Register();
-    winParticular::Register();
-    winDragSpreadsheet::Register();
-    winSideview::Register();
-    winSlice::Register();
-    winOutput::Register();
-    win3D::Register();
+    WindowMenuItems::RegisterAll();
     SingleInstance<winWelcome>::Get();
     QTimer::singleShot(0, this, [this] {
         app().Open();

@@ -39,9 +39,6 @@ public:
 
     static constexpr int32_t kWindowCode = 2;
 
-    // Makes Design > Birdview open this window.
-    static void Register();
-
     // ---- Controls ----
     QGroupBox* gbShapeSeam = nullptr;
     squColor* cnBirdSeam = nullptr;

@@ -30,10 +30,6 @@ public:
 
     static constexpr int32_t kWindowCode = 10;
 
-    // Registers the window's accessor with the shell, which enables
-    // Tool > Constrain Cross-Section in every window's menu bar.
-    static void Register();
-
     // ---- Properties ----
     int32_t locationCM = 0;  // the previewed station; never written back to the design
     int32_t bowLimitCM = 0;

@@ -35,9 +35,6 @@ public:
 
     static constexpr int32_t kWindowCode = 4;
 
-    // Makes Design > Cross-Section open this window.
-    static void Register();
-
     // ---- Properties ----
     bool HaveActivated = false;
 

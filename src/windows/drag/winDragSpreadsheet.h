@@ -19,7 +19,6 @@ public:
     ~winDragSpreadsheet() override;
 
     static constexpr int32_t kWindowCode = 11;
-    static void Register();
 
     Ef_OnlyCopy* efCopyMe = nullptr;
     QGroupBox* gbPaste = nullptr;

@@ -30,9 +30,6 @@ public:
 
     static constexpr int32_t kWindowCode = 14;
 
-    // Registers the window's accessor with the shell, which enables File > Output.
-    static void Register();
-
     // ---- Properties ----
     std::string DL;                // grid delimiter: a tab or ","
     std::vector<int32_t> aiLoc;    // chosen positions in mm in elements 1 .. numLoc; 0 unused

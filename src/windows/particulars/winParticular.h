@@ -22,7 +22,6 @@ public:
     ~winParticular() override;
 
     static constexpr int32_t kWindowCode = 12;
-    static void Register();
 
     std::string LastDateTimeStamp;
 

@@ -36,9 +36,6 @@ public:
 
     static constexpr int32_t kWindowCode = 3;
 
-    // Registers the window's accessor for the Design menu's "Sideview".
-    static void Register();
-
     // ---- Controls ----
     QFrame* seMenu = nullptr;
     QLabel* stLeft = nullptr;

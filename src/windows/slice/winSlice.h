@@ -24,9 +24,6 @@ public:
 
     static constexpr int32_t kWindowCode = 13;
 
-    // Makes Visualize > Slice open this window.
-    static void Register();
-
     // ---- Properties: the scheme each view last chose ----
     int32_t whichDeckColor = 0;
     int32_t whichHullColor = 0;

@@ -30,10 +30,6 @@
 #include "platform/qt/SingleInstance.h"
 #include "windows/stable/winStable.h"
 
-void winStable::BecomeAvailable() {
-    OpenedBy<winStable>("VisualizeStable");
-}
-
 winStable::winStable(const DesignInputs& given) : DesignWindow(given, "winStable", QStringLiteral("Stable"), false) {
     MakeWindow();
     SetResizeTimer(tiRefresh);

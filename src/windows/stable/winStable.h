@@ -29,9 +29,6 @@ public:
 
     static constexpr int32_t kWindowCode = 51;
 
-    // Makes Visualize > Stability open this window.
-    static void BecomeAvailable();
-
     // ---- Properties ----
     double TestWt = 0.0;    // kg, as last set
     double designWt = 0.0;  // kg

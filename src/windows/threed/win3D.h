@@ -36,9 +36,6 @@ public:
 
     static constexpr int32_t kWindowCode = 50;
 
-    // Registers the window's accessor with the shell, which enables Visualize > 3D.
-    static void Register();
-
     // One tab page's scheme controls; the fill page's twins carry "Fill" in their names.
     struct Panel {
         squColor* cnGradStart = nullptr;

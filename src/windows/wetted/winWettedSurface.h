@@ -25,9 +25,6 @@ public:
 
     static constexpr int32_t kWindowCode = 14;
 
-    // Makes Tool > Wetted Surface open this window.
-    static void Register();
-
     // ---- Controls ----
     GraphCanvas* cnWettedSurface = nullptr;
     GraphCanvas* cnDeltaFromPerfect = nullptr;

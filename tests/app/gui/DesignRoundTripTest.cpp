@@ -210,8 +210,8 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         winCurveArea::BecomeHomeWindow();
-        winBirdview::Register();
-        winSideview::Register();
+        DesignWindow::OpenedBy<winBirdview>("DesignBirdview");
+        DesignWindow::OpenedBy<winSideview>("DesignSideview");
     }
     void TearDown() override {
         ShellFixture::TearDown();

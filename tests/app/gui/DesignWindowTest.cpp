@@ -30,7 +30,11 @@
 #include "controls/ArrowLimited.h"
 #include "controls/IsotropicCanvas.h"
 #include "controls/squColor.h"
+#include "model/curves/Birdview.h"
+#include "model/curves/CurveArea.h"
+#include "model/curves/Sideview.h"
 #include "model/design/Kayak.h"
+#include "model/group/XsecGroup.h"
 #include "model/group/PriorStability.h"
 #include "platform/TypedArray.h"
 #include "platform/qt/EventLoop.h"
@@ -56,7 +60,8 @@ using platform::qt::SingleInstance;
 
 struct WindowCase {
     const char* name;
-    std::function<DesignWindow*()> make;
+    // The window on what it is given; the application's own when nothing is.
+    std::function<DesignWindow*(const DesignInputs*)> make;
     // The window's menu pass commits the field being typed in (it takes the focus).
     bool passCommits;
     // A field whose new value changes what the window counts as an unsaved
@@ -88,8 +93,8 @@ std::function<void(QWidget&)> Choose(const char* name, int row) {
 }
 
 template <class W>
-DesignWindow* make() {
-    return &AppWindow<W>();
+DesignWindow* make(const DesignInputs* given = nullptr) {
+    return given ? &SingleInstance<W>::Get(*given) : &AppWindow<W>();
 }
 
 const std::vector<WindowCase>& EveryWindow() {
@@ -107,9 +112,9 @@ const std::vector<WindowCase>& EveryWindow() {
           {"Straight side", Choose("puSide", 1)}, {"Bezier side", Choose("puSide", 2)},
           {"Sponson side", Choose("puSide", 3)}}},
         {"Constraints",
-         [] {
+         [](const DesignInputs* given) {
              App::Get().WindowCompletelyOpen = false;  // as the menu command leaves it
-             return make<winConstraint>();
+             return make<winConstraint>(given);
          },
          true, nullptr, nullptr, {"cbUnderwaterAng"}},
         {"Stability", make<winStable>, false, nullptr, nullptr, {}, {}, {},
@@ -173,7 +178,7 @@ void ToolkitKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const
 class EveryDesignWindow : public WindowFixture<winCurveArea>, public ::testing::WithParamInterface<WindowCase> {
 protected:
     DesignWindow& Show() {
-        DesignWindow* w = GetParam().make();
+        DesignWindow* w = GetParam().make(nullptr);
         testing_windows::ShowInFront(*w);
         return *w;
     }
@@ -449,6 +454,39 @@ TEST_P(EveryDesignWindow, EveryReadoutEqualsAFreshlyOpenedWindowsAfterAnEdit) {
     }
 }
 
+TEST_P(EveryDesignWindow, AWindowGivenADesignOfItsOwnShowsAndEditsThatDesign) {
+    // A design, preferences and stability store of the test's own, apart from
+    // the application's: the window is titled by that design, and an edit in it
+    // marks that design unsaved and leaves the application's as it was.
+    Kayak own;
+    own.sName = "Own Design";
+    own.XG->UpdateAllXS();
+    Pref prefer;
+    PriorStability priors;
+    const DesignInputs given{own, prefer, priors};
+    const std::vector<int32_t> appLengths = {K().iLen, K().CA->iLen, K().BV->iLen, K().SV->iLen};
+    DesignWindow* w = GetParam().make(&given);
+    testing_windows::ShowInFront(*w);
+    EXPECT_EQ(&w->design(), &own);
+    EXPECT_EQ(&w->prefer(), &prefer);
+    EXPECT_EQ(&w->priors(), &priors);
+    if (GetParam().name != std::string("DragSpreadsheet")) {  // titled by its purpose alone
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Own Design"))) << w->windowTitle().toStdString();
+    }
+    EXPECT_FALSE(w->windowTitle().contains(QString::fromStdString(K().sName))) << w->windowTitle().toStdString();
+    if (const char* name = GetParam().trackedField) {
+        auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr);
+        EnterIn(*w, field, GetParam().trackedValue);
+        w->Dirty();
+        EXPECT_TRUE(own.fDirty);
+        EXPECT_FALSE(K().fDirty);
+        EXPECT_EQ(std::vector<int32_t>({K().iLen, K().CA->iLen, K().BV->iLen, K().SV->iLen}), appLengths);
+    }
+    w->close();
+    testing_qt::ProcessDeferredDeletes();
+}
+
 INSTANTIATE_TEST_SUITE_P(Frame, EveryDesignWindow, ::testing::ValuesIn(EveryWindow()),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
@@ -457,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(Frame, EveryDesignWindow, ::testing::ValuesIn(EveryWind
 // fields, opens at the wrong size or forgets the size it was left at.
 struct SizeCase {
     const char* name;
-    std::function<DesignWindow*()> make;
+    std::function<DesignWindow*(const DesignInputs*)> make;
     int32_t windowManager::*width;
     int32_t windowManager::*height;
 };
@@ -487,7 +525,7 @@ TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
         ++step;
         wm.*c.width = DesignWindow::kDesignWidth + 10 * step;
         wm.*c.height = DesignWindow::kDesignHeight + 5 * step;
-        DesignWindow* w = c.make();
+        DesignWindow* w = c.make(nullptr);
         EXPECT_EQ(w->Body()->size(), QSize(wm.*c.width, wm.*c.height)) << c.name << " opened";
         w->Body()->resize(DesignWindow::kDesignWidth + 60, DesignWindow::kDesignHeight + 30);
         w->close();
@@ -512,7 +550,7 @@ TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
 // the old section's wetted girth.
 class LocationPanels : public WindowFixture<winCurveArea> {
 protected:
-    using Named = std::vector<std::pair<const char*, std::function<DesignWindow*()>>>;
+    using Named = std::vector<std::pair<const char*, std::function<DesignWindow*(const DesignInputs*)>>>;
     // The windows that edit the waterline's ends besides the curve of areas.
     const Named editors = {{"side", make<winSideview>}, {"plan", make<winBirdview>}};
 
@@ -547,12 +585,12 @@ TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
         {"cross-section", make<winCrossX>}, {"wetted surface", make<winWettedSurface>}};
     for (const auto& [editorName, editor] : editors) {
         SCOPED_TRACE(std::string("edited in the ") + editorName + " view");
-        DesignWindow* w = editor();
+        DesignWindow* w = editor(nullptr);
         testing_windows::ShowInFront(*w);
         Edit(*w, {{"efLocation", "380"}, {"efLeave", "470"}, {"efEnter", "30"}});
         std::map<std::string, std::string> first;
         for (const auto& [panelName, panel] : panels) {
-            const auto r = readouts(panel());
+            const auto r = readouts(panel(nullptr));
             if (first.empty()) first = r;
             for (const auto& [label, text] : r) {
                 if (first.count(label)) {
@@ -574,7 +612,7 @@ TEST_F(LocationPanels, AnEndMovedInThePlanOrSideViewReopensWithItsDisplacement) 
             SCOPED_TRACE(std::string(name) + " in the " + editorName + " view");
             App::Get().Open();
             const double given = K().CA->rDisplacement;
-            DesignWindow* w = editor();
+            DesignWindow* w = editor(nullptr);
             testing_windows::ShowInFront(*w);
             Edit(*w, {{name, value}});
             const CurveArea edited = *K().CA;

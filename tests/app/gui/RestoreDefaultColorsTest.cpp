@@ -58,15 +58,15 @@ protected:
         platform::Files::SetApplicationFolder(folder_);
         App::Get().Open();
         winCurveArea::BecomeHomeWindow();
-        winConstraint::Register();
-        winCrossX::Register();
-        winBirdview::Register();
-        winStable::BecomeAvailable();
-        winWettedSurface::Register();
-        winSideview::Register();
-        winSlice::Register();
-        winOutput::Register();
-        win3D::Register();
+        DesignWindow::OpenedBy<winConstraint>("ToolConstrainCrossSection");
+        DesignWindow::OpenedBy<winCrossX>("DesignCrossX");
+        DesignWindow::OpenedBy<winBirdview>("DesignBirdview");
+        DesignWindow::OpenedBy<winStable>("VisualizeStable");
+        DesignWindow::OpenedBy<winWettedSurface>("ToolWettedSurface");
+        DesignWindow::OpenedBy<winSideview>("DesignSideview");
+        DesignWindow::OpenedBy<winSlice>("VisualizeSlice");
+        DesignWindow::OpenedBy<winOutput>("FileOutput");
+        DesignWindow::OpenedBy<win3D>("VisualizeThreeD");
     }
     void TearDown() override {
         auto& list = platform::qt::WindowList::Instance();

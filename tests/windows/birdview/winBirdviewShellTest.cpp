@@ -19,7 +19,7 @@ TEST_F(BirdviewShell, TitleIsTheDesignsNameAndBirdview) {
 TEST_F(BirdviewShell, RegisteringMakesTheDesignMenuItemAvailable) {
     AppGui::Get().SetWindowAccessor("DesignBirdview", nullptr);
     EXPECT_FALSE(AppGui::Get().HasWindow("DesignBirdview"));
-    winBirdview::Register();
+    DesignWindow::OpenedBy<winBirdview>("DesignBirdview");
     EXPECT_TRUE(AppGui::Get().HasWindow("DesignBirdview"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(BirdviewShell, ClosingKeepsTheMinimumWidthsInTheSectionGroup) {
 
 TEST_F(BirdviewShell, DesignMenuOpensItInPlaceOfTheWindowInFrontAndGreysItsItem) {
     winCurveArea::BecomeHomeWindow();
-    winBirdview::Register();
+    DesignWindow::OpenedBy<winBirdview>("DesignBirdview");
     winCurveArea& home = AppWindow<winCurveArea>();
     home.show();
     testing_qt::SpinUntil([&] { return home.isVisible(); });

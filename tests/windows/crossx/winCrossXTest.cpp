@@ -561,7 +561,7 @@ TEST_F(CrossX, TheLocatorInPlanAndInProfile) {
 
 TEST_F(CrossX, TheDesignMenuOpensIt) {
     winCurveArea::BecomeHomeWindow();
-    winCrossX::Register();
+    DesignWindow::OpenedBy<winCrossX>("DesignCrossX");
     AppGui::Get().QuitAction = [] {};
     AppGui::Get().Dispatch("DesignCurveOfAreas");
     AppGui::Get().EnableMenuItems();

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         CurveAreaFixture::SetUp();
         winCurveArea::BecomeHomeWindow();
-        winBirdview::Register();
+        DesignWindow::OpenedBy<winBirdview>("DesignBirdview");
     }
     void TearDown() override {
         // Menu commands replace the window: the one open now is the one to close.

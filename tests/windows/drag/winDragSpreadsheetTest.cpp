@@ -28,7 +28,7 @@ class DragWindow : public WindowFixture<winDragSpreadsheet> {
 protected:
     void SetUp() override {
         Prepare(false);
-        winDragSpreadsheet::Register();
+        DesignWindow::OpenedBy<winDragSpreadsheet>("ToolDragSpreadsheet");
     }
     void TearDown() override {
         WindowFixture::TearDown();

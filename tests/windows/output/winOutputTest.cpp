@@ -135,7 +135,7 @@ TEST_F(OutputWindow, FixedFrameWhateverTheWindowBefore) {
 
 TEST_F(OutputWindow, FileOutputOpensItAndClosesTheWindowBehind) {
     winCurveArea::BecomeHomeWindow();
-    winOutput::Register();
+    DesignWindow::OpenedBy<winOutput>("FileOutput");
     AppGui::Get().QuitAction = [] {};
     AppGui::Get().Dispatch("DesignCurveOfAreas");
     AppGui::Get().EnableMenuItems();

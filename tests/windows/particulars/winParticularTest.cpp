@@ -35,7 +35,7 @@ class ParticularsWindow : public WindowFixture<winParticular> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        winParticular::Register();
+        DesignWindow::OpenedBy<winParticular>("ToolParticular");
         platform::Clock::SetNowSource([] { return platform::DateTime{2007, 5, 12, 14, 30, 15}; });
     }
     void TearDown() override {

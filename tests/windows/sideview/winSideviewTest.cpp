@@ -31,7 +31,7 @@ TEST_F(SideviewWindow, OpensWithTitleCodeAndTheDesignsValues) {
 }
 
 TEST_F(SideviewWindow, TheAccessorIsTheDesignMenusSideview) {
-    winSideview::Register();
+    DesignWindow::OpenedBy<winSideview>("DesignSideview");
     EXPECT_TRUE(AppGui::Get().HasWindow("DesignSideview"));
 }
 

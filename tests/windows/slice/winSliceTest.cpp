@@ -233,7 +233,7 @@ TEST_F(Slice, ClosingRemembersTheSize) {
 
 TEST_F(Slice, TheVisualizeMenuOpensIt) {
     winCurveArea::BecomeHomeWindow();
-    winSlice::Register();
+    DesignWindow::OpenedBy<winSlice>("VisualizeSlice");
     AppGui::Get().QuitAction = [] {};
     AppGui::Get().Dispatch("DesignCurveOfAreas");
     AppGui::Get().EnableMenuItems();

@@ -234,7 +234,7 @@ TEST_F(StableWindow, ALengthOfNoWholeCentimetresSweepsAndDrawsEveryRange) {
 namespace {
 
 TEST_F(StableWindow, VisualizeStabilityOpensTheWindowOnceItIsAvailable) {
-    winStable::BecomeAvailable();
+    DesignWindow::OpenedBy<winStable>("VisualizeStable");
     EXPECT_TRUE(AppGui::Get().HasWindow("VisualizeStable"));
     AppGui::Get().Dispatch("VisualizeStable");
     winStable* w = platform::qt::SingleInstance<winStable>::IfOpen();

@@ -40,7 +40,7 @@ class WettedWindow : public WindowFixture<winWettedSurface> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        winWettedSurface::Register();
+        DesignWindow::OpenedBy<winWettedSurface>("ToolWettedSurface");
     }
     void TearDown() override {
         WindowFixture::TearDown();
