@@ -21,8 +21,9 @@ public:
     static App& Get();
 
     // Creates, in this order, the preferences (reading their file), the generic
-    // design, the window manager and the store of earlier stability curves. Called once at start-up; tests call it to
-    // start from a fresh state.
+    // design, the window manager and the store of earlier stability curves.
+    // Called once at start-up; tests call it to start from a fresh state, with
+    // every window made on the old ones (Inputs) closed first.
     void Open();
 
     // A new window manager in place of the old one: current code 100, every
