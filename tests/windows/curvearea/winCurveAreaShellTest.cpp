@@ -56,7 +56,9 @@ TEST_F(CurveAreaShell, FileOpenEndsInTheWindowShowingTheDesignRead) {
     K().LocationConsistant();
     const platform::Path file = platform::Files::BesideApplication("short.txt");
     ASSERT_TRUE(K().SaveKayakPro(file));
+    testing_windows::CloseAllWindows();  // made on the design that a fresh state replaces
     App::Get().Open();
+    AppGui::Get().Dispatch("DesignCurveOfAreas");  // open on the fresh design while the file is read
     K().iLocation = 4800;  // beyond the end of the design to come
     services.openChoices.push_back(file);
     AppGui::Get().Dispatch("FileOpen");
@@ -80,6 +82,7 @@ TEST_F(CurveAreaShell, AWaterlineWiderThanTheSeamIsNarrowedOnOpeningAndSaysSoInT
         bool narrowed;
     } cases[] = {{"Wide", 640, true}, {"Fits", 530, false}};
     for (const Case& c : cases) {
+        testing_windows::CloseAllWindows();  // made on the design that a fresh state replaces
         App::Get().Open();
         K().sName = c.name;
         K().BV->iMaxWL_Wth = c.waterline;
