@@ -6,18 +6,15 @@
 #include <functional>
 
 #include "drawing/PlainCanvas.h"
+#include "drawing/QuadrantSteps.h"
 #include "drawing/cnIsotropic.h"
 #include "model/curves/Birdview.h"
-#include "model/curves/GeneralMethods.h"
 #include "platform/Graphics.h"
 
 namespace {
-using GeneralMethods::rCosRadianExp;
-using GeneralMethods::rSinRadianExp;
+using namespace QuadrantSteps;
 
 const platform::Color kBlack = platform::Color::RGB(0, 0, 0);
-constexpr double kStep = 0.01570796326794897;  // pi / 200
-constexpr int32_t kSteps = 100;
 
 // One plan curve: two quadrants meeting at (loc, full / 2), each starting at an
 // end (forward, aft) with the half width `half` there.

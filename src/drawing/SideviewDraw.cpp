@@ -10,19 +10,16 @@
 #include "drawing/PixelRule.h"
 #include "drawing/SideviewDeckDraw.h"
 #include "drawing/PlainCanvas.h"
+#include "drawing/QuadrantSteps.h"
 #include "drawing/cnIsotropic.h"
-#include "model/curves/GeneralMethods.h"
 #include "model/curves/MathMethods.h"
 #include "model/curves/Sideview.h"
 #include "platform/Graphics.h"
 
 namespace {
-using GeneralMethods::rCosRadianExp;
-using GeneralMethods::rSinRadianExp;
+using namespace QuadrantSteps;
 
 const platform::Color kBlack = platform::Color::RGB(0, 0, 0);
-constexpr double kStep = 0.01570796326794897;  // pi / 200
-constexpr int32_t kSteps = 100;
 constexpr double kRightAngle = 1.570796326794897;
 constexpr double kAngleGuard = 0.0001;
 constexpr double kArmFactor = 0.4;

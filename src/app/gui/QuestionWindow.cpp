@@ -1,9 +1,16 @@
 #include "app/gui/QuestionWindow.h"
 
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/gui/Menu.h"
+#include "app/gui/QuestionDialog.h"
+#include "app/gui/ShellWindow.h"
+#include "platform/Graphics.h"
+#include "platform/Services.h"
+#include "platform/qt/Canvas.h"
 
 QuestionWindow::QuestionWindow(QWidget* parent, Qt::WindowFlags flags, QSize bodySize)
     : QDialog(parent, flags),
@@ -18,6 +25,36 @@ QuestionWindow::QuestionWindow(QWidget* parent, Qt::WindowFlags flags, QSize bod
     frame_->addWidget(body_);
     frame_->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
     setModal(true);
+
+    cnCaution = new platform::qt::Canvas(body_);
+    cnCaution->setObjectName(QStringLiteral("cnCaution"));
+    cnCaution->setGeometry(15, 14, 55, 49);
+    cnCaution->SetPaintHandler([this](platform::Graphics& g) { QuestionDialog::PaintCaution(g, *this); });
+    stMessage = new QLabel(QStringLiteral("Message"), body_);
+    stMessage->setObjectName(QStringLiteral("stMessage"));
+    stMessage->setGeometry(95, 45, 280, 130);
+    stMessage->setFont(ShellWindow::LayoutFont(13, true));
+    stMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stMessage->setWordWrap(true);
+    stMessage->setTextFormat(Qt::PlainText);  // a message with "<" is text, not markup
+}
+
+QPushButton* QuestionWindow::AnswerButton(const char* name, const char* caption, int left) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), body_);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(left, 197, 69, 20);
+    b->setFont(ShellWindow::LayoutFont(12));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void QuestionWindow::ShowMessage(std::initializer_list<QPushButton*> buttons) {
+    if (const int extra = QuestionDialog::ShowMessage(stMessage, buttons); extra > 0) GrowBody(extra);
+}
+
+void QuestionWindow::done(int result) {
+    if (result != QDialog::Accepted) platform::Dialog().fGlobalBoolean = false;
+    QDialog::done(result);
 }
 
 void QuestionWindow::GrowBody(int extra) { body_->setFixedSize(body_->width(), body_->height() + extra); }

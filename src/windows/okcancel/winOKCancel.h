@@ -1,22 +1,12 @@
 #pragma once
 // The modal OK/cancel question. It takes its message, default button (1 OK,
-// 2 Cancel, any other value none) and title from the dialog channel of App and
+// 2 Cancel, any other value none) and title from the dialog channel and
 // leaves the answer in the dialog channel's fGlobalBoolean: true after OK, false after
 // Cancel. The answer starts on Cancel, and closing the window (or Escape)
 // answers Cancel, so a close never hands back an earlier question's answer.
 // Each question makes a new window, with the questions' menu bar above its
 // 400 x 250 content.
 #include "app/gui/QuestionWindow.h"
-
-class QLabel;
-class QPushButton;
-
-namespace platform {
-class Graphics;
-}
-namespace platform::qt {
-class Canvas;
-}
 
 class winOKCancel : public QuestionWindow {
     Q_OBJECT
@@ -29,11 +19,6 @@ public:
 
     QPushButton* pbOK;
     QPushButton* pbCancel;
-    QLabel* stMessage;
-    platform::qt::Canvas* cnCaution;
-
-public slots:
-    void done(int result) override;
 
 private:
     void Open();
@@ -42,5 +27,4 @@ private:
     void pbCancel_Open();
     void pbCancel_Action();
     void stMessage_Open();
-    void cnCaution_Paint(platform::Graphics& g);
 };

@@ -1,21 +1,11 @@
 #pragma once
 // The modal yes/no question. It takes its message, default button (1 Yes, 2 No,
-// any other value none) and title from App's dialog channel when it opens and
+// any other value none) and title from the dialog channel when it opens and
 // leaves the answer in the dialog channel's fGlobalBoolean: true after Yes, false after
 // No. The answer starts on No, and closing the window (or Escape) answers No,
 // so a close never hands back an earlier question's answer. Each question makes
 // a new window, with the questions' menu bar above its 400 x 250 content.
 #include "app/gui/QuestionWindow.h"
-
-class QLabel;
-class QPushButton;
-
-namespace platform {
-class Graphics;
-}
-namespace platform::qt {
-class Canvas;
-}
 
 class WinYesNo : public QuestionWindow {
     Q_OBJECT
@@ -26,20 +16,14 @@ public:
     // Shows a new window modally over the front window; the answer.
     static bool Ask();
 
-    platform::qt::Canvas* cnCaution;
-    QLabel* stMessage;
     QPushButton* pbYes;
     QPushButton* pbNo;
-
-public slots:
-    void done(int result) override;
 
 private:
     void Open();
     void stMessage_Open();
     void pbYes_Open();
     void pbNo_Open();
-    void cnCaution_Paint(platform::Graphics& g);
     void pbYes_Action();
     void pbNo_Action();
 };

@@ -1,13 +1,13 @@
-#include "controls/GraphCanvas.h"
+#include "controls/CoreCanvas.h"
 
 #include "platform/qt/GuardedCall.h"
 
-GraphCanvas::GraphCanvas(QWidget* parent) : platform::qt::Canvas(parent), core_(Graphics()) {}
+CoreCanvas::CoreCanvas(QWidget* parent) : platform::qt::Canvas(parent) {}
 
-void GraphCanvas::showEvent(QShowEvent* event) {
+void CoreCanvas::showEvent(QShowEvent* event) {
     if (!opened_) {
         opened_ = true;
-        core_.Open();
+        OpenCore();
         platform::qt::GuardedCall(this, "TellWindowOpen", [this] { emit TellWindowOpen(); });
     }
     platform::qt::Canvas::showEvent(event);
