@@ -98,6 +98,15 @@ double fraction(int32_t numerator, int32_t start, int32_t stop) {
     if (stop == start) return 0.0;
     return static_cast<double>(numerator) / (static_cast<double>(stop) - start);
 }
+
+// The range's stations in the order a style draws them: down from the stop
+// for the bow style, so the section nearest the bow is drawn last, on top; up
+// from the start for the stern style; none for another style.
+std::vector<int32_t> drawingOrder(int32_t style, int32_t bowStyle, int32_t sternStyle, const Range& r) {
+    if (style == bowStyle) return StationsDown(r.start, r.stop, r.interval);
+    if (style == sternStyle) return StationsUp(r.start, r.stop, r.interval);
+    return {};
+}
 }  // namespace
 
 int32_t FogGrey(int32_t style, int32_t station, int32_t start, int32_t stop) {
@@ -352,13 +361,8 @@ int32_t Painter::DrawSpecifiedSection(const Range& r, bool deck, bool side, bool
 }
 
 int32_t Painter::DrawOpaqueSection(int32_t style, const Range& r) {
-    std::vector<int32_t> order;
-    if (style == kOpaqueBow)
-        order = StationsDown(r.start, r.stop, r.interval);
-    else if (style == kOpaqueStern)
-        order = StationsUp(r.start, r.stop, r.interval);
     int32_t outlines = 0;
-    for (int32_t i : order) {
+    for (int32_t i : drawingOrder(style, kOpaqueBow, kOpaqueStern, r)) {
         if (!provideTotal(i)) continue;
         if (hasSegment()) ++outlines;
         DrawPerPresentationOpaque(i, 0.0, Section(i)->rSeamHt);
@@ -367,14 +371,9 @@ int32_t Painter::DrawOpaqueSection(int32_t style, const Range& r) {
 }
 
 int32_t Painter::DrawFogSection(int32_t style, const Range& r) {
-    std::vector<int32_t> order;
-    if (style == kFogBow)
-        order = StationsDown(r.start, r.stop, r.interval);
-    else if (style == kFogStern)
-        order = StationsUp(r.start, r.stop, r.interval);
     int32_t outlines = 0;
     platform::Graphics& g = main_.Graphics();
-    for (int32_t i : order) {
+    for (int32_t i : drawingOrder(style, kFogBow, kFogStern, r)) {
         if (!provideTotal(i)) continue;
         const int32_t grey = FogGrey(style, i, r.start, r.stop);
         g.SetColor(platform::Color::RGB(grey, grey, grey));

@@ -82,12 +82,11 @@ void winBirdview::OpenControls() {
 }
 
 void winBirdview::Open() {
-    windowManager* wm = Manager();
     OpenFrame({&windowManager::BirdWth, &windowManager::BirdHt});
     SetNormalTitle();
     cnBirdSeam->Showing = true;
     cnBirdWater->Showing = true;
-    if (wm) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     // The controls opened on the values from before the window manager's checks.
     reloadAfterCorrections();
     RefreshAfterChange();

@@ -50,10 +50,9 @@ void winConstraint::OpenControls() {
 
 void winConstraint::Open() {
     Kayak& k = design();
-    windowManager* wm = Manager();
     OpenFrame({&windowManager::ConstraintWth, &windowManager::ConstraintHt});
     setWindowTitle(QString::fromStdString(k.sName + ": Cross-Section Constraints"));
-    if (wm) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     RedimLocVw();
     showAdditionalAngle(k.XG->iSideConstraint == 1);
     UpperLowerLocation();

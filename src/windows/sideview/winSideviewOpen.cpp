@@ -69,11 +69,10 @@ void winSideview::OpenControls() {
 }
 
 void winSideview::Open() {
-    windowManager* wm = Manager();
     OpenFrame({&windowManager::SideWth, &windowManager::SideHt});
     SetNormalTitle();
     for (squColor* s : {cnSideDeck, cnRocker, cnSideSeam}) s->Showing = true;
-    if (wm) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     RefreshAfterChange();
     panel_.OpenValues(design());
 }

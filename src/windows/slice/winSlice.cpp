@@ -220,9 +220,8 @@ void winSlice::OpenControls() {
 }
 
 void winSlice::Open() {
-    windowManager* wm = Manager();
     OpenFrame({&windowManager::SliceWth, &windowManager::SliceHt});
-    if (wm) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     for (NoChangeSlider* sl : {slSlabDeckThick, slSlabHullThick, slSlabSagThick}) sl->respondToChange = true;
     whichDeckColor = whichHullColor = whichSagColor = 0;
     setWindowTitle(QString::fromStdString(design().sName + ": Slice"));

@@ -134,9 +134,8 @@ void winStable::OpenControls() {
 
 void winStable::Open() {
     Kayak& k = design();
-    windowManager* wm = Manager();
     OpenFrame({&windowManager::StableWth, &windowManager::StableHt});
-    if (wm) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     setWindowTitle(q(k.sName + ": Stability"));
     VisibleInvisible(false);
     const std::string pounds = platform::Format(laTestWt->Value * 2.204623, "###,##0") + " lbs";

@@ -85,11 +85,10 @@ void win3D::ConnectHandlers() {
 
 void win3D::Open() {
     Kayak& k = design();
-    windowManager* wm = Manager();
     OpenFrame({&windowManager::ThreeD_Wth, &windowManager::ThreeD_Ht});
     lengthCM = HullOutline::LengthCM(k);
     lastPointCM = lengthCM - 1;
-    if (wm) wm->NewWindowIs(kWindowCode);
+    NewWindowIs(kWindowCode);
     setWindowTitle(QString::fromStdString(k.sName + ": Performing Initial 3D Calculations"));
     polarKest = std::make_unique<PolarKayak>(lengthCM, static_cast<int32_t>(k.BV->iMaxSeamWth * 0.1), k);
     AssignStartEndInterval_InPolar();
