@@ -400,6 +400,30 @@ size_t expectedLines(const Kayak& design, const OutputOptions& o) {
     return 16 + 9 * o.positions.size() + static_cast<size_t>(girths / 4.0);
 }
 
+// The station list, then each station's hull and deck outlines; the newer print file heads each
+// outline with a caption and its point count, the older one gives the rows alone.
+void appendStations(std::string& text, const Kayak& design, const OutputOptions& o, double factor, int32_t values,
+                    bool counted) {
+    const double t = o.paperSkinMm;
+    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
+    std::vector<OutlineRow> rows;
+    for (int32_t p : o.positions) {
+        const CrossSection& xs = sectionAt(design, p);
+        const std::string cm = Str(p / 10);
+        appendLine(text, "POINT" + cm);
+        appendLine(text, "HULL" + cm);
+        if (counted) appendLine(text, "Points on circumference");
+        // One memo for both outlines of the station.
+        const CrossSection::ShapeMemo memo(xs);
+        walk(xs, t, false, rows);
+        appendBlockText(text, rows, factor, values, counted);
+        appendLine(text, "DECK" + cm);
+        if (counted) appendLine(text, "Points on circumference");
+        walk(xs, t, true, rows);
+        appendBlockText(text, rows, factor, values, counted);
+    }
+}
+
 }  // namespace
 
 std::string BaseName(const std::string& designName, int32_t stampForm, size_t nameChars, const std::string& tag) {
@@ -613,7 +637,6 @@ std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) {
 
 std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
     const Scale scale = ScaleOf(o.scale);
-    const double t = o.paperSkinMm;
     const int32_t values = o.paperSkin ? 4 : 2;
     std::string text;
     // A row is at most four numbers of some eight characters with their tabs.
@@ -624,23 +647,7 @@ std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
           std::string("Cross-sections"), Str(static_cast<int32_t>(o.positions.size())), std::string("Interval"),
           o.intervalText, std::string("Scale"), std::string(scale.label), Str(scale.factor)})
         appendLine(text, line);
-    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
-    std::vector<OutlineRow> rows;
-    for (int32_t p : o.positions) {
-        const CrossSection& xs = sectionAt(design, p);
-        const std::string cm = Str(p / 10);
-        appendLine(text, "POINT" + cm);
-        appendLine(text, "HULL" + cm);
-        appendLine(text, "Points on circumference");
-        // One memo for both outlines of the station.
-        const CrossSection::ShapeMemo memo(xs);
-        walk(xs, t, false, rows);
-        appendBlockText(text, rows, scale.factor, values, true);
-        appendLine(text, "DECK" + cm);
-        appendLine(text, "Points on circumference");
-        walk(xs, t, true, rows);
-        appendBlockText(text, rows, scale.factor, values, true);
-    }
+    appendStations(text, design, o, scale.factor, values, true);
     return text;
 }
 
@@ -649,7 +656,6 @@ std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& 
 }
 
 std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& o) {
-    const double t = o.paperSkinMm;
     std::string text;
     text.reserve(expectedLines(design, o) * 36);
     for (const std::string& line :
@@ -657,20 +663,7 @@ std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& o) {
           std::string(o.paperSkin ? "Skin YES" : "Skin NO"), o.paperSkin ? Str(o.paperSkinMm) : std::string("0"),
           std::string("Number of cross-sections"), Str(static_cast<int32_t>(o.positions.size()))})
         appendLine(text, line);
-    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
-    std::vector<OutlineRow> rows;
-    for (int32_t p : o.positions) {
-        const CrossSection& xs = sectionAt(design, p);
-        const std::string cm = Str(p / 10);
-        appendLine(text, "POINT" + cm);
-        appendLine(text, "HULL" + cm);
-        const CrossSection::ShapeMemo memo(xs);
-        walk(xs, t, false, rows);
-        appendBlockText(text, rows, 1.0, 4, false);
-        appendLine(text, "DECK" + cm);
-        walk(xs, t, true, rows);
-        appendBlockText(text, rows, 1.0, 4, false);
-    }
+    appendStations(text, design, o, 1.0, 4, false);
     return text;
 }
 
