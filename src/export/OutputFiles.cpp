@@ -141,6 +141,25 @@ std::vector<std::string> skinLines(int32_t skin, const std::string& reference) {
             "** The reference values on the left (" + reference + ") still refer to the outer surface of the design ** "};
 }
 
+// The opening both grid files share: their kind and title, the file's name and
+// delimiter, when and of what design it was made, what its values mean and how
+// they are laid out, and the skin where one is given.
+std::vector<std::string> gridHeading(const Kayak& design, const OutputOptions& o, const std::string& fileName,
+                                     const std::string& kind, const char* title, const char* layout,
+                                     const char* skinReference) {
+    std::vector<std::string> l = {kind + ": COMPLETE VALUES AT POSITION",
+                                  kind + ": " + title,
+                                  "File Name: " + fileName,
+                                  delimiterLine(o.delimiter),
+                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
+                                  "KayakName: " + design.sName};
+    for (const std::string& s : headerExplanations()) l.push_back(s);
+    l.push_back(layout);
+    if (o.gridSkin)
+        for (std::string& s : skinLines(o.gridSkinMm, skinReference)) l.push_back(std::move(s));
+    return l;
+}
+
 std::vector<SkinPolygon::Point> polygonFor(const CrossSection& xs, const std::string& block, int32_t skin) {
     if (block == "DECK") return SkinPolygon::Deck(xs, skin);
     if (block == "HULL") return SkinPolygon::Hull(xs, skin);
@@ -526,17 +545,11 @@ std::string ColumnRow(const Kayak& design, int32_t positionMm, const std::string
 
 std::vector<std::string> PairFileLines(Kayak& design, const OutputOptions& o, const std::string& fileName) {
     const std::string& d = o.delimiter;
-    std::vector<std::string> l = {"DEFA: COMPLETE VALUES AT POSITION",
-                                  "DEFA: DEFAult Output",
-                                  "File Name: " + fileName,
-                                  delimiterLine(d),
-                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
-                                  "KayakName: " + design.sName};
-    for (const std::string& s : headerExplanations()) l.push_back(s);
-    l.push_back("Each pair of lines in the spreadsheet numerically describes a cross-section of the kayak by "
-                "providing a grid of X and Y values");
-    if (o.gridSkin)
-        for (std::string& s : skinLines(o.gridSkinMm, "Depth, Midline Height etc")) l.push_back(std::move(s));
+    std::vector<std::string> l =
+        gridHeading(design, o, fileName, "DEFA", "DEFAult Output",
+                    "Each pair of lines in the spreadsheet numerically describes a cross-section of the kayak by "
+                    "providing a grid of X and Y values",
+                    "Depth, Midline Height etc");
     const std::string heading =
         join({"DECK/HULL", "Position(Z)", "Depth", "Midline Height", "1/2 Waterline Width", "", "", ""}, d);
     const std::vector<int32_t> positions = PairPositionsCm(o.startCm, o.endCm, o.intervalCm);
@@ -558,16 +571,10 @@ std::vector<std::string> ColumnFileLines(Kayak& design, const OutputOptions& o, 
     const std::string& d = o.delimiter;
     const int32_t g = std::max(1, o.gridStep);
     const int32_t half = design.BV->iMaxSeamWth / 2;
-    std::vector<std::string> l = {"YXcl: COMPLETE VALUES AT POSITION",
-                                  "YXcl: YX Columns",
-                                  "File Name: " + fileName,
-                                  delimiterLine(d),
-                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
-                                  "KayakName: " + design.sName};
-    for (const std::string& s : headerExplanations()) l.push_back(s);
-    l.push_back("There are columns of Y values at given X values. The X values are at the head of the column");
-    if (o.gridSkin)
-        for (std::string& s : skinLines(o.gridSkinMm, "1/2 Waterline Width, 1/2 Seam Width")) l.push_back(std::move(s));
+    std::vector<std::string> l =
+        gridHeading(design, o, fileName, "YXcl", "YX Columns",
+                    "There are columns of Y values at given X values. The X values are at the head of the column",
+                    "1/2 Waterline Width, 1/2 Seam Width");
     std::string interval;
     for (int i = 0; i < 6; ++i) interval += d;
     interval += "Height(Y) values at Width(X) intervals of " + sMm2Cm(g, 1) + " cm";
