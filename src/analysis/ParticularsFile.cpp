@@ -1,6 +1,8 @@
 #include "analysis/ParticularsFile.h"
 
+#include <array>
 #include <exception>
+#include <initializer_list>
 
 #include "model/arrays/OneIntFiveDou.h"
 #include "model/curves/GeneralMethods.h"
@@ -31,6 +33,22 @@ std::string namePart(const std::string& cleaned, bool repeated) {
 }
 
 std::string cm(int32_t mm) { return GeneralMethods::sMm2Cm(mm, 1); }
+
+// A curve's four shape parameters, bow to stern, each caption led by the curve's name.
+void appendParameters(std::vector<std::string>& l, const std::string& curve, const std::array<int32_t, 4>& values) {
+    static constexpr const char* kParts[] = {"Bow", "Mid-Bow", "Mid-Stern", "Stern"};
+    for (size_t i = 0; i < values.size(); ++i)
+        l.push_back("\t" + curve + kParts[i] + " Parameter\t" + platform::Str(values[i]));
+}
+
+// Captioned lengths, in centimetres.
+struct Measure {
+    const char* caption;
+    int32_t mm;
+};
+void appendMeasures(std::vector<std::string>& l, std::initializer_list<Measure> measures) {
+    for (const Measure& m : measures) l.push_back(std::string("\t") + m.caption + "\t" + cm(m.mm));
+}
 
 struct Row {
     const char* caption;
@@ -129,59 +147,35 @@ std::vector<std::string> ParameterLines(const Kayak& k) {
     const CurveArea& ca = *k.CA;
     const Birdview& bv = *k.BV;
     const Sideview& sv = *k.SV;
-    using platform::Str;
-    std::vector<std::string> l = {
-        "",
-        "Curve of Areas",
-        "\tBow Parameter\t" + Str(ca.iAb),
-        "\tMid-Bow Parameter\t" + Str(ca.iAmb),
-        "\tMid-Stern Parameter\t" + Str(ca.iAms),
-        "\tStern Parameter\t" + Str(ca.iAs),
-        "",
-        "\tLength\t" + cm(ca.iLen),
-        "\tEnter\t" + cm(ca.iEnter),
-        "\tLeave\t" + cm(ca.iLeave),
-        "\tLocation Maximum Area\t" + cm(ca.iLocMaxArea),
-        "\tMaximum Area (cm^2)\t" + platform::Format(ca.iMaxArea / 100.0, "0"),
-        "",
-        "",
-        "Birdview",
-        "\tSeam Bow Parameter\t" + Str(bv.iPb),
-        "\tSeam Mid-Bow Parameter\t" + Str(bv.iPmb),
-        "\tSeam Mid-Stern Parameter\t" + Str(bv.iPms),
-        "\tSeam Stern Parameter\t" + Str(bv.iPs),
-        "\tWaterline Bow Parameter\t" + Str(bv.iWb),
-        "\tWaterline Mid-Bow Parameter\t" + Str(bv.iWmb),
-        "\tWaterline Mid-Stern Parameter\t" + Str(bv.iWms),
-        "\tWaterline Stern Parameter\t" + Str(bv.iWs),
-        "",
-        "\tLocation Maximum Seam Width\t" + cm(bv.iLocMaxSeamWth),
-        "\tMaximum Seam Width\t" + cm(bv.iMaxSeamWth),
-        "\tLocation Maximum Waterline Width\t" + cm(bv.iLocMaxWL_Wth),
-        "\tMaximum Waterline Width\t" + cm(bv.iMaxWL_Wth),
-        "\tMinimum Seam Width\t" + cm(2 * bv.iMinSeamHalf),
-        "\tMinimum Keel Width\t" + cm(2 * bv.iMinKeelHalf),
-        "",
-        "",
-        "Sideview",
-        "\tSeam Bow Parameter\t" + Str(sv.iSb),
-        "\tSeam Mid-Bow Parameter\t" + Str(sv.iSmb),
-        "\tSeam Mid-Stern Parameter\t" + Str(sv.iSms),
-        "\tSeam Stern Parameter\t" + Str(sv.iSs),
-        "\tRocker Bow Parameter\t" + Str(sv.iRb),
-        "\tRocker Mid-Bow Parameter\t" + Str(sv.iRmb),
-        "\tRocker Mid-Stern Parameter\t" + Str(sv.iRms),
-        "\tRocker Stern Parameter\t" + Str(sv.iRs),
-        "",
-        "\tLocation Lowest Seam\t" + cm(sv.iLocSeamHtLow),
-        "\tLowest Seam Height\t" + cm(sv.iSeamHtLow),
-        "\tBow Seam Height\t" + cm(sv.iSeamHtBow),
-        "\tStern Seam Height\t" + cm(sv.iSeamHtStern),
-        "\tLocation Deepest Draft\t" + cm(sv.iLocLowRk),
-        "\tDeepest Draft\t" + cm(sv.iDft),
-        "",
-        "\tDeck Heights & Location",
-    };
+    std::vector<std::string> l = {"", "Curve of Areas"};
+    appendParameters(l, "", {ca.iAb, ca.iAmb, ca.iAms, ca.iAs});
+    l.push_back("");
+    appendMeasures(l, {{"Length", ca.iLen},
+                       {"Enter", ca.iEnter},
+                       {"Leave", ca.iLeave},
+                       {"Location Maximum Area", ca.iLocMaxArea}});
+    l.push_back("\tMaximum Area (cm^2)\t" + platform::Format(ca.iMaxArea / 100.0, "0"));
+    l.insert(l.end(), {"", "", "Birdview"});
+    appendParameters(l, "Seam ", {bv.iPb, bv.iPmb, bv.iPms, bv.iPs});
+    appendParameters(l, "Waterline ", {bv.iWb, bv.iWmb, bv.iWms, bv.iWs});
+    l.push_back("");
+    appendMeasures(l, {{"Location Maximum Seam Width", bv.iLocMaxSeamWth},
+                       {"Maximum Seam Width", bv.iMaxSeamWth},
+                       {"Location Maximum Waterline Width", bv.iLocMaxWL_Wth},
+                       {"Maximum Waterline Width", bv.iMaxWL_Wth},
+                       {"Minimum Seam Width", 2 * bv.iMinSeamHalf},
+                       {"Minimum Keel Width", 2 * bv.iMinKeelHalf}});
+    l.insert(l.end(), {"", "", "Sideview"});
+    appendParameters(l, "Seam ", {sv.iSb, sv.iSmb, sv.iSms, sv.iSs});
+    appendParameters(l, "Rocker ", {sv.iRb, sv.iRmb, sv.iRms, sv.iRs});
+    l.push_back("");
+    appendMeasures(l, {{"Location Lowest Seam", sv.iLocSeamHtLow},
+                       {"Lowest Seam Height", sv.iSeamHtLow},
+                       {"Bow Seam Height", sv.iSeamHtBow},
+                       {"Stern Seam Height", sv.iSeamHtStern},
+                       {"Location Deepest Draft", sv.iLocLowRk},
+                       {"Deepest Draft", sv.iDft}});
+    l.insert(l.end(), {"", "\tDeck Heights & Location"});
     const TwoIntArray& deck = sv.aiDeckLocHt;
     const int32_t last = deck.uBound();
     for (int32_t i = 0; i <= last; ++i)

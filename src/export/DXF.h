@@ -118,6 +118,8 @@ public:
     void FillPreSmY();
     void FillPreSmX();
     void FillPreWaX();
+    // Every predicted curve anew from the current bulkheads.
+    void FillPredictions();
     double rPredictedDeckY(int32_t a);
 
     // ---- Bulkhead list and first point lists ----

@@ -133,6 +133,14 @@ void DXF::FillPreWaX() {
          [this](int32_t k) { return Node{BZ[k], SD[k].get1(NumSD - 1)}; }, {zLeave, keel}, nullptr);
 }
 
+void DXF::FillPredictions() {
+    FillPreDkY();
+    FillPreKlY();
+    FillPreSmX();
+    FillPreSmY();
+    FillPreWaX();
+}
+
 double DXF::rPredictedDeckY(int32_t a) {
     try {
         if (a > zStern) return -1;

@@ -86,9 +86,5 @@ void DXF::FillProfileArrays(Kayak& design) {
         ActKlY[i] = -design.SV->rDraftAtPoint(z);
     }
     PrepareDK_SD_UW();
-    FillPreDkY();
-    FillPreKlY();
-    FillPreSmX();
-    FillPreSmY();
-    FillPreWaX();
+    FillPredictions();
 }

@@ -223,11 +223,7 @@ void DXF::AddEnoughBulkheads() {
             // A station that holds a bulkhead already has a prediction equal to
             // its curve, so it can only win when nothing better is left: stop.
             if (!AddBulkhead(p)) return;
-            FillPreDkY();
-            FillPreKlY();
-            FillPreSmX();
-            FillPreSmY();
-            FillPreWaX();
+            FillPredictions();
             if (Discrepancy < AccuracyProfile || r >= TotalVertexNum - 2) return;
         }
     }
@@ -245,11 +241,7 @@ void DXF::AddEnoughBulkheads() {
         }
         if (!local) {
             // The whole walk, with its own messages, and every distance anew.
-            FillPreDkY();
-            FillPreKlY();
-            FillPreSmX();
-            FillPreSmY();
-            FillPreWaX();
+            FillPredictions();
             d = Deviations(*this);
         }
         if (Discrepancy < AccuracyProfile || r >= TotalVertexNum - 2) return;

@@ -50,11 +50,7 @@ void DXF::TestFillAct() {
                 ActKlY[i] = curve(z, 3200, -100, 0, 0, zEnter, zLeave);
         }
         PrepareDK_SD_UW();
-        FillPreDkY();
-        FillPreKlY();
-        FillPreSmX();
-        FillPreSmY();
-        FillPreWaX();
+        FillPredictions();
     } catch (...) {
         platform::ShowMessage("Exception:DXF:TestFillAct");
     }

@@ -141,6 +141,25 @@ std::vector<std::string> skinLines(int32_t skin, const std::string& reference) {
             "** The reference values on the left (" + reference + ") still refer to the outer surface of the design ** "};
 }
 
+// The opening both grid files share: their kind and title, the file's name and
+// delimiter, when and of what design it was made, what its values mean and how
+// they are laid out, and the skin where one is given.
+std::vector<std::string> gridHeading(const Kayak& design, const OutputOptions& o, const std::string& fileName,
+                                     const std::string& kind, const char* title, const char* layout,
+                                     const char* skinReference) {
+    std::vector<std::string> l = {kind + ": COMPLETE VALUES AT POSITION",
+                                  kind + ": " + title,
+                                  "File Name: " + fileName,
+                                  delimiterLine(o.delimiter),
+                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
+                                  "KayakName: " + design.sName};
+    for (const std::string& s : headerExplanations()) l.push_back(s);
+    l.push_back(layout);
+    if (o.gridSkin)
+        for (std::string& s : skinLines(o.gridSkinMm, skinReference)) l.push_back(std::move(s));
+    return l;
+}
+
 std::vector<SkinPolygon::Point> polygonFor(const CrossSection& xs, const std::string& block, int32_t skin) {
     if (block == "DECK") return SkinPolygon::Deck(xs, skin);
     if (block == "HULL") return SkinPolygon::Hull(xs, skin);
@@ -400,6 +419,30 @@ size_t expectedLines(const Kayak& design, const OutputOptions& o) {
     return 16 + 9 * o.positions.size() + static_cast<size_t>(girths / 4.0);
 }
 
+// The station list, then each station's hull and deck outlines; the newer print file heads each
+// outline with a caption and its point count, the older one gives the rows alone.
+void appendStations(std::string& text, const Kayak& design, const OutputOptions& o, double factor, int32_t values,
+                    bool counted) {
+    const double t = o.paperSkinMm;
+    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
+    std::vector<OutlineRow> rows;
+    for (int32_t p : o.positions) {
+        const CrossSection& xs = sectionAt(design, p);
+        const std::string cm = Str(p / 10);
+        appendLine(text, "POINT" + cm);
+        appendLine(text, "HULL" + cm);
+        if (counted) appendLine(text, "Points on circumference");
+        // One memo for both outlines of the station.
+        const CrossSection::ShapeMemo memo(xs);
+        walk(xs, t, false, rows);
+        appendBlockText(text, rows, factor, values, counted);
+        appendLine(text, "DECK" + cm);
+        if (counted) appendLine(text, "Points on circumference");
+        walk(xs, t, true, rows);
+        appendBlockText(text, rows, factor, values, counted);
+    }
+}
+
 }  // namespace
 
 std::string BaseName(const std::string& designName, int32_t stampForm, size_t nameChars, const std::string& tag) {
@@ -502,17 +545,11 @@ std::string ColumnRow(const Kayak& design, int32_t positionMm, const std::string
 
 std::vector<std::string> PairFileLines(Kayak& design, const OutputOptions& o, const std::string& fileName) {
     const std::string& d = o.delimiter;
-    std::vector<std::string> l = {"DEFA: COMPLETE VALUES AT POSITION",
-                                  "DEFA: DEFAult Output",
-                                  "File Name: " + fileName,
-                                  delimiterLine(d),
-                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
-                                  "KayakName: " + design.sName};
-    for (const std::string& s : headerExplanations()) l.push_back(s);
-    l.push_back("Each pair of lines in the spreadsheet numerically describes a cross-section of the kayak by "
-                "providing a grid of X and Y values");
-    if (o.gridSkin)
-        for (std::string& s : skinLines(o.gridSkinMm, "Depth, Midline Height etc")) l.push_back(std::move(s));
+    std::vector<std::string> l =
+        gridHeading(design, o, fileName, "DEFA", "DEFAult Output",
+                    "Each pair of lines in the spreadsheet numerically describes a cross-section of the kayak by "
+                    "providing a grid of X and Y values",
+                    "Depth, Midline Height etc");
     const std::string heading =
         join({"DECK/HULL", "Position(Z)", "Depth", "Midline Height", "1/2 Waterline Width", "", "", ""}, d);
     const std::vector<int32_t> positions = PairPositionsCm(o.startCm, o.endCm, o.intervalCm);
@@ -534,16 +571,10 @@ std::vector<std::string> ColumnFileLines(Kayak& design, const OutputOptions& o, 
     const std::string& d = o.delimiter;
     const int32_t g = std::max(1, o.gridStep);
     const int32_t half = design.BV->iMaxSeamWth / 2;
-    std::vector<std::string> l = {"YXcl: COMPLETE VALUES AT POSITION",
-                                  "YXcl: YX Columns",
-                                  "File Name: " + fileName,
-                                  delimiterLine(d),
-                                  "Created: " + GeneralMethods::sNowMoDyYrHrMn(),
-                                  "KayakName: " + design.sName};
-    for (const std::string& s : headerExplanations()) l.push_back(s);
-    l.push_back("There are columns of Y values at given X values. The X values are at the head of the column");
-    if (o.gridSkin)
-        for (std::string& s : skinLines(o.gridSkinMm, "1/2 Waterline Width, 1/2 Seam Width")) l.push_back(std::move(s));
+    std::vector<std::string> l =
+        gridHeading(design, o, fileName, "YXcl", "YX Columns",
+                    "There are columns of Y values at given X values. The X values are at the head of the column",
+                    "1/2 Waterline Width, 1/2 Seam Width");
     std::string interval;
     for (int i = 0; i < 6; ++i) interval += d;
     interval += "Height(Y) values at Width(X) intervals of " + sMm2Cm(g, 1) + " cm";
@@ -613,7 +644,6 @@ std::vector<OutlineRow> DeckWalk(const CrossSection& section, double skin) {
 
 std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
     const Scale scale = ScaleOf(o.scale);
-    const double t = o.paperSkinMm;
     const int32_t values = o.paperSkin ? 4 : 2;
     std::string text;
     // A row is at most four numbers of some eight characters with their tabs.
@@ -624,23 +654,7 @@ std::string PrintSectionsText(Kayak& design, const OutputOptions& o) {
           std::string("Cross-sections"), Str(static_cast<int32_t>(o.positions.size())), std::string("Interval"),
           o.intervalText, std::string("Scale"), std::string(scale.label), Str(scale.factor)})
         appendLine(text, line);
-    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
-    std::vector<OutlineRow> rows;
-    for (int32_t p : o.positions) {
-        const CrossSection& xs = sectionAt(design, p);
-        const std::string cm = Str(p / 10);
-        appendLine(text, "POINT" + cm);
-        appendLine(text, "HULL" + cm);
-        appendLine(text, "Points on circumference");
-        // One memo for both outlines of the station.
-        const CrossSection::ShapeMemo memo(xs);
-        walk(xs, t, false, rows);
-        appendBlockText(text, rows, scale.factor, values, true);
-        appendLine(text, "DECK" + cm);
-        appendLine(text, "Points on circumference");
-        walk(xs, t, true, rows);
-        appendBlockText(text, rows, scale.factor, values, true);
-    }
+    appendStations(text, design, o, scale.factor, values, true);
     return text;
 }
 
@@ -649,7 +663,6 @@ std::vector<std::string> PrintSectionsLines(Kayak& design, const OutputOptions& 
 }
 
 std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& o) {
-    const double t = o.paperSkinMm;
     std::string text;
     text.reserve(expectedLines(design, o) * 36);
     for (const std::string& line :
@@ -657,20 +670,7 @@ std::string PrintSectionsOlderText(Kayak& design, const OutputOptions& o) {
           std::string(o.paperSkin ? "Skin YES" : "Skin NO"), o.paperSkin ? Str(o.paperSkinMm) : std::string("0"),
           std::string("Number of cross-sections"), Str(static_cast<int32_t>(o.positions.size()))})
         appendLine(text, line);
-    for (int32_t p : o.positions) appendLine(text, Str(p / 10));
-    std::vector<OutlineRow> rows;
-    for (int32_t p : o.positions) {
-        const CrossSection& xs = sectionAt(design, p);
-        const std::string cm = Str(p / 10);
-        appendLine(text, "POINT" + cm);
-        appendLine(text, "HULL" + cm);
-        const CrossSection::ShapeMemo memo(xs);
-        walk(xs, t, false, rows);
-        appendBlockText(text, rows, 1.0, 4, false);
-        appendLine(text, "DECK" + cm);
-        walk(xs, t, true, rows);
-        appendBlockText(text, rows, 1.0, 4, false);
-    }
+    appendStations(text, design, o, 1.0, 4, false);
     return text;
 }
 

@@ -216,6 +216,39 @@ void Add(Result& into, const Result& r) {
     into.dropped += r.dropped;
 }
 
+// A plan-view plane, drawn with its mirror image. Where `closes` accepts a run's
+// end (the section there, the run's last value, its upper bound), the run ends
+// on the centre line half a millimetre beyond its last point.
+template <class Inside, class Value, class Closes>
+Result PlanPass(cnIsotropic& canvas, Kayak& k, Resolver& resolver, const Inside& inside, const Value& value,
+                const Closes& closes) {
+    auto endPoint = [&closes](const CrossSection& c, int32_t m, double endValue, int32_t ub, double& x, double& y,
+                              bool backward) {
+        if (!closes(c, endValue, ub)) return false;
+        x = backward ? m + 0.5 : m - 0.5;
+        y = 0.0;
+        return true;
+    };
+    Result r;
+    RunPass(canvas, k, resolver, true, inside, value, endPoint, r);
+    canvas.Graphics().SetColor(kBlack);
+    return r;
+}
+
+// Every level's plane of one redraw, through one resolver that keeps what it
+// solves, with the totals and the count of levels.
+template <class Plane>
+Result EachLevel(Kayak& k, const std::vector<int32_t>& levels, const Plane& plane) {
+    Result all;
+    Resolver resolver(k, true);
+    for (int32_t level : levels) {
+        Add(all, plane(level, resolver));
+        ++all.levels;
+    }
+    resolver.Finish(all);
+    return all;
+}
+
 int32_t HullTop(const Sideview& sv) { return std::max(sv.iSeamHtBow, sv.iSeamHtStern); }
 
 }  // namespace
@@ -371,17 +404,10 @@ Result DeckPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double le
     SetPen(canvas, s, *k.PAL, level, low, k.SV->iHighestDeck - low);
     auto inside = [level](const CrossSection& c) { return c.rDeckHt >= level && level >= c.rSeamHt; };
     auto value = [level](const CrossSection& c, int32_t) { return c.rEllipseDeckX_Y(level); };
-    auto endPoint = [level](const CrossSection& c, int32_t m, double, int32_t ub, double& x, double& y,
-                            bool backward) {
-        if (!(std::abs(level - c.rDeckHt) < std::abs(level - c.rSeamHt) && ub > 2)) return false;
-        x = backward ? m + 0.5 : m - 0.5;
-        y = 0.0;
-        return true;
+    auto closes = [level](const CrossSection& c, double, int32_t ub) {
+        return std::abs(level - c.rDeckHt) < std::abs(level - c.rSeamHt) && ub > 2;
     };
-    Result r;
-    RunPass(canvas, k, resolver, true, inside, value, endPoint, r);
-    canvas.Graphics().SetColor(kBlack);
-    return r;
+    return PlanPass(canvas, k, resolver, inside, value, closes);
 }
 }  // namespace
 
@@ -393,13 +419,8 @@ Result DrawDeckHorizPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, 
 Result DrawDeckSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     platform::MessageBatch batch;
     ClearPlan(canvas, k);
-    Result all;
-    Resolver resolver(k, true);
-    for (int32_t level : DeckLevels(k.SV->iSeamHtLow, k.SV->iHighestDeck, s.slab)) {
-        Add(all, DeckPlane(canvas, k, s, level, resolver));
-        ++all.levels;
-    }
-    resolver.Finish(all);
+    auto plane = [&](int32_t level, Resolver& resolver) { return DeckPlane(canvas, k, s, level, resolver); };
+    const Result all = EachLevel(k, DeckLevels(k.SV->iSeamHtLow, k.SV->iHighestDeck, s.slab), plane);
     canvas.Graphics().SetColor(kBlack);
     BirdviewDraw::DrawBirdSeamIso(*k.BV, canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
     return all;
@@ -434,17 +455,10 @@ Result HullPlane(cnIsotropic& canvas, Kayak& k, const ViewSettings& s, double le
         if (level > 0) return c.rHullX_Y(h);
         return c.rWatHalfWth;
     };
-    auto endPoint = [](const CrossSection& c, int32_t m, double endValue, int32_t ub, double& x, double& y,
-                       bool backward) {
-        if (!(endValue < 0.9 * c.rSeamHalfWth && ub > 2)) return false;
-        x = backward ? m + 0.5 : m - 0.5;
-        y = 0.0;
-        return true;
+    auto closes = [](const CrossSection& c, double endValue, int32_t ub) {
+        return endValue < 0.9 * c.rSeamHalfWth && ub > 2;
     };
-    Result r;
-    RunPass(canvas, k, resolver, true, inside, value, endPoint, r);
-    canvas.Graphics().SetColor(kBlack);
-    return r;
+    return PlanPass(canvas, k, resolver, inside, value, closes);
 }
 }  // namespace
 
@@ -457,14 +471,9 @@ Result DrawHullSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     platform::MessageBatch batch;
     ClearPlan(canvas, k);
     if (s.waterOn) DrawHullWater(canvas, k, s.water);
-    Result all;
     const StationMemos memos(k);
-    Resolver resolver(k, true);
-    for (int32_t level : HullLevels(k.SV->iSeamHtBow, k.SV->iSeamHtStern, k.SV->iDft, s.slab)) {
-        Add(all, HullPlane(canvas, k, s, level, resolver));
-        ++all.levels;
-    }
-    resolver.Finish(all);
+    auto plane = [&](int32_t level, Resolver& resolver) { return HullPlane(canvas, k, s, level, resolver); };
+    const Result all = EachLevel(k, HullLevels(k.SV->iSeamHtBow, k.SV->iSeamHtStern, k.SV->iDft, s.slab), plane);
     BirdviewDraw::DrawBirdSeamIso(*k.BV, canvas, k.PAL->colorBirdSeam, k.PAL->colorMinSeam);
     return all;
 }
@@ -532,15 +541,11 @@ Result DrawSagittalSlabs(cnIsotropic& canvas, Kayak& k, const ViewSettings& s) {
     platform::MessageBatch batch;
     ClearProfile(canvas, k);
     if (s.waterOn) canvas.DrawWaterRect(s.water);
-    Result all;
     const StationMemos memos(k);
-    Resolver resolver(k, true);
     WaterHalves water(k, true);
-    for (int32_t level : SideLevels(k.BV->iMaxSeamWth, s.slab)) {
-        Add(all, SagittalPlane(canvas, k, s, level, resolver, water));
-        ++all.levels;
-    }
-    resolver.Finish(all);
+    const Result all = EachLevel(k, SideLevels(k.BV->iMaxSeamWth, s.slab), [&](int32_t level, Resolver& resolver) {
+        return SagittalPlane(canvas, k, s, level, resolver, water);
+    });
     canvas.Graphics().SetColor(kBlack);
     SideviewDraw::DrawRockerIso(*k.SV, canvas, kBlack);
     SideviewDraw::DrawSideSeamIso(*k.SV, canvas, kSeamGrey);

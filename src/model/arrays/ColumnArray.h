@@ -24,6 +24,16 @@
 
 template <class Derived>
 class ColumnArray {
+public:
+    // The shows and reorderings that most classes take as they are; a class that
+    // guards one with its own message declares its own, which hides this one.
+    void display() const { showEachRow(); }
+    void displayAll() const { showRange(0, self().uBound()); }
+    void displayFirst(int32_t n) const { showFirst(n); }
+    void displayLast(int32_t n) const { showLast(n); }
+    void reverse() { reverseRows(); }
+    void sort() { sortOnKey(); }
+
 protected:
     ColumnArray() = default;
 

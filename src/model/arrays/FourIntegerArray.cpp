@@ -38,14 +38,6 @@ void FourIntegerArray::swap(int32_t a, int32_t b) {
                  &FourIntegerArray::get4);
 }
 
-void FourIntegerArray::reverse() { reverseRows(); }
-void FourIntegerArray::sort() { sortOnKey(); }
-
-void FourIntegerArray::display() const { showEachRow(); }
-void FourIntegerArray::displayAll() const { showRange(0, uBound()); }
-void FourIntegerArray::displayFirst(int32_t n) const { showFirst(n); }
-void FourIntegerArray::displayLast(int32_t n) const { showLast(n); }
-
 void FourIntegerArray::diskAllDebug() const {
     DebugDump::Write("_4IntAry_", sNameForDebug,
                      dumpLines("FourIntegerArray", sNameForDebug, "index\tInteger1\tInteger2\tInteger3\tInteger4"));

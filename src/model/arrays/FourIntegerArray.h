@@ -24,23 +24,17 @@ public:
 
     void append(int32_t v1, int32_t v2, int32_t v3, int32_t v4);
     void diskAllDebug() const;
-    void display() const;
-    void displayAll() const;
-    void displayFirst(int32_t n) const;
-    void displayLast(int32_t n) const;
     int32_t get1(int32_t row) const;
     int32_t get2(int32_t row) const;
     int32_t get3(int32_t row) const;
     int32_t get4(int32_t row) const;
     void insert(int32_t row, int32_t v1, int32_t v2, int32_t v3, int32_t v4);
     void myRedim(int32_t n);
-    void reverse();
     void set(int32_t row, int32_t v1, int32_t v2, int32_t v3, int32_t v4);
     void set1(int32_t row, int32_t value);
     void set2(int32_t row, int32_t value);
     void set3(int32_t row, int32_t value);
     void set4(int32_t row, int32_t value);
-    void sort();
     void swap(int32_t a, int32_t b);
     int32_t uBound() const;
 

@@ -62,8 +62,6 @@ void FourSingleArray::CopyTo(int32_t number, const platform::SingleArray& source
 
 void FourSingleArray::CopyToInternal(int32_t destination, int32_t source) { copyColumn(destination, source); }
 
-void FourSingleArray::display() const { showEachRow(); }
-
 void FourSingleArray::displayAll() const {
     if (upper() < 0) {
         platform::ShowMessage("No data in the FourSingleArray");
@@ -71,9 +69,6 @@ void FourSingleArray::displayAll() const {
     }
     showRange(0, upper());
 }
-
-void FourSingleArray::displayFirst(int32_t n) const { showFirst(n); }
-void FourSingleArray::displayLast(int32_t n) const { showLast(n); }
 
 void FourSingleArray::diskAllDebug() const {
     DebugDump::Write("_4SinAry_", sNameForDebug,

@@ -23,10 +23,7 @@ public:
 
     void append(float v1, float v2, float v3, float v4);
     void diskAllDebug() const;
-    void display() const;
     void displayAll() const;
-    void displayFirst(int32_t n) const;
-    void displayLast(int32_t n) const;
     float get1(int32_t row) const;
     float get2(int32_t row) const;
     float get3(int32_t row) const;

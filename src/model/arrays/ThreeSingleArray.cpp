@@ -36,8 +36,6 @@ void ThreeSingleArray::reverse() {
     reported("Exception:ThreeSingleArray:reverse", [&] { reverseRows(); });
 }
 
-void ThreeSingleArray::sort() { sortOnKey(); }
-
 int32_t ThreeSingleArray::hasThis1Value(float value) const {
     return firstRow([&](int32_t r) {
         const float d = value - get1(r);
@@ -48,8 +46,6 @@ int32_t ThreeSingleArray::hasThis1Value(float value) const {
 void ThreeSingleArray::display() const {
     reported("Exception:ThreeSingleArray:display", [&] { showEachRow(); });
 }
-
-void ThreeSingleArray::displayAll() const { showRange(0, uBound()); }
 
 void ThreeSingleArray::displayFirst(int32_t n) const {
     reported("Exception:ThreeSingleArray:displayFirst", [&] { showFirst(n); });

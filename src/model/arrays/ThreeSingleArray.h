@@ -29,7 +29,6 @@ public:
     float get3(int32_t row) const;
     void append(float v1, float v2, float v3);
     void display() const;
-    void displayAll() const;
     void displayFirst(int32_t n) const;
     void displayLast(int32_t n) const;
     // The first row whose column 1 lies within 0.0001 of the value, or -1.
@@ -38,7 +37,6 @@ public:
     void myRedim(int32_t n);
     void reverse();
     void set(int32_t row, float v1, float v2, float v3);
-    void sort();
     int32_t uBound() const;
     void diskAllDebug() const;
     // 0 after its message on failure.

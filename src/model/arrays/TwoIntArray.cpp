@@ -7,7 +7,6 @@ constexpr int32_t kNotFound = 1999999999;
 TwoIntArray::TwoIntArray(int32_t n) { myRedim(n); }
 
 void TwoIntArray::myRedim(int32_t n) { redimAll(n); }
-void TwoIntArray::sort() { sortOnKey(); }
 
 void TwoIntArray::set(int32_t row, int32_t value1, int32_t value2) {
     reported("Exception:TwoIntArray:set", [&] { setRow(row, value1, value2); });
@@ -30,7 +29,6 @@ void TwoIntArray::swap(int32_t rowA, int32_t rowB) {
     swapReported(rowA, rowB, &TwoIntArray::get1, &TwoIntArray::get2);
 }
 
-void TwoIntArray::reverse() { reverseRows(); }
 int32_t TwoIntArray::putMeInOrder(int32_t row) { return moveIntoOrder(row); }
 int32_t TwoIntArray::sameOneAsMe(int32_t row) const { return otherRowWithKey(row); }
 
@@ -79,9 +77,6 @@ int32_t TwoIntArray::findUnsorted(int32_t column, bool skipFirst, int32_t value,
 void TwoIntArray::removeTooBigValue(int32_t limit) {
     removeKeysAbove(limit, [this](int32_t r) { remove(r); });
 }
-
-void TwoIntArray::display() const { showEachRow(); }
-void TwoIntArray::displayAll() const { showRange(0, uBound()); }
 
 void TwoIntArray::diskAllDebug() const {
     DebugDump::Write("_2IntAry_", sNameForDebug,

@@ -20,7 +20,6 @@ public:
     std::string sNameForDebug;
 
     void myRedim(int32_t n);
-    void sort();
     void set(int32_t row, int32_t value1, int32_t value2);
     int32_t get1(int32_t row) const;
     int32_t get2(int32_t row) const;
@@ -31,8 +30,6 @@ public:
     void swap(int32_t rowA, int32_t rowB);
     void set1(int32_t row, int32_t value);
     void set2(int32_t row, int32_t value);
-    void reverse();
-    void display() const;
     // Moves the row whose key has just changed to its place among rows otherwise
     // ascending on column 1; answers its new index.
     int32_t putMeInOrder(int32_t row);
@@ -43,7 +40,6 @@ public:
     // The largest column-2 value; -99999 when empty.
     int32_t maxTwo() const;
     int32_t size() const;
-    void displayAll() const;
     void diskAllDebug() const;
     // Searches column 1 (column == 1) or column 2 (any other number), which need
     // not be sorted, for the value or its nearest neighbours. Answers 0 found

@@ -32,9 +32,6 @@ void TwoRealArray::swap(int32_t rowA, int32_t rowB) {
     swapReported(rowA, rowB, &TwoRealArray::get1, &TwoRealArray::get2);
 }
 
-void TwoRealArray::reverse() { reverseRows(); }
-void TwoRealArray::sort() { sortOnKey(); }
-
 void TwoRealArray::display() const {
     reported("Exception:TwoRealArray:display", [&] { showEachRow(); });
 }
@@ -42,9 +39,6 @@ void TwoRealArray::display() const {
 void TwoRealArray::displayAll() const {
     reported("Exception:TwoRealArray:displayAll", [&] { showRange(0, uBound()); });
 }
-
-void TwoRealArray::displayFirst(int32_t n) const { showFirst(n); }
-void TwoRealArray::displayLast(int32_t n) const { showLast(n); }
 
 void TwoRealArray::diskAllDebug() const {
     reported("Exception:TwoRealArray:diskAllDebug", [&] {

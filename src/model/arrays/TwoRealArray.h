@@ -31,16 +31,12 @@ public:
     void putMeInOrder() {}
     void remove() {}
     void removeTooBigValue() {}
-    void reverse();
     void set(int32_t row, double x, double y);
     void set1(int32_t row, double x);
     void set2(int32_t row, double y);
-    void sort();
     void swap(int32_t rowA, int32_t rowB);
     int32_t uBound() const;
     void displayAll() const;
-    void displayLast(int32_t n) const;
-    void displayFirst(int32_t n) const;
     int32_t numElement() const;
     void diskAllDebug() const;
 

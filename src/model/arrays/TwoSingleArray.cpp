@@ -31,17 +31,10 @@ int32_t TwoSingleArray::numElement() const {
 }
 
 void TwoSingleArray::swap(int32_t a, int32_t b) { swapReported(a, b, &TwoSingleArray::get1, &TwoSingleArray::get2); }
-void TwoSingleArray::reverse() { reverseRows(); }
-void TwoSingleArray::sort() { sortOnKey(); }
 
 int32_t TwoSingleArray::hasThis1Value(double value) const {
     return firstRow([&](int32_t r) { return std::fabs(value - static_cast<double>(get1(r))) < 0.000001; });
 }
-
-void TwoSingleArray::display() const { showEachRow(); }
-void TwoSingleArray::displayAll() const { showRange(0, uBound()); }
-void TwoSingleArray::displayFirst(int32_t n) const { showFirst(n); }
-void TwoSingleArray::displayLast(int32_t n) const { showLast(n); }
 
 void TwoSingleArray::DiskAllDebug() const {
     const platform::Path folder = DebugDump::Folder();

@@ -21,10 +21,6 @@ public:
     std::string sNameForDebug;
 
     void append(float v1, float v2);
-    void display() const;
-    void displayAll() const;
-    void displayFirst(int32_t n) const;
-    void displayLast(int32_t n) const;
     float get1(int32_t row) const;
     float get2(int32_t row) const;
     // The first row whose column 1 lies within 0.000001 of the value, compared
@@ -32,11 +28,9 @@ public:
     int32_t hasThis1Value(double value) const;
     void insert(int32_t row, float v1, float v2);
     void myRedim(int32_t n);
-    void reverse();
     void set(int32_t row, float v1, float v2);
     void set1(int32_t row, float value);
     void set2(int32_t row, float value);
-    void sort();
     void swap(int32_t a, int32_t b);
     // 0 after its message on failure.
     int32_t uBound() const;

@@ -4,6 +4,7 @@
 // (negative below), millimetres, square millimetres, radians.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/sections/SectionShapes.h"
@@ -196,6 +197,11 @@ private:
     // 1 at the bow end station (station 0), 2 at the stern end station (the
     // design's length), else 0.
     int32_t iShapeEndStation(const class Kayak& design) const;
+    // A side's or deck's half-breadth at a height where no curve is needed: no
+    // point for a height that is not a number; at an end station, the centre line
+    // at the seam height (within the tolerance) and no point elsewhere. Empty at
+    // the other stations.
+    std::optional<double> rEndStationX_Y(double y, double tolerance) const;
     // A computed answer that is not finite becomes "no point".
     static double rShapeFinite(double v) { return std::isfinite(v) ? v : kShapeNoPoint; }
 
@@ -225,10 +231,20 @@ private:
     };
     // hollow: the hollow side's fixed fullness; otherwise the sponson's.
     TwoPieceSide BuildTwoPieceSide(bool hollow) const;
+    // The two-piece side's y at x (byX) or its x at y, from the piece the value lies in.
+    double rTwoPieceAcross(double value, bool byX, bool hollow) const;
     double rTwoPieceY_X(double x, bool hollow) const;
     double rTwoPieceX_Y(double y, bool hollow) const;
     void ProvideTwoPieceArray(TwoRealArray& tra, bool hollow) const;
     double rSponsonFullness() const;
+
+    // What the hollow, sponson and straight sides answer without their curve: a
+    // value that is not a number, an end station, the side's foot (the keel where
+    // it lies above the water) and its seam point, and a value beyond those (no
+    // point; a half-breadth beyond them beeps when `beep`). Empty where the curve
+    // must answer.
+    std::optional<double> rSideEndY_X(double x, bool beep) const;
+    std::optional<double> rSideEndX_Y(double y) const;
 
     struct StraightSide;
     StraightSide BuildStraightSide(const class Kayak& design, bool forArray) const;

@@ -14,6 +14,8 @@ inline constexpr double kDegreesToRadians = 0.017453293;
 inline constexpr double kNoAreaWaterAngle = 1.48352986419518;
 // Answer of an outline function where the outline has no point.
 inline constexpr double kNoPoint = -99999.0;
+// The one-point side evaluators answer their ends within this distance.
+inline constexpr double kSideTolerance = 0.01;
 // iPeak from which the arch deck's sides between the fairing arcs are straight.
 inline constexpr int kStraightArchPeak = 30;
 

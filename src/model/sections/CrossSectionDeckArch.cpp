@@ -60,13 +60,8 @@ double CrossSection::rArchDeckY_X(double x) const {
 }
 
 double CrossSection::rArchDeckX_Y(double y) const {
-    if (std::isnan(y)) return kShapeNoPoint;
+    if (const std::optional<double> end = rEndStationX_Y(y, kArchTolerance)) return *end;
     const Kayak& design = ShapeDesign();
-    switch (iShapeEndStation(design)) {
-        case 1: return std::fabs(y - design.SV->iSeamHtBow) < kArchTolerance ? 0.0 : kShapeNoPoint;
-        case 2: return std::fabs(y - design.SV->iSeamHtStern) < kArchTolerance ? 0.0 : kShapeNoPoint;
-        default: break;
-    }
     const double top = rShapeDeckTop();
     if (std::fabs(y - rSeamHt) < kArchTolerance) return rSeamHalfWth;
     if (std::fabs(y - top) < kArchTolerance) return 0.0;

@@ -7,9 +7,11 @@
 #include <stdexcept>
 
 #include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 #include "model/arrays/TwoRealArray.h"
+#include "platform/MessageBatch.h"
 
 const Kayak& CrossSection::ShapeDesign() const {
     const Kayak* design = owner_;
@@ -23,6 +25,47 @@ int32_t CrossSection::iShapeEndStation(const Kayak& design) const {
     if (iPoint == 0) return 1;
     if (iPoint == design.iLen) return 2;
     return 0;
+}
+
+std::optional<double> CrossSection::rSideEndY_X(double x, bool beep) const {
+    using CrossSectionConstants::kSideTolerance;
+    if (std::isnan(x)) return kShapeNoPoint;
+    const Kayak& design = ShapeDesign();
+    if (const int32_t end = iShapeEndStation(design); end != 0) {
+        if (std::fabs(x) < kSideTolerance) return end == 1 ? design.SV->iSeamHtBow : design.SV->iSeamHtStern;
+        if (beep) platform::SystemBeep();
+        return kShapeNoPoint;
+    }
+    const double xf = rDraft < 0 ? rMinHalfKeel : rWatHalfWth;
+    const double yf = rDraft < 0 ? -rDraft : 0.0;
+    if (std::fabs(x - xf) < kSideTolerance) return yf;
+    if (std::fabs(x - rSeamHalfWth) < kSideTolerance) return rSeamHt;
+    if (x > rSeamHalfWth || x < xf) {
+        if (beep) platform::SystemBeep();
+        return kShapeNoPoint;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> CrossSection::rEndStationX_Y(double y, double tolerance) const {
+    if (std::isnan(y)) return kShapeNoPoint;
+    const Kayak& design = ShapeDesign();
+    switch (iShapeEndStation(design)) {
+        case 1: return std::fabs(y - design.SV->iSeamHtBow) < tolerance ? 0.0 : kShapeNoPoint;
+        case 2: return std::fabs(y - design.SV->iSeamHtStern) < tolerance ? 0.0 : kShapeNoPoint;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<double> CrossSection::rSideEndX_Y(double y) const {
+    using CrossSectionConstants::kSideTolerance;
+    if (const std::optional<double> end = rEndStationX_Y(y, kSideTolerance)) return end;
+    const double xf = rDraft < 0 ? rMinHalfKeel : rWatHalfWth;
+    const double yf = rDraft < 0 ? -rDraft : 0.0;
+    if (std::fabs(y - yf) < kSideTolerance) return xf;
+    if (std::fabs(y - rSeamHt) < kSideTolerance) return rSeamHalfWth;
+    if (y < yf || y > rSeamHt) return kShapeNoPoint;
+    return std::nullopt;
 }
 
 

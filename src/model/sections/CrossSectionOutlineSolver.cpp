@@ -5,11 +5,11 @@
 
 #include "model/design/Kayak.h"
 #include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
 
 namespace {
 
-// The one-point side evaluators answer their ends within this distance.
-constexpr double kSideTolerance = 0.01;
+using CrossSectionConstants::kSideTolerance;
 // A solved point lies within this distance of the asked coordinate: far inside
 // the 0.01 mm of the one-point searches, far above rounding at a few metres.
 constexpr double kSolved = 1e-9;

@@ -7,13 +7,14 @@
 #include <exception>
 
 #include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 #include "model/arrays/TwoRealArray.h"
 #include "platform/MessageBatch.h"
 
 namespace {
-constexpr double kSideTolerance = 0.01;
+using CrossSectionConstants::kSideTolerance;
 }
 
 CrossSection::ShapeCurve CrossSection::BuildBezierSide(const Kayak& design) const {

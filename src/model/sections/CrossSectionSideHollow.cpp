@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
 #include "model/design/Kayak.h"
 #include "model/arrays/TwoRealArray.h"
 #include "platform/MessageBatch.h"
 
 namespace {
-constexpr double kSideTolerance = 0.01;
+using CrossSectionConstants::kSideTolerance;
 // A seam no wider than the foot still gets a side of this run.
 constexpr double kLeastRun = 0.000001;
 
@@ -70,62 +71,33 @@ CrossSection::TwoPieceSide CrossSection::BuildTwoPieceSide(bool hollow) const {
     return side;
 }
 
-double CrossSection::rTwoPieceY_X(double x, bool hollow) const {
+double CrossSection::rTwoPieceAcross(double value, bool byX, bool hollow) const {
     const PieceTexts& texts = hollow ? kHollowTexts : kSponsonTexts;
-    if (std::isnan(x)) return kShapeNoPoint;
-    const Kayak& design = ShapeDesign();
-    const int32_t end = iShapeEndStation(design);
-    if (end != 0) {
-        if (std::fabs(x) < kSideTolerance) return end == 1 ? design.SV->iSeamHtBow : design.SV->iSeamHtStern;
-        // Only the hollow side beeps for a half-breadth outside it.
-        if (hollow) platform::SystemBeep();
-        return kShapeNoPoint;
-    }
-    const double xe = rDraft < 0 ? rMinHalfKeel : rWatHalfWth;
-    const double ye = rDraft < 0 ? -rDraft : 0.0;
-    if (std::fabs(x - xe) < kSideTolerance) return ye;
-    if (std::fabs(x - rSeamHalfWth) < kSideTolerance) return rSeamHt;
-    if (x > rSeamHalfWth || x < xe) {
-        // Only the hollow side beeps for a half-breadth outside it.
-        if (hollow) platform::SystemBeep();
-        return kShapeNoPoint;
-    }
     const TwoPieceSide side = BuildTwoPieceSide(hollow);
-    if (std::fabs(x - side.xT) < kSideTolerance) return side.yT;
-    const bool lower = x < side.xT;
+    const double third = byX ? side.xT : side.yT;
+    if (std::fabs(value - third) < kSideTolerance) return byX ? side.yT : side.xT;
+    const bool lower = value < third;
     const ShapeCurve& piece = lower ? side.lower : side.upper;
     double t = 0;
-    if (!fShapeSearch(piece.x, x, true, t)) {
-        platform::ShowMessage(lower ? texts.yOfXLower : texts.yOfXUpper);
+    if (!fShapeSearch(byX ? piece.x : piece.y, value, true, t)) {
+        if (byX)
+            platform::ShowMessage(lower ? texts.yOfXLower : texts.yOfXUpper);
+        else
+            platform::ShowMessage(lower ? texts.xOfYLower : texts.xOfYUpper);
         return kShapeNoPoint;
     }
-    return rShapeFinite(piece.y.At(t));
+    return rShapeFinite((byX ? piece.y : piece.x).At(t));
+}
+
+double CrossSection::rTwoPieceY_X(double x, bool hollow) const {
+    // Only the hollow side beeps for a half-breadth outside it.
+    if (const std::optional<double> end = rSideEndY_X(x, hollow)) return *end;
+    return rTwoPieceAcross(x, true, hollow);
 }
 
 double CrossSection::rTwoPieceX_Y(double y, bool hollow) const {
-    const PieceTexts& texts = hollow ? kHollowTexts : kSponsonTexts;
-    if (std::isnan(y)) return kShapeNoPoint;
-    const Kayak& design = ShapeDesign();
-    switch (iShapeEndStation(design)) {
-        case 1: return std::fabs(y - design.SV->iSeamHtBow) < kSideTolerance ? 0.0 : kShapeNoPoint;
-        case 2: return std::fabs(y - design.SV->iSeamHtStern) < kSideTolerance ? 0.0 : kShapeNoPoint;
-        default: break;
-    }
-    const double xe = rDraft < 0 ? rMinHalfKeel : rWatHalfWth;
-    const double ye = rDraft < 0 ? -rDraft : 0.0;
-    if (std::fabs(y - ye) < kSideTolerance) return xe;
-    if (std::fabs(y - rSeamHt) < kSideTolerance) return rSeamHalfWth;
-    if (y < ye || y > rSeamHt) return kShapeNoPoint;
-    const TwoPieceSide side = BuildTwoPieceSide(hollow);
-    if (std::fabs(y - side.yT) < kSideTolerance) return side.xT;
-    const bool lower = y < side.yT;
-    const ShapeCurve& piece = lower ? side.lower : side.upper;
-    double t = 0;
-    if (!fShapeSearch(piece.y, y, true, t)) {
-        platform::ShowMessage(lower ? texts.xOfYLower : texts.xOfYUpper);
-        return kShapeNoPoint;
-    }
-    return rShapeFinite(piece.x.At(t));
+    if (const std::optional<double> end = rSideEndX_Y(y)) return *end;
+    return rTwoPieceAcross(y, false, hollow);
 }
 
 void CrossSection::ProvideTwoPieceArray(TwoRealArray& tra, bool hollow) const {

@@ -7,13 +7,14 @@
 #include <cmath>
 
 #include "model/sections/CrossSection.h"
+#include "model/sections/CrossSectionConstants.h"
 #include "model/design/Kayak.h"
 #include "model/curves/MathMethods.h"
 #include "model/arrays/TwoRealArray.h"
 #include "platform/MessageBatch.h"
 
 namespace {
-constexpr double kSideTolerance = 0.01;
+using CrossSectionConstants::kSideTolerance;
 
 // y on the line through (x0, y0) and (x1, y1) at x; a line without run answers
 // its start.
@@ -124,24 +125,11 @@ CrossSection::StraightSide CrossSection::BuildStraightSide(const Kayak& design, 
 }
 
 double CrossSection::rStraightSideY_X(double x) const {
-    if (std::isnan(x)) return kShapeNoPoint;
-    // The keel's flat bottom where it lies above the water, before the end tests.
+    // The keel's flat bottom where it lies above the water, before the end tests
+    // (a half-breadth that is not a number passes this by).
     if (rDraft < 0 && x < rMinHalfKeel + kSideTolerance) return -rDraft;
-    const Kayak& design = ShapeDesign();
-    if (const int32_t end = iShapeEndStation(design); end != 0) {
-        if (std::fabs(x) < kSideTolerance) return end == 1 ? design.SV->iSeamHtBow : design.SV->iSeamHtStern;
-        platform::SystemBeep();
-        return kShapeNoPoint;
-    }
-    const double xw = rDraft < 0 ? rMinHalfKeel : rWatHalfWth;
-    const double yw = rDraft < 0 ? -rDraft : 0.0;
-    if (std::fabs(x - xw) < kSideTolerance) return yw;
-    if (std::fabs(x - rSeamHalfWth) < kSideTolerance) return rSeamHt;
-    if (x > rSeamHalfWth || x < xw) {
-        platform::SystemBeep();
-        return kShapeNoPoint;
-    }
-    const StraightSide s = BuildStraightSide(design, false);
+    if (const std::optional<double> end = rSideEndY_X(x, true)) return *end;
+    const StraightSide s = BuildStraightSide(ShapeDesign(), false);
     double y;
     if (s.kind == StraightSide::kSegment) {
         y = LineY(s.xw, s.yw, s.xs, s.ys, x);
@@ -159,19 +147,8 @@ double CrossSection::rStraightSideY_X(double x) const {
 }
 
 double CrossSection::rStraightSideX_Y(double y) const {
-    if (std::isnan(y)) return kShapeNoPoint;
-    const Kayak& design = ShapeDesign();
-    switch (iShapeEndStation(design)) {
-        case 1: return std::fabs(y - design.SV->iSeamHtBow) < kSideTolerance ? 0.0 : kShapeNoPoint;
-        case 2: return std::fabs(y - design.SV->iSeamHtStern) < kSideTolerance ? 0.0 : kShapeNoPoint;
-        default: break;
-    }
-    const double xw = rDraft < 0 ? rMinHalfKeel : rWatHalfWth;
-    const double yw = rDraft < 0 ? -rDraft : 0.0;
-    if (std::fabs(y - yw) < kSideTolerance) return xw;
-    if (std::fabs(y - rSeamHt) < kSideTolerance) return rSeamHalfWth;
-    if (y < yw || y > rSeamHt) return kShapeNoPoint;
-    const StraightSide s = BuildStraightSide(design, false);
+    if (const std::optional<double> end = rSideEndX_Y(y)) return *end;
+    const StraightSide s = BuildStraightSide(ShapeDesign(), false);
     double x;
     if (s.kind == StraightSide::kSegment) {
         x = LineY(s.yw, s.xw, s.ys, s.xs, y);

@@ -32,6 +32,24 @@ void dispose(QPointer<D>& dialog) {
     delete dialog.data();
 }
 
+// Both choosers open in the given folder, with Qt's own dialog rather than the desktop's.
+QPointer<QFileDialog> newFileChooser(QWidget* parent, const Path& startFolder) {
+    QPointer<QFileDialog> dialog = new QFileDialog(parent);
+    if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    return dialog;
+}
+
+// Runs the chooser and disposes of it; the chosen path, none when cancelled.
+std::optional<Path> runFileChooser(QPointer<QFileDialog>& dialog) {
+    const int result = ModalGuard::Exec(*dialog);
+    std::optional<Path> chosen;
+    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = toPath(dialog->selectedFiles().constFirst());
+    dispose(dialog);
+    return chosen;
+}
+
 }  // namespace
 
 QtServices::QtServices() { KeyState::Instance(); }
@@ -172,9 +190,7 @@ bool QtServices::PickColor(Color& colour, const std::string& prompt) {
 }
 
 std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& types, const Path& startFolder) {
-    QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
-    if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    QPointer<QFileDialog> dialog = newFileChooser(dialogParent(), startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!types.empty()) dialog->setNameFilters(NameFilters(types));
@@ -189,19 +205,12 @@ std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& type
             },
             dialog));
     }
-    const int result = ModalGuard::Exec(*dialog);
-    std::optional<Path> chosen;
-    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        chosen = toPath(dialog->selectedFiles().constFirst());
-    dispose(dialog);
-    return chosen;
+    return runFileChooser(dialog);
 }
 
 std::optional<Path> QtServices::ChooseSaveFile(const std::string& suggestedName, const FileType& type,
                                                const Path& startFolder) {
-    QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
-    if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    QPointer<QFileDialog> dialog = newFileChooser(dialogParent(), startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(NameFilters({type}));
@@ -209,12 +218,7 @@ std::optional<Path> QtServices::ChooseSaveFile(const std::string& suggestedName,
     // The chooser itself asks before an existing file is replaced.
     dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog->selectFile(QString::fromStdString(suggestedName));
-    const int result = ModalGuard::Exec(*dialog);
-    std::optional<Path> chosen;
-    if (dialog && result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        chosen = toPath(dialog->selectedFiles().constFirst());
-    dispose(dialog);
-    return chosen;
+    return runFileChooser(dialog);
 }
 
 std::vector<std::string> QtServices::OpenWindowClasses() { return WindowList::Instance().ClassNames(); }
