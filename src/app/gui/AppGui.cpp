@@ -26,21 +26,10 @@
 #include "platform/qt/WindowList.h"
 #include "windows/WindowMenuItems.h"
 #include "windows/about/winAbout.h"
-#include "windows/constraint/winConstraint.h"
-#include "windows/crossx/winCrossX.h"
-#include "windows/birdview/winBirdview.h"
-#include "windows/slice/winSlice.h"
-#include "windows/output/winOutput.h"
-#include "windows/threed/win3D.h"
 #include "windows/curvearea/winCurveArea.h"
-#include "windows/stable/winStable.h"
-#include "windows/sideview/winSideview.h"
 #include "windows/preferences/winPref.h"
 #include "windows/save/winSave.h"
 #include "windows/welcome/winWelcome.h"
-#include "windows/drag/winDragSpreadsheet.h"
-#include "windows/particulars/winParticular.h"
-#include "windows/wetted/winWettedSurface.h"
 
 namespace {
 
@@ -95,8 +84,8 @@ AppGui::AppGui() {
         {"VisualizeThreeD", [this] { return _VisualizeThreeD_Action(); }},
         {"ToolWettedSurface", [this] { return _ToolWettedSurface_Action(); }},
     };
-    // About and Preferences are listed here; each design window adds its own
-    // accessor through SetWindowAccessor when it registers.
+    // About and Preferences are listed here; the design windows' accessors are
+    // added at start-up from one table (WindowMenuItems::RegisterAll).
     windows_["AppleAbout"] = [] { return &SingleInstance<winAbout>::Get(); };
     windows_["FilePref"] = [] { return &SingleInstance<winPref>::Get(App::Get().Inputs()); };
 
