@@ -23,6 +23,7 @@
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/WindowList.h"
+#include "windows/WindowMenuItems.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/constraint/winConstraint.h"
 #include "windows/crossx/winCrossX.h"
@@ -46,7 +47,8 @@ void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.item; }
 
 const char* const kItems[] = {"DesignCurveOfAreas", "DesignBirdview",  "DesignSideview",   "DesignCrossX",
                               "VisualizeSlice",     "VisualizeStable", "VisualizeThreeD",  "ToolWettedSurface",
-                              "FileOutput",         "ToolConstrainCrossSection"};
+                              "FileOutput",         "ToolConstrainCrossSection", "ToolParticular",
+                              "ToolDragSpreadsheet"};
 
 class RestoreDefaultColors : public ::testing::TestWithParam<WindowCase> {
 protected:
@@ -57,16 +59,7 @@ protected:
         std::filesystem::create_directories(folder_);
         platform::Files::SetApplicationFolder(folder_);
         App::Get().Open();
-        winCurveArea::BecomeHomeWindow();
-        DesignWindow::OpenedBy<winConstraint>("ToolConstrainCrossSection");
-        DesignWindow::OpenedBy<winCrossX>("DesignCrossX");
-        DesignWindow::OpenedBy<winBirdview>("DesignBirdview");
-        DesignWindow::OpenedBy<winStable>("VisualizeStable");
-        DesignWindow::OpenedBy<winWettedSurface>("ToolWettedSurface");
-        DesignWindow::OpenedBy<winSideview>("DesignSideview");
-        DesignWindow::OpenedBy<winSlice>("VisualizeSlice");
-        DesignWindow::OpenedBy<winOutput>("FileOutput");
-        DesignWindow::OpenedBy<win3D>("VisualizeThreeD");
+        WindowMenuItems::RegisterAll();
     }
     void TearDown() override {
         auto& list = platform::qt::WindowList::Instance();
