@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
@@ -7,11 +8,20 @@ namespace platform::Clock {
 namespace {
 const auto started = std::chrono::steady_clock::now();
 std::function<DateTime()> nowSource;
+std::atomic<int64_t> steppedMicroseconds{0};
+
+int64_t microseconds() {
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() + steppedMicroseconds.load();
+}
 }  // namespace
 
-int64_t Ticks() {
-    const auto elapsed = std::chrono::steady_clock::now() - started;
-    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() * 60 / 1000000;
+int64_t Ticks() { return microseconds() * 60 / 1000000; }
+
+int64_t Milliseconds() { return microseconds() / 1000; }
+
+void Step(int64_t ms) {
+    if (ms > 0) steppedMicroseconds += ms * 1000;
 }
 
 DateTime Now() {

@@ -1,6 +1,7 @@
 #pragma once
 // The tick counter (60 a second) and the local date and time. Tests may replace
-// the date-time source to get fixed stamps.
+// the date-time source to get fixed stamps, and step the counter forward where
+// a period matters, instead of waiting it out.
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,10 @@ struct DateTime {
 namespace Clock {
 // Ticks since the program started, 60 a second.
 int64_t Ticks();
+// Milliseconds since the program started, on the same count as the ticks.
+int64_t Milliseconds();
+// Moves the count forward by `ms` (none when negative), as if that time had passed.
+void Step(int64_t ms);
 // One reading of the local date and time.
 DateTime Now();
 // Replaces the date-time source; an empty function restores the real clock.

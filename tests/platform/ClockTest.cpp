@@ -39,6 +39,23 @@ TEST(Clock, TicksNeverGoBack) {
     }
 }
 
+TEST(Clock, AStepMovesTicksAndMillisecondsTogether) {
+    // A test steps the clock where a period matters: the ticks must see the
+    // step as passed time, 60 a second, and a negative step must not turn them back.
+    const int64_t ms0 = Clock::Milliseconds();
+    const int64_t t0 = Clock::Ticks();
+    Clock::Step(10000);
+    const int64_t ms1 = Clock::Milliseconds();
+    const int64_t t1 = Clock::Ticks();
+    EXPECT_GE(ms1 - ms0, 10000);
+    EXPECT_LT(ms1 - ms0, 10000 + 1000) << "no more than the step and the real time between readings";
+    EXPECT_GE(t1 - t0, 600 - 1);
+    EXPECT_LT(t1 - t0, 600 + 60);
+    Clock::Step(-5000);
+    EXPECT_GE(Clock::Milliseconds(), ms1);
+    EXPECT_GE(Clock::Ticks(), t1);
+}
+
 TEST(Clock, NowSourceGivesFixedStampsAndEmptyRestoresTheClock) {
     const DateTime fixed{2024, 2, 29, 23, 59, 58};
     Clock::SetNowSource([&] { return fixed; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Clock.h"
 #include "platform/qt/GuardedCall.h"
 #include "platform/qt/ModalGuard.h"
 
@@ -19,9 +20,18 @@ OneShotTimer::OneShotTimer(QObject* owner, int32_t periodMs, const QString& name
 void OneShotTimer::SetPeriod(int32_t periodMs) { period_ = std::max<int32_t>(periodMs, 0); }
 
 void OneShotTimer::Start() {
+    static uint64_t starts = 0;
     ++generation_;
     held_ = false;
+    due_ = platform::Clock::Milliseconds() + period_;
+    startOrder_ = ++starts;
     timer_.start(period_);
+}
+
+void OneShotTimer::RunOut() {
+    if (!timer_.isActive()) return;
+    timer_.stop();
+    timedOut();
 }
 
 void OneShotTimer::Stop() {

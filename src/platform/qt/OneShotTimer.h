@@ -24,6 +24,16 @@ public:
     void Stop();
     // True from Start until the firing (counting, or held back by a dialog).
     bool IsPending() const { return timer_.isActive() || held_; }
+    // True while the period is still running (not yet out, nor held back).
+    bool IsCounting() const { return timer_.isActive(); }
+    // When the running period runs out, in platform::Clock milliseconds; starts
+    // made at the same moment fall due in the order they were made.
+    int64_t DueAt() const { return due_; }
+    uint64_t StartOrder() const { return startOrder_; }
+    // Ends the running period now, as if it had run out: the timer fires, or is
+    // held back while a modal dialog is open. Tests use it (with the clock
+    // stepped to DueAt) instead of waiting the period out.
+    void RunOut();
 
 signals:
     void Action();
@@ -37,6 +47,8 @@ private:
     int32_t period_ = 0;
     bool held_ = false;
     uint64_t generation_ = 0;  // a held firing belongs to the Start that made it
+    int64_t due_ = 0;
+    uint64_t startOrder_ = 0;
 };
 
 }  // namespace platform::qt

@@ -8,7 +8,13 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/qt/OneShotTimer.h"
 
 namespace testing_qt {
 namespace {
@@ -46,7 +52,78 @@ void poll(std::shared_ptr<QElapsedTimer> clock, std::function<void(QWidget*)> ac
     });
 }
 
+// More firings than any window's chain of timers makes: past it, timers are
+// restarting one another for ever.
+constexpr int kMaxFirings = 2000;
+constexpr int64_t kNoHorizon = std::numeric_limits<int64_t>::max();
+
+std::vector<platform::qt::OneShotTimer*> timersOf(QObject* scope) {
+    std::vector<platform::qt::OneShotTimer*> timers;
+    if (!scope) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (auto* t : w->findChildren<platform::qt::OneShotTimer*>()) timers.push_back(t);
+        return timers;
+    }
+    if (auto* own = qobject_cast<platform::qt::OneShotTimer*>(scope)) timers.push_back(own);
+    for (auto* t : scope->findChildren<platform::qt::OneShotTimer*>()) timers.push_back(t);
+    return timers;
+}
+
+// The counting timer due first, when it falls due by `horizon`.
+platform::qt::OneShotTimer* nextDue(QObject* scope, int64_t horizon) {
+    platform::qt::OneShotTimer* next = nullptr;
+    for (auto* t : timersOf(scope)) {
+        if (!t->IsCounting() || t->DueAt() > horizon) continue;
+        if (!next || t->DueAt() < next->DueAt() ||
+            (t->DueAt() == next->DueAt() && t->StartOrder() < next->StartOrder()))
+            next = t;
+    }
+    return next;
+}
+
+// Fires what falls due by `horizon` until `done` holds; `scope` null means every window.
+int fireUntil(QObject* scopeOrAll, int64_t horizon, const std::function<bool()>& done = {}) {
+    const bool all = scopeOrAll == nullptr;
+    QPointer<QObject> scope(scopeOrAll);
+    ProcessPostedEvents();
+    int firings = 0;
+    while ((all || scope) && !(done && done())) {
+        platform::qt::OneShotTimer* t = nextDue(scope.data(), horizon);
+        if (!t) break;
+        if (++firings > kMaxFirings) {
+            ADD_FAILURE() << "timers kept restarting: " << t->objectName().toStdString() << " among them";
+            break;
+        }
+        platform::Clock::Step(t->DueAt() - platform::Clock::Milliseconds());
+        t->RunOut();
+        ProcessPostedEvents();
+    }
+    return std::min(firings, kMaxFirings);
+}
+
 }  // namespace
+
+void ProcessPostedEvents() {
+    // A few rounds: an event handled in one round may post the next (a show
+    // posts a layout request, which posts a resize).
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int FirePending(QObject& scope) { return fireUntil(&scope, kNoHorizon); }
+
+int FirePending() { return fireUntil(nullptr, kNoHorizon); }
+
+bool FireUntil(QObject& scope, const std::function<bool()>& done) {
+    fireUntil(&scope, kNoHorizon, done);
+    return done();
+}
+
+int Elapse(QObject& scope, int ms) {
+    const int64_t horizon = platform::Clock::Milliseconds() + std::max(ms, 0);
+    const int firings = fireUntil(&scope, horizon);
+    platform::Clock::Step(horizon - platform::Clock::Milliseconds());
+    return firings;
+}
 
 void Spin(int ms) {
     QEventLoop loop;

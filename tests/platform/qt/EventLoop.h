@@ -12,6 +12,27 @@ void Spin(int ms);
 // Runs the event loop until `done` holds or `timeoutMs` has passed; whether it held.
 bool SpinUntil(const std::function<bool()>& done, int timeoutMs = 3000);
 
+// Delivers the events posted so far and those they post in turn (layout,
+// focus, show and queued calls), without waiting for any timer.
+void ProcessPostedEvents();
+
+// Fires the one-shot timers of `scope` (its own and its children's) that are
+// counting, each as its period runs out: the one due first, with the program's
+// clock stepped to that moment, then the events its firing posted, and so on
+// until none is counting, so the timers a firing starts fire as well. A timer
+// held back by an open modal dialog stays held. The number of firings; timers
+// that keep restarting one another without end are reported as a failure.
+int FirePending(QObject& scope);
+// The same over every window of the program.
+int FirePending();
+// Fires as FirePending does until `done` holds (checked before each firing);
+// whether it held. The wait for a state that a timer brings about.
+bool FireUntil(QObject& scope, const std::function<bool()>& done);
+// Steps the program's clock `ms` forward, firing on the way what falls due, as
+// FirePending does: for a test where a period matters (a note that shows for
+// eight seconds), instead of waiting the period out.
+int Elapse(QObject& scope, int ms);
+
 // Deletes the objects whose deletion was deferred (closed windows with
 // WA_DeleteOnClose). Spinning a nested loop does not: a deletion posted while an
 // event was being handled waits for control to return below that level, which

@@ -1,7 +1,9 @@
 // One-shot timers drive every delayed redraw and recompute. Each start must fire
 // exactly once, a second start must restart the count (not add a firing), and a
 // timeout must never run underneath a modal question: it waits for the dialog to
-// close and then fires once.
+// close and then fires once. These tests are of the timer's own period, so
+// they wait it out in real time; window tests fire the timers instead
+// (testing_qt::FirePending), which the last tests here hold to the same rules.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -9,8 +11,11 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "EventLoop.h"
+#include "platform/Clock.h"
 #include "platform/qt/ModalGuard.h"
 #include "platform/qt/OneShotTimer.h"
 #include "platform/qt/QtServices.h"
@@ -186,6 +191,116 @@ TEST(OneShotTimer, TimerDestroyedWhileHeldNeverFires) {
     services.MessageBox("Closing");
     Spin(150);
     EXPECT_EQ(count, 0);
+}
+
+// What a window's chain of timers does, in the order the periods give it: a
+// 500 ms recompute that starts a 300 ms redraw, beside a 600 ms one.
+struct Chain {
+    QWidget window;
+    OneShotTimer recompute{&window, 500, "tiRecompute"};
+    OneShotTimer redraw{&window, 300, "tiRedraw"};
+    OneShotTimer note{&window, 600, "tiNote"};
+    std::vector<std::string> order;
+    std::vector<int64_t> at;  // the program's clock at each firing, from the start
+    int64_t startedAt = platform::Clock::Milliseconds();
+    Chain() {
+        auto record = [this](const char* what) {
+            order.push_back(what);
+            at.push_back(platform::Clock::Milliseconds() - startedAt);
+        };
+        QObject::connect(&recompute, &OneShotTimer::Action, [this, record] {
+            record("recompute");
+            redraw.Start();
+        });
+        QObject::connect(&redraw, &OneShotTimer::Action, [record] { record("redraw"); });
+        QObject::connect(&note, &OneShotTimer::Action, [record] { record("note"); });
+    }
+};
+
+TEST(OneShotTimer, FirePendingFiresInDueOrderWithTheClockSteppedToEachFiring) {
+    Chain c;
+    c.recompute.Start();
+    c.note.Start();
+    QElapsedTimer real;
+    real.start();
+    EXPECT_EQ(testing_qt::FirePending(c.window), 3);
+    // The redraw started at 500 falls due at 800, after the note at 600.
+    EXPECT_EQ(c.order, (std::vector<std::string>{"recompute", "note", "redraw"}));
+    ASSERT_EQ(c.at.size(), 3u);
+    EXPECT_GE(c.at[0], 500);
+    EXPECT_GE(c.at[1], 600);
+    EXPECT_GE(c.at[2], 800);
+    EXPECT_LT(real.elapsed(), 400) << "fired, not waited for";
+    EXPECT_FALSE(c.recompute.IsPending() || c.redraw.IsPending() || c.note.IsPending());
+    EXPECT_EQ(testing_qt::FirePending(c.window), 0) << "nothing left";
+}
+
+TEST(OneShotTimer, ARestartBeforeTheFiringMovesItsTurn) {
+    Chain c;
+    c.recompute.Start();
+    c.note.Start();
+    testing_qt::Elapse(c.window, 400);
+    EXPECT_TRUE(c.order.empty()) << "neither is due yet";
+    c.recompute.Start();  // due again 500 from now, after the note
+    testing_qt::FirePending(c.window);
+    EXPECT_EQ(c.order, (std::vector<std::string>{"note", "recompute", "redraw"}));
+}
+
+TEST(OneShotTimer, ElapseFiresOnlyWhatFallsDueWithinItsSpan) {
+    Chain c;
+    c.recompute.Start();
+    c.note.Start();
+    EXPECT_EQ(testing_qt::Elapse(c.window, 550), 1);
+    EXPECT_EQ(c.order, (std::vector<std::string>{"recompute"}));
+    EXPECT_TRUE(c.note.IsPending());
+    EXPECT_TRUE(c.redraw.IsPending());
+    EXPECT_EQ(testing_qt::Elapse(c.window, 300), 2);  // to 850: the note at 600, the redraw at 800
+    EXPECT_EQ(c.order, (std::vector<std::string>{"recompute", "note", "redraw"}));
+}
+
+TEST(OneShotTimer, FireUntilStopsOnceTheStateHolds) {
+    Chain c;
+    c.recompute.Start();
+    c.note.Start();
+    EXPECT_TRUE(testing_qt::FireUntil(c.window, [&] { return !c.order.empty(); }));
+    EXPECT_EQ(c.order, (std::vector<std::string>{"recompute"}));
+    EXPECT_TRUE(c.note.IsPending()) << "left to count";
+    EXPECT_FALSE(testing_qt::FireUntil(c.window, [] { return false; })) << "a state no timer brings";
+    EXPECT_EQ(c.order.size(), 3u);
+}
+
+TEST(OneShotTimer, FirePendingLeavesAStoppedTimerAndOnesOutsideTheWindow) {
+    Chain c;
+    QObject elsewhere;
+    OneShotTimer other(&elsewhere, 10, "tiOther");
+    Fired fired;
+    fired.connect(other);
+    c.recompute.Start();
+    c.recompute.Stop();
+    other.Start();
+    EXPECT_EQ(testing_qt::FirePending(c.window), 0);
+    EXPECT_TRUE(c.order.empty());
+    EXPECT_TRUE(other.IsPending()) << "another window's timer is not this window's";
+    other.Stop();
+}
+
+TEST(OneShotTimer, FirePendingUnderAQuestionHoldsTheFiringUntilItsEnd) {
+    QtServices services;
+    Chain c;
+    int firedWhileOpen = -1;
+    bool pendingWhileOpen = false;
+    OnNextModal([&](QWidget* modal) {
+        testing_qt::FirePending(c.window);
+        firedWhileOpen = static_cast<int>(c.order.size());
+        pendingWhileOpen = c.recompute.IsPending();
+        modal->close();
+    });
+    c.recompute.Start();
+    services.MessageBox("Wait");
+    EXPECT_EQ(firedWhileOpen, 0) << "no firing underneath the question";
+    EXPECT_TRUE(pendingWhileOpen) << "held back, not lost";
+    testing_qt::FirePending(c.window);
+    EXPECT_EQ(c.order, (std::vector<std::string>{"recompute", "redraw"})) << "delivered once the question closed";
 }
 
 }  // namespace
