@@ -3,17 +3,44 @@
 // executable directly (or listing its tests) never opens a window. The offscreen
 // screen is given the size the windows are tried on under a window manager
 // (1600 x 1000), so placing a window on the screen is tested at a real size.
-// Every folder the program writes to is a temporary one for the run.
+// Every folder the program writes to is a temporary one for the run. The
+// platform's notices about what the offscreen screen lacks are dropped, so a
+// failure stands out in the output; every other message is passed on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtGlobal>
+#include <cstdio>
 
 #include "support/TestFolders.h"
 
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+// Notices of the offscreen platform and of a test machine's environment, not
+// of the program: the missing runtime folder, and the window-system calls the
+// offscreen screen does not support.
+bool platformNotice(const QMessageLogContext& context, const QString& text) {
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return true;
+    return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")) ||
+           text.startsWith(QLatin1String("QStandardPaths: runtime directory")) ||
+           text.startsWith(QLatin1String("This plugin does not support"));
+}
+
+void filterNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg && type != QtCriticalMsg && platformNotice(context, text)) return;
+    if (passOn) passOn(type, context, text);
+    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    passOn = qInstallMessageHandler(filterNotices);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configFolder;
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && configFolder.isValid()) {
