@@ -70,7 +70,7 @@ TEST_F(FieldFocus, DeletingTheWindowNeverCallsItFromItsField) {
     LengthWindow* w = open();
     FieldHarness::Type(w->field, "52");
     delete w;
-    testing_qt::Spin(50);
+    testing_qt::ProcessPostedEvents();
     EXPECT_EQ(LengthWindow::calledAfterDestruction, 0);
     EXPECT_EQ(LengthWindow::told, 0);
 }
@@ -81,7 +81,7 @@ TEST_F(FieldFocus, ClosingTheWindowEndsTheEdit) {
     FieldHarness::Type(w->field, "52");
     w->close();
     ASSERT_TRUE(testing_qt::SpinUntil([] { return LengthWindow::told > 0; }));
-    testing_qt::Spin(30);
+    testing_qt::ProcessPostedEvents();
     EXPECT_EQ(LengthWindow::told, 1);
     EXPECT_EQ(w->lengths, std::vector<int32_t>{520});
     delete w;
@@ -99,7 +99,7 @@ TEST_F(FieldFocus, AnotherWindowEndsTheEditOnce) {
     EXPECT_EQ(w->lengths, std::vector<int32_t>{770});
     w->activateWindow();
     ASSERT_TRUE(testing_qt::SpinUntil([w] { return w->field->hasFocus(); }));
-    testing_qt::Spin(30);
+    testing_qt::ProcessPostedEvents();
     EXPECT_EQ(LengthWindow::told, 1) << "coming back is no new loss";
     w->other->setFocus();
     EXPECT_EQ(LengthWindow::told, 2);
@@ -112,7 +112,7 @@ TEST_F(FieldFocus, NothingRunsUnderneathAModalDialog) {
     FieldHarness::Type(w->field, "30");
     bool toldWhileOpen = true;
     testing_qt::OnNextModal([&](QWidget* modal) {
-        testing_qt::Spin(30);
+        testing_qt::ProcessPostedEvents();
         toldWhileOpen = LengthWindow::told > 0;
         qobject_cast<QDialog*>(modal)->reject();
     });
@@ -121,7 +121,7 @@ TEST_F(FieldFocus, NothingRunsUnderneathAModalDialog) {
         platform::qt::ModalGuard::Exec(question);
     }
     EXPECT_FALSE(toldWhileOpen);
-    testing_qt::Spin(50);
+    testing_qt::ProcessPostedEvents();
     EXPECT_FALSE(LengthWindow::duringModal);
     delete w;
 }
@@ -130,7 +130,7 @@ TEST_F(FieldFocus, APopupIsNoLoss) {
     LengthWindow* w = open();
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(w->field, &out);
-    testing_qt::Spin(30);
+    testing_qt::ProcessPostedEvents();
     EXPECT_EQ(LengthWindow::told, 0);
     QFocusEvent outForGood(QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(w->field, &outForGood);

@@ -16,7 +16,7 @@
 #include "platform/RecordingServices.h"
 
 using platform::Color;
-using testing_qt::Spin;
+using testing_qt::ProcessPostedEvents;
 using testing_qt::SpinUntil;
 
 namespace {
@@ -41,7 +41,7 @@ TEST(GraphCanvas, OpensOnceRenewingThePointListBeforeTellingTheWindowAndBeforeTh
     });
     canvas.show();
     ASSERT_TRUE(SpinUntil([&] { return canvas.isVisible(); }));
-    Spin(20);
+    ProcessPostedEvents();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0], "open");
     EXPECT_EQ(events[1], "paint");
@@ -54,7 +54,7 @@ TEST(GraphCanvas, OpensOnceRenewingThePointListBeforeTellingTheWindowAndBeforeTh
 
     canvas.hide();
     canvas.show();
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "open"), 1);
 }
 
@@ -79,7 +79,7 @@ TEST(GraphCanvas, StabilityStyleGraphLooksRight) {
     });
     canvas.show();
     ASSERT_TRUE(SpinUntil([&] { return canvas.isVisible(); }));
-    Spin(30);
+    ProcessPostedEvents();
     const QImage picture = canvas.Picture();
     if (const char* dir = std::getenv("STRAKEON_LOOK_DIR"); dir && *dir) {
         QDir().mkpath(QString::fromUtf8(dir));

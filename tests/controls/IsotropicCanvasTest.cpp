@@ -27,7 +27,7 @@
 #include "support/FreshDesign.h"
 
 using platform::Color;
-using testing_qt::Spin;
+using testing_qt::ProcessPostedEvents;
 using testing_qt::SpinUntil;
 
 namespace {
@@ -74,7 +74,7 @@ TEST(IsotropicCanvas, OpensOnceRenewingThePointListBeforeTellingTheWindowAndBefo
     EXPECT_FALSE(canvas.IsOpen());
     canvas.show();
     ASSERT_TRUE(SpinUntil([&] { return canvas.isVisible(); }));
-    Spin(20);
+    ProcessPostedEvents();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[0], "open");
     EXPECT_EQ(events[1], "paint");
@@ -90,7 +90,7 @@ TEST(IsotropicCanvas, OpensOnceRenewingThePointListBeforeTellingTheWindowAndBefo
     canvas.hide();
     canvas.show();
     canvas.resize(301, 151);
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "open"), 1) << "opened only once";
     EXPECT_EQ(canvas.Core().Graphics().Width(), 301);
     EXPECT_EQ(canvas.Core().Graphics().Height(), 151);
@@ -178,7 +178,7 @@ TEST_F(CanvasLook, GenericDesignCurvesOnEachCanvas) {
 
     for (QWidget* w : std::initializer_list<QWidget*>{&plan, &side, &areas}) w->show();
     ASSERT_TRUE(SpinUntil([&] { return plan.isVisible() && side.isVisible() && areas.isVisible(); }));
-    Spin(30);
+    ProcessPostedEvents();
 
     const QImage planPicture = plan.Picture(), sidePicture = side.Picture(), areaPicture = areas.Picture();
     keepForLooking(planPicture, "plan-iso");

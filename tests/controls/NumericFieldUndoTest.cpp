@@ -184,7 +184,7 @@ protected:
     static void popUpMenu(QWidget* f) {
         QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
         QApplication::sendEvent(f, &out);
-        testing_qt::Spin(20);
+        testing_qt::ProcessPostedEvents();
         QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
         QApplication::sendEvent(f, &in);
     }
@@ -200,7 +200,7 @@ protected:
         ASSERT_TRUE(testing_qt::SpinUntil([&] { return other_->isActiveWindow() && away(); }));
         window_->activateWindow();
         ASSERT_TRUE(testing_qt::SpinUntil([&] { return window_->isActiveWindow() && f->hasFocus(); }));
-        testing_qt::Spin(20);  // any late lost-focus sequence has had its turn
+        testing_qt::ProcessPostedEvents();  // any late lost-focus sequence has had its turn
     }
 
     static constexpr int32_t kMost = 1000000;

@@ -65,14 +65,14 @@ inline void ClickAt(QWidget* control, QPoint local) {
 }
 inline void ClickAt(QWidget* control) { ClickAt(control, control->rect().center()); }
 
-// Shows the window in front and waits until it is on screen, with a moment for
-// what its showing posts; the timers its opening arms fire or not as each
-// test needs.
+// Shows the window in front and waits until it is on screen and what its
+// showing posts has been delivered; the timers its opening arms fire or not as
+// each test needs (testing_qt::FirePending).
 inline void ShowInFront(QWidget& w) {
     w.show();
     w.activateWindow();
     testing_qt::SpinUntil([&] { return w.isVisible(); });
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
 }
 
 // Closes every window of the program, front first, and lets them go.

@@ -28,7 +28,7 @@ protected:
     void Drawn() {
         window.show();
         window.update();
-        testing_qt::Spin(50);
+        testing_qt::ProcessPostedEvents();
     }
 
     QWidget window;

@@ -221,7 +221,7 @@ protected:
 
     static void Show(const char* item) {
         AppGui::Get().Dispatch(item);
-        testing_qt::Spin(10);
+        testing_qt::ProcessPostedEvents();
         testing_qt::ProcessDeferredDeletes();
     }
 

@@ -74,7 +74,7 @@ TEST_P(RefreshRules, AResizeRestartsTheRefreshTimer) {
     }
     ASSERT_NE(timer, nullptr);
     timer->Stop();
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     ASSERT_FALSE(timer->IsPending());
     w.resize(w.width() + 40, w.height() + 30);
     testing_qt::SpinUntil([&] { return timer->IsPending(); }, 1000);

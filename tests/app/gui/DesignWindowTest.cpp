@@ -106,13 +106,28 @@ protected:
     }
 };
 
-TEST_P(EveryDesignWindow, EditingKeysInAFieldEditItAndKeepTheFocus) {
+// The rules that need a control of the window, each over the rows that have it.
+class WindowsWithAField : public EveryDesignWindow {};
+class WindowsWithTwoFields : public EveryDesignWindow {};
+class WindowsCountingUnsavedEdits : public EveryDesignWindow {};
+class WindowsWithStoredChoices : public EveryDesignWindow {};
+class WindowsWithReadoutEdits : public EveryDesignWindow {};
+
+TEST_P(EveryDesignWindow, TheTableCountsTheFieldsAPersonCanTypeIn) {
+    // The field rules run over the rows by this count: a window whose row
+    // undercounts its fields would lose those rules.
+    DesignWindow& w = Show();
+    const size_t fields = EditableFields(&w).size();
+    EXPECT_EQ(std::min<size_t>(fields, 2), static_cast<size_t>(GetParam().fields)) << fields << " fields";
+}
+
+TEST_P(WindowsWithAField, EditingKeysInAFieldEditItAndKeepTheFocus) {
     // The enabling pass ran for every key with Control and took the focus:
     // Ctrl+A, Ctrl+C and Ctrl+V did nothing, and Control alone committed the
     // half-typed value.
     DesignWindow& w = Show();
     const std::vector<QLineEdit*> fields = EditableFields(&w);
-    if (fields.empty()) GTEST_SKIP() << "no field to type in";
+    ASSERT_FALSE(fields.empty()) << "no field to type in";
     QLineEdit* field = fields.front();
     Type(field, "123");
     ASSERT_TRUE(field->hasFocus());
@@ -152,19 +167,19 @@ TEST_P(EveryDesignWindow, AMenuShortcutStillRunsThePassFirst) {
     }
 }
 
-TEST_P(EveryDesignWindow, AClickFromOneFieldIntoAnotherKeepsTheFocusAndTheTyping) {
+TEST_P(WindowsWithTwoFields, AClickFromOneFieldIntoAnotherKeepsTheFocusAndTheTyping) {
     // The commit of the field left took the focus back from the one clicked:
     // "60" typed into the second field went nowhere.
     DesignWindow& w = Show();
     const std::vector<QLineEdit*> fields = EditableFields(&w);
-    if (fields.size() < 2) GTEST_SKIP() << "fewer than two fields";
+    ASSERT_GE(fields.size(), 2u) << "fewer than two fields";
     for (size_t i = 0; i + 1 < fields.size(); ++i) {
         QLineEdit* first = fields[i];
         QLineEdit* second = fields[i + 1];
         if (!first->isVisible() || !second->isVisible() || !second->isEnabled()) continue;
         testing_windows::TypeInto(first, first->text().toStdString() + "1");
         second->setFocus(Qt::MouseFocusReason);
-        testing_qt::Spin(5);
+        testing_qt::ProcessPostedEvents();  // a commit that posts its focus change has had its turn
         EXPECT_TRUE(second->hasFocus()) << first->objectName().toStdString() << " to "
                                         << second->objectName().toStdString();
         if (!second->hasFocus()) continue;
@@ -196,10 +211,10 @@ TEST_P(EveryDesignWindow, ASavedDesignStaysSavedThroughTheNextPass) {
     EXPECT_FALSE(K().fDirty) << "nor at the pass after";
 }
 
-TEST_P(EveryDesignWindow, AShiftControlQuitAfterAnEditNoPassHasSeenAsks) {
+TEST_P(WindowsCountingUnsavedEdits, AShiftControlQuitAfterAnEditNoPassHasSeenAsks) {
     DesignWindow& w = Show();
     const char* name = GetParam().trackedField;
-    if (!name) GTEST_SKIP() << "the window keeps no count of unsaved edits";
+    ASSERT_NE(name, nullptr) << "the window keeps no count of unsaved edits";
     auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(name));
     ASSERT_NE(field, nullptr);
     K().fDirty = false;
@@ -240,7 +255,7 @@ TEST_P(EveryDesignWindow, EveryVisibleEnabledControlTakesAClickAtItsCentre) {
     EXPECT_EQ(CoveredControls(w), "") << "at opening";
     for (const auto& [what, act] : GetParam().reveals) {
         act(w);
-        testing_qt::Spin(20);
+        testing_qt::ProcessPostedEvents();
         EXPECT_EQ(CoveredControls(w), "") << "after " << what;
     }
 }
@@ -253,7 +268,7 @@ TEST_P(EveryDesignWindow, EveryTextFits) {
     testsupport::LabelFontWatch watch;
     DesignWindow& w = Show();
     // Once the window's first drawing has put the readouts in place of their placeholders.
-    testing_qt::Spin(1500);
+    testing_qt::FirePending(w);
     std::string misfits;
     for (const std::string& m : testsupport::TextsThatDoNotFit(&w)) misfits += m + "\n";
     EXPECT_EQ(misfits, "");
@@ -266,22 +281,21 @@ TEST_P(EveryDesignWindow, TheWindowLiesWhollyOnTheScreen) {
     // The wetted-surface window opened 20 px below the screen's bottom.
     const QRect area = DesignWindow::AvailableArea();
     DesignWindow& w = Show();
-    testing_qt::Spin(20);
     EXPECT_TRUE(area.contains(w.frameGeometry())) << "opened at " << w.frameGeometry().x() << ","
                                                   << w.frameGeometry().y();
     // Shown again from a place that runs off the bottom right corner.
     w.hide();
     w.move(area.right() - 100, area.bottom() - 50);
     w.show();
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     EXPECT_TRUE(area.contains(w.frameGeometry())) << "shown at " << w.frameGeometry().x() << ","
                                                   << w.frameGeometry().y();
 }
 
-TEST_P(EveryDesignWindow, AStoredChoiceSurvivesClosingAndReopening) {
+TEST_P(WindowsWithStoredChoices, AStoredChoiceSurvivesClosingAndReopening) {
     // The cross-section window filled its pop-ups after their handlers listened:
     // the fill wrote row 0 into the palette before the stored row was chosen.
-    if (GetParam().storedChoices.empty()) GTEST_SKIP() << "no stored choice";
+    ASSERT_FALSE(GetParam().storedChoices.empty()) << "no stored choice";
     DesignWindow* w = &Show();
     std::map<std::string, int> chosen;
     for (const char* name : GetParam().storedChoices) {
@@ -319,37 +333,37 @@ std::map<std::string, std::string> Readouts(QWidget* w) {
     return shown;
 }
 
-TEST_P(EveryDesignWindow, EveryReadoutEqualsAFreshlyOpenedWindowsAfterAnEdit) {
+TEST_P(WindowsWithReadoutEdits, EveryReadoutEqualsAFreshlyOpenedWindowsAfterAnEdit) {
     // After a width edit in the plan view the Waterline Width readout kept its
     // old value and the wetted-surface echo was one edit behind; after a draft
     // edit in the side view the Draft readout stayed and the section ran off
     // its canvas; after an entry or exit edit the whole panel stayed.
     const auto& edits = GetParam().readoutEdits;
-    if (edits.empty()) GTEST_SKIP() << "no edit that the window's readouts follow";
+    ASSERT_FALSE(edits.empty()) << "no edit that the window's readouts follow";
     App::Get().Prefer->Imperial = 1;  // the echoes shown as well
     for (const auto& [name, value] : edits) {
         SCOPED_TRACE(std::string(name) + " " + value);
         DesignWindow* w = &Show();
         auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(name));
         ASSERT_NE(field, nullptr) << name;
-        testing_qt::Spin(1500);
+        testing_qt::FirePending(*w);
         const std::map<std::string, std::string> before = Readouts(w);
         EnterIn(*w, field, value);
         AppGui::Get().EnableMenuItems();
-        testing_qt::Spin(1500);  // the timers that the edit starts have fired
+        testing_qt::FirePending(*w);  // the timers that the edit starts
         const std::map<std::string, std::string> edited = Readouts(w);
         ASSERT_NE(edited, before) << "the edit changes what the window shows";
         // And again after a Refresh, which rescales the drawings as well.
         std::map<std::string, std::string> refreshed = edited;
         if (auto* refresh = w->findChild<QAbstractButton*>(QStringLiteral("pbRefresh"))) {
             refresh->click();
-            testing_qt::Spin(1500);
+            testing_qt::FirePending(*w);
             refreshed = Readouts(w);
         }
         w->close();
         testing_qt::ProcessDeferredDeletes();
         w = &Show();
-        testing_qt::Spin(1500);
+        testing_qt::FirePending(*w);
         const std::map<std::string, std::string> fresh = Readouts(w);
         w->close();
         testing_qt::ProcessDeferredDeletes();
@@ -404,8 +418,27 @@ TEST_P(EveryDesignWindow, AWindowGivenADesignOfItsOwnShowsAndEditsThatDesign) {
     testing_qt::ProcessDeferredDeletes();
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, EveryDesignWindow, ::testing::ValuesIn(EveryWindow()),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+std::string RowName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Frame, EveryDesignWindow, ::testing::ValuesIn(EveryWindow()), RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, WindowsWithAField,
+                         ::testing::ValuesIn(RowsWhere(EveryWindow(), [](const WindowCase& c) { return c.fields >= 1; })),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, WindowsWithTwoFields,
+                         ::testing::ValuesIn(RowsWhere(EveryWindow(), [](const WindowCase& c) { return c.fields >= 2; })),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, WindowsCountingUnsavedEdits,
+                         ::testing::ValuesIn(RowsWhere(EveryWindow(),
+                                                       [](const WindowCase& c) { return c.trackedField != nullptr; })),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, WindowsWithStoredChoices,
+                         ::testing::ValuesIn(RowsWhere(EveryWindow(),
+                                                       [](const WindowCase& c) { return !c.storedChoices.empty(); })),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, WindowsWithReadoutEdits,
+                         ::testing::ValuesIn(RowsWhere(EveryWindow(),
+                                                       [](const WindowCase& c) { return !c.readoutEdits.empty(); })),
+                         RowName);
 
 // Every window that keeps its size between openings keeps it through the
 // frame's one routine: a window left out of it, or given another window's
@@ -477,7 +510,7 @@ protected:
             testing_windows::TypeInto(w.findChild<QLineEdit*>(QString::fromLatin1(name)), value);
             w.setFocus(Qt::MouseFocusReason);
             AppGui::Get().EnableMenuItems();
-            testing_qt::Spin(1500);
+            testing_qt::FirePending(w);
         }
         w.close();
         testing_qt::ProcessDeferredDeletes();
@@ -488,7 +521,7 @@ TEST_F(LocationPanels, EveryPanelShowsTheOneSectionAfterAnEndIsMoved) {
     const char* const shown[] = {"stUnderwaterArea_", "stWatWth_", "stSeamWth_", "stWetSur_"};
     auto readouts = [&](DesignWindow* w) {
         testing_windows::ShowInFront(*w);
-        testing_qt::Spin(1500);
+        testing_qt::FirePending(*w);
         const std::map<std::string, std::string> all = Readouts(w);
         std::map<std::string, std::string> r;
         for (const char* n : shown)

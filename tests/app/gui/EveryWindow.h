@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QTabWidget>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,9 @@ struct WindowCase {
     std::vector<const char*> scaledByRefresh = {};
     // What a person does to show the controls that the opening leaves hidden.
     std::vector<std::pair<const char*, std::function<void(QWidget&)>>> reveals = {};
+    // The fields a person can type in at opening: 0, 1, or 2 for two or more
+    // (a test over every row holds each window to it).
+    int32_t fields = 0;
 };
 
 // A click on the named control where the window shows it.
@@ -70,26 +75,38 @@ DesignWindow* make(const DesignInputs* given = nullptr) {
     return given ? &platform::qt::SingleInstance<W>::Get(*given) : &AppWindow<W>();
 }
 
+// The rows of the table that qualify for a rule, so that each rule runs over the
+// windows that have what it needs (and a row added later gets every rule it
+// qualifies for) and none reports as skipped.
+template <class Qualifies>
+std::vector<WindowCase> RowsWhere(const std::vector<WindowCase>& rows, Qualifies qualifies) {
+    std::vector<WindowCase> chosen;
+    for (const WindowCase& c : rows)
+        if (qualifies(c)) chosen.push_back(c);
+    return chosen;
+}
+
 inline const std::vector<WindowCase>& EveryWindow() {
     static const std::vector<WindowCase> cases = {
-        {"CurveOfAreas", make<winCurveArea>, true, "efLength", "480", {"cbShowLocation"}, {{"efLength", "480"}, {"efLeave", "470"}, {"efEnter", "40"}}},
+        {"CurveOfAreas", make<winCurveArea>, true, "efLength", "480", {"cbShowLocation"}, {{"efLength", "480"}, {"efLeave", "470"}, {"efEnter", "40"}}, {}, {}, 2},
         {"Plan", make<winBirdview>, true, "efLength", "480", {"cbShowLocation"},
-         {{"efMaxWL_Wth", "60.5"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainBirdIso"}},
+         {{"efMaxWL_Wth", "60.5"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainBirdIso"}, {}, 2},
         {"Side", make<winSideview>, true, "efLength", "480", {"cbShowLocation"},
-         {{"efDraft", "18"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainSideIso"}},
+         {{"efDraft", "18"}, {"efLeave", "470"}, {"efEnter", "40"}}, {"cnMainSideIso"}, {}, 2},
         {"CrossSection", make<winCrossX>, false, nullptr, nullptr, {"puDeckHull", "puBiUniLat", "puDeck", "puSide"},
          {}, {},
          {{"Monocolor unticked", ClickOn("cbSameColor")},
           {"Semi-Ellipse deck", Choose("puDeck", 0)}, {"Arch deck", Choose("puDeck", 1)},
           {"Bezier deck", Choose("puDeck", 2)}, {"Hollow side", Choose("puSide", 0)},
           {"Straight side", Choose("puSide", 1)}, {"Bezier side", Choose("puSide", 2)},
-          {"Sponson side", Choose("puSide", 3)}}},
+          {"Sponson side", Choose("puSide", 3)}},
+         2},
         {"Constraints",
          [](const DesignInputs* given) {
              App::Get().WindowCompletelyOpen = false;  // as the menu command leaves it
              return make<winConstraint>(given);
          },
-         true, nullptr, nullptr, {"cbUnderwaterAng"}},
+         true, nullptr, nullptr, {"cbUnderwaterAng"}, {}, {}, {}, 2},
         {"Stability", make<winStable>, false, nullptr, nullptr, {}, {}, {},
          {{"eight priors shown", [](QWidget& w) {
                // Curves of earlier openings, in the list once the window comes to the front.
@@ -102,18 +119,23 @@ inline const std::vector<WindowCase>& EveryWindow() {
                auto& stable = static_cast<winStable&>(w);
                stable.Activate();
                testing_windows::ClickAt(stable.cbPrior);
-           }}}},
+           }}},
+         2},
         {"WettedSurface", make<winWettedSurface>, false, nullptr, nullptr},
         {"ThreeD", make<win3D>, false, nullptr, nullptr, {}, {}, {},
          {{"edge Monochrome", Choose("puColors", 0)}, {"edge Custom Colors", Choose("puColors", 1)},
           {"Fill page", Choose("tpEdgeFill", 1)}, {"fill Custom Colors", Choose("puColorsFill", 1)},
-          {"fill Gradient", Choose("puColorsFill", 3)}}},
+          {"fill Gradient", Choose("puColorsFill", 3)}},
+         2},
         {"Slice", make<winSlice>, false, nullptr, nullptr},
-        {"Output", make<winOutput>, false, nullptr, nullptr},
+        {"Output", make<winOutput>, false, nullptr, nullptr, {}, {}, {}, {}, 2},
         {"Particulars", make<winParticular>, false, nullptr, nullptr},
         {"DragSpreadsheet", make<winDragSpreadsheet>, false, nullptr, nullptr},
     };
     return cases;
 }
+
+// A failing row is named by its window.
+inline void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace every_window

@@ -84,7 +84,7 @@ TEST_P(RestoreDefaultColors, OnlyTheNamedSwatchesGoBack) {
     QWidget* window = platform::qt::WindowList::Instance().Front();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(platform::qt::WindowList::ClassName(window), c.className);
-    testing_qt::Spin(50);
+    testing_qt::ProcessPostedEvents();
 
     // Every swatch shows a colour of its own, as after a pick in this window.
     struct Seen {

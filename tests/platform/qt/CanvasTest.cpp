@@ -13,7 +13,7 @@
 
 using platform::Color;
 using platform::qt::Canvas;
-using testing_qt::Spin;
+using testing_qt::ProcessPostedEvents;
 using testing_qt::SpinUntil;
 
 namespace {
@@ -33,13 +33,13 @@ TEST(Canvas, DrawingOutsidePaintPersistsAcrossRepaints) {
     auto& g = canvas.Graphics();
     g.SetColor(Color::RGB(255, 0, 0));
     g.FillRect(10, 10, 5, 5);
-    Spin(20);  // the scheduled update paints
+    ProcessPostedEvents();  // the scheduled update paints
     EXPECT_EQ(onScreen(canvas, 12, 12), kRed);
     EXPECT_EQ(onScreen(canvas, 30, 30), kWhite);
 
     for (int i = 0; i < 3; ++i) canvas.repaint();
     canvas.update();
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(onScreen(canvas, 10, 10), kRed);
     EXPECT_EQ(onScreen(canvas, 14, 14), kRed);
     EXPECT_EQ(onScreen(canvas, 15, 15), kWhite);
@@ -56,18 +56,18 @@ TEST(Canvas, PaintHandlerRunsOnFirstShowAndNewSizeOnly) {
     canvas.resize(60, 40);
     EXPECT_EQ(paints, 0);  // not shown yet
     canvas.show();
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(paints, 1);
     EXPECT_EQ(onScreen(canvas, 59, 39), kBlue);
 
     canvas.Graphics().SetColor(Color::RGB(255, 0, 0));
     canvas.Graphics().FillRect(10, 10, 5, 5);
     for (int i = 0; i < 3; ++i) canvas.repaint();
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(paints, 1) << "a repaint only copies the picture";
 
     canvas.resize(90, 70);
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(canvas.Graphics().Width(), 90);
     EXPECT_EQ(canvas.Graphics().Height(), 70);
@@ -77,14 +77,14 @@ TEST(Canvas, PaintHandlerRunsOnFirstShowAndNewSizeOnly) {
     EXPECT_EQ(onScreen(canvas, 80, 5), kWhite) << "the new part starts white";
 
     canvas.resize(40, 30);
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(paints, 3);
     EXPECT_EQ(onScreen(canvas, 12, 12), kRed);
     EXPECT_EQ(onScreen(canvas, 39, 29), kBlue);
 
     canvas.hide();
     canvas.show();
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(paints, 3) << "showing again at the same size keeps the picture";
 }
 
@@ -97,7 +97,7 @@ TEST(Canvas, HiddenCanvasDrawsAtItsLaidOutSize) {
     canvas.Graphics().SetColor(Color::RGB(255, 0, 0));
     canvas.Graphics().FillRect(0, 0, 40, 30);
     canvas.show();
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(onScreen(canvas, 39, 29), kRed);
 }
 
@@ -105,7 +105,7 @@ TEST(Canvas, UpdateNowShowsTheDrawingWithoutTheEventLoop) {
     Canvas canvas;
     canvas.resize(20, 20);
     canvas.show();
-    Spin(20);
+    ProcessPostedEvents();
     canvas.Graphics().SetColor(Color::RGB(0, 0, 255));
     canvas.Graphics().FillRect(0, 0, 20, 20);
     canvas.UpdateNow();
@@ -120,7 +120,7 @@ TEST(Canvas, ExceptionInAHandlerIsReportedNotPropagated) {
     canvas.SetPaintHandler([](platform::Graphics&) { throw std::runtime_error("boom"); });
     canvas.resize(20, 20);
     canvas.show();
-    Spin(20);
+    ProcessPostedEvents();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0], "Exception:cnTest:Paint");
 }

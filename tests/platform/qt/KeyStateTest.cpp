@@ -18,7 +18,7 @@
 namespace KeyCode = platform::KeyCode;
 using platform::qt::KeyState;
 using platform::qt::QtServices;
-using testing_qt::Spin;
+using testing_qt::ProcessPostedEvents;
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_P(KeyTable, ReportsTheKeyOfTheEventBeingHandled) {
     QKeyEvent press(QEvent::KeyPress, c.qtKey, c.modifiers);
     QApplication::sendEvent(&probe, &press);
     EXPECT_EQ(seen, c.down);
-    Spin(10);
+    ProcessPostedEvents();
     for (int32_t code : kAllCodes) EXPECT_FALSE(platform::Svc().KeyDown(code)) << "after the event, code " << code;
 }
 
@@ -110,7 +110,7 @@ TEST(KeyState, ModifiersComeFromTheEventBeingHandled) {
     QApplication::sendEvent(&probe, &plain);
     EXPECT_FALSE(shift) << "each key event is answered by its own modifiers";
     EXPECT_FALSE(control);
-    Spin(10);
+    ProcessPostedEvents();
     EXPECT_FALSE(KeyState::Instance().InKeyEvent());
 }
 

@@ -17,7 +17,7 @@
 using platform::qt::QtServices;
 using platform::qt::SingleInstance;
 using platform::qt::WindowList;
-using testing_qt::Spin;
+using testing_qt::ProcessPostedEvents;
 using testing_qt::SpinUntil;
 
 namespace {
@@ -77,7 +77,7 @@ TEST(WindowList, MinimisingKeepsTheWindowListed) {
     QWidget* w = makeWindow("winSlice");
     w->show();
     w->showMinimized();
-    Spin(20);
+    ProcessPostedEvents();
     EXPECT_EQ(order(), (std::vector<std::string>{"winSlice"}));
     w->close();
     EXPECT_EQ(WindowList::Instance().Count(), 0);

@@ -81,7 +81,7 @@ TEST_F(BirdviewShell, ShiftControlRefreshQuitsThroughTheHook) {
 TEST_F(BirdviewShell, GrownWindowKeepsItsAnchors) {
     winBirdview& w = OpenWindow();
     w.Body()->resize(2040, 1444);
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     EXPECT_EQ(w.cnMainBirdIso->width(), 2036);
     EXPECT_EQ(w.cnMainBirdIso->height(), 951);
     EXPECT_EQ(w.cnBirdXS->width(), 1360);
@@ -109,7 +109,7 @@ TEST_F(BirdviewShell, DesignMenuOpensItInPlaceOfTheWindowInFrontAndGreysItsItem)
     AppGui::Get().EnableMenuItems();
     ASSERT_TRUE(Menu::Get().Item("DesignBirdview")->isEnabled());
     AppGui::Get().Dispatch("DesignBirdview");
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     testing_qt::ProcessDeferredDeletes();
     EXPECT_EQ(platform::qt::WindowList::Instance().ClassNames(), std::vector<std::string>{"winBirdview"});
     EXPECT_EQ(App::Get().WM->currentWindow, winBirdview::kWindowCode);

@@ -372,7 +372,7 @@ TEST_F(CrossX, StartAndStopKeptInOrder) {
 TEST_F(CrossX, BowSternAndEntireButtons) {
     K().BV->iLocMaxSeamWth = 2345;
     winCrossX& w = OpenWindow();
-    testing_qt::Spin(700);  // the first refresh has drawn
+    testing_qt::FirePending(w);  // the first refresh has drawn
     w.efInterval->Value = w.laInterval->Value = 10;
     const QImage before = w.cnMainXS->Picture().copy();
     struct Case {

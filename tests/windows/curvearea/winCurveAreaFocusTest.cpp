@@ -19,7 +19,7 @@ protected:
     void ComeBack() {
         W().activateWindow();
         ASSERT_TRUE(testing_qt::SpinUntil([&] { return W().isActiveWindow(); }));
-        testing_qt::Spin(20);
+        testing_qt::ProcessPostedEvents();
     }
     // A click as the toolkit delivers one from the window system: the field takes
     // the focus for the mouse, then the press reaches it.

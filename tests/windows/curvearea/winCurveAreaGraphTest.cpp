@@ -38,7 +38,7 @@ TEST_F(CurveAreaGraph, ClickAtTheLastPixelOfAHullOfNoWholeCentimetresStaysOnItsS
     K().fLocationLine = true;
     winCurveArea& w = OpenWindow();
     w.resize(2036 + 4, w.height());
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     const int32_t width = w.cnMainCurveArea->width();
     w.cnMainCurveArea_MouseDown(width - 1, 0);
     EXPECT_LE(K().iLocation, 5008);
@@ -104,7 +104,7 @@ TEST_F(CurveAreaGraph, RepaintOfTheGraphLeavesAFieldBeingTypedInAlone) {
     Press(w.efAb, Qt::Key_0, "0");
     // A resize makes the graph's picture anew through its paint handler.
     w.resize(w.width() + 40, w.height() + 30);
-    testing_qt::Spin(30);
+    testing_qt::ProcessPostedEvents();
     w.cnMainCurveArea_Paint();
     EXPECT_TRUE(w.efAb->hasFocus());
     EXPECT_EQ(K().CA->iAb, 26);
@@ -122,7 +122,7 @@ TEST_F(CurveAreaGraph, AnchoredControlsFollowAResize) {
     EXPECT_EQ(w.cnCA_XS->geometry(), QRect(670, 450, 340, 250));
     const int frame = w.height() - w.Body()->height();
     w.resize(1020 + 100, 722 + 60 + frame);
-    testing_qt::Spin(30);
+    testing_qt::ProcessPostedEvents();
     ASSERT_EQ(w.Body()->size(), QSize(1120, 782));
     EXPECT_EQ(w.cnMainCurveArea->geometry(), QRect(2, 24, 1116, 335));
     EXPECT_EQ(w.pbRefresh->geometry(), QRect(1046, 369, 69, 20));

@@ -70,7 +70,7 @@ TEST_F(CurveAreaLook, TheCurveItsShapeAndTheOverlays) {
     ASSERT_EQ(K().CA->iAb, 26);
     Enter(w.efAb, "60");
     ASSERT_EQ(K().CA->iAb, 60);
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     const QImage edited = Graph(w);
     Keep(w, "curvearea-shape-edited");
     EXPECT_LT(TopRow(edited, Column(edited, 1200), kBlack), bowBefore);
@@ -84,7 +84,7 @@ TEST_F(CurveAreaLook, TheCurveItsShapeAndTheOverlays) {
     w.pbSideview->click();
     w.pbOldCurve->click();
     w.pbStraightLine->click();
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     const QImage overlays = Graph(w);
     Keep(w, "curvearea-overlays");
     for (squColor* s : {w.cnFaintBirdSeam, w.cnFaintBirdWaterline, w.cnFaintRocker, w.cnFaintSideSeam, w.cnFaintDeck,
@@ -94,7 +94,7 @@ TEST_F(CurveAreaLook, TheCurveItsShapeAndTheOverlays) {
     EXPECT_TRUE(Has(overlays, kBlack)) << "the curve itself";
 
     w.resize(2040, 1444 + (w.height() - w.Body()->height()));
-    testing_qt::Spin(50);
+    testing_qt::ProcessPostedEvents();
     EXPECT_EQ(w.Body()->width(), 2040);
     EXPECT_EQ(w.Body()->height(), 1444);
     const QImage largest = Graph(w);

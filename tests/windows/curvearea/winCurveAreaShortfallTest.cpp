@@ -275,13 +275,13 @@ TEST_F(CurveAreaShortfall, TheWindowsOwnTimerBringsBackTheNoteOfThePresentDesign
     winCurveArea& w = OpenWindow();
     Enter(w.efAb, "406");
     Enter(w.efAs, "438");
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !Note(w).empty(); }, 6000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !Note(w).empty(); }));
     const std::string before = Note(w);
     ASSERT_EQ(before, PresentNote());
     Enter(w.efAb, "40");
     Enter(w.efAs, "43");
     EXPECT_EQ(Note(w), CurveAreaText::SectionsPendingNote());
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return static_cast<bool>(K().UM->allXS_Up2D); }, 6000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return static_cast<bool>(K().UM->allXS_Up2D); }));
     EXPECT_EQ(Note(w), PresentNote());
     EXPECT_NE(Note(w), before) << "the design as edited lacks another weight at other stations";
 }

@@ -125,7 +125,7 @@ TEST_F(CurveAreaTracking, ClosingRemembersTheSizeForTheNextOpening) {
     winCurveArea& w = OpenWindow();
     const int frame = w.height() - w.Body()->height();
     w.resize(1300, 900 + frame);
-    testing_qt::Spin(30);
+    testing_qt::ProcessPostedEvents();
     ASSERT_EQ(w.Body()->size(), QSize(1300, 900));
     CloseWindow();
     // Stored no larger than the screen's available area, opened within the limits.

@@ -87,7 +87,7 @@ TEST_F(DragWindow, TabStaysOnlyInTheRowField) {
         QApplication::sendEvent(f, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
         QApplication::sendEvent(f, &release);
-        testing_qt::Spin(10);
+        testing_qt::ProcessPostedEvents();
         const bool isRow = std::string(name) == "efCopyMe";
         EXPECT_EQ(f->hasFocus(), isRow) << name;
         EXPECT_EQ(services.beeps - beeps, isRow ? 1 : 0) << name;

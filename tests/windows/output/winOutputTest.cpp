@@ -269,7 +269,7 @@ TEST_F(OutputWindow, HalfTypedPositionSurvivesRedrawsAndRepaints) {
     Type(w.efStart, "123");
     w.tiRedrawSection_Action();
     w.cnSection->repaint();
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     w.cnSection_Paint();
     EXPECT_TRUE(w.efStart->hasFocus());
     EXPECT_EQ(w.efStart->text().toStdString(), "123");

@@ -87,7 +87,7 @@ TEST_F(ParticularsWindow, FromTheCurveOfAreasTheVolumeFollowsFromTheTimer) {
     EXPECT_FALSE(w.Label("stTotalVolume")->isVisibleTo(&w));
     EXPECT_FALSE(w.pbSaveToFile->isEnabled());
     ASSERT_TRUE(w.tiVolume->IsPending());
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiVolume->IsPending(); }, 3000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiVolume->IsPending(); }));
     EXPECT_EQ(w.windowTitle().toStdString(), "Generic: Particulars");
     EXPECT_TRUE(w.Label("stTotalVolume_")->isVisibleTo(&w));
     EXPECT_TRUE(w.pbSaveToFile->isEnabled());

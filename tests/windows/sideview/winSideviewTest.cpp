@@ -379,7 +379,7 @@ namespace {
 TEST_F(SideviewWindow, AtTheLargestSizeTheProfileAndSectionStretch) {
     winSideview& w = OpenWindow();
     w.Body()->resize(2040, 1444);
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     EXPECT_EQ(w.cnMainSideIso->geometry(), QRect(2, 25, 2036, 922));
     EXPECT_EQ(w.cnSideXS->geometry(), QRect(670, 1172, 1360, 250));
     EXPECT_EQ(w.stRight->x(), 1992);

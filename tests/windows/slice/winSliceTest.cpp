@@ -123,7 +123,7 @@ TEST_F(Slice, ResizingFollowsTheAnchors) {
 
 TEST_F(Slice, TheRefreshDrawsAllThreeViewsAndChangesNothing) {
     winSlice& w = OpenWindow();
-    testing_qt::SpinUntil([&] { return !w.tiRefresh->IsPending(); }, 3000);
+    testing_qt::FireUntil(w, [&] { return !w.tiRefresh->IsPending(); });
     ASSERT_FALSE(w.tiRefresh->IsPending());
     const Palette& p = *K().PAL;
     EXPECT_GT(Count(w.cnDeck->Picture(), p.colorMonoDeck), 200);
@@ -141,7 +141,7 @@ TEST_F(Slice, ASliderShowsItsValueAndRedrawsItsViewOnly) {
     EXPECT_EQ(w.stDeckSlabThick->text().toStdString(), "1");
     EXPECT_TRUE(w.tiDrawDeck->IsPending());
     EXPECT_FALSE(w.tiDrawHull->IsPending());
-    testing_qt::SpinUntil([&] { return !w.tiDrawDeck->IsPending(); }, 3000);
+    testing_qt::FireUntil(w, [&] { return !w.tiDrawDeck->IsPending(); });
     EXPECT_EQ(w.tiDrawDeck->Period(), 1000);
     EXPECT_FALSE(AllWhite(w.cnDeck->Picture()));
     EXPECT_TRUE(AllWhite(w.cnHull->Picture()));

@@ -29,7 +29,7 @@ protected:
         EXPECT_FALSE(w.laTestWt->isVisibleTo(&w));
         EXPECT_FALSE(w.pbGraph->isEnabled());
         w.show();
-        testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled(); }, 20000);
+        testing_qt::FireUntil(w, [&] { return w.pbGraph->isEnabled(); });
         return w;
     }
     // A press of "Create Stability Graph" as the person makes it.

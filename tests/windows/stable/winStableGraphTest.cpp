@@ -173,7 +173,7 @@ TEST_F(StableGraph, TheSliderMovesTheHeelOnceACurveExistsAndTheHeelPictureFollow
     // The heel picture only when the timer fires.
     EXPECT_TRUE(w.tiChangeGraph->IsPending());
     EXPECT_EQ(w.cnTilt->Picture(), upright);
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiChangeGraph->IsPending(); }, 2000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiChangeGraph->IsPending(); }));
     EXPECT_NE(w.cnTilt->Picture(), upright);
 }
 

@@ -184,7 +184,7 @@ TEST_F(StablePriors, ARenameKeepsTwelveCharactersAndOutlivesTheWindow) {
             editor->selectAll();
             for (char ch : c.typed) Press(editor, static_cast<unsigned char>(ch), QString(QChar(ch)));
             Press(editor, Qt::Key_Return);
-            testing_qt::Spin(20);  // the list commits the edit once the key is handled
+            testing_qt::ProcessPostedEvents();  // the list commits the edit once the key is handled
             EXPECT_EQ(Cell(w, c.row, 1), c.kept);
             EXPECT_EQ(App::Get().OldStable->GetNm(c.row), c.kept);
         }

@@ -133,7 +133,7 @@ TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLi
     EXPECT_EQ(w.laTestWt->Min, 30);
     EXPECT_EQ(w.laTestWt->Max, 480);
     w.show();
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiPoly->IsPending() && w.laTestWt->isVisible(); }, 20000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiPoly->IsPending() && w.laTestWt->isVisible(); }));
     EXPECT_EQ(w.laTestWt->Max, UprightWaterline::TestWeightCap(K().PolyOskra->TotalDisplacementKG));
 }
 
@@ -173,7 +173,7 @@ TEST_F(StableWindow, AWeightWithoutWaterlineKeepsTheGraphButtonDisabled) {
     w.laTestWt->Max = 100000;
     w.laTestWt->Value = 50000;
     emit w.laTestWt->click();
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiHeavyLight->IsPending() && w.laTestWt->isVisible(); }, 5000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiHeavyLight->IsPending() && w.laTestWt->isVisible(); }));
     EXPECT_EQ(w.allWaterline, StabilitySweep::kNoWaterline);
     ASSERT_FALSE(services.messages.empty());
     EXPECT_EQ(services.messages.back(), UprightWaterline::kNotFound);
@@ -184,7 +184,7 @@ TEST_F(StableWindow, AWeightWithoutWaterlineKeepsTheGraphButtonDisabled) {
     // Back to a weight inside the table: the button comes back.
     w.laTestWt->Value = static_cast<int32_t>(K().CA->rDisplacement * 0.001) + 5;
     emit w.laTestWt->click();
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled(); }, 5000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return w.pbGraph->isEnabled(); }));
     EXPECT_GT(w.allWaterline, 0.0);
 }
 
@@ -265,7 +265,7 @@ TEST_F(StableWindow, DesignWeightRestoresTheTestWeightAndTheHeelArrowsMoveTheSli
     // and marks the curve unknown.
     w.laTestWt->Value += 3;
     emit w.laTestWt->click();
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.pbGraph->isEnabled() && !w.tiHeavyLight->IsPending(); }, 5000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return w.pbGraph->isEnabled() && !w.tiHeavyLight->IsPending(); }));
     Sweep(w);
     ASSERT_TRUE(w.StabilityGraphInfoKnown);
     w.stDesignWt_MouseDown();

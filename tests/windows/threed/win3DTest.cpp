@@ -54,12 +54,12 @@ protected:
         window_ = &w;
         w.show();
         testing_qt::SpinUntil([&] { return w.isVisible(); });
-        if (waitForOutlines) testing_qt::SpinUntil([&] { return w.OutlinesBuilt; }, 10000);
+        if (waitForOutlines) testing_qt::FireUntil(w, [&] { return w.OutlinesBuilt; });
         return w;
     }
     // Lets every pending drawing happen.
     static void Settle(win3D& w) {
-        testing_qt::SpinUntil([&] { return !w.tiDraw->IsPending(); }, 5000);
+        testing_qt::FireUntil(w, [&] { return !w.tiDraw->IsPending(); });
     }
     static std::string Title(const win3D& w) { return w.windowTitle().toStdString(); }
 };
@@ -68,7 +68,7 @@ TEST_F(ThreeDWindow, TitlesWhileBuildingAndAfter) {
     win3D& w = OpenWindow(false);
     EXPECT_EQ(Title(w), "Generic: Performing Initial 3D Calculations");
     EXPECT_FALSE(w.OutlinesBuilt);
-    testing_qt::SpinUntil([&] { return w.OutlinesBuilt; }, 10000);
+    testing_qt::FireUntil(w, [&] { return w.OutlinesBuilt; });
     EXPECT_EQ(Title(w), "Generic: 3D");
     EXPECT_EQ(w.lengthCM, 500);
     EXPECT_FALSE(w.polarKest->axPolar[0].HasOutline());
@@ -80,7 +80,7 @@ TEST_F(ThreeDWindow, NothingIsDrawnBeforeTheOutlinesAreBuilt) {
     win3D& w = OpenWindow(false);
     w.CalcAndDraw();
     EXPECT_EQ(w.Drawings, 0);
-    testing_qt::SpinUntil([&] { return w.OutlinesBuilt; }, 10000);
+    testing_qt::FireUntil(w, [&] { return w.OutlinesBuilt; });
     Settle(w);
     EXPECT_GE(w.Drawings, 1);
     EXPECT_GT(w.polarKest->StationsDrawn(), 0);
@@ -91,7 +91,7 @@ TEST_F(ThreeDWindow, TwoRequestsWithinTheirPeriodGiveOneDrawing) {
     Settle(w);
     const int32_t before = w.Drawings;
     w.RedrawRequest();
-    testing_qt::Spin(100);
+    testing_qt::Elapse(w, 100);
     w.RedrawRequest();
     Settle(w);
     EXPECT_EQ(w.Drawings, before + 1);
@@ -409,7 +409,7 @@ void ExpectLayout(win3D& w, int dw, int dh) {
     }
     for (int page : {0, 1}) {
         w.tpEdgeFill->setCurrentIndex(page);  // a page is laid out when its tab shows
-        testing_qt::Spin(20);
+        testing_qt::ProcessPostedEvents();
         for (const Placement& p : kPageControls) {
             const std::string name = std::string(p.name) + (page == 1 ? "Fill" : "");
             EXPECT_EQ(InWindow(w, name), Box(QRect(p.left + dw, p.top, p.width, p.height)))
@@ -424,7 +424,7 @@ TEST_F(ThreeDWindow, EveryControlLiesWhereTheLayoutPutsItAtEverySize) {
     ASSERT_EQ(w.Body()->size(), QSize(1020, 722));
     ExpectLayout(w, 0, 0);
     w.Body()->resize(1120, 800);
-    testing_qt::Spin(20);
+    testing_qt::ProcessPostedEvents();
     ExpectLayout(w, 100, 78);
 }
 

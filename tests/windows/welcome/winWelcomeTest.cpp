@@ -98,7 +98,7 @@ TEST_F(winWelcomeTest, AClickDuringTheWaitShortensItAndOneBeforeChangesNothing) 
     UseTestHome();
     Click(&w);
     EXPECT_EQ(w.tiLeave->Period(), 1);
-    EXPECT_TRUE(testing_qt::SpinUntil([] { return Open() == std::vector<std::string>{"winCurveArea"}; }, 500));
+    EXPECT_TRUE(testing_qt::FireUntil(w, [] { return Open() == std::vector<std::string>{"winCurveArea"}; }));
 }
 
 TEST_F(winWelcomeTest, AKeyLeavesAtOnceEvenBeforeTheCalculation) {

@@ -99,13 +99,13 @@ TEST_F(WettedWindow, TheGraphsAndTheSectionComeFromTheTimers) {
     EXPECT_TRUE(w.tiLocatorGraphic->IsPending());
     EXPECT_TRUE(w.tiInitiallyDrawXS->IsPending());
     EXPECT_EQ(w.tiLocatorGraphic->Period(), 200);
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiLocatorGraphic->IsPending(); }, 2000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiLocatorGraphic->IsPending(); }));
     const WettedSurface::Series s = WettedSurface::ComputeSeries(K());
     EXPECT_EQ(Text(w.stMaxDifference), WettedSurface::MaxDifferenceText(s.maxDifference));
     EXPECT_EQ(QFontInfo(w.stMaxDifference->font()).pixelSize(), 13);
     EXPECT_EQ(w.tiLocatorGraphic->Period(), 3000);
     EXPECT_EQ(LocatorAt(w, K().iLocation), Of(w.cnLocation->MyColor));
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiInitiallyDrawXS->IsPending(); }, 2000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiInitiallyDrawXS->IsPending(); }));
     // The section canvas shows water below the waterline now.
     const QImage& xs = w.cnWetXS->Picture();
     EXPECT_EQ(xs.pixelColor(2, xs.height() - 2), Of(K().PAL->colorWater));
@@ -131,7 +131,7 @@ TEST_F(WettedWindow, TheSliderAnswersOnlyOnceTheWindowHasOpened) {
 
 TEST_F(WettedWindow, AMoveCoversTheOldLineAtOnceAndLeavesTheRedrawToTheTimer) {
     winWettedSurface& w = OpenWindow();
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiLocatorGraphic->IsPending(); }, 2000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiLocatorGraphic->IsPending(); }));
     const int32_t old = K().iLocation;
     w.slLocation->setValue(1500);
     EXPECT_EQ(LocatorAt(w, old), Of(K().PAL->colorGhostWhite));
@@ -207,7 +207,7 @@ TEST_F(WettedWindow, ShiftClickOnASwatchPicksAColourForThePalette) {
 
 TEST_F(WettedWindow, TheProfileViewDrawsInThePlanViewsFrame) {
     winWettedSurface& w = OpenWindow();
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiLocatorGraphic->IsPending(); }, 2000));
+    ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiLocatorGraphic->IsPending(); }));
     const int32_t xMax = w.cnLocate->Core().xMax;
     w.ArbSideLoc->setChecked(true);
     EXPECT_TRUE(w.cnRocker->Showing);
