@@ -90,7 +90,7 @@ TEST_F(GuardedControls, DeferredPattern) {
     timer.Start();
     s->setValue(2600);  // still before the timer
     EXPECT_EQ(*told, 0);
-    ASSERT_TRUE(testing_qt::SpinUntil([s] { return s->respondToChange; }));
+    ASSERT_TRUE(testing_qt::FireUntil(*window_, [s] { return s->respondToChange; }));
     s->setValue(2700);
     EXPECT_EQ(*told, 1) << "a change after the timer reaches the window";
 }

@@ -41,8 +41,9 @@ TEST_F(CurveAreaShell, TheWelcomeWindowHandsOverAfterItsCalculation) {
     tick = 0;
     winWelcome::TickSource = [] { return tick += 300; };  // 5 s a reading: no wait left
     // Shown, it starts its calculation from its own timer and then hands over.
-    platform::qt::SingleInstance<winWelcome>::Get().show();
-    EXPECT_TRUE(testing_qt::SpinUntil([] { return Open() == std::vector<std::string>{"winCurveArea"}; }));
+    winWelcome& welcome = platform::qt::SingleInstance<winWelcome>::Get();
+    welcome.show();
+    EXPECT_TRUE(testing_qt::FireUntil(welcome, [] { return Open() == std::vector<std::string>{"winCurveArea"}; }));
     EXPECT_TRUE(K().UM->allXS_Up2D);
     EXPECT_EQ(App::Get().WM->currentWindow, 1);
 }
