@@ -271,7 +271,7 @@ TEST(OneShotTimer, FireUntilStopsOnceTheStateHolds) {
 
 TEST(OneShotTimer, FirePendingLeavesAStoppedTimerAndOnesOutsideTheWindow) {
     Chain c;
-    QObject elsewhere;
+    QWidget elsewhere;
     OneShotTimer other(&elsewhere, 10, "tiOther");
     Fired fired;
     fired.connect(other);
@@ -281,7 +281,9 @@ TEST(OneShotTimer, FirePendingLeavesAStoppedTimerAndOnesOutsideTheWindow) {
     EXPECT_EQ(testing_qt::FirePending(c.window), 0);
     EXPECT_TRUE(c.order.empty());
     EXPECT_TRUE(other.IsPending()) << "another window's timer is not this window's";
-    other.Stop();
+    EXPECT_GE(testing_qt::FirePending(), 1) << "every window's";
+    EXPECT_EQ(fired.count, 1);
+    EXPECT_TRUE(c.order.empty()) << "a stopped timer stays stopped";
 }
 
 TEST(OneShotTimer, FirePendingUnderAQuestionHoldsTheFiringUntilItsEnd) {
