@@ -32,7 +32,10 @@ QSet<QString> Listed(QFileDialog* chooser, int atLeastInFolder) {
     if (!files || !view) return {};
     const QModelIndex folder = files->index(chooser->directory().absolutePath());
     testing_qt::SpinUntil([&] { return files->rowCount(folder) >= atLeastInFolder; });
-    testing_qt::Spin(100);  // the view's model catches up with the folder's rows
+    // A real wait: the chooser's file model reads the folder on a thread of its
+    // own and its rows reach the view from there, not from a timer or an event
+    // of the program's that a test could fire or wait on.
+    testing_qt::Spin(100);
     QSet<QString> names;
     QAbstractItemModel* shown = view->model();
     for (int r = 0; r < shown->rowCount(view->rootIndex()); ++r)
