@@ -13,6 +13,7 @@
 #include "app/gui/ShellFixture.h"
 #include "controls/Ef_NoCommaNoReturn.h"
 #include "platform/ChildProcess.h"
+#include "platform/FixedTemporaryNames.h"
 #include "platform/Clock.h"
 #include "platform/TextInput.h"
 #include "platform/TextOutput.h"
@@ -255,6 +256,7 @@ TEST_F(winSaveTest, AFailedWriteIsReportedByTheWriterAndNothingChanges) {
 TEST_F(winSaveTest, ALinkPlantedAtATemporaryNameNeverReceivesTheDesign) {
     platformtest::TempFolder outside;
     const std::filesystem::path victim = outside / "victim";
+    const platformtest::FixedTemporaryNames fixed;  // known names, for the links to wait at
     for (const int links : {1, platform::TextOutput::kTemporaryAttempts}) {
         std::filesystem::remove_all(Designs());
         std::filesystem::create_directories(Designs());
