@@ -191,6 +191,23 @@ TEST_F(winSaveTest, ADesignLinkToNothingIsRefusedNamingBothPaths) {
     EXPECT_EQ(K().sName, "Before");
 }
 
+// Before: a loop of links at the name counted as a name taken meanwhile, so the
+// window asked whether to replace it and only then reported the loop.
+TEST_F(winSaveTest, ALoopOfLinksAtTheNameIsReportedWithoutAQuestion) {
+    Existing("Other");
+    std::filesystem::create_symlink(Designs() / "Excalibur.hop", Designs() / "Excalibur");
+    std::filesystem::create_symlink(Designs() / "Excalibur", Designs() / "Excalibur.hop");
+    K().sName = "Before";
+    EXPECT_FALSE(Save("Excalibur"));
+    EXPECT_TRUE(services.questions.empty());
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The design could not be saved: Cannot write the file " +
+                                                          (Designs() / "Excalibur").string() +
+                                                          ": too many levels of links. Any earlier file of that "
+                                                          "name is unchanged."});
+    EXPECT_TRUE(std::filesystem::is_symlink(Designs() / "Excalibur"));
+    EXPECT_EQ(K().sName, "Before");
+}
+
 // Two copies save the same stamped design in the same minute: before, the name
 // was found free by both and one file replaced the other.
 TEST_F(winSaveTest, TwoCopiesSavingAtOnceKeepBothFiles) {
