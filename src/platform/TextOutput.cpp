@@ -31,6 +31,9 @@ constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
 // times to two seconds.
 constexpr auto kReservationEarliest = std::chrono::seconds(-5);
 constexpr auto kReservationLatest = std::chrono::minutes(10);
+// A live writer moves its file over its reservation at once: one that has stood
+// empty this long is no live writer's.
+constexpr auto kReservationQuiet = std::chrono::minutes(1);
 
 std::vector<std::string> fixedParts;
 
@@ -108,39 +111,45 @@ enum class Reservation { None, Held, Interrupted };
 // Whether the item at the target's name is the empty reservation of a writer
 // killed between reserving the name and moving its temporary over it (on a file
 // system without no-replace renames and hard links): a regular empty file of the
-// person's own, made right after the temporary's last write, held by no writer.
-// Its lock is left in `fd` for the move.
+// person's own, made right after the temporary's last write, standing for a
+// while, held by no writer. Its lock is left in `fd` for the move.
 Reservation reservationAt(const Path& target, const struct stat& temp, int& fd) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0 || st.st_uid != ::geteuid())
         return Reservation::None;
     const auto after = modified(st) - modified(temp);
     if (after < kReservationEarliest || after > kReservationLatest) return Reservation::None;
+    if (std::chrono::system_clock::now() - modified(st) < kReservationQuiet) return Reservation::Held;
     fd = lockUnheld(target, st);
     return fd >= 0 ? Reservation::Interrupted : Reservation::Held;
 }
 
-// Deals with the item when it is a temporary file left over from a killed
-// writer: a regular file of the person's own, unchanged for kStaleAge, that no
-// writer holds. It is removed, or, when it was whole and the kill came between
-// reserving the target's name and the move, moved over that reservation, so
-// that the file the killed save meant appears whole. The lock is taken before
-// and held through, so no writer can be holding it then; a writer never opens
-// an existing temporary name again.
-void sweepIfStale(const Path& item, const std::string& targetName) noexcept {
+// Deals with the item when it is a temporary file a killed writer left, held by
+// no writer and of the person's own. Killed between reserving the target's name
+// and the move, its whole file is moved over that reservation, so the file the
+// save meant appears whole instead of an empty one, once the reservation has
+// stood long enough to be no live writer's. Otherwise, unchanged for
+// kStaleAge, it is removed. The lock is taken before and held through, so no
+// writer can be holding it then; a writer never opens an existing temporary
+// name again.
+void sweepIfLeft(const Path& item, const std::string& targetName) noexcept {
     struct stat st {};
     if (::lstat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
-    if (std::chrono::system_clock::now() - modified(st) < TextOutput::kStaleAge) return;
+    const bool stale = std::chrono::system_clock::now() - modified(st) >= TextOutput::kStaleAge;
+    // A cut name cannot tell its target.
+    const Path target = folderOf(item) / targetName;
+    const bool named = targetName.size() < kHeadChars;
+    struct stat at {};
+    // Most fresh temporaries are live writers' own, with nothing at the name yet.
+    if (!stale && (!named || ::lstat(target.c_str(), &at) != 0 || at.st_size != 0)) return;
     const int fd = lockUnheld(item, st);
     if (fd < 0) return;
     int reserved = -1;
-    // A cut name cannot tell its target.
-    const Path target = folderOf(item) / targetName;
-    const Reservation at = targetName.size() < kHeadChars ? reservationAt(target, st, reserved) : Reservation::None;
-    if (at == Reservation::Interrupted) {
+    const Reservation reservation = named ? reservationAt(target, st, reserved) : Reservation::None;
+    if (reservation == Reservation::Interrupted) {
         ::rename(item.c_str(), target.c_str());
         ::close(reserved);
-    } else if (at == Reservation::None) {
+    } else if (reservation == Reservation::None && stale) {
         ::unlink(item.c_str());
     }  // a held reservation is a live writer's: its file stays for it
     ::close(fd);
@@ -157,7 +166,7 @@ void removeStaleTemporaries(const Path& target) noexcept {
     std::filesystem::directory_iterator it(folderOf(target), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         const std::optional<std::string> of = temporaryTarget(it->path().filename().string());
-        if (of && (*of == own || (!shape.empty() && FileNames::StampedShape(*of) == shape))) sweepIfStale(it->path(), *of);
+        if (of && (*of == own || (!shape.empty() && FileNames::StampedShape(*of) == shape))) sweepIfLeft(it->path(), *of);
     }
 }
 

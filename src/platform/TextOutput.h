@@ -7,9 +7,11 @@
 // anything, a symbolic link above all, already has its name), readable by its
 // owner alone while it is written, locked (flock) for as long as its writer holds
 // it, and given the target's permissions just before the move (where the file
-// system holds modes). Making one also removes the temporary files that killed
-// writers of the target left long ago, and for a stamped name those of the
-// writer's names of other times (FileNames::StampedShape).
+// system holds modes). Making one also sweeps what killed writers of the
+// target left, and for a stamped name those of the writer's names of other
+// times (FileNames::StampedShape): a temporary long unchanged goes, and one
+// whose move a kill interrupted after its reservation (FileMoves) is moved
+// over that empty reservation, so no empty file stands as if it were saved.
 //
 // An output either keeps whatever holds the target's name (a name chosen as
 // free: another writer may take it between the choice and the end) or replaces

@@ -115,19 +115,23 @@ TEST(TextOutputNames, AStampedWritersOldTemporariesGoAtItsNextWrite) {
 // the empty file must not stay as if it were the saved one: the next write of
 // the writer there finishes the move, so the file appears whole.
 TEST(TextOutputNames, AMoveKilledAfterItsReservationIsFinishedByTheNextWrite) {
+    using std::chrono::seconds;
     struct Case {
         const char* why;
         std::string reservation;  // what the name holds
-        int madeAfter;            // seconds after the temporary's last write
-        bool old;
+        seconds ago;              // the temporary's last write
+        int madeAfter;            // seconds from then to the reservation
         bool held;
         bool finished;
+        bool temporaryStays;
     } cases[] = {
-        {"the empty reservation just after the whole temporary", "", 1, true, false, true},
-        {"a file with text is no reservation", "a file of the person's\n", 1, true, false, false},
-        {"made long after: an empty file of the person's", "", 3600, true, false, false},
-        {"fresh: the writer may be alive", "", 1, false, false, false},
-        {"held: a live writer between its steps", "", 1, true, true, false},
+        {"the empty reservation just after the whole temporary", "", kOld, 1, false, true, false},
+        {"the same a few minutes after the kill", "", seconds(300), 1, false, true, false},
+        {"a file with text is no reservation: an old temporary goes", "text\n", kOld, 1, false, false, false},
+        {"a file with text is no reservation: a fresh one stays", "text\n", seconds(300), 1, false, false, true},
+        {"made long after: an empty file of the person's", "", kOld, 3600, false, false, false},
+        {"just made: its writer is between its steps", "", seconds(2), 1, false, false, true},
+        {"held: a live writer's", "", kOld, 1, true, false, true},
     };
     for (const Case& c : cases) {
         TempFolder temp;
@@ -135,9 +139,8 @@ TEST(TextOutputNames, AMoveKilledAfterItsReservationIsFinishedByTheNextWrite) {
         const Path temporary = temp / ("." + name + ".tmpAbCdEfGh1234");
         WriteBytes(temporary, "whole grid\n");
         WriteBytes(temp / name, c.reservation);
-        const auto last = c.old ? kOld : std::chrono::seconds(0);
-        Age(temporary, last);
-        Age(temp / name, last - std::chrono::seconds(c.madeAfter));
+        Age(temporary, c.ago);
+        Age(temp / name, c.ago - seconds(c.madeAfter));
         int lock = -1;
         if (c.held) {
             lock = ::open((temp / name).c_str(), O_RDONLY | O_CLOEXEC);
@@ -148,8 +151,7 @@ TEST(TextOutputNames, AMoveKilledAfterItsReservationIsFinishedByTheNextWrite) {
                             [](TextOutput& out) { out.WriteLine("next grid"); });
         if (lock >= 0) ::close(lock);
         EXPECT_EQ(ReadBytes(temp / name), c.finished ? "whole grid\n" : c.reservation) << c.why;
-        // Any other old temporary no one holds is swept as ever.
-        EXPECT_EQ(FileNames::Taken(temporary), !c.old || c.held) << c.why;
+        EXPECT_EQ(FileNames::Taken(temporary), c.temporaryStays) << c.why;
         EXPECT_EQ(ReadBytes(temp / "2612190521Tiny_DEFA"), "next grid\n") << c.why;
     }
 }
