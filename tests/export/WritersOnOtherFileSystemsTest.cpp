@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "StampedWriters.h"
@@ -19,6 +18,7 @@
 #include "platform/FatFolder.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
+#include "platform/TempFolder.h"
 #include "support/TestFolders.h"
 
 namespace {
@@ -148,10 +148,8 @@ TEST_F(WritersOnOtherFileSystems, AKilledStampedWritersOldTemporaryGoesAtTheNext
             std::ofstream out(left, std::ios::binary);
             out << std::string(4 << 20, 'x');  // a large DXF's worth
         }
-        const auto when = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() -
-                                                               platform::TextOutput::kStaleAge - std::chrono::hours(1));
-        const struct timespec times[2] = {{when, 0}, {when, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, left.c_str(), times, 0), 0);
+        ASSERT_TRUE(platformtest::SetAge(left, std::chrono::duration_cast<std::chrono::seconds>(
+                                                   platform::TextOutput::kStaleAge + std::chrono::hours(1))));
         const std::optional<platform::Path> next = w.write();
         ASSERT_TRUE(next) << w.name;
         EXPECT_FALSE(fs::exists(left)) << w.name << ": " << left;

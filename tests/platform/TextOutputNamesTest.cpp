@@ -25,11 +25,7 @@ using platformtest::ReadBytes;
 using platformtest::TempFolder;
 using platformtest::WriteBytes;
 
-void Age(const Path& item, std::chrono::seconds ago) {
-    const auto when = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - ago);
-    const struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, item.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << item;
-}
+void Age(const Path& item, std::chrono::seconds ago) { ASSERT_TRUE(platformtest::SetAge(item, ago)) << item; }
 
 constexpr auto kOld = std::chrono::duration_cast<std::chrono::seconds>(TextOutput::kStaleAge) + std::chrono::hours(1);
 
