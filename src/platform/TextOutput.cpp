@@ -53,7 +53,7 @@ std::string randomPart() {
     while (got < sizeof bytes) {
         const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
         if (n > 0) got += static_cast<size_t>(n);
-        else if (n < 0 && errno != EINTR) break;
+        else if (n == 0 || errno != EINTR) break;
     }
     if (got < sizeof bytes) {
         std::random_device device;  // a kernel without getrandom
@@ -83,7 +83,8 @@ std::optional<std::string> temporaryTarget(const std::string& name) {
          mark = name.rfind(kTemporaryMark, mark - 1)) {
         const std::string_view rest = std::string_view(name).substr(mark + std::strlen(kTemporaryMark));
         const size_t cut = rest.find('_');
-        const bool old = cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) && digitsOnly(rest.substr(cut + 1));
+        const bool old =
+            cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) && digitsOnly(rest.substr(cut + 1));
         if (old || randomOnly(rest)) return name.substr(1, mark - 1);
     }
     return std::nullopt;
@@ -166,7 +167,8 @@ void removeStaleTemporaries(const Path& target) noexcept {
     std::filesystem::directory_iterator it(folderOf(target), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         const std::optional<std::string> of = temporaryTarget(it->path().filename().string());
-        if (of && (*of == own || (!shape.empty() && FileNames::StampedShape(*of) == shape))) sweepIfLeft(it->path(), *of);
+        if (of && (*of == own || (!shape.empty() && FileNames::StampedShape(*of) == shape)))
+            sweepIfLeft(it->path(), *of);
     }
 }
 
