@@ -1,7 +1,17 @@
 #pragma once
 // The last steps of a safe write, in the folder itself: a move that never
-// replaces what holds the new name, and the flush that makes a move last.
-// Each returns 0 or the errno of its failure.
+// replaces what holds the new name, the mode a finished file gets, and the
+// flush that makes a move last. Each returns 0 or the errno of its failure.
+//
+// A file system mounted through FUSE (FAT on a memory stick, a phone, many
+// network and synced folders) may lack the kernel's no-replace rename, hard
+// links or file modes; each step then takes the next safe way:
+//   no-replace rename  -> a hard link to the new name, then the old name removed
+//   no hard links      -> the new name reserved by an exclusive create, then the
+//                         file renamed over that reservation of its own
+//   no file modes      -> the file keeps the file system's own mode
+#include <sys/types.h>
+
 #include "platform/Files.h"
 
 namespace platform::FileMoves {
@@ -12,12 +22,34 @@ int MoveNoReplace(const Path& from, const Path& to);
 
 // The same by a hard link to the new name and the removal of the old one: the
 // link is refused when the name is taken, so nothing is replaced either. Where
-// the file system has no hard links, a rename to a name found free just before.
+// the file system has no hard links, ReserveThenRename.
 int LinkThenUnlink(const Path& from, const Path& to);
+
+// The same where only an exclusive create is atomic: the new name is made as an
+// empty file of this writer's own (EEXIST when it is taken), locked while it is
+// held, and the file is renamed over it. A kill between the two steps leaves the
+// empty reservation beside the whole file; the writer's next sweep of its old
+// temporary files finishes that move (see TextOutput).
+int ReserveThenRename(const Path& from, const Path& to);
+
+// Gives the open file its mode; a file system that holds no modes (FAT, many
+// FUSE ones) keeps its own and counts as done.
+int SetMode(int fd, mode_t mode);
 
 // Writes the folder's entries to the disk, so that a name made or changed
 // there survives a power cut. A file system that cannot flush a folder, or a
 // folder this process may not read, counts as flushed.
 int FlushFolder(const Path& folder);
+
+// For tests: the errno each call answers with instead of being made, as a file
+// system without it answers (0: the real call). Kept across fork, so copies of
+// the program started from a test answer the same.
+struct Answers {
+    int renameNoReplace = 0;
+    int link = 0;
+    int setMode = 0;
+    int flushFolder = 0;
+};
+void ForceAnswers(const Answers& answers);
 
 }  // namespace platform::FileMoves

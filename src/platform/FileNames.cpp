@@ -7,6 +7,17 @@ namespace {
 
 bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Drops a "-<digits>" that ends text[0, end); whether there was one.
+bool dropNumber(std::string& text, size_t end) {
+    size_t start = end;
+    while (start > 0 && digit(text[start - 1])) --start;
+    if (start == end || start < 2 || text[start - 1] != '-') return false;
+    text.erase(start - 1, end - start + 1);
+    return true;
+}
+
 }  // namespace
 
 std::string CleanPart(const std::string& name, size_t maxBytes) {
@@ -55,6 +66,18 @@ Path Untaken(const Path& folder, const std::string& base, const std::string& ext
     const std::string name =
         Unused(base, [&](const std::string& candidate) { return Taken(folder / (candidate + extension)); });
     return folder / (name + extension);
+}
+
+std::string StampedShape(const std::string& name) {
+    size_t end = 0, digits = 0;
+    for (; end < name.size() && (digit(name[end]) || name[end] == '_'); ++end) digits += digit(name[end]) ? 1 : 0;
+    constexpr size_t kStampDigits = 6;  // the shortest stamp is a date, YYMMDD
+    if (digits < kStampDigits) return {};
+    std::string rest = name.substr(end);
+    // The number a taken name gets ends the name or stands before its extension.
+    if (const size_t dot = rest.rfind('.'); !dropNumber(rest, rest.size()) && dot != std::string::npos)
+        dropNumber(rest, dot);
+    return "#" + rest;
 }
 
 Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write) {

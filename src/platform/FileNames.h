@@ -33,6 +33,12 @@ bool Taken(const Path& item);
 // free one of base + "-2" + extension, "-3", ...
 Path Untaken(const Path& folder, const std::string& base, const std::string& extension = {});
 
+// What every name a stamped writer gives one kind of file shares, whatever
+// the time: the name with its stamp (the leading run of digits and
+// underscores, six digits at least) as "#" and the "-2", "-3", ... of a taken
+// name dropped. Empty for a name without a stamp.
+std::string StampedShape(const std::string& name);
+
 // How often WriteNew chooses a name again before it gives up.
 inline constexpr int kWriteAttempts = 100;
 

@@ -8,71 +8,168 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
+#include <random>
+#include <sys/random.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 #include "platform/FileMoves.h"
+#include "platform/FileNames.h"
+#include "platform/MessageBatch.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kTemporaryMark = ".tmp";
+constexpr const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
+// A reservation is made within moments of its temporary's last write (after
+// the flush of the data, which a slow stick may take minutes over); FAT keeps
+// times to two seconds.
+constexpr auto kReservationEarliest = std::chrono::seconds(-5);
+constexpr auto kReservationLatest = std::chrono::minutes(10);
+// A live writer moves its file over its reservation at once: one that has stood
+// empty this long is no live writer's.
+constexpr auto kReservationQuiet = std::chrono::minutes(1);
+
+std::vector<std::string> fixedParts;
 
 Path folderOf(const Path& target) { return target.has_parent_path() ? target.parent_path() : Path("."); }
 
-// The part of every temporary name of the target before its pid: ".NAME.tmp".
-// The name is cut so that the suffix cannot push it past the file system's
-// limit (255 bytes) for a target whose own name is near that limit.
-std::string temporaryHead(const Path& target) {
-    return "." + target.filename().string().substr(0, 200) + kTemporaryMark;
-}
+// The longest part of the target's name a temporary name holds, so that the
+// suffix cannot push it past the file system's limit (255 bytes).
+constexpr size_t kHeadChars = 200;
 
-std::string temporaryName(const Path& target, int attempt) {
-    return temporaryHead(target) + std::to_string(::getpid()) + "_" + std::to_string(attempt);
+// The part of every temporary name of the target before its random part: ".NAME.tmp".
+std::string temporaryHead(const std::string& name) { return "." + name.substr(0, kHeadChars) + kTemporaryMark; }
+
+// Random letters and digits from the system's generator, as mkstemp uses.
+std::string randomPart() {
+    unsigned char bytes[TextOutput::kRandomChars];
+    size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n > 0) got += static_cast<size_t>(n);
+        else if (n == 0 || errno != EINTR) break;
+    }
+    if (got < sizeof bytes) {
+        std::random_device device;  // a kernel without getrandom
+        for (unsigned char& b : bytes) b = static_cast<unsigned char>(device());
+    }
+    std::string part;
+    for (const unsigned char b : bytes) part += kAlphabet[b % kAlphabetSize];
+    return part;
 }
 
 bool digitsOnly(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the name is one of the target's own temporary names, ".NAME.tmp<pid>_<n>"
-// whatever pid and n; another program's look-alike of another target is not.
-bool temporaryOf(const std::string& name, const std::string& head) {
-    if (name.size() <= head.size() || name.compare(0, head.size(), head) != 0) return false;
-    const std::string_view rest = std::string_view(name).substr(head.size());
-    const size_t mark = rest.find('_');
-    return mark != std::string_view::npos && digitsOnly(rest.substr(0, mark)) && digitsOnly(rest.substr(mark + 1));
+bool randomOnly(std::string_view text) {
+    return text.size() == TextOutput::kRandomChars && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
 }
 
-// Removes the item when it is a temporary file left over from a killed writer:
-// a regular file of the person's own, unchanged for kStaleAge, that no writer
-// holds. The lock is taken before the removal and held through it, so no writer
-// can be holding it then; a writer never opens an existing temporary name again.
-void removeIfStale(const Path& item) noexcept {
-    struct stat st {};
-    if (::lstat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
-    const auto age = std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime);
-    if (age < TextOutput::kStaleAge) return;
+// The target name a temporary name belongs to (cut as temporaryHead cuts it),
+// or nothing: ".NAME.tmp" and a random part, or the "<pid>_<n>" of earlier
+// versions; another program's look-alike is not one.
+std::optional<std::string> temporaryTarget(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return std::nullopt;
+    for (size_t mark = name.rfind(kTemporaryMark); mark != std::string::npos && mark > 1;
+         mark = name.rfind(kTemporaryMark, mark - 1)) {
+        const std::string_view rest = std::string_view(name).substr(mark + std::strlen(kTemporaryMark));
+        const size_t cut = rest.find('_');
+        const bool old =
+            cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) && digitsOnly(rest.substr(cut + 1));
+        if (old || randomOnly(rest)) return name.substr(1, mark - 1);
+    }
+    return std::nullopt;
+}
+
+std::chrono::system_clock::time_point modified(const struct stat& st) {
+    return std::chrono::system_clock::from_time_t(st.st_mtime);
+}
+
+// Opens the item looked at as `st` and takes its lock: -1 when it is another
+// file by now or a writer holds it.
+int lockUnheld(const Path& item, const struct stat& st) {
     const int fd = ::open(item.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return -1;
     struct stat opened {};
-    // Still the file looked at, and no writer's lock on it.
     if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
         ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+enum class Reservation { None, Held, Interrupted };
+
+// Whether the item at the target's name is the empty reservation of a writer
+// killed between reserving the name and moving its temporary over it (on a file
+// system without no-replace renames and hard links): a regular empty file of the
+// person's own, made right after the temporary's last write, standing for a
+// while, held by no writer. Its lock is left in `fd` for the move.
+Reservation reservationAt(const Path& target, const struct stat& temp, int& fd) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0 || st.st_uid != ::geteuid())
+        return Reservation::None;
+    const auto after = modified(st) - modified(temp);
+    if (after < kReservationEarliest || after > kReservationLatest) return Reservation::None;
+    if (std::chrono::system_clock::now() - modified(st) < kReservationQuiet) return Reservation::Held;
+    fd = lockUnheld(target, st);
+    return fd >= 0 ? Reservation::Interrupted : Reservation::Held;
+}
+
+// Deals with the item when it is a temporary file a killed writer left, held by
+// no writer and of the person's own. Killed between reserving the target's name
+// and the move, its whole file is moved over that reservation, so the file the
+// save meant appears whole instead of an empty one, once the reservation has
+// stood long enough to be no live writer's. Otherwise, unchanged for
+// kStaleAge, it is removed. The lock is taken before and held through, so no
+// writer can be holding it then; a writer never opens an existing temporary
+// name again.
+void sweepIfLeft(const Path& item, const std::string& targetName) noexcept {
+    struct stat st {};
+    if (::lstat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+    const bool stale = std::chrono::system_clock::now() - modified(st) >= TextOutput::kStaleAge;
+    // A cut name cannot tell its target.
+    const Path target = folderOf(item) / targetName;
+    const bool named = targetName.size() < kHeadChars;
+    struct stat at {};
+    // Most fresh temporaries are live writers' own, with nothing at the name yet.
+    if (!stale && (!named || ::lstat(target.c_str(), &at) != 0 || at.st_size != 0)) return;
+    const int fd = lockUnheld(item, st);
+    if (fd < 0) return;
+    int reserved = -1;
+    const Reservation reservation = named ? reservationAt(target, st, reserved) : Reservation::None;
+    if (reservation == Reservation::Interrupted) {
+        ::rename(item.c_str(), target.c_str());
+        ::close(reserved);
+    } else if (reservation == Reservation::None && stale) {
         ::unlink(item.c_str());
+    }  // a held reservation is a live writer's: its file stays for it
     ::close(fd);
 }
 
-// Removes the target's own temporary files that killed writers left; never
+// Removes the temporary files that killed writers left of the target or, for
+// a stamped name, of the writer's names of other times (a stamped name is new
+// each minute, so its own leftovers would never be looked at again); never
 // another target's, never another program's file that looks like one.
 void removeStaleTemporaries(const Path& target) noexcept {
-    const std::string head = temporaryHead(target);
+    const std::string own = target.filename().string().substr(0, kHeadChars);
+    const std::string shape = FileNames::StampedShape(own);
     std::error_code ec;
     std::filesystem::directory_iterator it(folderOf(target), ec), end;
-    for (; !ec && it != end; it.increment(ec))
-        if (temporaryOf(it->path().filename().string(), head)) removeIfStale(it->path());
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::optional<std::string> of = temporaryTarget(it->path().filename().string());
+        if (of && (*of == own || (!shape.empty() && FileNames::StampedShape(*of) == shape)))
+            sweepIfLeft(it->path(), *of);
+    }
 }
 
 // The mode a file made by a plain create would have (0666 less the umask); read
@@ -93,6 +190,14 @@ mode_t newFileMode() {
 
 std::string cause(int error) { return std::error_code(error, std::generic_category()).message(); }
 
+// The file as the system reaches it, its folder's ".." and links resolved, so
+// that a message names the real place; as it is when the folder cannot be.
+Path resolvedFolder(const Path& file) {
+    std::error_code ec;
+    const Path folder = std::filesystem::canonical(folderOf(file), ec);
+    return ec ? file : folder / file.filename();
+}
+
 // The file a replacing output writes: the target, or what the target's links
 // lead to. Only links of the person's own are followed; a link to nothing is
 // refused, since writing would make a file the person never named.
@@ -108,7 +213,7 @@ Path resolveLinks(const Path& target) {
                                 at.string() + " does not exist)");
             throw FileError("Cannot create the file " + at.string() + ": " + cause(error));
         }
-        if (!S_ISLNK(st.st_mode)) return at;
+        if (!S_ISLNK(st.st_mode)) return links == 0 ? at : resolvedFolder(at);
         if (links == TextOutput::kMostLinks)
             throw FileError("Cannot write the file " + target.string() + ": too many levels of links");
         if (st.st_uid != ::geteuid())
@@ -127,7 +232,10 @@ void checkFree(const Path& target) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0) return;
     struct stat end {};
-    if (S_ISLNK(st.st_mode) && ::stat(target.c_str(), &end) != 0 && errno == ENOENT) {
+    const int error = S_ISLNK(st.st_mode) && ::stat(target.c_str(), &end) != 0 ? errno : 0;
+    // A loop of links is no name another writer took: its error comes first.
+    if (error == ELOOP) throw FileError("Cannot write the file " + target.string() + ": too many levels of links");
+    if (error == ENOENT) {
         std::error_code ec;
         const Path to = std::filesystem::read_symlink(target, ec);
         throw FileError("Cannot write the file " + target.string() + ": the link points to nothing (" +
@@ -139,34 +247,45 @@ void checkFree(const Path& target) {
 
 }  // namespace
 
+void TextOutput::FixTemporaryParts(std::vector<std::string> parts) { fixedParts = std::move(parts); }
+
 std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
     std::vector<Path> names;
-    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt)
-        names.push_back(folderOf(target) / temporaryName(target, attempt));
+    for (const std::string& part : fixedParts)
+        names.push_back(folderOf(target) / (temporaryHead(target.filename().string()) + part));
     return names;
 }
 
 TextOutput::TextOutput(const Path& target, Existing existing) : target_(target), existing_(existing) {
     if (target.filename().empty()) throw FileError("No file name given");
+    // The sweep comes first: it may finish a killed writer's move to this very name.
     if (existing == Existing::Replace) {
         real_ = resolveLinks(target);
+        removeStaleTemporaries(real_);
     } else {
-        checkFree(target);
         real_ = target;
+        removeStaleTemporaries(real_);
+        checkFree(target);
     }
-    removeStaleTemporaries(real_);
     const Path folder = folderOf(real_);
+    // The temporary is made, and removed on failure, through the folder it is
+    // made in: one moved meanwhile keeps no stray file.
+    folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) throw FileError("Cannot create the file " + real_.string() + ": " + cause(errno));
+    const std::string head = temporaryHead(real_.filename().string());
+    const int attempts = fixedParts.empty() ? kTemporaryAttempts : static_cast<int>(fixedParts.size());
     int error = EEXIST;
     // A name that exists is never opened: O_EXCL refuses it and O_NOFOLLOW a link
     // at it, so a planted link cannot send the data elsewhere; the next name is tried.
-    for (int attempt = 0; attempt < kTemporaryAttempts && error == EEXIST; ++attempt) {
-        const Path temp = folder / temporaryName(real_, attempt);
-        fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    for (int attempt = 0; attempt < attempts && error == EEXIST; ++attempt) {
+        const std::string name = head + (fixedParts.empty() ? randomPart() : fixedParts[static_cast<size_t>(attempt)]);
+        fd_ = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd_ < 0) {
             error = errno;
             continue;
         }
-        temp_ = temp;
+        tempName_ = name;
+        temp_ = folder / name;
         // Held until the file is closed: the sweep of any copy of the program,
         // in any process namespace, leaves a held temporary alone. A file system
         // without locks still writes; its temporaries are kept by their age.
@@ -174,6 +293,8 @@ TextOutput::TextOutput(const Path& target, Existing existing) : target_(target),
         (void)locked;
         return;
     }
+    ::close(folder_);
+    folder_ = -1;
     if (error == EEXIST)
         throw FileError("Cannot create the file " + real_.string() +
                         ": every temporary name beside it is taken by another item");
@@ -243,7 +364,7 @@ void TextOutput::Close() {
         const mode_t mode = existing_ == Existing::Replace && !ec && std::filesystem::is_regular_file(old)
                                 ? static_cast<mode_t>(old.permissions() & std::filesystem::perms::all)
                                 : newFileMode();
-        if (::fchmod(fd_, mode) != 0) error_ = errno;
+        error_ = FileMoves::SetMode(fd_, mode);
     }
     if (::close(fd_) != 0 && error_ == 0) error_ = errno;  // NFS reports a failed write only here
     fd_ = -1;
@@ -252,19 +373,32 @@ void TextOutput::Close() {
         discard();
         throw FileError("Could not write the file " + real_.string() + ": " + cause(error));
     }
+    struct stat before {};
+    const bool replacing = existing_ == Existing::Replace && ::lstat(real_.c_str(), &before) == 0;
     const int error = moveIntoPlace();
     if (error == EEXIST && existing_ == Existing::Keep) {
         discard();
         throw NameTaken("Could not write the file " + real_.string() + ": another writer has taken its name");
     }
     if (error != 0) {
+        const bool moved = error == ENOENT && folderMoved();
         discard();
-        throw FileError("Could not replace the file " + real_.string() + ": " + cause(error));
+        if (moved)
+            throw FileError("Could not save the file " + real_.string() + ": its folder " +
+                            folderOf(real_).string() + " was moved or removed while the file was written");
+        throw FileError((replacing ? "Could not replace the file " : "Could not save the file ") + real_.string() +
+                        ": " + cause(error));
     }
     temp_.clear();
-    // The new name is on the disk only once its folder is.
+    tempName_.clear();
+    ::close(folder_);
+    folder_ = -1;
+    // The new name is on the disk only once its folder is. The file is in place
+    // either way: a failed flush is told, not reported as a failed save.
     if (const int flush = FileMoves::FlushFolder(folderOf(real_)); flush != 0)
-        throw FileError("Could not write the file " + real_.string() + ": " + cause(flush));
+        ShowMessage("The file " + real_.string() + " is in place, but its folder " + folderOf(real_).string() +
+                    " could not be flushed to the disk: " + cause(flush) +
+                    ". After a power cut the file may be missing.");
 }
 
 int TextOutput::moveIntoPlace() {
@@ -273,12 +407,20 @@ int TextOutput::moveIntoPlace() {
     return ::rename(temp_.c_str(), real_.c_str()) == 0 ? 0 : errno;
 }
 
+bool TextOutput::folderMoved() const {
+    struct stat made {}, now {};
+    if (folder_ < 0 || ::fstat(folder_, &made) != 0) return false;
+    return ::stat(folderOf(real_).c_str(), &now) != 0 || now.st_dev != made.st_dev || now.st_ino != made.st_ino;
+}
+
 void TextOutput::discard() noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (temp_.empty()) return;
-    ::unlink(temp_.c_str());
+    if (!tempName_.empty() && folder_ >= 0) ::unlinkat(folder_, tempName_.c_str(), 0);
     temp_.clear();
+    tempName_.clear();
+    if (folder_ >= 0) ::close(folder_);
+    folder_ = -1;
 }
 
 namespace {

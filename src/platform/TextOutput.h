@@ -3,17 +3,22 @@
 // in the target's folder, and Close() moves it to the target only when every
 // write succeeded. Destroying an unclosed output discards the temporary file.
 //
-// The temporary file is made new (never opened if anything, a symbolic link
-// above all, already has its name), readable by its owner alone while it is
-// written, locked (flock) for as long as its writer holds it, and given the
-// target's permissions just before the move. Making one also removes the
-// target's own temporary files that killed writers left long ago.
+// The temporary file is made new under a name no one can guess (never opened if
+// anything, a symbolic link above all, already has its name), readable by its
+// owner alone while it is written, locked (flock) for as long as its writer holds
+// it, and given the target's permissions just before the move (where the file
+// system holds modes). Making one also sweeps what killed writers of the
+// target left, and for a stamped name those of the writer's names of other
+// times (FileNames::StampedShape): a temporary long unchanged goes, and one
+// whose move a kill interrupted after its reservation (FileMoves) is moved
+// over that empty reservation, so no empty file stands as if it were saved.
 //
 // An output either keeps whatever holds the target's name (a name chosen as
 // free: another writer may take it between the choice and the end) or replaces
 // it (the person agreed, or replacing is the point); a replacing output writes
 // through a symbolic link of the person's own to the file it names.
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +40,11 @@ public:
         Replace,  // replace the file (through a link of the person's own)
     };
 
-    // How many temporary names are tried before the output gives up.
-    static constexpr int kTemporaryAttempts = 16;
+    // How many temporary names are tried before the output gives up: each has
+    // a random part of kRandomChars letters and digits, so names planted in a
+    // shared folder stop a save only by chance (62^-12 a try).
+    static constexpr int kTemporaryAttempts = 100;
+    static constexpr size_t kRandomChars = 12;
     // A temporary file of the target unchanged for this long, held by no writer,
     // is left over from a killed save. Hours: a writer on a slow or shared folder
     // may leave seconds between its writes.
@@ -57,14 +65,23 @@ public:
     void Write(std::string_view text);
     // Flushes, moves the file into place and flushes its folder; throws FileError
     // (and removes the temporary file) when anything failed, NameTaken when a
-    // kept name was taken meanwhile. Closing twice is a no-op.
+    // kept name was taken meanwhile. A folder that cannot be flushed once the
+    // file is in place is no failed save: a message says so. Closing twice is a
+    // no-op.
     void Close();
 
     // The path as given, and the file it names once links are followed.
     const Path& Target() const { return target_; }
     const Path& RealTarget() const { return real_; }
 
-    // The temporary names this process tries for the target, in order.
+    // The temporary file being written (empty once closed).
+    const Path& Temporary() const { return temp_; }
+
+    // For tests: every output tries temporary names with these parts instead
+    // of random ones, in order (none: random ones again).
+    static void FixTemporaryParts(std::vector<std::string> parts);
+    // The temporary names an output of the target tries while the parts are
+    // fixed, in order; empty otherwise.
     static std::vector<Path> TemporaryNames(const Path& target);
 
     // Why an output cannot replace the item now, naming it in full ("/x/y is a
@@ -82,10 +99,14 @@ private:
     void writeAll(const char* data, size_t size);
     // Moves the finished temporary file to the real target; the errno on failure.
     int moveIntoPlace();
+    // Whether the real target's folder path leads elsewhere than when the output began.
+    bool folderMoved() const;
     Path target_;
     Path real_;
     Existing existing_;
     Path temp_;
+    std::string tempName_;
+    int folder_ = -1;  // the folder the temporary was made in, wherever it moves
     int fd_ = -1;
     int error_ = 0;  // the first failed write's errno; later writes are dropped
     std::string pending_;

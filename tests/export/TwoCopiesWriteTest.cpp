@@ -10,102 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "DXFTestSupport.h"
-#include "OutputFilesFixture.h"
-#include "analysis/ParticularsFile.h"
-#include "analysis/StabilityFile.h"
-#include "export/DXF.h"
-#include "export/OutputFiles.h"
-#include "model/arrays/FourSingleArray.h"
+#include "StampedWriters.h"
 #include "platform/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Writer {
-    const char* name;
-    const char* folder;
-    std::function<std::optional<platform::Path>()> write;
-};
-
-class TwoCopiesWrite : public OutputFilesTest {
-protected:
-    void SetUp() override {
-        OutputFilesTest::SetUp();
-        K().sName = "Tiny";
-        Put(10, 250, 250, 300, 400, 100);
-        Put(20, 50, 50, 300, 350, 40);
-        curve.myRedim(90);
-        for (int32_t t = 1; t <= 90; ++t) curve.set(t, -t * 1.5f, -40.0f - t, 2.0f * t, 10.0f * t);
-        stability.designName = "Tiny";
-        stability.designWt = 120.7;
-        stability.draft = 120;
-        stability.testWt = 100;
-        stability.curve = &curve;
-    }
-    std::vector<Writer> Writers() {
-        OutputFiles::OutputOptions grid;
-        grid.startCm = 10;
-        grid.endCm = 20;
-        grid.intervalCm = 10;
-        grid.gridStep = 60;
-        OutputFiles::OutputOptions print;
-        print.positions = {100, 200};
-        return {
-            {"grid", "StrakeonGrids", [=] { return OutputFiles::CreateGridFile(K(), grid); }},
-            {"print sections", "StrakeonPrint", [=] { return OutputFiles::PrintSectionsFile(K(), print); }},
-            {"DXF of the hull", "StrakeonDXF",
-             [] {
-                 DXF mesh;
-                 dxftest::SmallMesh(mesh);
-                 return std::optional<platform::Path>(mesh.MakeDXF_File("Tiny"));
-             }},
-            {"DXF of the wetted surface", "StrakeonDXF",
-             [] {
-                 DXF mesh;
-                 dxftest::SmallMesh(mesh);
-                 return std::optional<platform::Path>(mesh.MakeDXF_OnlyUW());
-             }},
-            {"particulars", "StrakeonParticulars",
-             [] {
-                 std::string last;
-                 return ParticularsFile::Save(K(), {}, "", last);
-             }},
-            {"stability", "StrakeonStable",
-             [this] {
-                 const StabilityFile::Written w = StabilityFile::Write(stability);
-                 return w.ok ? std::optional<platform::Path>(w.path) : std::nullopt;
-             }},
-        };
-    }
-    FourSingleArray curve;
-    StabilityFileData stability;
-};
-
-struct Outcome {
-    std::string path;
-    std::vector<std::string> messages;
-};
-
-// The child's path, then its messages, one per line ("\r" stays inside a message).
-std::string Report(const std::optional<platform::Path>& path, const std::vector<std::string>& messages) {
-    std::string text = path ? path->string() : std::string();
-    for (const std::string& m : messages) text += "\n" + m;
-    return text;
-}
-
-Outcome Parse(const std::string& text) {
-    Outcome o;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        if (start == 0) o.path = text.substr(0, end);
-        else o.messages.push_back(text.substr(start, end - start));
-    }
-    if (start == 0) o.path = text;
-    else o.messages.push_back(text.substr(start));
-    return o;
-}
+using TwoCopiesWrite = exporttest::StampedWritersTest;
+using exporttest::Outcome;
+using exporttest::Parse;
+using exporttest::Report;
+using exporttest::Writer;
 
 TEST_F(TwoCopiesWrite, NoFileIsLostAndEachCopyNamesItsOwn) {
     constexpr int kRounds = 3;

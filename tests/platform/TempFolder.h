@@ -3,6 +3,9 @@
 // it when the test ends.
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
@@ -50,6 +53,13 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Sets the item's modification time (not a link's target's) this long ago; false when it cannot.
+inline bool SetAge(const std::filesystem::path& item, std::chrono::seconds ago) {
+    const auto when = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - ago);
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    return ::utimensat(AT_FDCWD, item.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 }  // namespace platformtest

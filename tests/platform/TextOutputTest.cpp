@@ -18,6 +18,7 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/FileMoves.h"
+#include "platform/FixedTemporaryNames.h"
 #include "platform/TempFolder.h"
 
 namespace platform {
@@ -218,6 +219,8 @@ TEST(TextOutput, APlantedLinkIsNeverWrittenThrough) {
         {"links at every name to a file: the save fails", TextOutput::kTemporaryAttempts, true, false},
         {"links at every name to nothing: nothing is made outside", TextOutput::kTemporaryAttempts, false, false},
     };
+    // The names are random; here they are known, so that links can wait at each.
+    const platformtest::FixedTemporaryNames fixed;
     for (const Case& c : cases) {
         TempFolder temp, outside;
         const Path target = temp / "design.kyk";
@@ -407,7 +410,7 @@ TEST(TextOutput, TheTemporaryFileIsPrivateAndTheWrittenFileGetsTheUsualMode) {
         }
         TextOutput out(target, TextOutput::Existing::Replace);
         out.WriteLine("text");
-        const Path first = TextOutput::TemporaryNames(target).front();
+        const Path first = out.Temporary();
         ASSERT_TRUE(Files::Exists(first)) << c.why;
         EXPECT_EQ(ModeOf(first), 0600u) << c.why << ": readable by its owner alone while written";
         out.Close();
@@ -494,8 +497,9 @@ TEST(TextOutput, AKilledSaveLeavesATemporaryFileThatALaterWriteOfItsTargetRemove
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    const std::string left = TemporaryOf("hull.dxf", child, 0);
-    ASSERT_EQ(temp.Entries(), std::vector<std::string>{left});
+    ASSERT_EQ(temp.Entries().size(), 1u);
+    const std::string left = temp.Entries().front();
+    ASSERT_EQ(left.rfind(".hull.dxf.tmp", 0), 0u) << left;
     // Fresh, it may still be a slow writer's; another target's write never touches it.
     TextOutput(temp / "hull.dxf-2").Close();
     TextOutput(target).Close();
@@ -585,7 +589,7 @@ TEST(TextOutput, ALiveWritersTemporarySurvivesAnotherCopysSweep) {
     const Path target = temp / "grid.txt";
     TextOutput out(target);
     out.WriteLine("being written");
-    const Path mine = TextOutput::TemporaryNames(target).front();
+    const Path mine = out.Temporary();
     Age(mine, kOld);
     platformtest::ChildProcess other([&] {
         TextOutput theirs(target);

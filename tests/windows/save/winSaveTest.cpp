@@ -13,6 +13,7 @@
 #include "app/gui/ShellFixture.h"
 #include "controls/Ef_NoCommaNoReturn.h"
 #include "platform/ChildProcess.h"
+#include "platform/FixedTemporaryNames.h"
 #include "platform/Clock.h"
 #include "platform/TextInput.h"
 #include "platform/TextOutput.h"
@@ -190,6 +191,23 @@ TEST_F(winSaveTest, ADesignLinkToNothingIsRefusedNamingBothPaths) {
     EXPECT_EQ(K().sName, "Before");
 }
 
+// Before: a loop of links at the name counted as a name taken meanwhile, so the
+// window asked whether to replace it and only then reported the loop.
+TEST_F(winSaveTest, ALoopOfLinksAtTheNameIsReportedWithoutAQuestion) {
+    Existing("Other");
+    std::filesystem::create_symlink(Designs() / "Excalibur.hop", Designs() / "Excalibur");
+    std::filesystem::create_symlink(Designs() / "Excalibur", Designs() / "Excalibur.hop");
+    K().sName = "Before";
+    EXPECT_FALSE(Save("Excalibur"));
+    EXPECT_TRUE(services.questions.empty());
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The design could not be saved: Cannot write the file " +
+                                                          (Designs() / "Excalibur").string() +
+                                                          ": too many levels of links. Any earlier file of that "
+                                                          "name is unchanged."});
+    EXPECT_TRUE(std::filesystem::is_symlink(Designs() / "Excalibur"));
+    EXPECT_EQ(K().sName, "Before");
+}
+
 // Two copies save the same stamped design in the same minute: before, the name
 // was found free by both and one file replaced the other.
 TEST_F(winSaveTest, TwoCopiesSavingAtOnceKeepBothFiles) {
@@ -255,6 +273,7 @@ TEST_F(winSaveTest, AFailedWriteIsReportedByTheWriterAndNothingChanges) {
 TEST_F(winSaveTest, ALinkPlantedAtATemporaryNameNeverReceivesTheDesign) {
     platformtest::TempFolder outside;
     const std::filesystem::path victim = outside / "victim";
+    const platformtest::FixedTemporaryNames fixed;  // known names, for the links to wait at
     for (const int links : {1, platform::TextOutput::kTemporaryAttempts}) {
         std::filesystem::remove_all(Designs());
         std::filesystem::create_directories(Designs());

@@ -1,0 +1,191 @@
+// Every writer on the file systems a person also saves to: FAT through FUSE
+// (a memory stick, a camera, a phone), and, where no such mount can be made,
+// the answers such a file system gives forced on the move calls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "StampedWriters.h"
+#include "app/Pref.h"
+#include "model/design/KayakSave.h"
+#include "platform/ChildProcess.h"
+#include "platform/FatFolder.h"
+#include "platform/FileNames.h"
+#include "platform/ForcedAnswers.h"
+#include "platform/TempFolder.h"
+#include "support/TestFolders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using exporttest::Outcome;
+using exporttest::Writer;
+
+class WritersOnOtherFileSystems : public exporttest::StampedWritersTest {
+protected:
+    // Every writer the program has, the stamped ones and the design and
+    // preferences: each answers the path it wrote, or nothing.
+    std::vector<Writer> EveryWriter(const fs::path& root) {
+        std::vector<Writer> all = Writers();
+        all.push_back({"design", "", [root] {
+                           const bool saved = KayakSave::Write(K(), root / "Tiny", false,
+                                                               platform::TextOutput::Existing::Keep);
+                           return saved ? std::optional<platform::Path>(root / "Tiny") : std::nullopt;
+                       }});
+        all.push_back({"classic design", "", [root] {
+                           const bool saved = KayakSave::Write(K(), root / "Tiny.classic", true,
+                                                               platform::TextOutput::Existing::Keep);
+                           return saved ? std::optional<platform::Path>(root / "Tiny.classic") : std::nullopt;
+                       }});
+        all.push_back({"preferences", "", [] {
+                           Pref p;
+                           p.Imperial = 1;
+                           p.SavePref();
+                           return std::optional<platform::Path>(Pref::FilePath());
+                       }});
+        return all;
+    }
+};
+
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Before: nothing could be saved on FAT through FUSE: setting the finished
+// file's mode failed ("Function not implemented") and the save was refused.
+TEST_F(WritersOnOtherFileSystems, EveryWriterSavesOnFat) {
+    platformtest::FatFolder fat;
+    if (!fat.Ready()) GTEST_SKIP() << fat.Why();
+    testsupport::PointFoldersAt(fat.Path());
+    for (const Writer& w : EveryWriter(fat.Path())) {
+        services.messages.clear();
+        const std::optional<platform::Path> written = w.write();
+        ASSERT_TRUE(written) << w.name << ": " << (services.messages.empty() ? "" : services.messages[0]);
+        EXPECT_FALSE(ReadAll(*written).empty()) << w.name;
+        const std::string name = written->filename().string();
+        const std::vector<std::string> beside = entriesOf(written->parent_path());
+        EXPECT_TRUE(std::none_of(beside.begin(), beside.end(),
+                                 [&](const std::string& e) { return e.rfind("." + name, 0) == 0; }))
+            << w.name << ": no temporary left";
+        for (const std::string& m : services.messages) {
+            EXPECT_EQ(m.find("could not"), std::string::npos) << w.name << ": " << m;
+        }
+    }
+}
+
+// Four copies write one stamped output at once; each keeps a whole file of its
+// own and says which.
+void expectFourFilesOfFourCopies(const Writer& w, const fs::path& folder, std::vector<std::string>& messages,
+                                 const std::string& why) {
+    fs::remove_all(folder);
+    platformtest::StartGate gate;
+    auto run = [&] { return exporttest::Report(w.write(), messages); };
+    platformtest::ChildProcess a(run, &gate), b(run, &gate), c(run, &gate), d(run, &gate);
+    ASSERT_TRUE(a.Started() && b.Started() && c.Started() && d.Started());
+    gate.Open();
+    const std::vector<Outcome> outcomes = {exporttest::Parse(a.Result()), exporttest::Parse(b.Result()),
+                                           exporttest::Parse(c.Result()), exporttest::Parse(d.Result())};
+    std::set<std::string> paths, said;
+    for (const Outcome& o : outcomes) {
+        ASSERT_FALSE(o.path.empty()) << why << ": " << (o.messages.empty() ? "" : o.messages[0]);
+        paths.insert(o.path);
+        ASSERT_EQ(o.messages.size(), 1u) << why;
+        EXPECT_NE(o.messages[0].find(o.path), std::string::npos) << why << ": " << o.messages[0];
+        said.insert(o.messages[0]);
+        EXPECT_FALSE(platformtest::ReadBytes(o.path).empty()) << why;
+    }
+    EXPECT_EQ(paths.size(), 4u) << why << ": four names";
+    EXPECT_EQ(said.size(), 4u) << why << ": four messages, each of its own file";
+    std::set<std::string> files;
+    for (const auto& e : fs::directory_iterator(folder)) files.insert(e.path().string());
+    EXPECT_EQ(files, paths) << why << ": the four files, no temporary, no reservation";
+}
+
+// Before: without hard links and no-replace renames, a copy that found the name
+// free renamed over whatever another copy had put there meanwhile.
+TEST_F(WritersOnOtherFileSystems, FourCopiesWithoutLinksOrNoReplaceKeepFourFiles) {
+    const platformtest::ForcedAnswers forced(platformtest::kFatAnswers);
+    for (const Writer& w : Writers())
+        for (int round = 1; round <= 3; ++round)
+            expectFourFilesOfFourCopies(w, Folder() / w.folder, services.messages,
+                                        std::string(w.name) + ", round " + std::to_string(round));
+}
+
+TEST_F(WritersOnOtherFileSystems, FourCopiesOnFatKeepFourFiles) {
+    platformtest::FatFolder fat;
+    if (!fat.Ready()) GTEST_SKIP() << fat.Why();
+    testsupport::PointFoldersAt(fat.Path());
+    for (const Writer& w : Writers()) expectFourFilesOfFourCopies(w, fat / w.folder, services.messages, w.name);
+}
+
+// The earlier minute's name of a written stamped file (the clock stands at 14:07).
+std::string earlierMinute(std::string name) {
+    const size_t at = name.find("1407");
+    if (at != std::string::npos) name.replace(at, 4, "1406");
+    return name;
+}
+
+// Before: a stamped writer killed mid-write left its temporary for good, since
+// the next write's name was another minute's.
+TEST_F(WritersOnOtherFileSystems, AKilledStampedWritersOldTemporaryGoesAtTheNextWrite) {
+    for (const Writer& w : Writers()) {
+        const std::optional<platform::Path> first = w.write();
+        ASSERT_TRUE(first) << w.name;
+        const std::string killed = earlierMinute(first->filename().string());
+        ASSERT_NE(killed, first->filename().string()) << w.name;
+        const fs::path left = first->parent_path() / ("." + killed + ".tmpAbCdEfGh1234");
+        fs::remove(*first);
+        {
+            std::ofstream out(left, std::ios::binary);
+            out << std::string(4 << 20, 'x');  // a large DXF's worth
+        }
+        ASSERT_TRUE(platformtest::SetAge(left, std::chrono::duration_cast<std::chrono::seconds>(
+                                                   platform::TextOutput::kStaleAge + std::chrono::hours(1))));
+        const std::optional<platform::Path> next = w.write();
+        ASSERT_TRUE(next) << w.name;
+        EXPECT_FALSE(fs::exists(left)) << w.name << ": " << left;
+        EXPECT_EQ(entriesOf(next->parent_path()), std::vector<std::string>{next->filename().string()}) << w.name;
+        fs::remove(*next);
+    }
+}
+
+// Before: a folder flush that failed after the move made the design's message
+// say "Any earlier file of that name is unchanged", though it had been replaced.
+TEST_F(WritersOnOtherFileSystems, AFolderNotFlushedAfterTheMoveIsToldAndTheSaveStands) {
+    const platformtest::ForcedAnswers forced({0, 0, 0, EIO});
+    const fs::path design = Folder() / "Tiny";
+    platformtest::WriteBytes(design, "old\n");
+    for (const Writer& w : EveryWriter(Folder())) {
+        services.messages.clear();
+        const std::optional<platform::Path> written =
+            w.name == std::string("design")
+                ? (KayakSave::Write(K(), design, false, platform::TextOutput::Existing::Replace)
+                       ? std::optional<platform::Path>(design)
+                       : std::nullopt)
+                : w.write();
+        ASSERT_TRUE(written) << w.name;
+        ASSERT_FALSE(services.messages.empty()) << w.name;
+        EXPECT_EQ(services.messages[0], "The file " + written->string() + " is in place, but its folder " +
+                                            written->parent_path().string() +
+                                            " could not be flushed to the disk: Input/output error. After a power "
+                                            "cut the file may be missing.")
+            << w.name;
+        for (const std::string& m : services.messages) {
+            EXPECT_EQ(m.find("unchanged"), std::string::npos) << w.name << ": " << m;
+            EXPECT_EQ(m.find("could not be written"), std::string::npos) << w.name << ": " << m;
+            EXPECT_EQ(m.find("could not be saved"), std::string::npos) << w.name << ": " << m;
+        }
+    }
+    EXPECT_NE(ReadAll(design), "old\n");
+}
+
+}  // namespace
