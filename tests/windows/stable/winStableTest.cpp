@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -50,7 +51,7 @@ TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolyg
     EXPECT_TRUE(w.laTestWt->isVisibleTo(&w));
     EXPECT_TRUE(w.pbDrawRange->isEnabled());
     EXPECT_FALSE(w.pbStableFile->isEnabled());
-    const int32_t v = static_cast<int32_t>(K().CA->rDisplacement * 0.001);
+    const int32_t v = static_cast<int32_t>(std::lround(K().CA->rDisplacement * 0.001));
     EXPECT_EQ(w.laTestWt->Value, v);
     EXPECT_EQ(w.laTestWt->Min, v / 4);
     EXPECT_EQ(w.laTestWt->Max, UprightWaterline::TestWeightCap(K().PolyOskra->TotalDisplacementKG));
@@ -121,6 +122,7 @@ TEST_F(StableWindow, OpensAtThePolygonsWaterlineWhenTheyDoNotHoldTheDesignWeight
     EXPECT_EQ(w.akFlatCentroidY, UprightWaterline::CentroidY_Flat(p, f.allWaterline));
 }
 
+// The stepper holds the weight its label shows, 121 kg, not the whole part.
 TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLimits) {
     K().CA->rDisplacement = 120700;
     K().UM->UpdateIfNecessary(DesignResult::allXS);
@@ -128,10 +130,10 @@ TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLi
     window_ = &w;
     EXPECT_DOUBLE_EQ(w.designWt, 120.7);
     EXPECT_DOUBLE_EQ(w.TestWt, 120.7);
-    EXPECT_EQ(w.laTestWt->Value, 120);
+    EXPECT_EQ(w.laTestWt->Value, 121);
     EXPECT_EQ(w.stTestWt_->text().toStdString(), "121");
     EXPECT_EQ(w.laTestWt->Min, 30);
-    EXPECT_EQ(w.laTestWt->Max, 480);
+    EXPECT_EQ(w.laTestWt->Max, 484);
     w.show();
     ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.tiPoly->IsPending() && w.laTestWt->isVisible(); }, 20000));
     EXPECT_EQ(w.laTestWt->Max, UprightWaterline::TestWeightCap(K().PolyOskra->TotalDisplacementKG));
@@ -269,7 +271,7 @@ TEST_F(StableWindow, DesignWeightRestoresTheTestWeightAndTheHeelArrowsMoveTheSli
     Sweep(w);
     ASSERT_TRUE(w.StabilityGraphInfoKnown);
     w.stDesignWt_MouseDown();
-    EXPECT_EQ(w.laTestWt->Value, static_cast<int32_t>(w.designWt));
+    EXPECT_EQ(w.laTestWt->Value, static_cast<int32_t>(std::lround(w.designWt)));
     EXPECT_FALSE(w.StabilityGraphInfoKnown);
     EXPECT_FALSE(w.pbStableFile->isEnabled());
     EXPECT_FALSE(w.laHeel->isVisibleTo(&w));
