@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "app/gui/AppGui.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosInteger.h"
+#include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/st_Real.h"
 #include "platform/qt/OneShotTimer.h"
@@ -219,16 +221,38 @@ TEST_F(StableWindow, ALengthOfNoWholeCentimetresSweepsAndDrawsEveryRange) {
     EXPECT_EQ(K().PolyOskra->PolyNum, 499);
     EXPECT_EQ(w.laStop->Value, 500);
     w.laInterval->Value = 1;
+    // A start past the last polygon draws the water alone.
+    w.laStart->Value = 500;
+    w.pbDrawRange->click();
+    EXPECT_TRUE(w.DrawnStations().empty());
+    const QImage water = w.cnTilt->Picture().copy();
+    // The stop one past the last polygon draws up to it and no further: the
+    // last polygon alone is drawn, and so is every station of a longer range.
+    w.laStart->Value = 499;
+    w.pbDrawRange->click();
+    EXPECT_EQ(w.DrawnStations(), std::vector<int32_t>{499});
+    EXPECT_NE(w.cnTilt->Picture(), water) << "the last polygon is drawn";
     w.laStart->Value = 490;
     w.pbDrawRange->click();
+    EXPECT_EQ(w.DrawnStations(), (std::vector<int32_t>{490, 491, 492, 493, 494, 495, 496, 497, 498, 499}));
+    const QImage upright = w.cnTilt->Picture().copy();
+    EXPECT_NE(upright, water);
     Sweep(w);
     EXPECT_TRUE(w.StabilityGraphInfoKnown);
+    // Heeled, the same stations are drawn turned: a picture of its own at each heel.
+    std::vector<QImage> heeled;
     for (const int32_t heel : {0, 30, 90}) {
+        SCOPED_TRACE(heel);
         w.slAngleChoose->setValue(heel);
         w.tiChangeGraph_Action();
+        const QImage now = w.cnTilt->Picture().copy();
+        EXPECT_NE(now, water);
+        for (const QImage& before : heeled) EXPECT_NE(now, before);
+        heeled.push_back(now);
     }
     w.tiRefresh_Action();
     EXPECT_EQ(w.laHeel->Value, 90);
+    EXPECT_EQ(w.cnTilt->Picture(), heeled.back()) << "Refresh draws the heel it shows";
 }
 
 }  // namespace
