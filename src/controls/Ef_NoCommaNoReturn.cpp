@@ -78,7 +78,9 @@ QString Ef_NoCommaNoReturn::cleanInsertion(const QString& text, bool reportCut) 
 bool Ef_NoCommaNoReturn::event(QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QPlainTextEdit::event(event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (FieldEvents::BypassesFilter(*key)) return QPlainTextEdit::event(event);
+    // A read-only note takes no key, so no rule of typing applies: nothing is
+    // refused, and no limit the field never had is named.
+    if (isReadOnly() || FieldEvents::BypassesFilter(*key)) return QPlainTextEdit::event(event);
     const FieldKeys::KeyTest is = FieldEvents::KeyTestOf(*key);
     switch (FieldKeys::NoteField(FieldEvents::Utf8(key->text()), is, length(), maxChar)) {
         case FieldKeys::Answer::Drop: key->accept(); return true;

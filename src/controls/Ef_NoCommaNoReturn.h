@@ -1,7 +1,8 @@
 #pragma once
 // The design's note: a free text without the four reserved characters (\ ~ " |)
 // and without characters above code 127, at most maxChar characters long. The
-// text is cleaned however it arrives: typed, pasted, dropped or composed.
+// text is cleaned however it arrives: typed, pasted, dropped or composed. Read
+// only, it takes no key and says nothing.
 // RemoveCommaReturn and RestoreCommaReturn turn the text into the escaped
 // one-line form the design keeps, and back.
 //

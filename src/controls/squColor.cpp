@@ -46,14 +46,6 @@ void squColor::OpenFromPalette() {
     TurnMyColor();
 }
 
-void squColor::FollowPalette() {
-    Palette* pal = designPalette();
-    if (!pal || !paletteColor_) return;
-    MyColor = pal->*paletteColor_;
-    DefaultColor = MyColor;
-    TurnMyColor();
-}
-
 bool squColor::PickOnShift(const std::string& prompt) {
     if (!platform::Svc().ShiftDown()) return false;
     platform::Color colour = MyColor;

@@ -38,10 +38,6 @@ public:
         SetPaletteColor(colour);
         OpenFromPalette();
     }
-    // After Restore Default Colors: the swatch takes the palette's colour again
-    // as both its colour and its default, whatever was picked before. A swatch
-    // standing for no palette colour is left alone.
-    void FollowPalette();
 
     // The mouse-down protocol: with Shift held, the colour picker opens on
     // MyColor with `prompt`; the colour chosen (MyColor on cancel) is shown and

@@ -78,7 +78,10 @@ TEST_F(StabilityFileTest, NameLinesAndMessage) {
                              "\t" + platform::Format(130 * std::cos(0.017453293) * 0.1, "-###,###.000") + "\t.200");
     EXPECT_EQ(lines[117], "90\t90.000\t-13.500\t-13.000\t-13.000\t.000\t18.000");
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0], StabilityFile::SavedMessage(w.path));
+    EXPECT_EQ(services.messages[0], "Stabilty data on this kayak saved as a text file \r\r" +
+                                        (Folder() / "261215_001530Generic_Stbl").string() +
+                                        "\r\rin the folder StrakeonStable. This file may be examined with "
+                                        "programs such as Excel or Word.");
     EXPECT_NE(services.messages[0].find("Stabilty data"), std::string::npos);
     EXPECT_NE(services.messages[0].find(w.path.string()), std::string::npos);
 }

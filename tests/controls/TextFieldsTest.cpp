@@ -122,6 +122,33 @@ TEST_F(TextFields, LimitNeverSetRefusesEveryGrowth) {
     EXPECT_EQ(services_.messages[0], "Edit field restricted to 0 or fewer characters.");
 }
 
+// A read-only note (the particulars window shows the design's so, never setting
+// a limit) takes no key at all: none is refused for a length it never had, no
+// reserved character is dropped from it, and it neither beeps nor says a word.
+TEST_F(TextFields, AReadOnlyNoteTakesNoKeyAndSaysNothing) {
+    for (const int32_t maxChar : {0, 5}) {
+        SCOPED_TRACE(maxChar);
+        auto* n = note(maxChar, "Light, fast");
+        n->setReadOnly(true);
+        longAgo(n);
+        Type(n, "a1,");
+        const std::pair<int, const char*> keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Backspace, "\b"},
+                                                    {Qt::Key_Delete, "\x7f"}, {Qt::Key_AsciiTilde, "~"},
+                                                    {Qt::Key_Left, ""}, {Qt::Key_Space, " "}};
+        for (const auto& [key, text] : keys) Press(n, key, text);
+        Press(n, Qt::Key_Enter, "\r", Qt::KeypadModifier);
+        EXPECT_EQ(n->text(), "Light, fast");
+        EXPECT_EQ(services_.beeps, 0);
+        for (const std::string& m : services_.messages) ADD_FAILURE() << m;
+        services_.messages.clear();
+        // It can still be copied from.
+        QGuiApplication::clipboard()->setText("before");
+        Press(n, Qt::Key_A, "\x01", Qt::ControlModifier);
+        Press(n, Qt::Key_C, "\x03", Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "Light, fast");
+    }
+}
+
 TEST_F(TextFields, PastedTextIsCleaned) {
     auto* n = note(100, "Note: ");
     QGuiApplication::clipboard()->setText(QString::fromUtf8("a~b|c\"d\\e\xc3\xa9, f"));

@@ -82,9 +82,10 @@ TEST_F(squColorTest, OpeningWithAPaletteColourStandsForItFromThenOn) {
     EXPECT_EQ(s.MyColor, Color::RGB(10, 20, 30));
     EXPECT_EQ(s.DefaultColor, Color::RGB(10, 20, 30));
     expectBevel(s, Color::RGB(10, 20, 30));
-    // A later change of the palette reaches the swatch through the colour it stands for.
+    // A later change of the palette reaches the swatch through the colour it
+    // stands for, at its next opening.
     K().PAL->cs03 = Color::RGB(200, 100, 0);
-    s.FollowPalette();
+    s.OpenFromPalette();
     EXPECT_EQ(s.MyColor, Color::RGB(200, 100, 0));
 }
 
@@ -110,7 +111,7 @@ TEST_F(squColorTest, ShiftClickPicksForSwatchAndPaletteAndCancelKeepsTheColour) 
     expectBevel(s, Color::RGB(0, 200, 100));
 }
 
-TEST_F(squColorTest, FollowingThePaletteDropsAPickedColour) {
+TEST_F(squColorTest, OpeningFromThePaletteDropsAPickedColour) {
     squColor s;
     s.resize(15, 15);
     s.SetPaletteColor(&Palette::cs03);
@@ -122,11 +123,11 @@ TEST_F(squColorTest, FollowingThePaletteDropsAPickedColour) {
     s.RestoreDefaultColor();  // back to the colour it opened on, not the palette's
     EXPECT_EQ(s.MyColor, Color::RGB(64, 64, 255));
     s.MyColor = Color::RGB(0, 200, 100);
-    s.FollowPalette();
+    s.OpenFromPalette();
     EXPECT_EQ(s.MyColor, K().PAL->cs03);
     EXPECT_EQ(s.DefaultColor, K().PAL->cs03);
     squColor unbound;
     unbound.MyColor = Color::RGB(5, 5, 5);
-    unbound.FollowPalette();
+    unbound.OpenFromPalette();
     EXPECT_EQ(unbound.MyColor, Color::RGB(5, 5, 5));
 }

@@ -8,7 +8,9 @@ namespace DebuggingTools {
 // Speaks the text and returns when the speech has ended, yielding to the
 // interface between polls of its busy state. An engine stuck in its speaking
 // state is given up on after kMaxSpeechPolls polls (about a minute at the
-// interface's pace), so it cannot hang the program.
+// interface's pace), so it cannot hang the program. Nothing calls it: the one
+// place that would, a limit-area station past the hull's length, never comes
+// about (the stations stop at the length).
 void say(const std::string& text);
 inline constexpr int32_t kMaxSpeechPolls = 3000;
 

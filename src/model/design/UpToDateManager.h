@@ -51,7 +51,8 @@ public:
     // table of volumes below the waterlines, and its polygon totals where the
     // polygon volume is stale.
     void ItemChanged(DesignItem changed);
-    // A name that arrives as text, translated here once. A name no row lists
+    // A change given by its name as text rather than its item (the program
+    // itself reports items; the names are the table's). A name no row lists
     // clears no section flag (and is kept in UnknownChanges); with the sections
     // and the polygon volume both current it forgets only that volume.
     void NamedItemChanged(const std::string& name);

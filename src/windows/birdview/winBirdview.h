@@ -5,9 +5,10 @@
 // results that follow (centres of buoyancy and flotation, half angles), and the
 // shared location panel with the section at the current location.
 //
-// The window edits the current design directly. Controls are public members named
-// as the layout names them (tests drive them by those names); each handler is the
-// control's name and its event. The code is split by topic:
+// The window edits the design it is given (design(): the application's own, or a
+// test's). Controls are public members named as the layout names them (tests
+// drive them by those names); each handler is the control's name and its event.
+// The code is split by topic:
 //   winBirdview.cpp            the controls, their places and anchors
 //   winBirdviewOpen.cpp        opening, activation, menus, keys, closing, change tracking
 //   winBirdviewShape.cpp       the eight shape exponents

@@ -4,10 +4,11 @@
 // the large canvas over a plan or profile locator, ranges of sections in six
 // styles, the presentation choices and overlays, and seventeen colour swatches.
 //
-// The window edits the current design directly. Controls are public members
-// named as the layout names them (tests drive them by those names); each
-// handler is the control's name and its event. The drawing itself is in the
-// core (drawing/CrossXDraw). The code is split by topic:
+// The window edits the design it is given (design(): the application's own, or a
+// test's). Controls are public members named as the layout names them (tests
+// drive them by those names); each handler is the control's name and its event.
+// The drawing itself is in the core (drawing/CrossXDraw).
+// The code is split by topic:
 //   winCrossX.cpp          the controls, their places and anchors, the bindings
 //   winCrossXOpen.cpp      opening, activation, menus, keys, closing, Refresh, timers
 //   winCrossXShape.cpp     the deck and side shape controls and their visibility

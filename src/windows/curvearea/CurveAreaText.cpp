@@ -25,7 +25,8 @@ std::optional<std::string> WeightEcho(double cm3, int32_t imperial) {
 }
 
 std::string ShortfallNote(const std::vector<int32_t>& stations, double volumeCm3, int32_t imperial) {
-    if (stations.empty()) return std::string();
+    // A lack that rounds to 0.0 kg is none the note could show.
+    if (stations.empty() || !(volumeCm3 >= kLeastShownLackCm3)) return std::string();
     std::string runs;
     for (size_t i = 0; i < stations.size();) {
         size_t j = i;

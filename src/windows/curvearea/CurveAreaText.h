@@ -20,7 +20,10 @@ std::optional<std::string> WeightEcho(double cm3, int32_t imperial);
 
 // The note shown while some sections cannot hold the curve's area: the
 // stations (cm) as runs, and the volume the hull lacks in kg, with pounds
-// under both imperial units. Empty when every section holds its area.
+// under both imperial units. Empty when every section holds its area, or when
+// the hull lacks less than kLeastShownLackCm3 (0.05 kg, the least that reads
+// 0.1 kg): the design then holds its displacement as far as the window shows.
+inline constexpr double kLeastShownLackCm3 = 50.0;
 std::string ShortfallNote(const std::vector<int32_t>& stations, double volumeCm3, int32_t imperial);
 // In place of that note while the sections are being computed again.
 std::string SectionsPendingNote();

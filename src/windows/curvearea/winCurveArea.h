@@ -5,9 +5,10 @@
 // curve on the main graph with its overlays, the results that follow from it, and
 // the location panel with the section and its readouts at the current location.
 //
-// The window edits the current design directly. Controls are public members named
-// as the layout names them (tests drive them by those names); each handler is the
-// control's name and its event. The code is split by topic:
+// The window edits the design it is given (design(): the application's own, or a
+// test's). Controls are public members named as the layout names them (tests
+// drive them by those names); each handler is the control's name and its event.
+// The code is split by topic:
 //   winCurveArea.cpp            the controls, their places and anchors
 //   winCurveAreaOpen.cpp        opening, activation, menus, keys, closing
 //   winCurveAreaDimensions.cpp  length, entry, exit, location of the maximum, Refresh, tiXS

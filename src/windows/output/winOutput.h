@@ -176,7 +176,8 @@ public:
     void tiTurnOnScrollXS_Action();
     void tiRedrawSection_Action();
     // A note in the title for some seconds; the title timer then restores the
-    // window's own title. Nothing in the window calls it yet.
+    // window's own title. No control or command calls it; it is one of the
+    // window's operations all the same.
     void TitleMessage(const std::string& text, int32_t seconds);
     void tiTitleMessage_Action();
     void tiSkinDraw_Action();

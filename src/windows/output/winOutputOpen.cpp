@@ -1,5 +1,6 @@
-// Opening, activation and closing of the output window, its fixed frame, and
-// the timers that guard the sliders.
+// Opening and activation of the output window (it has no close box), its fixed
+// frame, the timers that guard the sliders, the title note and the presses on
+// the skin labels.
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>

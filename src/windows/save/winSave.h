@@ -1,5 +1,6 @@
 #pragma once
-// The save dialog: the one place where the current design is written to a file.
+// The save dialog: the one place where a design is written to a design file; it
+// writes the design it is given (the File menu gives the application's own).
 // The person confirms or types the design's name, edits its note and chooses a
 // date-time stamp in front of the file name, the Classic format, and a place
 // picked in the save chooser instead of the designs folder in the per-user

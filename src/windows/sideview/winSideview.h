@@ -5,9 +5,10 @@
 // the deck-point editor, the centres of buoyancy and lateral area, and the
 // location panel with the section and its readouts at the current location.
 //
-// The window edits the current design directly. Controls are public members named
-// as the layout names them (tests drive them by those names); each handler is the
-// control's name and its event. The code is split by topic:
+// The window edits the design it is given (design(): the application's own, or a
+// test's). Controls are public members named as the layout names them (tests
+// drive them by those names); each handler is the control's name and its event.
+// The code is split by topic:
 //   winSideview.cpp            the controls, their places and anchors, the bindings
 //   winSideviewOpen.cpp        opening, activation, menus, keys, closing, tracking, title notes
 //   winSideviewProfile.cpp     the profile canvas, its elements, swatches, Refresh

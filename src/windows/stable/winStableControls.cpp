@@ -64,7 +64,7 @@ bool winStable::stDesignWt_MouseDown() {
     tiHeavyLight->Start();
     if (std::fabs(TestWt - designWt) > 0.001) {
         TestWt = designWt;
-        laTestWt->Value = platform::ToInt32(TestWt);
+        laTestWt->Value = platform::RoundToInt32(TestWt);  // the weight the label shows
         stTestWt_->value = designWt;
         stTestWt_->round = 0;
         stTestWt_->valueDisplay();

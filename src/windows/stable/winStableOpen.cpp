@@ -61,9 +61,11 @@ void winStable::OpenControls() {
     stTestWt_->value = k.CA->rDisplacement * 0.001;
     stTestWt_->round = 0;
     stTestWt_->valueDisplay();
-    // laTestWt.
+    // laTestWt: the design weight to the nearest kilogram, as its label shows it
+    // and as the upright waterline takes it for the design's own, so the sweep,
+    // the pounds and the file are of the weight shown.
     designWt = k.CA->rDisplacement * 0.001;
-    laTestWt->Value = platform::ToInt32(designWt);
+    laTestWt->Value = platform::RoundToInt32(designWt);
     laTestWt->Min = laTestWt->Value / 4;
     laTestWt->Max = 4 * laTestWt->Value;
     laTestWt->Jump = 1;

@@ -94,6 +94,12 @@ TEST_F(CurveAreaShortfall, NoteTextNamesRunsOfStationsAndTheMissingWeight) {
         {{431}, 1000.0, 1,
          "The section at 431 cm cannot hold the area of the curve: the hull lacks 1.0 kg (2 lbs) of the "
          "displacement shown."},
+        // At the threshold: 50 cm³ is the least lack that reads 0.1 kg; below it
+        // the note would read 0.0 kg, a lack it cannot show, and there is none.
+        {{431}, 50.0, 0, "The section at 431 cm cannot hold the area of the curve: the hull lacks 0.1 kg of the "
+                         "displacement shown."},
+        {{431}, 49.99, 0, ""},
+        {{20, 21, 480}, 6.0, 2, ""},
     };
     for (const Case& c : cases) {
         std::string expected = c.text;
@@ -118,6 +124,10 @@ TEST_F(CurveAreaShortfall, NoteShowsOnceTheSectionsAreMadeAndGoesOnceTheyHold) {
     ASSERT_FALSE(s.stations.empty());
     const std::string note = Note(w);
     EXPECT_EQ(note, PresentNote());
+    // As the person reads it: the two runs of short sections and their lack,
+    // 1154.7 cm³, to a tenth of a kilogram and in whole pounds (2.5 lbs).
+    EXPECT_EQ(note, "The sections at 21-64, 389-489 cm cannot hold the area of the curve: the hull lacks 1.2 kg "
+                    "(3 lbs) of the displacement shown.");
     EXPECT_NE(note.find(std::to_string(s.stations.front())), std::string::npos) << note;
     EXPECT_NE(note.find(platform::Format(s.volumeCm3 * 0.001, "###,##0.0") + " kg"), std::string::npos) << note;
 
@@ -244,6 +254,28 @@ TEST_F(CurveAreaShortfall, EveryPathThatMakesTheSectionsStaleWithdrawsTheNoteUnt
         for (const std::string& m : services.messages) ADD_FAILURE() << m;
         services.messages.clear();
     }
+}
+
+// The person's steps: Length 520, Displacement 140, Bow 40, Stern 43. Some
+// sections fall short by less than the note's tenth of a kilogram: it once read
+// "lacks 0.0 kg (0.01 lbs)"; the design holds its displacement as far as the
+// window can show, and no note appears.
+TEST_F(CurveAreaShortfall, ALackTooSmallToReadShowsNoNote) {
+    App::Get().Prefer->Imperial = 1;
+    App::Get().Prefer->Disp_MaxArea = 0;
+    winCurveArea& w = OpenWindow();
+    w.MaxAreaVersusDisplacement();
+    ASSERT_TRUE(w.efDisplacement->isVisible());
+    Enter(w.efLength, "520");
+    Enter(w.efDisplacement, "140");
+    Enter(w.efAb, "40");
+    Enter(w.efAs, "43");
+    FireSectionTimer(w);
+    const AreaShortfall::Shortfall s = AreaShortfall::Of(*K().XG);
+    ASSERT_FALSE(s.stations.empty()) << "some sections still fall short";
+    ASSERT_GT(s.volumeCm3, 0.0);
+    ASSERT_LT(s.volumeCm3, CurveAreaText::kLeastShownLackCm3);
+    EXPECT_EQ(Note(w), "");
 }
 
 TEST_F(CurveAreaShortfall, AnEditOfADesignWithoutANoteShowsNoneWhileTheSectionsAreMade) {

@@ -114,6 +114,25 @@ TEST_F(ParticularsWindow, ANoteShowsWithItsCommasAndLineBreaks) {
     EXPECT_EQ(w.efNote->text().toStdString(), "Light, fast\rDay trips");
 }
 
+// The note is shown read-only and its field never gets a length limit: typing
+// into it once brought up "Edit field restricted to 0 or fewer characters."
+TEST_F(ParticularsWindow, TypingIntoTheNoteChangesNothingAndSaysNothing) {
+    K().sNote = "Light~ fast";
+    K().PolyOskra->CalcTotalVolume();
+    winParticular& w = OpenParticulars();
+    ASSERT_TRUE(w.efNote->isVisibleTo(&w));
+    ASSERT_TRUE(w.efNote->isReadOnly());
+    w.efNote->setFocus(Qt::MouseFocusReason);
+    // As if the last refusal was long ago, so that any refusal would speak.
+    w.efNote->lastShowedMessage = static_cast<int32_t>(platform::Clock::Ticks()) - 1000;
+    for (const char c : std::string("x9,|")) Press(w.efNote, static_cast<unsigned char>(c), QString(QChar(c)));
+    Press(w.efNote, Qt::Key_Return, "\r");
+    Press(w.efNote, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(w.efNote->text().toStdString(), "Light, fast");
+    EXPECT_EQ(services.beeps, 0);
+    for (const std::string& m : services.messages) ADD_FAILURE() << m;
+}
+
 TEST_F(ParticularsWindow, SaveWritesTheShownTextsAndConfirmsWithThePath) {
     K().PolyOskra->CalcTotalVolume();
     winParticular& w = OpenParticulars();

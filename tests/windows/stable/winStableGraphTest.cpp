@@ -70,6 +70,27 @@ TEST_F(StableGraph, TheUnitRelabelsTheAxisAndTheRangeAndLeavesTheCurveAlone) {
     EXPECT_EQ(Text(w.stY_AxisUnit), "Righting Arm (centimeters)");
     EXPECT_EQ(Text(w.stHighGZ), "3");
     EXPECT_EQ(Text(w.stLowGZ), "-2");
+
+    // At a test weight of 120 kg the moments are those of 120 kg, the weight the
+    // curve was found for, not of the design's 100: 120 × 0.03 = 3.6 m kg;
+    // 264.55 lb × 0.0984 ft = 26.0 ft lbs, 17.4 for -2.
+    w.laTestWt->Value = 120;
+    emit w.laTestWt->click();
+    ASSERT_TRUE(w.tiHeavyLight->IsPending());
+    w.tiHeavyLight->Stop();
+    emit w.tiHeavyLight->Action();
+    ASSERT_GT(w.allWaterline, StabilitySweep::kNoWaterline);
+    const Row heavier[] = {{"GZ (in)", "Righting Arm (inches)", "1.2", "-0.8"},
+                           {"RM (m kg)", "Righting Moment (meter kilograms)", "3.6", "-2.4"},
+                           {"RM (ft lbs)", "Righting Moment (foot pounds)", "26", "-17"}};
+    w.puUnit->setFocus(Qt::TabFocusReason);
+    for (const Row& r : heavier) {
+        SCOPED_TRACE(std::string("120 kg, ") + r.item);
+        Press(w.puUnit, Qt::Key_Down);
+        EXPECT_EQ(w.puUnit->currentText().toStdString(), r.item);
+        EXPECT_EQ(Text(w.stHighGZ), r.high);
+        EXPECT_EQ(Text(w.stLowGZ), r.low);
+    }
 }
 
 TEST_F(StableGraph, TheRangeArrowsStepToTheirLimitsAndRescaleTheGraphAtOnce) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLabel>
 #include <QPushButton>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -21,6 +23,7 @@
 #include "app/gui/AppGui.h"
 #include "controls/ArrowLimited.h"
 #include "controls/EditField_PosInteger.h"
+#include "controls/IsotropicCanvas.h"
 #include "controls/NoChangeSlider.h"
 #include "controls/st_Real.h"
 #include "platform/qt/OneShotTimer.h"
@@ -50,7 +53,7 @@ TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolyg
     EXPECT_TRUE(w.laTestWt->isVisibleTo(&w));
     EXPECT_TRUE(w.pbDrawRange->isEnabled());
     EXPECT_FALSE(w.pbStableFile->isEnabled());
-    const int32_t v = static_cast<int32_t>(K().CA->rDisplacement * 0.001);
+    const int32_t v = static_cast<int32_t>(std::lround(K().CA->rDisplacement * 0.001));
     EXPECT_EQ(w.laTestWt->Value, v);
     EXPECT_EQ(w.laTestWt->Min, v / 4);
     EXPECT_EQ(w.laTestWt->Max, UprightWaterline::TestWeightCap(K().PolyOskra->TotalDisplacementKG));
@@ -121,6 +124,7 @@ TEST_F(StableWindow, OpensAtThePolygonsWaterlineWhenTheyDoNotHoldTheDesignWeight
     EXPECT_EQ(w.akFlatCentroidY, UprightWaterline::CentroidY_Flat(p, f.allWaterline));
 }
 
+// The stepper holds the weight its label shows, 121 kg, not the whole part.
 TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLimits) {
     K().CA->rDisplacement = 120700;
     K().UM->UpdateIfNecessary(DesignResult::allXS);
@@ -128,10 +132,10 @@ TEST_F(StableWindow, ADisplacementOf120700GramsGivesTheStepperItsValueLabelAndLi
     window_ = &w;
     EXPECT_DOUBLE_EQ(w.designWt, 120.7);
     EXPECT_DOUBLE_EQ(w.TestWt, 120.7);
-    EXPECT_EQ(w.laTestWt->Value, 120);
+    EXPECT_EQ(w.laTestWt->Value, 121);
     EXPECT_EQ(w.stTestWt_->text().toStdString(), "121");
     EXPECT_EQ(w.laTestWt->Min, 30);
-    EXPECT_EQ(w.laTestWt->Max, 480);
+    EXPECT_EQ(w.laTestWt->Max, 484);
     w.show();
     ASSERT_TRUE(testing_qt::FireUntil(w, [&] { return !w.tiPoly->IsPending() && w.laTestWt->isVisible(); }));
     EXPECT_EQ(w.laTestWt->Max, UprightWaterline::TestWeightCap(K().PolyOskra->TotalDisplacementKG));
@@ -217,16 +221,38 @@ TEST_F(StableWindow, ALengthOfNoWholeCentimetresSweepsAndDrawsEveryRange) {
     EXPECT_EQ(K().PolyOskra->PolyNum, 499);
     EXPECT_EQ(w.laStop->Value, 500);
     w.laInterval->Value = 1;
+    // A start past the last polygon draws the water alone.
+    w.laStart->Value = 500;
+    w.pbDrawRange->click();
+    EXPECT_TRUE(w.DrawnStations().empty());
+    const QImage water = w.cnTilt->Picture().copy();
+    // The stop one past the last polygon draws up to it and no further: the
+    // last polygon alone is drawn, and so is every station of a longer range.
+    w.laStart->Value = 499;
+    w.pbDrawRange->click();
+    EXPECT_EQ(w.DrawnStations(), std::vector<int32_t>{499});
+    EXPECT_NE(w.cnTilt->Picture(), water) << "the last polygon is drawn";
     w.laStart->Value = 490;
     w.pbDrawRange->click();
+    EXPECT_EQ(w.DrawnStations(), (std::vector<int32_t>{490, 491, 492, 493, 494, 495, 496, 497, 498, 499}));
+    const QImage upright = w.cnTilt->Picture().copy();
+    EXPECT_NE(upright, water);
     Sweep(w);
     EXPECT_TRUE(w.StabilityGraphInfoKnown);
+    // Heeled, the same stations are drawn turned: a picture of its own at each heel.
+    std::vector<QImage> heeled;
     for (const int32_t heel : {0, 30, 90}) {
+        SCOPED_TRACE(heel);
         w.slAngleChoose->setValue(heel);
         w.tiChangeGraph_Action();
+        const QImage now = w.cnTilt->Picture().copy();
+        EXPECT_NE(now, water);
+        for (const QImage& before : heeled) EXPECT_NE(now, before);
+        heeled.push_back(now);
     }
     w.tiRefresh_Action();
     EXPECT_EQ(w.laHeel->Value, 90);
+    EXPECT_EQ(w.cnTilt->Picture(), heeled.back()) << "Refresh draws the heel it shows";
 }
 
 }  // namespace
@@ -269,7 +295,7 @@ TEST_F(StableWindow, DesignWeightRestoresTheTestWeightAndTheHeelArrowsMoveTheSli
     Sweep(w);
     ASSERT_TRUE(w.StabilityGraphInfoKnown);
     w.stDesignWt_MouseDown();
-    EXPECT_EQ(w.laTestWt->Value, static_cast<int32_t>(w.designWt));
+    EXPECT_EQ(w.laTestWt->Value, static_cast<int32_t>(std::lround(w.designWt)));
     EXPECT_FALSE(w.StabilityGraphInfoKnown);
     EXPECT_FALSE(w.pbStableFile->isEnabled());
     EXPECT_FALSE(w.laHeel->isVisibleTo(&w));
