@@ -36,8 +36,7 @@ protected:
     // The waterline timer fires as its period would make it.
     static void FireWeightTimer(winStable& w) {
         ASSERT_TRUE(w.tiHeavyLight->IsPending());
-        w.tiHeavyLight->Stop();
-        emit w.tiHeavyLight->Action();
+        w.tiHeavyLight->RunOut();
     }
     // The line of the one stability file written so far.
     std::string FileLine(size_t index) const {
