@@ -318,11 +318,14 @@ bool AppGui::_ToolRestoreGeneric_Action() {
     if (!MayDiscardChanges("restoring the Generic values")) return false;
     if (!GeneralMethods::fOKCancel(kRestoreQuestion, 2, kRestoreTitle)) return false;
     app().RestoreGenericDesign();
-    // The window in front closes after the reset: what it stores goes into the
-    // new window manager. Its comparison with the values it opened on would mark
-    // the fresh generic design as changed; it has no unsaved changes.
+    // The window in front closes after the reset. Its comparison with the values
+    // it opened on would mark the fresh generic design as changed; it has no
+    // unsaved changes. Its closing stores its size (the stability window its
+    // graph range too), as every closing does: the window manager is made anew
+    // after it, so the windows open at their first sizes and range again.
     if (QWidget* front = WindowList::Instance().At(0)) front->close();
     app().Oskra->fDirty = false;
+    app().RenewWindowManager();
     ShowHomeWindow();
     return false;
 }

@@ -60,10 +60,9 @@ DesignWindow::DesignWindow(const DesignInputs& given, const std::string& classNa
     new FocusWatcher(this);
 }
 
-DesignWindow::DesignWindow(const DesignInputs& given, const std::string& className, const QString& title,
-                           bool fitBody)
+DesignWindow::DesignWindow(const DesignInputs& given, const std::string& className, const QString& title)
     : DesignWindow(given, className, QSize(kDesignWidth, kDesignHeight)) {
-    SetUpDesignFrame(title, fitBody);
+    SetUpDesignFrame(title);
 }
 
 void DesignWindow::SetAccessor(const char* itemName,
@@ -95,8 +94,8 @@ QRect DesignWindow::AvailableArea() {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void DesignWindow::SetUpDesignFrame(const QString& title, bool fitBody) {
-    SetUpResizableFrame(title, QSize(kDesignWidth, kDesignHeight), QSize(kMaxWidth, kMaxHeight), fitBody);
+void DesignWindow::SetUpDesignFrame(const QString& title) {
+    SetUpResizableFrame(title, QSize(kDesignWidth, kDesignHeight), QSize(kMaxWidth, kMaxHeight));
 }
 
 void DesignWindow::MakeWindow() {

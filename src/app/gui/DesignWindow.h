@@ -46,9 +46,8 @@ public:
     // given: the design the window shows and edits, with its preferences.
     // designSize: the body's size in the layout, the size anchors count from.
     DesignWindow(const DesignInputs& given, const std::string& className, QSize designSize);
-    // A resizable window of the layouts' size, titled so; fitBody: the window
-    // takes its body's size.
-    DesignWindow(const DesignInputs& given, const std::string& className, const QString& title, bool fitBody);
+    // A resizable window of the layouts' size, titled so.
+    DesignWindow(const DesignInputs& given, const std::string& className, const QString& title);
 
     // The layouts' size of a design window's body, and twice that as its limit.
     static constexpr int32_t kDesignWidth = 1020;
@@ -125,7 +124,7 @@ protected:
     void OpenFrame(SizeMemory memory);
 
     // The resizable frame of a design window of the layouts' size.
-    void SetUpDesignFrame(const QString& title, bool fitBody);
+    void SetUpDesignFrame(const QString& title);
     // The window made in the layouts' order: its controls, what the window builds
     // over them, their handlers, then the opening (each control's own opening
     // first, then the window's).

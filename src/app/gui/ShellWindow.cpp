@@ -64,10 +64,10 @@ ShellWindow::ShellWindow(const std::string& className, QWidget* parent) : QWidge
 
 void ShellWindow::SetBodySize(int width, int height) { body_->setFixedSize(width, height); }
 
-void ShellWindow::SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum, bool fitBody) {
+void ShellWindow::SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
-    layout()->setSizeConstraint(fitBody ? QLayout::SetMinAndMaxSize : QLayout::SetDefaultConstraint);
+    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
     setWindowTitle(title);
     setFocusPolicy(Qt::StrongFocus);
     body_->setMinimumSize(bodySize);

@@ -60,8 +60,10 @@ public:
     // A design window's frame: resizable between its body's limits, with
     // minimise and zoom buttons and no close box; key presses with no control
     // focused come to the window itself; the window sees its body's events.
-    // fitBody makes the window's own limits follow the body's, menu bar above.
-    void SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum, bool fitBody);
+    // The window's own limits are the body's with the menu bar above, so that
+    // neither a drag nor a zoom by the window manager makes it larger than the
+    // layout and leaves empty bands beside the body.
+    void SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum);
 
     // Moves the window, frame included, wholly onto the screen's available
     // area; a window larger than the area keeps its top-left corner on it.

@@ -27,7 +27,7 @@
 
 using namespace LayoutColours;
 
-winBirdview::winBirdview(const DesignInputs& given) : DesignWindow(given, "winBirdview", QStringLiteral("Birdview"), false) {
+winBirdview::winBirdview(const DesignInputs& given) : DesignWindow(given, "winBirdview", QStringLiteral("Birdview")) {
     MakeWindow();
     SetRefreshButton(pbRefresh);
     SetResizeTimer(tiRefresh);

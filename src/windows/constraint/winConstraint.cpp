@@ -23,7 +23,7 @@
 #include "platform/qt/OneShotTimer.h"
 #include "windows/constraint/winConstraint.h"
 
-winConstraint::winConstraint(const DesignInputs& given) : DesignWindow(given, "winConstraint", QStringLiteral("Constraints"), false) {
+winConstraint::winConstraint(const DesignInputs& given) : DesignWindow(given, "winConstraint", QStringLiteral("Constraints")) {
     MakeWindow();
 }
 

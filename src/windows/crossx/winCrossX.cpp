@@ -35,7 +35,7 @@ using namespace LayoutColours;
 
 }  // namespace
 
-winCrossX::winCrossX(const DesignInputs& given) : DesignWindow(given, "winCrossX", QStringLiteral(" Xsection"), true) {
+winCrossX::winCrossX(const DesignInputs& given) : DesignWindow(given, "winCrossX", QStringLiteral(" Xsection")) {
     MakeWindow();
     SetRefreshButton(pbRefresh);
     SetResizeTimer(tiRefresh);

@@ -34,7 +34,7 @@ using namespace LayoutColours;
 
 }  // namespace
 
-winCurveArea::winCurveArea(const DesignInputs& given) : DesignWindow(given, "winCurveArea", QStringLiteral("Curve of Areas"), false) {
+winCurveArea::winCurveArea(const DesignInputs& given) : DesignWindow(given, "winCurveArea", QStringLiteral("Curve of Areas")) {
     MakeWindow();
     SetRefreshButton(pbRefresh);
 }

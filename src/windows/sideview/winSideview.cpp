@@ -34,7 +34,7 @@
 
 using namespace LayoutColours;
 
-winSideview::winSideview(const DesignInputs& given) : DesignWindow(given, "winSideview", QStringLiteral("Sideview"), false) {
+winSideview::winSideview(const DesignInputs& given) : DesignWindow(given, "winSideview", QStringLiteral("Sideview")) {
     MakeWindow();
     SetRefreshButton(pbRefresh);
     SetResizeTimer(tiRefresh);

@@ -30,7 +30,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/SingleInstance.h"
 
-winSlice::winSlice(const DesignInputs& given) : DesignWindow(given, "winSlice", QStringLiteral("Slice"), true) {
+winSlice::winSlice(const DesignInputs& given) : DesignWindow(given, "winSlice", QStringLiteral("Slice")) {
     MakeWindow();
     SetResizeTimer(tiRefresh);
 }

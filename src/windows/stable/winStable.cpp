@@ -30,7 +30,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "windows/stable/winStable.h"
 
-winStable::winStable(const DesignInputs& given) : DesignWindow(given, "winStable", QStringLiteral("Stable"), false) {
+winStable::winStable(const DesignInputs& given) : DesignWindow(given, "winStable", QStringLiteral("Stable")) {
     MakeWindow();
     SetResizeTimer(tiRefresh);
 }

@@ -28,7 +28,7 @@ constexpr int L = Anchoring::Left, T = Anchoring::Top, R = Anchoring::Right, B =
 constexpr QPoint kPanelLeftTop{802, 4};
 }  // namespace
 
-win3D::win3D(const DesignInputs& given) : DesignWindow(given, "win3D", QStringLiteral("3D"), false) {
+win3D::win3D(const DesignInputs& given) : DesignWindow(given, "win3D", QStringLiteral("3D")) {
     MakeWindow();
     tiWaitUntilWindow->Start();
 }

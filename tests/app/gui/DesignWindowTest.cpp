@@ -42,6 +42,7 @@
 #include "support/AppWindow.h"
 #include "windows/WindowFixture.h"
 #include "app/gui/EveryWindow.h"
+#include "app/gui/ResizableWindows.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/constraint/winConstraint.h"
 #include "windows/crossx/winCrossX.h"
@@ -443,26 +444,10 @@ INSTANTIATE_TEST_SUITE_P(Frame, WindowsWithReadoutEdits,
 // Every window that keeps its size between openings keeps it through the
 // frame's one routine: a window left out of it, or given another window's
 // fields, opens at the wrong size or forgets the size it was left at.
-struct SizeCase {
-    const char* name;
-    std::function<DesignWindow*(const DesignInputs*)> make;
-    int32_t windowManager::*width;
-    int32_t windowManager::*height;
-};
-
 class RememberedSizes : public WindowFixture<winCurveArea> {};
 
 TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
-    const std::vector<SizeCase> cases = {
-        {"CurveOfAreas", make<winCurveArea>, &windowManager::CurveWth, &windowManager::CurveHt},
-        {"Plan", make<winBirdview>, &windowManager::BirdWth, &windowManager::BirdHt},
-        {"Side", make<winSideview>, &windowManager::SideWth, &windowManager::SideHt},
-        {"CrossSection", make<winCrossX>, &windowManager::CrossX_Wth, &windowManager::CrossX_Ht},
-        {"Constraints", make<winConstraint>, &windowManager::ConstraintWth, &windowManager::ConstraintHt},
-        {"Stability", make<winStable>, &windowManager::StableWth, &windowManager::StableHt},
-        {"ThreeD", make<win3D>, &windowManager::ThreeD_Wth, &windowManager::ThreeD_Ht},
-        {"Slice", make<winSlice>, &windowManager::SliceWth, &windowManager::SliceHt},
-    };
+    const std::vector<SizeCase>& cases = ResizableWindows();
     windowManager& wm = *App::Get().WM;
     const QRect area = DesignWindow::AvailableArea();
     int32_t step = 0;

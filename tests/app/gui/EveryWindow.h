@@ -2,6 +2,7 @@
 // a rule tested over it covers a window added later by its row.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QWidget>

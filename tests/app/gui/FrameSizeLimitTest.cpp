@@ -1,0 +1,172 @@
+// The resizable frame's limits hold for the window itself, not only for its
+// body. Fault guarded: the body stopped at 2040 x 1444 while the window took any
+// size the window manager gave it, so a window dragged or zoomed larger showed
+// the layout in its top-left corner with empty bands to the right and below.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QRect>
+#include <QSize>
+#include <QWindow>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "app/gui/DesignWindow.h"
+#include "app/gui/ResizableWindows.h"
+#include "platform/qt/EventLoop.h"
+#include "windows/WindowFixture.h"
+
+// Sizes in failure messages as width x height.
+static void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+
+namespace {
+
+using namespace every_window;
+
+// The layouts' limits of a design window's body, in pixels.
+const QSize kLeast(1020, 722);
+const QSize kMost(2040, 1444);
+
+// Where the windows' layouts put their canvases at the largest size, as their
+// own descriptions give it (margins kept to the edges they are anchored to).
+struct LargestPlace {
+    const char* window;
+    const char* control;
+    QRect rect;
+};
+const LargestPlace kLargestPlaces[] = {
+    {"Plan", "cnMainBirdIso", QRect(2, 23, 2036, 951)},
+    {"Plan", "cnBirdXS", QRect(670, 1172, 1360, 250)},
+    {"Side", "cnMainSideIso", QRect(2, 25, 2036, 922)},
+    {"Side", "cnSideXS", QRect(670, 1172, 1360, 250)},
+};
+
+class FrameSizeLimits : public WindowFixture<winCurveArea>, public ::testing::WithParamInterface<SizeCase> {
+protected:
+    DesignWindow& Show() {
+        DesignWindow* w = GetParam().make(nullptr);
+        testing_windows::ShowInFront(*w);
+        return *w;
+    }
+    static int BarHeight(const DesignWindow& w) { return w.Bar()->height(); }
+    // Asks the window for a size and waits until it has taken the size it
+    // should and its layout has given the body its share (or a moment has passed).
+    static void ResizeTo(DesignWindow& w, QSize asked, QSize expected) {
+        w.resize(asked);
+        testing_qt::SpinUntil([&] {
+            return w.size() == expected && w.Body()->size() == QSize(expected.width(), expected.height() - BarHeight(w));
+        });
+    }
+    // Where each control on the body stands; the controls of group boxes and
+    // tab pages follow their container.
+    static std::map<std::string, QRect> Places(const DesignWindow& w) {
+        std::map<std::string, QRect> places;
+        for (QWidget* c : w.Body()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->objectName().isEmpty()) places[c->objectName().toStdString()] = c->geometry();
+        return places;
+    }
+    static std::string Where(QRect r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    }
+    // The controls that do not stand where they should, with where they are.
+    static std::string Moved(const std::map<std::string, QRect>& expected, const std::map<std::string, QRect>& now) {
+        std::string out;
+        for (const auto& [name, rect] : expected) {
+            const auto it = now.find(name);
+            if (it == now.end())
+                out += name + " gone\n";
+            else if (it->second != rect)
+                out += name + " at " + Where(it->second) + ", not " + Where(rect) + "\n";
+        }
+        return out;
+    }
+    // The window's size and its body's, both within the limits, the body filling
+    // the window below its menu bar.
+    static void ExpectWithinTheLimits(const DesignWindow& w, const char* when) {
+        SCOPED_TRACE(when);
+        const int bar = BarHeight(w);
+        EXPECT_EQ(w.Body()->size(), QSize(w.width(), w.height() - bar)) << "the body fills the window";
+        EXPECT_GE(w.Body()->width(), kLeast.width());
+        EXPECT_GE(w.Body()->height(), kLeast.height());
+        EXPECT_LE(w.Body()->width(), kMost.width());
+        EXPECT_LE(w.Body()->height(), kMost.height());
+    }
+};
+
+TEST_P(FrameSizeLimits, TheWindowManagerIsGivenTheLayoutsLimitsWithTheMenuBar) {
+    DesignWindow& w = Show();
+    const int bar = BarHeight(w);
+    ASSERT_GT(bar, 0);
+    ASSERT_NE(w.windowHandle(), nullptr);
+    // What the window system is told, and so what a drag or a zoom keeps to.
+    EXPECT_EQ(w.windowHandle()->maximumSize(), QSize(2040, 1444 + bar));
+    EXPECT_EQ(w.windowHandle()->minimumSize(), QSize(1020, 722 + bar));
+    EXPECT_EQ(w.maximumSize(), QSize(2040, 1444 + bar));
+    EXPECT_EQ(w.minimumSize(), QSize(1020, 722 + bar));
+}
+
+TEST_P(FrameSizeLimits, ResizedPastTheLimitsTheWindowStopsAtThemWithItsControlsWhereTheLimitPutsThem) {
+    DesignWindow& w = Show();
+    const int bar = BarHeight(w);
+    const std::map<std::string, QRect> opened = Places(w);
+    ASSERT_FALSE(opened.empty());
+
+    ResizeTo(w, QSize(2040, 1444 + bar), QSize(2040, 1444 + bar));
+    ASSERT_EQ(w.Body()->size(), QSize(2040, 1444));
+    const std::map<std::string, QRect> largest = Places(w);
+    ASSERT_NE(largest, opened) << "some control follows the window";
+
+    struct Case {
+        const char* what;
+        QSize asked;
+        QSize window;
+        const std::map<std::string, QRect>* places;
+    };
+    const Case cases[] = {
+        {"wider and taller", {3000, 2000}, {2040, 1444 + bar}, &largest},
+        {"wider only", {3000, 1444 + bar}, {2040, 1444 + bar}, &largest},
+        {"taller only", {2040, 2000}, {2040, 1444 + bar}, &largest},
+        {"one pixel past", {2041, 1445 + bar}, {2040, 1444 + bar}, &largest},
+        {"below both", {500, 300}, {1020, 722 + bar}, &opened},
+        {"one pixel below", {1019, 721 + bar}, {1020, 722 + bar}, &opened},
+        {"back past both", {3000, 2000}, {2040, 1444 + bar}, &largest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResizeTo(w, c.asked, c.window);
+        EXPECT_EQ(w.size(), c.window);
+        ExpectWithinTheLimits(w, c.what);
+        EXPECT_EQ(Moved(*c.places, Places(w)), "");
+        if (c.places != &largest) continue;
+        for (const LargestPlace& p : kLargestPlaces) {
+            if (GetParam().name != std::string(p.window)) continue;
+            auto* control = w.Body()->findChild<QWidget*>(QString::fromLatin1(p.control));
+            ASSERT_NE(control, nullptr) << p.control;
+            EXPECT_EQ(Where(control->geometry()), Where(p.rect)) << p.control;
+        }
+    }
+}
+
+TEST_P(FrameSizeLimits, ZoomedOnAScreenSmallerThanTheLimitsTheWindowTakesTheAvailableArea) {
+    // The tests' screen (1600 x 1000) is smaller than the largest window: the
+    // zoomed window fills the screen's available area and its body the window.
+    DesignWindow& w = Show();
+    const QRect area = DesignWindow::AvailableArea();
+    ASSERT_LT(area.width(), 2040);
+    w.showMaximized();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.isMaximized() && w.frameGeometry().size() == area.size(); }))
+        << "zoomed to " << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    testing_qt::SpinUntil([&] { return w.Body()->height() == w.height() - BarHeight(w); });
+    ExpectWithinTheLimits(w, "zoomed");
+    w.showNormal();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.isMaximized(); }));
+    testing_qt::SpinUntil([&] { return w.Body()->height() == w.height() - BarHeight(w); });
+    ExpectWithinTheLimits(w, "back from the zoom");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, FrameSizeLimits, ::testing::ValuesIn(ResizableWindows()),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+
+}  // namespace
