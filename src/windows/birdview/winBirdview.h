@@ -260,6 +260,8 @@ public:
     void tiRefresh_Action();
 
 protected:
+    // Leaving keeps the design in order.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::Order; }
     // The seventeen plan values: their change since the last save is unsaved.
     std::vector<int32_t> TrackedValues() const override;
 

@@ -303,6 +303,8 @@ public:
     void cbShowLocation_Action();
 
 protected:
+    // Leaving keeps the design in order.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::Order; }
     // The curve's nine values: their change since the last save is unsaved.
     std::vector<int32_t> TrackedValues() const override;
 

@@ -340,6 +340,8 @@ public:
     void tiRefresh_Action();
 
 protected:
+    // Leaving keeps the design in order and its deck up to date.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::OrderAndDeck; }
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The seventeen profile values: their change since the last save is unsaved.
