@@ -51,14 +51,7 @@ constexpr int32_t kCorrectionNoteSeconds = 8;
 
 App& app() { return App::Get(); }
 
-// The design a window shows, the application's for a window that shows none.
-Kayak* designOf(QWidget* window) {
-    auto* shell = dynamic_cast<ShellWindow*>(window);
-    Kayak* shown = shell ? shell->ShownDesign() : nullptr;
-    return shown ? shown : app().Oskra;
-}
-
-Kayak* designInFront() { return designOf(WindowList::Instance().Front()); }
+Kayak* designInFront() { return ShellWindow::DesignShownBy(WindowList::Instance().Front()); }
 
 }  // namespace
 
@@ -356,7 +349,7 @@ bool AppGui::_FileQuit_Action() {
     platform::Svc().ClearFocus();
     // The question concerns the design the window in front showed before it closed.
     QWidget* front = WindowList::Instance().At(0);
-    Kayak* design = designOf(front);
+    Kayak* design = ShellWindow::DesignShownBy(front);
     if (front) front->close();
     // With unsaved changes the one question is whether to save them; without,
     // whether to quit at all.

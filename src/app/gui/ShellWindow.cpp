@@ -42,6 +42,12 @@ private:
 
 windowManager* ShellWindow::Manager() { return App::Get().WM; }
 
+Kayak* ShellWindow::DesignShownBy(QWidget* window) {
+    auto* shell = dynamic_cast<ShellWindow*>(window);
+    Kayak* shown = shell ? shell->ShownDesign() : nullptr;
+    return shown ? shown : App::Get().Oskra;
+}
+
 void ShellWindow::NewWindowIs(int32_t code) {
     windowManager* wm = Manager();
     if (!wm) return;

@@ -33,6 +33,9 @@ public:
     // Saving, the unsaved-changes question and the title work on the design of
     // the window in front.
     virtual Kayak* ShownDesign() const { return nullptr; }
+    // The design the window shows; the application's for a window that shows
+    // none, or for no window.
+    static Kayak* DesignShownBy(QWidget* window);
 
     // The window's own part of the application's enabling pass, run first.
     virtual void EnableMenuItems() {}

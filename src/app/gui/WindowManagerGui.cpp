@@ -29,9 +29,8 @@ void RefreshWindowTitle() {
         QWidget* window = list.At(i);
         if (platform::qt::WindowList::ClassName(window) != cls) continue;
         // The window is titled by the design it shows.
-        auto* shell = dynamic_cast<ShellWindow*>(window);
-        const Kayak* design = shell && shell->ShownDesign() ? shell->ShownDesign() : app.Oskra;
-        if (design) window->setWindowTitle(QString::fromStdString(design->sName + windowManager::TitleEnding(code)));
+        if (const Kayak* design = ShellWindow::DesignShownBy(window))
+            window->setWindowTitle(QString::fromStdString(design->sName + windowManager::TitleEnding(code)));
         return;
     }
 }
