@@ -260,8 +260,6 @@ public:
     void tiRefresh_Action();
 
 protected:
-    // Leaving keeps the design in order.
-    LeavingRules RulesOnLeaving() const override { return LeavingRules::Order; }
     // The seventeen plan values: their change since the last save is unsaved.
     std::vector<int32_t> TrackedValues() const override;
 
@@ -273,6 +271,8 @@ private:
 
     // Opening (winBirdviewOpen.cpp).
     void OpenControls() override;
+    // Leaving the plan view keeps the design in order.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::Order; }
     void SetNormalTitle();
     // After the design's order rules and the overlap check: the fields, arrows,
     // echoes and the location panel show what they left, and the limits follow.

@@ -340,8 +340,6 @@ public:
     void tiRefresh_Action();
 
 protected:
-    // Leaving keeps the design in order and its deck up to date.
-    LeavingRules RulesOnLeaving() const override { return LeavingRules::OrderAndDeck; }
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The seventeen profile values: their change since the last save is unsaved.
@@ -356,6 +354,8 @@ private:
 
     // Opening (winSideviewOpen.cpp).
     void OpenControls() override;
+    // Leaving the side view keeps the design in order and its deck up to date.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::OrderAndDeck; }
     void SetNormalTitle();
 
     // Shape (winSideviewShape.cpp): the shared steps of the exponent rows.
