@@ -1,14 +1,8 @@
 #include "app/WindowManager.h"
 
-#include "app/App.h"
-#include "model/design/Kayak.h"
-
 windowManager::windowManager() = default;
 
 void windowManager::NewWindowIs(int32_t code) {
-    const bool leavingShape = currentWindow == 1 || currentWindow == 2 || currentWindow == 3;
-    if (leavingShape) App::Get().Oskra->ApplyOrderRules();
-    if (currentWindow == 3) App::Get().Oskra->UM->UpdateIfNecessary(DesignResult::deck);
     lastWindow = currentWindow;
     currentWindow = code;
 }

@@ -28,10 +28,9 @@ public:
     int32_t StablePlusX = 3;
     int32_t StableMinusX = -2;
 
-    // Called by each window while it opens. Leaving one of the shape windows
-    // (1, 2, 3) makes the design consistent first; leaving the side view also
-    // brings the deck up to date. An exception from the design leaves the code
-    // unrecorded.
+    // Records the code of the window that has opened and the one before. The
+    // rules of leaving a window are the window's own, run on its design by the
+    // frame before it calls this.
     void NewWindowIs(int32_t code);
 
     // The menu item that opens the window of `code` (the one greyed while it is

@@ -1,18 +1,7 @@
 #include "controls/squColor.h"
 
-#include "app/App.h"
-#include "model/design/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/Services.h"
-
-namespace {
-
-Palette* designPalette() {
-    Kayak* design = App::Get().Oskra;
-    return design && design->PAL ? design->PAL.get() : nullptr;
-}
-
-}  // namespace
 
 squColor::squColor(QWidget* parent) : platform::qt::Canvas(parent) {
     SetPaintHandler([this](platform::Graphics&) { TurnMyColor(); });
@@ -41,7 +30,7 @@ void squColor::RestoreDefaultColor() {
 }
 
 void squColor::OpenFromPalette() {
-    if (Palette* pal = designPalette(); pal && paletteColor_) MyColor = pal->*paletteColor_;
+    if (palette_ && paletteColor_) MyColor = palette_->*paletteColor_;
     DefaultColor = MyColor;
     TurnMyColor();
 }
@@ -51,6 +40,6 @@ bool squColor::PickOnShift(const std::string& prompt) {
     platform::Color colour = MyColor;
     if (platform::Svc().PickColor(colour, prompt)) MyColor = colour;
     TurnMyColor();
-    if (Palette* pal = designPalette(); pal && paletteColor_) pal->*paletteColor_ = MyColor;
+    if (palette_ && paletteColor_) palette_->*paletteColor_ = MyColor;
     return true;
 }

@@ -2,11 +2,11 @@
 // A colour swatch: a small canvas showing one colour as a square with a raised
 // one-pixel bevel (white top row and left column, black bottom row and right
 // column). A window's legend holds one per drawn element; each stands for one
-// colour of the design's palette. The window draws the element in MyColor; a
+// colour of its window's palette. The window draws the element in MyColor; a
 // Shift-click lets the person pick a new colour for the swatch and the palette.
 #include <string>
 
-#include "app/Palette.h"
+#include "model/design/Palette.h"
 #include "platform/Color.h"
 #include "platform/qt/Canvas.h"
 
@@ -25,7 +25,13 @@ public:
     // MyColor becomes DefaultColor, then TurnMyColor.
     void RestoreDefaultColor();
 
-    // The palette colour the swatch stands for, in the current design's palette.
+    // The palette the swatch reads and writes: its window's design's, handed in
+    // by the window's frame once the controls are built. Without one the swatch
+    // keeps its own colour and writes nowhere.
+    void SetPalette(Palette* palette) { palette_ = palette; }
+    Palette* PaletteOf() const { return palette_; }
+
+    // The palette colour the swatch stands for.
     using PaletteColor = platform::Color Palette::*;
     void SetPaletteColor(PaletteColor colour) { paletteColor_ = colour; }
     PaletteColor PaletteColorOf() const { return paletteColor_; }
@@ -45,5 +51,6 @@ public:
     bool PickOnShift(const std::string& prompt = "Pick Color");
 
 private:
+    Palette* palette_ = nullptr;
     PaletteColor paletteColor_ = nullptr;
 };

@@ -1,5 +1,5 @@
-// The window manager's state: codes, the consistency step on leaving a shape
-// window, and the menu item of each code.
+// The window manager's state: codes and the menu item of each code. (The rules
+// of leaving a window are the window's own, tested with the windows.)
 #include "app/WindowManager.h"
 
 #include <gtest/gtest.h>
@@ -32,29 +32,6 @@ TEST_F(WindowManagerTest, AnnouncingRecordsTheCodeAndTheOneBefore) {
     WM().NewWindowIs(50);
     EXPECT_EQ(WM().currentWindow, 50);
     EXPECT_EQ(WM().lastWindow, 2);
-}
-
-TEST_F(WindowManagerTest, LeavingAShapeWindowMakesTheDesignConsistentButOnlyTheSideViewAsksForTheDeck) {
-    struct Case {
-        int32_t leaving;
-        bool consistencyStep;
-        bool deck;
-    };
-    const Case cases[] = {{1, true, false}, {2, true, false}, {3, true, true}, {4, false, false},
-                          {10, false, false}, {51, false, false}, {100, false, false}};
-    for (const Case& c : cases) {
-        App::Get().Open();
-        Kayak& k = K();
-        WM().currentWindow = c.leaving;
-        k.iLeave = k.iLen;  // out of order: the consistency step pulls it in
-        k.UM->totalVolumeUp2D = true;
-        k.UM->highestDeckUp2D = false;
-        WM().NewWindowIs(12);
-        EXPECT_EQ(k.iLeave == k.iLen - 10, c.consistencyStep) << c.leaving;
-        EXPECT_EQ(!k.UM->totalVolumeUp2D, c.consistencyStep) << c.leaving;
-        EXPECT_EQ(k.UM->highestDeckUp2D, c.deck) << c.leaving;
-        EXPECT_EQ(WM().currentWindow, 12);
-    }
 }
 
 TEST_F(WindowManagerTest, EachCodeGreysTheItemOfItsWindow) {

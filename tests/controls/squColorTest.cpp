@@ -66,6 +66,7 @@ TEST_F(squColorTest, OpeningTakesThePaletteColourAsItsDefault) {
     K().PAL->cs03 = Color::RGB(10, 20, 30);  // picked earlier in the run
     squColor s;
     s.resize(15, 15);
+    s.SetPalette(K().PAL.get());
     s.SetPaletteColor(&Palette::cs03);
     s.OpenFromPalette();
     EXPECT_EQ(s.MyColor, Color::RGB(10, 20, 30));
@@ -77,6 +78,7 @@ TEST_F(squColorTest, OpeningWithAPaletteColourStandsForItFromThenOn) {
     K().PAL->cs03 = Color::RGB(10, 20, 30);
     squColor s;
     s.resize(15, 15);
+    s.SetPalette(K().PAL.get());
     s.OpenFromPalette(&Palette::cs03);
     EXPECT_EQ(s.PaletteColorOf(), &Palette::cs03);
     EXPECT_EQ(s.MyColor, Color::RGB(10, 20, 30));
@@ -92,6 +94,7 @@ TEST_F(squColorTest, OpeningWithAPaletteColourStandsForItFromThenOn) {
 TEST_F(squColorTest, ShiftClickPicksForSwatchAndPaletteAndCancelKeepsTheColour) {
     squColor s;
     s.resize(15, 15);
+    s.SetPalette(K().PAL.get());
     s.SetPaletteColor(&Palette::cs03);
     s.OpenFromPalette();
     const Color before = s.MyColor;
@@ -114,6 +117,7 @@ TEST_F(squColorTest, ShiftClickPicksForSwatchAndPaletteAndCancelKeepsTheColour) 
 TEST_F(squColorTest, OpeningFromThePaletteDropsAPickedColour) {
     squColor s;
     s.resize(15, 15);
+    s.SetPalette(K().PAL.get());
     s.SetPaletteColor(&Palette::cs03);
     s.OpenFromPalette();
     services.shift = true;
@@ -127,7 +131,38 @@ TEST_F(squColorTest, OpeningFromThePaletteDropsAPickedColour) {
     EXPECT_EQ(s.MyColor, K().PAL->cs03);
     EXPECT_EQ(s.DefaultColor, K().PAL->cs03);
     squColor unbound;
+    unbound.SetPalette(K().PAL.get());
     unbound.MyColor = Color::RGB(5, 5, 5);
     unbound.OpenFromPalette();
     EXPECT_EQ(unbound.MyColor, Color::RGB(5, 5, 5));
+}
+
+// The swatch stands for a colour of the palette it was handed, whichever
+// design that palette belongs to: the application's is neither read nor written.
+TEST_F(squColorTest, ASwatchReadsAndWritesThePaletteItWasHanded) {
+    Palette own;
+    own.cs03 = Color::RGB(9, 8, 7);
+    const Color application = K().PAL->cs03;
+    squColor s;
+    s.resize(15, 15);
+    s.SetPalette(&own);
+    s.OpenFromPalette(&Palette::cs03);
+    EXPECT_EQ(s.PaletteOf(), &own);
+    EXPECT_EQ(s.MyColor, Color::RGB(9, 8, 7));
+    services.shift = true;
+    services.pickedColors = {Color::RGB(0, 200, 100)};
+    ASSERT_TRUE(s.PickOnShift());
+    EXPECT_EQ(own.cs03, Color::RGB(0, 200, 100));
+    EXPECT_EQ(K().PAL->cs03, application);
+    // Handed none, it keeps its own colour and writes nowhere.
+    squColor loose;
+    loose.resize(15, 15);
+    loose.MyColor = Color::RGB(5, 5, 5);
+    loose.OpenFromPalette(&Palette::cs03);
+    EXPECT_EQ(loose.MyColor, Color::RGB(5, 5, 5));
+    services.pickedColors = {Color::RGB(1, 2, 3)};
+    ASSERT_TRUE(loose.PickOnShift());
+    EXPECT_EQ(loose.MyColor, Color::RGB(1, 2, 3));
+    EXPECT_EQ(K().PAL->cs03, application);
+    EXPECT_EQ(own.cs03, Color::RGB(0, 200, 100));
 }

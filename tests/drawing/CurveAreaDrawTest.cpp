@@ -82,7 +82,7 @@ TEST_F(CurveAreaDraw, TheGenericDesignGivesTheWorkedResults) {
     // stern prismatics 0.514 and 0.576 (given to three places, so half a
     // thousandth), and the total prismatic about 0.537.
     CA().iDispOrMaxArea = 1;
-    K().UM->CB_Up2D = false;
+    K().UM->MarkStale(DesignResult::CB);
     RecordingGraphics g(1001, 401);
     ::CurveAreaDraw::DrawCurveOfAreas_CalcAlso(CA(), g);
     EXPECT_EQ(CA().iCenterBuoy, 2877);

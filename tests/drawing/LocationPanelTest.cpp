@@ -18,7 +18,7 @@ class LocationPanelTest : public FreshDesign {
 protected:
     static Kayak& Computed() {
         Kayak& k = K();
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->UpdateAllXS();
         return k;
     }

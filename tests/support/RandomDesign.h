@@ -133,16 +133,16 @@ inline void Make(Kayak& k, uint32_t seed) {
 inline void BringUpToDate(Kayak& k) {
     k.SV->CalcHighestDeck();
     k.CA->DisplacementFromMaxArea();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
-    k.UM->totalVolumeUp2D = false;
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
+    k.UM->MarkStale(DesignResult::totalVolume);
     k.XG->UpdateAllXS();
 }
 
 // The hull polygons of the sections as they stand, with their total volume.
 inline PolyKayak& BuildPolygons(Kayak& k) {
     PolyKayak& p = *k.PolyOskra;
-    k.UM->totalVolumeUp2D = false;
+    k.UM->MarkStale(DesignResult::totalVolume);
     p.CalcPolyNum();
     p.CreateThePolys();
     p.CalcTotalVolume();

@@ -109,7 +109,7 @@ class OutlineSamplingDesign : public FreshDesign {};
 TEST_F(OutlineSamplingDesign, LengthInWholeCentimetresAndOutlinesOnStationsOneToLast) {
     Kayak& k = K();
     EXPECT_EQ(HullOutline::LengthCM(k), 500);
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::allXS);
     k.XG->UpdateAllXS();
     PolarKayak model(500, 0, k);
     TwoSingleArray scratch;

@@ -282,7 +282,7 @@ TEST_F(SliceViews, HullPlaneBelowWaterClosesOnTheCentreLine) {
     // Just inside the tips the stations really are deeper than the plane, and
     // the millimetre beyond each tip is not.
     k.XG->iPointXS = static_cast<int32_t>(tra.get1(0) - 0.5);
-    k.UM->specificXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::specificXS);
     k.XG->UpdateSpecificXS();
     EXPECT_LT(k.XG->SpecificXS.rDraft, 100);
 }

@@ -51,6 +51,8 @@ constexpr int32_t kCorrectionNoteSeconds = 8;
 
 App& app() { return App::Get(); }
 
+Kayak* designInFront() { return ShellWindow::DesignShownBy(WindowList::Instance().Front()); }
+
 }  // namespace
 
 AppGui& AppGui::Get() {
@@ -159,8 +161,9 @@ void AppGui::EnableMenuItems() {
     if (underQuestion) return;
     const App& a = app();
     if (!a.WM || a.WM->currentWindow == windowManager::kNoWindow) return;
+    const Kayak* saved = designInFront();
     for (const char* name : kEnableOrder) {
-        if (std::string(name) == "FileSave" && !(a.Oskra && a.Oskra->fDirty)) continue;
+        if (std::string(name) == "FileSave" && !(saved && saved->fDirty)) continue;
         if (!available(name)) continue;
         if (QAction* item = menu.Item(name)) item->setEnabled(true);
     }
@@ -206,8 +209,8 @@ bool AppGui::openWindow(const std::string& itemName, bool clearFocus, bool allXS
     return false;
 }
 
-bool AppGui::runSaveDialog() {
-    QPointer<winSave> dialog = new winSave(*App::Get().Oskra, WindowList::Instance().Front());
+bool AppGui::runSaveDialog(Kayak& design) {
+    QPointer<winSave> dialog = new winSave(design, WindowList::Instance().Front());
     dialog->ShowModal();
     const bool saved = dialog && dialog->result() == QDialog::Accepted;
     if (dialog) dialog->close();
@@ -223,16 +226,16 @@ std::string AppGui::SaveChangesQuestion(const std::string& designName, const std
            "?\r\rYour changes will be lost if you don't save them.";
 }
 
-bool AppGui::MayDiscardChanges(const std::string& action) {
+bool AppGui::MayDiscardChanges(const std::string& action, Kayak* design) {
     // A value half typed in a field counts, and so does a window's own record of
     // edits that it reports to the design only when asked.
     platform::Svc().ClearFocus();
     if (auto* front = dynamic_cast<ShellWindow*>(WindowList::Instance().Front()))
         platform::qt::GuardedCall(front, "NoteUnsavedChanges", [front] { front->NoteUnsavedChanges(); });
-    Kayak* design = app().Oskra;
+    if (!design) design = designInFront();
     if (!design || !design->fDirty) return true;
     switch (platform::Svc().AskSaveChanges(SaveChangesQuestion(design->sName, action), kSaveChangesTitle)) {
-        case platform::Services::SaveAnswer::Save: return runSaveDialog();
+        case platform::Services::SaveAnswer::Save: return runSaveDialog(*design);
         case platform::Services::SaveAnswer::DontSave: return true;
         case platform::Services::SaveAnswer::Cancel: break;
     }
@@ -269,7 +272,7 @@ bool AppGui::_ToolParticular_Action() { return openWindow("ToolParticular", true
 
 bool AppGui::_FileSave_Action() {
     platform::Svc().ClearFocus();
-    runSaveDialog();
+    if (Kayak* design = designInFront()) runSaveDialog(*design);
     return false;
 }
 
@@ -334,7 +337,7 @@ bool AppGui::_FileOutput_Action() { return openWindow("FileOutput", true, false)
 
 bool AppGui::_FileSaveAs_Action() {
     platform::Svc().ClearFocus();
-    runSaveDialog();
+    if (Kayak* design = designInFront()) runSaveDialog(*design);
     return false;
 }
 
@@ -347,11 +350,14 @@ bool AppGui::_VisualizeStable_Action() { return openWindow("VisualizeStable", tr
 
 bool AppGui::_FileQuit_Action() {
     platform::Svc().ClearFocus();
-    if (QWidget* front = WindowList::Instance().At(0)) front->close();
+    // The question concerns the design the window in front showed before it closed.
+    QWidget* front = WindowList::Instance().At(0);
+    Kayak* design = ShellWindow::DesignShownBy(front);
+    if (front) front->close();
     // With unsaved changes the one question is whether to save them; without,
     // whether to quit at all.
-    const bool quit = app().Oskra && app().Oskra->fDirty ? MayDiscardChanges("quitting")
-                                                         : GeneralMethods::fYesNo(kQuitQuestion, 2, kQuitTitle);
+    const bool quit = design && design->fDirty ? MayDiscardChanges("quitting", design)
+                                               : GeneralMethods::fYesNo(kQuitQuestion, 2, kQuitTitle);
     if (quit) return false;
     // Until the program has its home window, the start-up window stands in for it.
     if (!ShowHomeWindow()) SingleInstance<winWelcome>::Get().show();

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+class Kayak;
 class QWidget;
 
 class AppGui : public QObject {
@@ -29,7 +30,8 @@ public:
 
     // The enabling pass. While no window has announced itself (code 100) only
     // Quit is available; afterwards every command whose window exists, Save only
-    // with unsaved changes, less the item of the window in front.
+    // while the design in front has unsaved changes, less the item of the
+    // window in front.
     void EnableMenuItems();
 
     // Runs the command of a menu item, then the enabling pass; Quit answered Yes
@@ -51,7 +53,9 @@ public:
     // design has unsaved changes is there one question: Save (the save dialog
     // runs, and the command goes on only if it saved), Don't Save, or Cancel, the
     // safe answer. `action` ends the question: "quitting", "opening another design".
-    bool MayDiscardChanges(const std::string& action);
+    // The design is the one of the window in front (the application's when that
+    // window shows none) unless one is given.
+    bool MayDiscardChanges(const std::string& action, Kayak* design = nullptr);
 
     // What Quit does after Yes; the toolkit's quit unless a test replaces it.
     std::function<void()> QuitAction;
@@ -97,8 +101,8 @@ private:
     // The rule for a window command: focus cleared where asked, sections brought
     // up to date where asked, the window shown, the one behind it closed.
     bool openWindow(const std::string& itemName, bool clearFocus, bool allXS);
-    // True when the dialog saved the design.
-    bool runSaveDialog();
+    // The save dialog on the design; true when it saved it.
+    bool runSaveDialog(Kayak& design);
 
     std::map<std::string, std::function<bool()>> handlers_;
     std::map<std::string, WindowAccessor> windows_;

@@ -22,6 +22,7 @@
 #include "app/gui/AppGui.h"
 #include "app/gui/CaptionFit.h"
 #include "app/gui/LayoutColours.h"
+#include "controls/squColor.h"
 #include "model/design/Kayak.h"
 #include "platform/Services.h"
 #include "platform/qt/GuardedCall.h"
@@ -109,6 +110,8 @@ void DesignWindow::MakeWindow() {
 }
 
 void DesignWindow::RunOpening(const std::function<void()>& opening) {
+    // Every swatch stands for a colour of this window's design, whichever design that is.
+    for (squColor* swatch : findChildren<squColor*>()) swatch->SetPalette(design().PAL.get());
     platform::qt::GuardedCall(this, "Open", [&] { opening(); });
     settleControls();
     saved_ = TrackedValues();
@@ -126,6 +129,13 @@ void DesignWindow::Dirty() {
     const std::vector<int32_t> now = TrackedValues();
     if (now != openedOn_) LocalChange = true;
     if (now != saved_) design().fDirty = true;
+}
+
+void DesignWindow::Leaving() {
+    const LeavingRules rules = RulesOnLeaving();
+    if (rules == LeavingRules::None) return;
+    design().ApplyOrderRules();
+    if (rules == LeavingRules::OrderAndDeck) design().UM->UpdateIfNecessary(DesignResult::deck);
 }
 
 bool DesignWindow::SettleLineEdits() {

@@ -91,6 +91,7 @@ public:
     Kayak& design() const { return given_.design; }
     Pref& prefer() const { return given_.prefer; }
     PriorStability& priors() const { return given_.priors; }
+    Kayak* ShownDesign() const override { return &given_.design; }
 
     // Makes the menu item open the window of class W, made on first use on
     // what the application hands in.
@@ -112,6 +113,13 @@ public:
     const std::vector<QObject*>& Controls() const { return controls_; }
 
 protected:
+    // What leaving the window does to its design, by the window's kind: the
+    // shape windows keep the location, seam and waterline in order (Kayak::
+    // ApplyOrderRules); the side view also brings the deck up to date.
+    enum class LeavingRules { None, Order, OrderAndDeck };
+    virtual LeavingRules RulesOnLeaving() const { return LeavingRules::None; }
+    void Leaving() override;
+
     // The window manager's two fields that keep a window's body size from one
     // closing to the next opening.
     struct SizeMemory {
@@ -135,7 +143,8 @@ protected:
     virtual void OpenControls() {}
     virtual void Open() {}
 
-    // Runs the window's opening guarded; from then on the frame raises the
+    // Runs the window's opening guarded, every swatch of the window first handed
+    // the palette of the window's design; from then on the frame raises the
     // window's events. The tracked values as opened count as saved.
     void RunOpening(const std::function<void()>& opening);
 

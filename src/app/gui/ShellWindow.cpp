@@ -42,8 +42,21 @@ private:
 
 windowManager* ShellWindow::Manager() { return App::Get().WM; }
 
+Kayak* ShellWindow::DesignShownBy(QWidget* window) {
+    auto* shell = dynamic_cast<ShellWindow*>(window);
+    Kayak* shown = shell ? shell->ShownDesign() : nullptr;
+    return shown ? shown : App::Get().Oskra;
+}
+
 void ShellWindow::NewWindowIs(int32_t code) {
-    if (windowManager* wm = Manager()) wm->NewWindowIs(code);
+    windowManager* wm = Manager();
+    if (!wm) return;
+    // A window closed but not yet deleted (the design read after closing it)
+    // is still left by the next window's announcement.
+    if (announced_ && announcedCode_ == wm->currentWindow) announced_->Leaving();
+    wm->NewWindowIs(code);
+    announced_ = this;
+    announcedCode_ = code;
 }
 
 ShellWindow::ShellWindow(const std::string& className, QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+class Kayak;
 class QLabel;
 class QMenuBar;
 class windowManager;
@@ -27,6 +28,14 @@ public:
     QMenuBar* Bar() const { return bar_; }
     // The body's fixed size; the window adds its menu bar above it.
     void SetBodySize(int width, int height);
+
+    // The design the window shows and edits; null for a window that shows none.
+    // Saving, the unsaved-changes question and the title work on the design of
+    // the window in front.
+    virtual Kayak* ShownDesign() const { return nullptr; }
+    // The design the window shows; the application's for a window that shows
+    // none, or for no window.
+    static Kayak* DesignShownBy(QWidget* window);
 
     // The window's own part of the application's enabling pass, run first.
     virtual void EnableMenuItems() {}
@@ -72,9 +81,14 @@ public:
 protected:
     // The application's window manager; null before the application opens.
     static windowManager* Manager();
-    // The window of this code is now the current one: the manager runs the
-    // rules of leaving the window that was (see windowManager::NewWindowIs).
-    static void NewWindowIs(int32_t code);
+    // This window, of this code, is now the current one: the window that
+    // announced the code being left runs its rules of leaving (Leaving) on its
+    // own design, then the manager records the code. An exception from the
+    // design leaves the code unrecorded.
+    void NewWindowIs(int32_t code);
+    // What leaving the window for another does to the design it shows, by the
+    // window's kind; nothing by default.
+    virtual void Leaving() {}
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -85,6 +99,10 @@ protected:
 
 private:
     friend class PressWatcher;
+    // The window that announced the manager's current code, and that code: a
+    // renewed manager (code 100) leaves no window to apply rules for.
+    static inline QPointer<ShellWindow> announced_;
+    static inline int32_t announcedCode_ = 0;
     QMenuBar* bar_;
     QWidget* body_;
     QPointer<QWidget> focusAtDeactivation_;

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/WindowManager.h"
 #include "app/gui/Menu.h"
+#include "app/gui/ShellWindow.h"
 #include "model/design/Kayak.h"
 #include "platform/qt/WindowList.h"
 
@@ -19,17 +20,18 @@ void DisableMenuItems() {
 
 void RefreshWindowTitle() {
     const App& app = App::Get();
-    if (!app.WM || !app.Oskra) return;
+    if (!app.WM) return;
     const int32_t code = app.WM->currentWindow;
     const std::string cls = windowManager::TitledWindowClass(code);
     if (cls.empty()) return;
     auto& list = platform::qt::WindowList::Instance();
     for (int32_t i = 0; i < list.Count(); ++i) {
         QWidget* window = list.At(i);
-        if (platform::qt::WindowList::ClassName(window) == cls) {
-            window->setWindowTitle(QString::fromStdString(app.Oskra->sName + windowManager::TitleEnding(code)));
-            return;
-        }
+        if (platform::qt::WindowList::ClassName(window) != cls) continue;
+        // The window is titled by the design it shows.
+        if (const Kayak* design = ShellWindow::DesignShownBy(window))
+            window->setWindowTitle(QString::fromStdString(design->sName + windowManager::TitleEnding(code)));
+        return;
     }
 }
 

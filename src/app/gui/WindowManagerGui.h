@@ -8,7 +8,8 @@ namespace WindowManagerGui {
 void DisableMenuItems();
 
 // The design window in front (curve of areas, plan, side or cross-section view)
-// shows the design's name in its title; any other window keeps its title.
+// shows the name of the design it shows in its title; any other window keeps
+// its title.
 void RefreshWindowTitle();
 
 }  // namespace WindowManagerGui

@@ -1,7 +1,6 @@
 #include "model/design/UpToDateManager.h"
 
-#include <algorithm>
-#include <cctype>
+#include <iterator>
 
 #include "model/curves/Birdview.h"
 #include "model/curves/CurveArea.h"
@@ -13,12 +12,6 @@
 namespace {
 
 using UM = UpToDateManager;
-
-std::string lower(const std::string& text) {
-    std::string out = text;
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 constexpr uint32_t bit(DesignResult r) { return 1u << static_cast<uint32_t>(r); }
 
@@ -58,13 +51,6 @@ static_assert(std::size(kFlags) == static_cast<size_t>(DesignResult::totalVolume
 
 const std::vector<UM::Change>& UpToDateManager::Changes() { return kChanges; }
 
-const UM::Change* UpToDateManager::FindChange(const std::string& name) {
-    const std::string wanted = lower(name);
-    for (const Change& c : kChanges)
-        if (lower(c.name) == wanted) return &c;
-    return nullptr;
-}
-
 const UM::Change& UpToDateManager::ChangeOf(DesignItem item) { return kChanges[static_cast<size_t>(item)]; }
 
 uint32_t UpToDateManager::clearFlags(uint32_t bits) {
@@ -99,17 +85,6 @@ void UpToDateManager::ItemChanged(DesignItem changed) {
         poly->NilDisplacementValues();
     else
         poly->VolWaterlineCM3.myRedim(-1);
-}
-
-void UpToDateManager::NamedItemChanged(const std::string& name) {
-    if (const Change* row = FindChange(name)) {
-        ItemChanged(row->item);
-        return;
-    }
-    unknown_.push_back(name);
-    // With the sections current and the polygon volume marked current, that
-    // volume is the one thing an unlisted change may have made stale.
-    if (allXS_Up2D && totalVolumeUp2D) MarkStale(DesignResult::totalVolume);
 }
 
 void UpToDateManager::UpdateIfNecessary(DesignResult wanted) {

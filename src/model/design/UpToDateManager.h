@@ -26,7 +26,7 @@ public:
     UpToDateFlag specificXS_Up2D = false;   // the extra section
     UpToDateFlag totalVolumeUp2D = false;   // volume of the polygon hull
 
-    // A design value that edits report, its name as text, and the flags its
+    // A design value that edits report, its name (for messages), and the flags its
     // change clears (one bit per flag, in the order of DesignResult) as the table
     // lists them (ItemChanged adds the rules for the polygon volume).
     struct Change {
@@ -34,12 +34,9 @@ public:
         const char* name;
         uint32_t clears;
     };
-    // Every name that may be reported, one row each, in the order of DesignItem.
+    // Every value that may be reported, one row each, in the order of DesignItem.
     static const std::vector<Change>& Changes();
     static const Change& ChangeOf(DesignItem item);
-    // The row of a name given as text, compared without regard to letter case;
-    // null for none.
-    static const Change* FindChange(const std::string& name);
 
     // The design whose parts this manager's flags describe and whose polygon
     // totals it empties; set by that design. A manager on its own keeps flags only.
@@ -51,11 +48,6 @@ public:
     // table of volumes below the waterlines, and its polygon totals where the
     // polygon volume is stale.
     void ItemChanged(DesignItem changed);
-    // A change given by its name as text rather than its item (the program
-    // itself reports items; the names are the table's). A name no row lists
-    // clears no section flag (and is kept in UnknownChanges); with the sections
-    // and the polygon volume both current it forgets only that volume.
-    void NamedItemChanged(const std::string& name);
     // Brings the result up to date when its flag is clear: the owner's part
     // computes it and sets the flag. The sections are checked by their group,
     // which also rebuilds stations that no longer match the length.
@@ -69,14 +61,10 @@ public:
     // Every result stale, as for a design just read.
     void MarkAllStale();
 
-    // Names reported to this manager as text that no row lists, in order.
-    const std::vector<std::string>& UnknownChanges() const { return unknown_; }
-
 private:
     // Clears the flags of the bits and of the results the rules of MarkStale add
     // to them; returns all the bits cleared.
     uint32_t clearFlags(uint32_t bits);
 
     Kayak* owner_ = nullptr;
-    std::vector<std::string> unknown_;
 };

@@ -272,6 +272,8 @@ private:
 
     // Opening (winBirdviewOpen.cpp).
     void OpenControls() override;
+    // Leaving the plan view keeps the design in order.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::Order; }
     void SetNormalTitle();
     // After the design's order rules and the overlap check: the fields, arrows,
     // echoes and the location panel show what they left, and the limits follow.

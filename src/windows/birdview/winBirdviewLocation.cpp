@@ -110,7 +110,7 @@ void winBirdview::DrawLocationCrossSection() {
 
 void winBirdview::ControlsBuilt() {
     panel_ = LocationPanelController(
-        efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
+        prefer(), efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
         {.maximum = [](const Kayak& k) { return k.CA->iLen; },
          .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
          .takeFocus = [this] { SetFocus(); },

@@ -231,7 +231,7 @@ void winCrossX::ImperialLocation() {
 }
 
 void winCrossX::ControlsBuilt() {
-    panel_ = LocationPanelController(efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
+    panel_ = LocationPanelController(prefer(), efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
                                      {.fieldMinimum = [](const Kayak&) { return 0; },
                                       .maximum = [](const Kayak& k) { return k.iLen; },
                                       .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});

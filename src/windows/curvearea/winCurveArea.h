@@ -318,6 +318,8 @@ private:
     // Opening (winCurveAreaOpen.cpp): every control's open handler in the order of
     // creation, then the window's own opening.
     void OpenControls() override;
+    // Leaving the curve of areas keeps the design in order.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::Order; }
     // The window's one announcement to the window manager.
     void AnnounceToWindowManager();
     void SetNormalTitle();

@@ -183,7 +183,7 @@ void winCurveArea::ShowNewLocationValues() {
 void winCurveArea::ImperialLocation() { panel_.ShowEchoes(design()); }
 
 void winCurveArea::ControlsBuilt() {
-    panel_ = LocationPanelController(efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
+    panel_ = LocationPanelController(prefer(), efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
                                      {.maximum = [](const Kayak& k) { return k.CA->iLen; },
                                       .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
 }

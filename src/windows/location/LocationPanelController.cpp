@@ -52,7 +52,7 @@ void LocationPanelController::OpenValues(Kayak& k) const {
 void LocationPanelController::ShowReadouts(const Kayak& k) const { labels_.ShowReadouts(*k.LOC); }
 
 void LocationPanelController::ShowEchoes(const Kayak& k) const {
-    labels_.ShowEchoes(*k.LOC, field_->Value, k.Prefer->Imperial);
+    labels_.ShowEchoes(*k.LOC, field_->Value, prefer_->Imperial);
 }
 
 void LocationPanelController::UpdateShowingSection(Kayak& k) const { k.UpdateShowingSection(hooks_.station(k)); }

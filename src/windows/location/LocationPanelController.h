@@ -20,6 +20,7 @@ class cnIsotropic;
 class Ef_PosIntCmMm;
 class Kayak;
 class squColor;
+struct DesignPreferences;
 namespace platform {
 struct Color;
 namespace qt {
@@ -55,13 +56,16 @@ public:
         platform::qt::OneShotTimer* cleanUp = nullptr;
     };
 
+    // prefer: the preferences the window shows its design under (the ones it
+    // was given), whose unit the echoes follow.
     LocationPanelController() = default;
-    LocationPanelController(Ef_PosIntCmMm* field, ArrowLimited* arrows, squColor* swatch, const LocationLabels& labels,
-                            Hooks hooks)
-        : LocationPanelController(field, arrows, swatch, labels, std::move(hooks), Line{}) {}
-    LocationPanelController(Ef_PosIntCmMm* field, ArrowLimited* arrows, squColor* swatch, const LocationLabels& labels,
-                            Hooks hooks, Line line)
-        : field_(field), arrows_(arrows), swatch_(swatch), labels_(labels), hooks_(std::move(hooks)), line_(line) {}
+    LocationPanelController(const DesignPreferences& prefer, Ef_PosIntCmMm* field, ArrowLimited* arrows,
+                            squColor* swatch, const LocationLabels& labels, Hooks hooks)
+        : LocationPanelController(prefer, field, arrows, swatch, labels, std::move(hooks), Line{}) {}
+    LocationPanelController(const DesignPreferences& prefer, Ef_PosIntCmMm* field, ArrowLimited* arrows,
+                            squColor* swatch, const LocationLabels& labels, Hooks hooks, Line line)
+        : prefer_(&prefer), field_(field), arrows_(arrows), swatch_(swatch), labels_(labels),
+          hooks_(std::move(hooks)), line_(line) {}
 
     // The openings of the field, the arrows and the swatch on the design's location.
     void OpenField(const Kayak& k) const;
@@ -124,6 +128,7 @@ public:
     static void SetUpSlider(QSlider& slider);
 
 private:
+    const DesignPreferences* prefer_ = nullptr;
     Ef_PosIntCmMm* field_ = nullptr;
     ArrowLimited* arrows_ = nullptr;
     squColor* swatch_ = nullptr;

@@ -206,22 +206,22 @@ void winPref::cbAutoCalcBowSternAng_Action() {
 namespace {
 // The half angle at that end is measured at the distance committed from now on,
 // and is out of date when the distance changed.
-void halfAngleDistanceLeft(NumericField* field, int32_t& distance, UpToDateFlag& upToDate) {
+void halfAngleDistanceLeft(NumericField* field, int32_t& distance, UpToDateManager& um, DesignResult halfAngle) {
     field->OK_Promulgate();
     if (distance == field->Value) return;
     distance = field->Value;
-    upToDate = false;
+    um.MarkStale(halfAngle);
 }
 }  // namespace
 
 void winPref::efHalfAngBow_TellWindowLostFocus() {
     Kayak& k = design();
-    halfAngleDistanceLeft(efHalfAngBow, k.BV->iBowDistHalfAng, k.UM->halfAngEntryUp2D);
+    halfAngleDistanceLeft(efHalfAngBow, k.BV->iBowDistHalfAng, *k.UM, DesignResult::halfAngleEntry);
 }
 
 void winPref::efHalfAngStern_TellWindowLostFocus() {
     Kayak& k = design();
-    halfAngleDistanceLeft(efHalfAngStern, k.BV->iSternDistHalfAng, k.UM->halfAngExitUp2D);
+    halfAngleDistanceLeft(efHalfAngStern, k.BV->iSternDistHalfAng, *k.UM, DesignResult::halfAngleExit);
 }
 
 void winPref::Closing() { prefs().SavePref(); }

@@ -51,6 +51,8 @@ public:
     void efHalfAngBow_TellWindowLostFocus();
     void efHalfAngStern_TellWindowLostFocus();
 
+    Kayak* ShownDesign() const override { return &given_.design; }
+
 protected:
     void Closing() override;
 

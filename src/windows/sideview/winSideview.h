@@ -355,6 +355,8 @@ private:
 
     // Opening (winSideviewOpen.cpp).
     void OpenControls() override;
+    // Leaving the side view keeps the design in order and its deck up to date.
+    LeavingRules RulesOnLeaving() const override { return LeavingRules::OrderAndDeck; }
     void SetNormalTitle();
 
     // Shape (winSideviewShape.cpp): the shared steps of the exponent rows.

@@ -107,7 +107,7 @@ void winSideview::ControlsBuilt() {
                stUnderwaterArea_, stWetSur_, stLocationImp, stDeckHtImp, stSeamHtImp,
                stSeamWthImp,  stWatWthImp,   stDraftLocalImp, stUnderwaterAreaImp, stWetSurImp};
     panel_ = LocationPanelController(
-        efLocation, laLocation, cnLocation, labels,
+        prefer(), efLocation, laLocation, cnLocation, labels,
         {.maximum = [](const Kayak& k) { return SideviewEditing::LastStationLocation(k.iLen); },
          .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
          .takeFocus = [this] { SetFocus(); },

@@ -478,6 +478,7 @@ public:
     SwatchWindow() : TestWindow("winSwatches", 2) {
         swatch = new squColor(Body());
         swatch->setGeometry(10, 10, 15, 15);
+        swatch->SetPalette(App::Get().Oskra->PAL.get());
         swatch->SetPaletteColor(&Palette::cs01);
         swatch->OpenFromPalette();
     }

@@ -63,7 +63,7 @@ Derived derive(Kayak& k) {
     d.displacement = k.CA->rDisplacement;
     k.CA->rDisplacement = typed;
     d.shownKg = platform::RoundToInt32(typed * 0.001);
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::allXS);
     k.XG->UpdateAllXS();
     for (const CrossSection& xs : k.XG->axXS) {
         d.areas.push_back(xs.rArea);
@@ -78,7 +78,7 @@ Derived derive(Kayak& k) {
         d.outlines.push_back(points);
     }
     PolyKayak& p = *k.PolyOskra;
-    k.UM->totalVolumeUp2D = false;
+    k.UM->MarkStale(DesignResult::totalVolume);
     p.CalcPolyNum();
     p.CreateThePolys();
     p.CalcTotalVolume();

@@ -66,7 +66,7 @@ class TestWindow : public ShellWindow {
 public:
     TestWindow(const std::string& cls, int32_t code) : ShellWindow(cls) {
         SetBodySize(200, 100);
-        App::Get().WM->NewWindowIs(code);
+        NewWindowIs(code);
     }
     static inline bool closingMarksDirty = false;
     static inline int32_t closings = 0;

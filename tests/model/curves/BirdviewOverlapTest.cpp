@@ -15,7 +15,7 @@ protected:
         k.XG->UpdateAllXS();
         k.XG->axXS[150].rWatHalfWth = k.XG->axXS[150].rSeamHalfWth + by;
         k.UM->allXS_Up2D = true;
-        k.UM->seamWaterOverlapUp2D = false;
+        k.UM->MarkStale(DesignResult::seamWaterOverlap);
     }
     static void ExpectInsideAtEverySection() {
         for (const CrossSection& xs : K().XG->axXS)
@@ -35,7 +35,7 @@ TEST_F(OverlapTest, CurrentCheckRecomputesAndChangesNothing) {
 
 TEST_F(OverlapTest, NoOverlapOnePassThatOnlyUpdatesTheSections) {
     Kayak& k = K();
-    k.UM->seamWaterOverlapUp2D = false;
+    k.UM->MarkStale(DesignResult::seamWaterOverlap);
     k.BV->PreventSeamWaterOverlap();
     EXPECT_EQ(k.BV->iMaxWL_Wth, 530);
     EXPECT_TRUE(k.UM->allXS_Up2D);
@@ -89,7 +89,7 @@ TEST_F(OverlapTest, KeelWiderThanTheSeamEndsWithAMessageAndAPositiveWidth) {
     k.BV->iMinKeelHalf = 100;
     k.RedundantUpdate();
     k.UM->ItemChanged(DesignItem::iMinKeelHalf);
-    k.UM->seamWaterOverlapUp2D = false;
+    k.UM->MarkStale(DesignResult::seamWaterOverlap);
     k.BV->PreventSeamWaterOverlap();
     EXPECT_GE(k.BV->iMaxWL_Wth, 200);  // never below twice the keel half-width
     EXPECT_TRUE(k.UM->seamWaterOverlapUp2D);

@@ -66,7 +66,7 @@ TEST_F(CurveAreaTest, BowPrismaticUsesWholeCentimetreLengthAndRealEntry) {
 }
 
 TEST_F(CurveAreaTest, CentreOfBuoyancyMarksItsResultCurrent) {
-    K().UM->CB_Up2D = false;
+    K().UM->MarkStale(DesignResult::CB);
     K().CA->CalcDispPrisCOB();
     EXPECT_TRUE(K().UM->CB_Up2D);
 }

@@ -63,7 +63,7 @@ TEST_F(SideviewDeckTest, UnsortedPointsFromAFileAreReportedOncePerComputation) {
 
         services.messages.clear();
         sv.aiDeckLocHt = points({{3000, 270}, {1800, 220}, {2350, 260}, {1800, 999}});  // as read from a file
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->UpdateAllXS();
         ASSERT_EQ(services.messages.size(), 1u) << softness;
         EXPECT_EQ(services.messages[0], Sideview::kDeckPointsReordered);
@@ -112,7 +112,7 @@ TEST_F(SideviewDeckTest, HighestDeckAndItsTwinMarkTheResultAndKeepThePoints) {
     Kayak& k = K();
     Sideview& sv = *k.SV;
     sv.iSeamHtStern = 400;
-    k.UM->highestDeckUp2D = false;
+    k.UM->MarkStale(DesignResult::deck);
     sv.KillLocationsPastEndOfKayak();
     EXPECT_EQ(sv.iHighestDeck, 410);  // the stern anchor beats the points
     EXPECT_TRUE(k.UM->highestDeckUp2D);

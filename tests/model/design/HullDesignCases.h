@@ -47,10 +47,10 @@ inline void Shape(Kayak& k, const DesignCase& c) {
     }
     k.SV->CalcHighestDeck();
     k.CA->DisplacementFromMaxArea();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
-    k.UM->specificXS_Up2D = false;
-    k.UM->totalVolumeUp2D = false;
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
+    k.UM->MarkStale(DesignResult::specificXS);
+    k.UM->MarkStale(DesignResult::totalVolume);
 }
 
 }  // namespace hull

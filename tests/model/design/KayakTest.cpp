@@ -75,7 +75,7 @@ TEST_F(KayakTest, OrderRulesPutTheExitInOrderNarrowTheWaterlineAndMarkTheVolume)
     Kayak& k = K();
     k.iLeave = 4995;
     k.BV->iMaxWL_Wth = 900;
-    k.UM->seamWaterOverlapUp2D = false;
+    k.UM->MarkStale(DesignResult::seamWaterOverlap);
     k.UM->totalVolumeUp2D = true;
     k.ApplyOrderRules();
     EXPECT_EQ(k.iLeave, 5000 - DesignLimits::kExitBeforeStern);

@@ -16,7 +16,7 @@ protected:
     // Sections computed for the generic curves.
     static Kayak& Computed() {
         Kayak& k = K();
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->UpdateAllXS();
         return k;
     }
@@ -169,7 +169,7 @@ TEST_F(LocationTest, ShowingSectionIsRecomputedOnlyWhileTheSectionsAreStale) {
     k.UpdateShowingSection(250);
     EXPECT_EQ(shown.rArea, -5) << "current sections are not recomputed one by one";
     EXPECT_EQ(shown.rActualWatAng, 123);
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::allXS);
     k.UpdateShowingSection(250);
     EXPECT_DOUBLE_EQ(shown.rArea, area);
     EXPECT_DOUBLE_EQ(shown.rActualWatAng, angle);

@@ -78,14 +78,14 @@ TEST(UpToDateFlagTest, AListenerThatForgetsItselfWhileToldIsToldOnce) {
     EXPECT_EQ(told, 1);
 }
 
-TEST(UpToDateFlagTest, TheManagerClearingTheSectionsIsHeardAndANameThatLeavesThemIsNot) {
+TEST(UpToDateFlagTest, TheManagerClearingTheSectionsIsHeardAndAChangeThatLeavesThemIsNot) {
     // A manager without a design keeps flags only.
     struct Case {
-        const char* name;
+        DesignItem item;
         bool heard;
     };
-    const Case cases[] = {{"iAb", true}, {"iLen", true}, {"iMaxWL_Wth", true}, {"SideDeckShape", false},
-                          {"NoSuchValue", false}};
+    const Case cases[] = {{DesignItem::iAb, true}, {DesignItem::iLen, true}, {DesignItem::iMaxWL_Wth, true},
+                          {DesignItem::SideDeckShape, false}};
     for (const Case& c : cases) {
         UpToDateManager um;
         um.allXS_Up2D = true;
@@ -94,8 +94,9 @@ TEST(UpToDateFlagTest, TheManagerClearingTheSectionsIsHeardAndANameThatLeavesThe
             EXPECT_FALSE(current);
             ++heard;
         });
-        um.NamedItemChanged(c.name);
-        EXPECT_EQ(heard, c.heard ? 1 : 0) << c.name;
-        EXPECT_EQ(static_cast<bool>(um.allXS_Up2D), !c.heard) << c.name;
+        um.ItemChanged(c.item);
+        const char* name = UpToDateManager::ChangeOf(c.item).name;
+        EXPECT_EQ(heard, c.heard ? 1 : 0) << name;
+        EXPECT_EQ(static_cast<bool>(um.allXS_Up2D), !c.heard) << name;
     }
 }

@@ -39,27 +39,28 @@ TEST(UpToDateManagerTest, NewManagerHasOnlyTheOverlapCheckCurrent) {
 }
 
 struct Row {
-    const char* name;
+    DesignItem item;
     std::string cleared;  // letters of the flags cleared, in the order of kFlagNames
+    const char* name() const { return UpToDateManager::ChangeOf(item).name; }
 };
 
 // Letters: B CB, F CF, D dimXG, A allXS, L CLA, N entry, X exit, O overlap, H deck, S specific, V volume.
 // Every change that makes the sections stale makes the polygon volume stale too.
+using DI = DesignItem;
 const Row kRows[] = {
-    {"iLen", "BFDALNXOSV"},       {"iEnter", "BFALNXOSV"},  {"iLeave", "BFALNXOSV"},  {"iLocMaxArea", "BASV"},
-    {"iMaxArea", "ASV"},          {"rDisplacement", "ASV"}, {"iAb", "ASV"},            {"iAs", "ASV"},
-    {"iWb", "AFNOSV"},            {"iWmb", "AFNOSV"},       {"iWms", "AFXOSV"},        {"iWs", "AFXOSV"},
-    {"iPb", "AOSV"},              {"iPs", "AOSV"},          {"iMaxWL_Wth", "AFNXOV"},  {"iLocMaxWL_Wth", "AFNXOSV"},
-    {"iMaxSeamWth", "AOSV"},      {"iLocMaxSeamWth", "AOSV"}, {"iMinSeamHalf", "AV"},  {"iMinKeelHalf", "ASV"},
-    {"iDft", "ALSV"},             {"iLocLowRk", "ALSV"},    {"iSb", "ASV"},            {"iSs", "ASV"},
-    {"iRb", "ALSV"},              {"iRs", "ALSV"},          {"iLocSeamHtLow", "ASV"},  {"iSeamHtLow", "ASV"},
-    {"iSeamHtBow", "AHSV"},       {"iSeamHtStern", "AHSV"}, {"deck", "AHSV"},          {"rMaxWatAng", "ASV"},
-    {"rMaxKeelAng", "ASV"},       {"ILEN", "BFDALNXOSV"},   {"imaxwl_wth", "AFNXOV"},  {"Deck", "AHSV"},
+    {DI::iLen, "BFDALNXOSV"},       {DI::iEnter, "BFALNXOSV"},  {DI::iLeave, "BFALNXOSV"},
+    {DI::iLocMaxArea, "BASV"},      {DI::iMaxArea, "ASV"},      {DI::rDisplacement, "ASV"},
+    {DI::iAb, "ASV"},               {DI::iAs, "ASV"},           {DI::iWb, "AFNOSV"},
+    {DI::iWmb, "AFNOSV"},           {DI::iWms, "AFXOSV"},       {DI::iWs, "AFXOSV"},
+    {DI::iPb, "AOSV"},              {DI::iPs, "AOSV"},          {DI::iMaxWL_Wth, "AFNXOV"},
+    {DI::iLocMaxWL_Wth, "AFNXOSV"}, {DI::iMaxSeamWth, "AOSV"},  {DI::iLocMaxSeamWth, "AOSV"},
+    {DI::iMinSeamHalf, "AV"},       {DI::iMinKeelHalf, "ASV"},  {DI::iDft, "ALSV"},
+    {DI::iLocLowRk, "ALSV"},        {DI::iSb, "ASV"},           {DI::iSs, "ASV"},
+    {DI::iRb, "ALSV"},              {DI::iRs, "ALSV"},          {DI::iLocSeamHtLow, "ASV"},
+    {DI::iSeamHtLow, "ASV"},        {DI::iSeamHtBow, "AHSV"},   {DI::iSeamHtStern, "AHSV"},
+    {DI::deck, "AHSV"},             {DI::rMaxWatAng, "ASV"},    {DI::rMaxKeelAng, "ASV"},
     // A section's side or deck shape changes the polygon hull, not the sections' values.
-    {"SideDeckShape", "V"},      {"sidedeckshape", "V"},
-    // A name no row lists reaches only the last step, which forgets a current
-    // polygon volume.
-    {"somethingElse", "V"},      {"", "V"},
+    {DI::SideDeckShape, "V"},
 };
 
 TEST(UpToDateManagerTest, ItemChangedClearsExactlyTheDependentFlags) {
@@ -67,11 +68,11 @@ TEST(UpToDateManagerTest, ItemChangedClearsExactlyTheDependentFlags) {
     for (const Row& r : kRows) {
         UpToDateManager um;
         setAll(um, true);
-        um.NamedItemChanged(r.name);
+        um.ItemChanged(r.item);
         const Flags f = read(um);
         for (int i = 0; i < 11; ++i) {
             const bool cleared = r.cleared.find(letters[i]) != std::string::npos;
-            EXPECT_EQ(f.f[i], !cleared) << r.name << " " << kFlagNames[i];
+            EXPECT_EQ(f.f[i], !cleared) << r.name() << " " << kFlagNames[i];
         }
     }
 }
@@ -80,9 +81,9 @@ TEST(UpToDateManagerTest, ItemChangedNeverSetsAFlag) {
     for (const Row& r : kRows) {
         UpToDateManager um;
         setAll(um, false);
-        um.NamedItemChanged(r.name);
+        um.ItemChanged(r.item);
         const Flags f = read(um);
-        for (int i = 0; i < 11; ++i) EXPECT_FALSE(f.f[i]) << r.name << " " << kFlagNames[i];
+        for (int i = 0; i < 11; ++i) EXPECT_FALSE(f.f[i]) << r.name() << " " << kFlagNames[i];
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(UpdateIfNecessaryTest, RunsOnlyWhenTheFlagIsClear) {
     um.CB_Up2D = true;
     um.UpdateIfNecessary(DesignResult::CB);
     EXPECT_EQ(k.CA->iCenterBuoy, 0);  // nothing ran
-    um.CB_Up2D = false;
+    um.MarkStale(DesignResult::CB);
     um.UpdateIfNecessary(DesignResult::CB);
     EXPECT_EQ(k.CA->iCenterBuoy, 2877);
     EXPECT_TRUE(um.CB_Up2D);
@@ -123,13 +124,13 @@ TEST_F(UpdateIfNecessaryTest, RunsOnlyWhenTheFlagIsClear) {
 TEST_F(UpdateIfNecessaryTest, HalfAnglesRunWhenEitherIsStale) {
     Kayak& k = K();
     UpToDateManager& um = *k.UM;
-    um.halfAngEntryUp2D = false;
+    um.MarkStale(DesignResult::halfAngleEntry);
     um.halfAngExitUp2D = true;
     um.UpdateIfNecessary(DesignResult::halfAngleExit);
     EXPECT_EQ(k.BV->sHalfAngleEntry, "9.6");
     EXPECT_TRUE(um.halfAngEntryUp2D);
     k.BV->sHalfAngleEntry.clear();
-    um.halfAngExitUp2D = false;
+    um.MarkStale(DesignResult::halfAngleExit);
     um.UpdateIfNecessary(DesignResult::halfAngleEntry);
     EXPECT_EQ(k.BV->sHalfAngleEntry, "9.6");
 }
@@ -165,48 +166,24 @@ TEST_F(WaterlineTableTest, EveryListedValueEmptiesTheTable) {
         Kayak& k = K();
         setAll(*k.UM, true);
         FillPolygonRecord(k);
-        k.UM->NamedItemChanged(r.name);
+        k.UM->ItemChanged(r.item);
         const PolyKayak& p = *k.PolyOskra;
-        EXPECT_EQ(p.VolWaterlineCM3.uBound(), -1) << r.name;
-        EXPECT_EQ(p.PolyNum, 499) << r.name << ": the polygons stay";
+        EXPECT_EQ(p.VolWaterlineCM3.uBound(), -1) << r.name();
+        EXPECT_EQ(p.PolyNum, 499) << r.name() << ": the polygons stay";
         const bool volumeStale = r.cleared.find('V') != std::string::npos;
         // Where the total volume is marked stale its totals read "not computed";
         // elsewhere they stand with their flag.
-        EXPECT_EQ(p.TotalVolumeCM3, volumeStale ? -1 : 130000) << r.name;
-        EXPECT_EQ(p.TotalDisplacementKG, volumeStale ? -1.0 : 130.0) << r.name;
+        EXPECT_EQ(p.TotalVolumeCM3, volumeStale ? -1 : 130000) << r.name();
+        EXPECT_EQ(p.TotalDisplacementKG, volumeStale ? -1.0 : 130.0) << r.name();
     }
 }
 
-// A name no row lists changes no section flag; with the sections and the polygon
-// volume both current it only makes the polygon hull forget its totals.
-TEST_F(WaterlineTableTest, AnUnlistedNameForgetsOnlyACurrentPolygonVolume) {
-    Kayak& k = K();
-    setAll(*k.UM, true);
-    FillPolygonRecord(k);
-    k.UM->NamedItemChanged("somethingElse");
-    EXPECT_TRUE(k.UM->allXS_Up2D);
-    EXPECT_TRUE(k.UM->CB_Up2D);
-    EXPECT_FALSE(k.UM->totalVolumeUp2D);
-    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, -1);
-    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), -1);
-
-    // With the sections out of date the volume is already due for a rebuild:
-    // nothing changes.
-    setAll(*k.UM, true);
-    k.UM->allXS_Up2D = false;
-    FillPolygonRecord(k);
-    k.UM->NamedItemChanged("somethingElse");
-    EXPECT_TRUE(k.UM->totalVolumeUp2D);
-    EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 130000);
-    EXPECT_EQ(k.PolyOskra->VolWaterlineCM3.uBound(), 3);
-}
-
-// Unlike an unlisted name, a shape change makes the polygon volume stale even
-// while the sections are out of date, so no stale total survives until then.
+// A shape change makes the polygon volume stale even while the sections are
+// out of date, so no stale total survives until then.
 TEST_F(WaterlineTableTest, AShapeChangeForgetsThePolygonVolumeWhateverTheSections) {
     Kayak& k = K();
     setAll(*k.UM, true);
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::allXS);
     FillPolygonRecord(k);
     k.UM->ItemChanged(DesignItem::SideDeckShape);
     EXPECT_FALSE(k.UM->totalVolumeUp2D);
@@ -242,35 +219,18 @@ TEST_F(WaterlineTableTest, EveryChangeOfTheSectionsForgetsThePolygonVolume) {
         EXPECT_EQ(p.TotalDisplacementKG, -1.0) << change.name;
         EXPECT_EQ(p.VolWaterlineCM3.uBound(), -1) << change.name;
         EXPECT_EQ(p.PolyNum, 499) << change.name << ": the polygons stay";
-        EXPECT_TRUE(k.UM->UnknownChanges().empty()) << change.name;
     }
 }
 
-TEST(UpToDateManagerTable, EveryRowHasOneNameFoundWhateverTheCase) {
+TEST(UpToDateManagerTable, EveryRowHasOneNameAndItsOwnItem) {
     std::set<std::string> seen;
     for (const UpToDateManager::Change& c : UpToDateManager::Changes()) {
         std::string lowerName = c.name;
         for (char& ch : lowerName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_TRUE(seen.insert(lowerName).second) << c.name << " has two rows";
         EXPECT_NE(c.clears, 0u) << c.name << " clears nothing";
-        EXPECT_EQ(UpToDateManager::FindChange(lowerName), &c) << c.name;
         EXPECT_EQ(&UpToDateManager::ChangeOf(c.item), &c) << c.name;
     }
-    // The rows of this test's own table are the manager's rows.
-    for (const Row& r : kRows) {
-        // Only the two names that no row lists fall through to the last step.
-        const std::string name = r.name;
-        const bool unlisted = name == "somethingElse" || name.empty();
-        EXPECT_EQ(UpToDateManager::FindChange(r.name) != nullptr, !unlisted) << r.name;
-    }
-}
-
-// A misspelt name used to be ignored without a trace; now the manager keeps it.
-TEST(UpToDateManagerTable, AnUnknownNameIsKept) {
-    UpToDateManager um;
-    um.NamedItemChanged("iMaxWL_Width");
-    um.NamedItemChanged("iMaxWL_Wth");
-    EXPECT_EQ(um.UnknownChanges(), (std::vector<std::string>{"iMaxWL_Width"}));
 }
 
 // The program's code reports and asks by DesignItem and DesignResult, which

@@ -38,7 +38,7 @@ constexpr double kWholeMm2 = 2.0;
 class AreaShortfallTest : public FreshDesign {
 protected:
     void Recompute() {
-        K().UM->allXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::allXS);
         K().UM->UpdateIfNecessary(DesignResult::allXS);
     }
     // Fuller ends (the area exponents of a long, full touring hull) and a

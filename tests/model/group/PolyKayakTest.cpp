@@ -182,7 +182,7 @@ TEST_F(HullPolygons, OutOfDateVolumeRebuildsPolygonsLeftFromAnotherLength) {
     K().iLeave = 3950;
     K().LocationConsistant();
     K().UM->ItemChanged(DesignItem::iLen);
-    K().UM->totalVolumeUp2D = false;
+    K().UM->MarkStale(DesignResult::totalVolume);
     P().CalcTotalVolume();
     EXPECT_EQ(P().PolyNum, 399);
     EXPECT_EQ(P().axPoly.size(), 400u);
@@ -192,7 +192,7 @@ TEST_F(HullPolygons, OutOfDateVolumeRebuildsPolygonsLeftFromAnotherLength) {
     // The same as temporary polygons of the new design give.
     const int32_t rebuilt = P().TotalVolumeCM3;
     P().DestroyThePolys();
-    K().UM->totalVolumeUp2D = false;
+    K().UM->MarkStale(DesignResult::totalVolume);
     P().CalcTotalVolume();
     EXPECT_EQ(P().TotalVolumeCM3, rebuilt);
 }
@@ -200,7 +200,7 @@ TEST_F(HullPolygons, OutOfDateVolumeRebuildsPolygonsLeftFromAnotherLength) {
 TEST_F(HullPolygons, WithoutPolygonsTheVolumeComesFromTemporaryOnes) {
     for (const int32_t start : {0, -1}) {
         SCOPED_TRACE(start);
-        K().UM->totalVolumeUp2D = false;
+        K().UM->MarkStale(DesignResult::totalVolume);
         P().PolyNum = start;
         P().CalcTotalVolume();
         EXPECT_EQ(P().PolyNum, -1);

@@ -171,7 +171,7 @@ TEST_F(RandomDesignsCurvesTest, CurveValuesAndSectionAreasStayAsTheStraightforwa
         if (seed > 1) randomdesign::Make(K(), seed);  // the first is the generic design
         Kayak& k = K();
         k.SV->DetermineStartEndAngleRocker();
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->UpdateAllXS();
         for (const CrossSection& s : k.XG->axXS) sectionArea.Add(s.rArea, ReferenceArea(*k.CA, s.iPoint), seed, s.iPoint);
         // Every 10 mm as the sections ask, and odd millimetres as the displacement does.

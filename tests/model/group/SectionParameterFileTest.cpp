@@ -52,7 +52,7 @@ protected:
         fs::create_directories(desktop_);
         platform::Files::SetDesktopFolder(desktop_);
         platform::Clock::SetNowSource([] { return platform::DateTime{2026, 3, 7, 9, 5, 42}; });
-        K().UM->allXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::allXS);
         K().XG->UpdateAllXS();
     }
     void TearDown() override {
@@ -132,7 +132,7 @@ TEST_F(ParameterFile, HeaderStationsAndExtraSection) {
 
 TEST_F(ParameterFile, ExtraSectionLineGivesItsCentimetres) {
     K().XG->iPointXS = 1234;
-    K().UM->specificXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::specificXS);
     K().XG->UpdateSpecificXS();
     ASSERT_TRUE(K().XG->XS_ParametersFile());
     const std::vector<std::string> f = Fields(Lines(desktop_ / "260307_0905Quack_Generic").back());

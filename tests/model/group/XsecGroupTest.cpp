@@ -53,10 +53,10 @@ TEST_F(SectionGroup, Defaults) {
 }
 
 TEST_F(SectionGroup, RedimMakesEveryStationBlank) {
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     G().UpdateAllXS();
     ASSERT_GT(G().axXS[250].rArea, 0);
-    K().UM->dimXG_Up2D = false;
+    K().UM->MarkStale(DesignResult::dimXG);
     G().iLenCM = 320;
     G().myRedim();
     EXPECT_TRUE(K().UM->dimXG_Up2D);
@@ -69,7 +69,7 @@ TEST_F(SectionGroup, RedimMakesEveryStationBlank) {
 }
 
 TEST_F(SectionGroup, UpdateAllComputesEveryStationOnceAndOnlyWhenStale) {
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     G().UpdateAllXS();
     EXPECT_TRUE(K().UM->allXS_Up2D);
     for (const CrossSection& xs : G().axXS) {
@@ -90,8 +90,8 @@ TEST_F(SectionGroup, UpdateAllComputesEveryStationOnceAndOnlyWhenStale) {
 
 TEST_F(SectionGroup, StaleDimensionIsRebuiltBeforeTheSweep) {
     G().iLenCM = 400;
-    K().UM->dimXG_Up2D = false;
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::dimXG);
+    K().UM->MarkStale(DesignResult::allXS);
     G().UpdateAllXS();
     EXPECT_EQ(G().axXS.size(), 401u);
     EXPECT_TRUE(K().UM->dimXG_Up2D);
@@ -180,8 +180,8 @@ TEST_F(EndAngles, HullsOfOneTwoOrThreeStationsAreLeftAsTheyAre) {
     // Through the whole sweep as well.
     for (const int32_t last : {0, 1}) {
         G().iLenCM = last;
-        K().UM->dimXG_Up2D = false;
-        K().UM->allXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::dimXG);
+        K().UM->MarkStale(DesignResult::allXS);
         EXPECT_NO_THROW(G().UpdateAllXS());
         EXPECT_EQ(G().axXS.size(), static_cast<size_t>(last) + 1);
         EXPECT_TRUE(K().UM->allXS_Up2D);
@@ -227,7 +227,7 @@ class ExtraSection : public EndAngles {
 protected:
     void SetUp() override {
         EndAngles::SetUp();
-        K().UM->allXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::allXS);
         G().UpdateAllXS();
     }
     // The section at p as its own computation leaves it.
@@ -238,7 +238,7 @@ protected:
     }
     void At(int32_t p) {
         G().iPointXS = p;
-        K().UM->specificXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::specificXS);
         G().UpdateSpecificXS();
     }
     int32_t FirstLargeFromBow() {
@@ -255,7 +255,7 @@ protected:
 
 TEST_F(ExtraSection, NoneMeansNothingChangesAndTheFlagStaysClear) {
     G().iPointXS = XsecGroup::kNoExtraSection;
-    K().UM->specificXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::specificXS);
     G().UpdateSpecificXS();
     EXPECT_FALSE(K().UM->specificXS_Up2D);
     EXPECT_EQ(G().SpecificXS.iPoint, 0);
@@ -304,11 +304,11 @@ TEST_F(ExtraSection, AreaEqualToTheThresholdIsNotBlended) {
     // below it, with 1 it is.
     const int32_t p = K().iEnter / 2;
     G().iAreaTooSmallForAng = 0;
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     At(p);
     EXPECT_EQ(G().SpecificXS.rActualWatAng, Own(p).rActualWatAng);
     G().iAreaTooSmallForAng = 1;
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     At(p);
     const int32_t k = FirstLargeFromBow();
     const double anchor = G().axXS[static_cast<size_t>(k)].rActualWatAng;
@@ -317,8 +317,8 @@ TEST_F(ExtraSection, AreaEqualToTheThresholdIsNotBlended) {
 
 TEST_F(ExtraSection, HullOfOneStationKeepsItsOwnAngle) {
     G().iLenCM = 0;
-    K().UM->dimXG_Up2D = false;
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::dimXG);
+    K().UM->MarkStale(DesignResult::allXS);
     EXPECT_NO_THROW(At(50));
     EXPECT_TRUE(K().UM->specificXS_Up2D);
     EXPECT_EQ(G().SpecificXS.rActualWatAng, Own(50).rActualWatAng);

@@ -165,8 +165,8 @@ inline void Shape(Kayak& k, const DesignCase& c) {
     k.XG->rMaxWatAng = c.waterLimit;
     k.XG->iSideConstraint = c.sideConstraint;
     k.XG->iAddAngSide = c.sideConstraint ? 3 : 0;
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
 }
 
 }  // namespace probe

@@ -37,7 +37,7 @@ protected:
     void Shape(int32_t side, int32_t deck) {
         K().XG->iSideType = side;
         K().XG->iDeckType = deck;
-        K().UM->allXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::allXS);
         K().XG->UpdateAllXS();
     }
 };

@@ -37,8 +37,8 @@ TEST_F(ShapeMemoTest, EveryEvaluatorAnswersAsWithoutTheMemo) {
         k.XG->iDeckType = (side + static_cast<int32_t>(seed)) % 3;
         k.SV->CalcHighestDeck();
         k.CA->DisplacementFromMaxArea();
-        k.UM->dimXG_Up2D = false;
-        k.UM->allXS_Up2D = false;
+        k.UM->MarkStale(DesignResult::dimXG);
+        k.UM->MarkStale(DesignResult::allXS);
         k.XG->UpdateAllXS();
         sideTypes |= 1 << k.XG->iSideType;
         deckTypes |= 1 << k.XG->iDeckType;
@@ -89,8 +89,8 @@ TEST_F(ShapeMemoTest, EveryEvaluatorAnswersAsWithoutTheMemo) {
 // section changed after copying answers for its own values.
 TEST_F(ShapeMemoTest, ACopyIsNotCoveredByTheOriginalsMemo) {
     Kayak& k = K();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
     k.XG->UpdateAllXS();
     const CrossSection& xs = k.XG->axXS.at(250);
     const CrossSection::ShapeMemo memo(xs);

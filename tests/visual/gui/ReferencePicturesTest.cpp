@@ -98,8 +98,8 @@ Kayak& Prepare(Design d) {
     if (d == kRandom11) randomdesign::Make(k, 11);
     if (d == kRandom23) randomdesign::Make(k, 23);
     k.SV->CalcHighestDeck();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
     k.XG->myRedim();
     k.XG->UpdateAllXS();
     return k;

@@ -64,8 +64,8 @@ TEST_F(BirdviewPanel, ClickAtTheSternOfAHullOfNoWholeCentimetresNamesAStationTha
     K().iLen = 3009;
     K().RedundantUpdate();
     K().LocationConsistant();  // exit, maxima and deck points inside the shorter hull
-    K().UM->dimXG_Up2D = false;
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::dimXG);
+    K().UM->MarkStale(DesignResult::allXS);
     K().XG->myRedim();
     K().XG->UpdateAllXS();
     K().fLocationLine = true;
@@ -82,7 +82,7 @@ TEST_F(BirdviewPanel, ArrowStepPastTheSternIsHeldAtTheLength) {
     K().iLen = 9999;
     K().iLeave = 9900;
     K().RedundantUpdate();
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     K().XG->myRedim();
     K().XG->UpdateAllXS();
     K().iLocation = 9990;
@@ -122,7 +122,7 @@ TEST_F(BirdviewPanel, SectionTimerRecomputesTheShownSectionWhenStale) {
     K().UM->allXS_Up2D = true;
     w.UpdateOnlyShowingXS_Values();
     EXPECT_EQ(shown.rWetSurOneSec, 12345);  // up to date: nothing recomputed
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     w.tiDrawXS_Action();
     EXPECT_NE(shown.rWetSurOneSec, 12345);
     EXPECT_EQ(other.rWetSurOneSec, 12345);

@@ -44,7 +44,8 @@ TEST_F(BirdviewShell, AnEditMarksTheDesignOnlyWhenItStillDiffersAtTheMenu) {
 TEST_F(BirdviewShell, ACorrectionAtOpeningIsNotAChange) {
     // Leaving the curve of areas runs the order rules: the waterline's maximum
     // beyond the exit is moved, before the snapshot is taken.
-    App::Get().WM->currentWindow = 1;
+    testing_windows::ShowInFront(AppWindow<winCurveArea>());
+    ASSERT_EQ(App::Get().WM->currentWindow, 1);
     K().BV->iLocMaxWL_Wth = 4990;
     K().fDirty = false;
     winBirdview& w = OpenWindow();

@@ -32,8 +32,8 @@ TEST_F(CurveAreaGraph, ClickAtTheLastPixelOfAHullOfNoWholeCentimetresStaysOnItsS
     // 5008 mm: stations 0 .. 500; the click's rounding would name 5010 mm.
     K().iLen = 5008;
     K().RedundantUpdate();
-    K().UM->dimXG_Up2D = false;
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::dimXG);
+    K().UM->MarkStale(DesignResult::allXS);
     K().XG->UpdateAllXS();
     K().fLocationLine = true;
     winCurveArea& w = OpenWindow();

@@ -123,7 +123,7 @@ TEST_F(CurveAreaRoundTrip, EveryReadoutFollowsEveryEditAtOnce) {
         }
         // Every section made again from the curve as it now stands, as the
         // section timer does, before the window opens afresh on it.
-        K().UM->allXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::allXS);
         K().XG->UpdateAllXS();
         Reopen();
         EXPECT_EQ(Now(), after);

@@ -36,7 +36,7 @@ TEST_F(CurveAreaShell, DesignMenuOpensItAndItAnnouncesItself) {
 }
 
 TEST_F(CurveAreaShell, TheWelcomeWindowHandsOverAfterItsCalculation) {
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     static int64_t tick;
     tick = 0;
     winWelcome::TickSource = [] { return tick += 300; };  // 5 s a reading: no wait left

@@ -30,7 +30,7 @@ protected:
         ca.iAs = 43;
         ca.iMaxArea = K().SV->iDft * K().BV->iMaxWL_Wth;
         ca.DisplacementFromMaxArea();
-        K().UM->allXS_Up2D = false;
+        K().UM->MarkStale(DesignResult::allXS);
         K().XG->UpdateAllXS();
     }
 

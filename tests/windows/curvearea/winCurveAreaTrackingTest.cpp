@@ -93,8 +93,8 @@ TEST_F(CurveAreaTracking, OpeningAShorterDesignWithTheLocationBeyondItsEnd) {
     k.SV->iLocLowRk = 1800;
     k.RedundantUpdate();
     k.LocationConsistant();  // the deck points of the longer hull go
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
     k.XG->UpdateAllXS();
     ASSERT_EQ(k.XG->axXS.size(), 301u);
     k.iLocation = 4800;
@@ -185,7 +185,7 @@ TEST_F(CurveAreaTracking, RecalcRecomputesOnlyTheSectionOnShow) {
     K().UM->allXS_Up2D = true;
     w.CrossSectionGraphicRecalc();
     EXPECT_EQ(K().XG->axXS[at].rWetSurOneSec, -5);  // up to date: nothing recomputed
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     w.CrossSectionGraphicRecalc();
     EXPECT_GT(K().XG->axXS[at].rWetSurOneSec, 0);
     EXPECT_EQ(K().XG->axXS[at + 1].rWetSurOneSec, -5);

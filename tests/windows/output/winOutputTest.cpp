@@ -431,7 +431,7 @@ TEST_F(OutputWindow, CreateFileWritesFromSectionsBroughtUpToDate) {
     const std::vector<std::string> before = written();
     ASSERT_GT(before.size(), 10u);
     K().XG->iDeckType = 1;  // an arched deck instead of the semi-ellipse
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::allXS);
     const std::vector<std::string> afterChange = written();
     EXPECT_TRUE(K().UM->allXS_Up2D);
     K().XG->UpdateAllXS();

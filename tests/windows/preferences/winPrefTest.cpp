@@ -55,7 +55,7 @@ TEST_F(winPrefTest, OpeningShowsThePreferencesAndAnnouncesItself) {
 TEST_F(winPrefTest, WithAutomaticHalfAnglesTheDistancesAreHiddenAndFoundAnew) {
     BV().fAutoBowSternAngle = true;
     BV().iBowDistHalfAng = 1;  // not a distance the search would find
-    K().UM->halfAngEntryUp2D = false;
+    K().UM->MarkStale(DesignResult::halfAngleEntry);
     winPref& w = OpenWindow();
     EXPECT_TRUE(w.cbAutoCalcBowSternAng->isChecked());
     EXPECT_TRUE(w.efHalfAngBow->isHidden());

@@ -292,7 +292,7 @@ TEST_F(SideviewWindow, ReadoutsOfTheCentresAndTheirEchoes) {
     K().CA->iCenterBuoy = 2600;
     K().UM->CB_Up2D = true;  // held as current: shown as it stands
     w.stCB_->setText("kept");
-    K().UM->CLA_Up2D = false;
+    K().UM->MarkStale(DesignResult::CLA);
     w.stCLA_->setText("");
     w.RefreshAfterChange();
     EXPECT_EQ(Text(w.stCB_), "kept");
@@ -436,7 +436,7 @@ TEST_F(SideviewWindow, TheCentreOfLateralAreaFollowsEveryKeelEdit) {
         e.apply(w);
         // The centre worked out again from a clean slate.
         Kayak& k = K();
-        k.UM->CLA_Up2D = false;
+        k.UM->MarkStale(DesignResult::CLA);
         k.UM->UpdateIfNecessary(DesignResult::CLA);
         const std::string fresh = platform::Format(k.SV->iCenterLateralArea * 0.1, "###,###,##0");
         if (e.moves) {

@@ -110,9 +110,9 @@ TEST_F(StableWindow, OpensAtThePolygonsWaterlineWhenTheyDoNotHoldTheDesignWeight
     randomdesign::Make(k, 20);
     k.SV->CalcHighestDeck();
     k.CA->DisplacementFromMaxArea();
-    k.UM->dimXG_Up2D = false;
-    k.UM->allXS_Up2D = false;
-    k.UM->totalVolumeUp2D = false;
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
+    k.UM->MarkStale(DesignResult::totalVolume);
     winStable& w = OpenReady();
     const PolyKayak& p = *k.PolyOskra;
     ASSERT_FALSE(UprightWaterline::PolygonsHoldDesignWeight(p.VolWaterlineCM3, k.CA->rDisplacement));
@@ -213,9 +213,9 @@ TEST_F(StableWindow, ALengthOfNoWholeCentimetresSweepsAndDrawsEveryRange) {
     K().iLen = 5005;
     K().CA->iLen = 5005;
     K().RedundantUpdate();
-    K().UM->dimXG_Up2D = false;
-    K().UM->allXS_Up2D = false;
-    K().UM->totalVolumeUp2D = false;
+    K().UM->MarkStale(DesignResult::dimXG);
+    K().UM->MarkStale(DesignResult::allXS);
+    K().UM->MarkStale(DesignResult::totalVolume);
     K().UM->UpdateIfNecessary(DesignResult::dimXG);
     winStable& w = OpenReady();
     EXPECT_EQ(K().PolyOskra->PolyNum, 499);

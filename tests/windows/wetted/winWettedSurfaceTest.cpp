@@ -165,8 +165,8 @@ TEST_F(WettedWindow, AClickChoosesTheNearestCentimetreWithinTheHull) {
     K().iLen = 5005;
     K().iLeave = 4955;
     K().RedundantUpdate();
-    K().UM->dimXG_Up2D = false;
-    K().UM->allXS_Up2D = false;
+    K().UM->MarkStale(DesignResult::dimXG);
+    K().UM->MarkStale(DesignResult::allXS);
     winWettedSurface& w = OpenWindow();
     cnIsotropic& c = w.cnLocate->Core();
     auto pixelOf = [&](double x) { return static_cast<int32_t>(std::lround(x * c.xToPixel)) + c.xZeroPix; };
