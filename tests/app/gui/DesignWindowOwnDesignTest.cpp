@@ -93,13 +93,21 @@ protected:
     std::unique_ptr<DesignInputs> given;
 };
 
-TEST_P(OwnDesignWindow, ItsSwatchesShowThatDesignsColours) {
+// A row that says its window has no palette swatch would lose the palette rules.
+TEST_P(OwnDesignWindow, ItsRowTellsWhetherItShowsPaletteSwatches) {
+    EXPECT_EQ(!PaletteSwatches(Show()).empty(), GetParam().paletteSwatches);
+}
+
+using OwnDesignWindowWithSwatches = OwnDesignWindow;
+using OwnDesignWindowCountingEdits = OwnDesignWindow;
+
+TEST_P(OwnDesignWindowWithSwatches, ItsSwatchesShowThatDesignsColours) {
     // The colours the window's swatches stand for, each made different from
     // the application's in the window's own palette before it opens.
     std::vector<squColor::PaletteColor> colours;
     for (squColor* s : PaletteSwatches(Show())) colours.push_back(s->PaletteColorOf());
     CloseAll();
-    if (colours.empty()) GTEST_SKIP() << GetParam().name << " shows no palette colour";
+    ASSERT_FALSE(colours.empty()) << GetParam().name << " shows no palette colour";
     const Palette application = *K().PAL;
     int32_t n = 0;
     for (squColor::PaletteColor c : colours) {
@@ -117,12 +125,12 @@ TEST_P(OwnDesignWindow, ItsSwatchesShowThatDesignsColours) {
     }
 }
 
-TEST_P(OwnDesignWindow, AShiftPickLandsInThatDesignsPalette) {
+TEST_P(OwnDesignWindowWithSwatches, AShiftPickLandsInThatDesignsPalette) {
     DesignWindow& w = Show();
     std::vector<squColor*> visible;
     for (squColor* s : PaletteSwatches(w))
         if (s->isVisible()) visible.push_back(s);
-    if (visible.empty()) GTEST_SKIP() << GetParam().name << " shows no palette swatch";
+    ASSERT_FALSE(visible.empty()) << GetParam().name << " shows no palette swatch";
     const Palette application = *K().PAL;
     services.shift = true;
     int32_t n = 0;
@@ -166,9 +174,8 @@ TEST_P(OwnDesignWindow, ASaveSavesThatDesignAndTheTitleFollowsItsNewName) {
     }
 }
 
-TEST_P(OwnDesignWindow, AnUnsavedEditOfThatDesignIsAskedAboutByItsName) {
+TEST_P(OwnDesignWindowCountingEdits, AnUnsavedEditOfThatDesignIsAskedAboutByItsName) {
     const char* name = GetParam().trackedField;
-    if (!name) GTEST_SKIP() << GetParam().name << " counts no unsaved change";
     DesignWindow& w = Show();
     auto* field = w.findChild<QLineEdit*>(QString::fromLatin1(name));
     ASSERT_NE(field, nullptr);
@@ -203,7 +210,16 @@ TEST_P(OwnDesignWindow, LeavingItCorrectsThatDesignWhereItsKindSaysSo) {
     EXPECT_EQ(App::Get().WM->currentWindow, NextWindow::kCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frame, OwnDesignWindow, ::testing::ValuesIn(EveryWindow()),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+std::string RowName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Frame, OwnDesignWindow, ::testing::ValuesIn(EveryWindow()), RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, OwnDesignWindowWithSwatches,
+                         ::testing::ValuesIn(every_window::RowsWhere(
+                             EveryWindow(), [](const WindowCase& c) { return c.paletteSwatches; })),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, OwnDesignWindowCountingEdits,
+                         ::testing::ValuesIn(every_window::RowsWhere(
+                             EveryWindow(), [](const WindowCase& c) { return c.trackedField != nullptr; })),
+                         RowName);
 
 }  // namespace

@@ -56,6 +56,9 @@ struct WindowCase {
     // The fields a person can type in at opening: 0, 1, or 2 for two or more
     // (a test over every row holds each window to it).
     int32_t fields = 0;
+    // Whether the window shows swatches of its design's palette (a test over
+    // every row holds each window to it).
+    bool paletteSwatches = true;
 };
 
 // A click on the named control where the window shows it.
@@ -130,8 +133,8 @@ inline const std::vector<WindowCase>& EveryWindow() {
          2},
         {"Slice", make<winSlice>, false, nullptr, nullptr},
         {"Output", make<winOutput>, false, nullptr, nullptr, {}, {}, {}, {}, 2},
-        {"Particulars", make<winParticular>, false, nullptr, nullptr},
-        {"DragSpreadsheet", make<winDragSpreadsheet>, false, nullptr, nullptr},
+        {"Particulars", make<winParticular>, false, nullptr, nullptr, {}, {}, {}, {}, 0, false},
+        {"DragSpreadsheet", make<winDragSpreadsheet>, false, nullptr, nullptr, {}, {}, {}, {}, 0, false},
     };
     return cases;
 }
