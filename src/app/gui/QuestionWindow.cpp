@@ -1,5 +1,6 @@
 #include "app/gui/QuestionWindow.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,8 +13,10 @@
 #include "platform/Services.h"
 #include "platform/qt/Canvas.h"
 
-QuestionWindow::QuestionWindow(QWidget* parent, Qt::WindowFlags flags, QSize bodySize)
+QuestionWindow::QuestionWindow(QWidget* parent, Qt::WindowFlags flags, QSize bodySize, Sizing sizing)
     : QDialog(parent, flags),
+      sizing_(sizing),
+      openingBody_(bodySize),
       frame_(new QVBoxLayout(this)),
       body_(new QWidget(this)),
       bar_(Menu::Get().NewBarFor(this)) {
@@ -21,9 +24,16 @@ QuestionWindow::QuestionWindow(QWidget* parent, Qt::WindowFlags flags, QSize bod
     frame_->setSpacing(0);
     frame_->setMenuBar(bar_);
     body_->setObjectName(QStringLiteral("body"));
-    body_->setFixedSize(bodySize);
     frame_->addWidget(body_);
-    frame_->setSizeConstraint(QLayout::SetFixedSize);  // not resizable
+    if (sizing_ == Sizing::Fixed) {
+        body_->setFixedSize(bodySize);
+        frame_->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        body_->setMinimumSize(kMinimumBody);
+        body_->setMaximumSize(kMaximumBody);
+        // The window's own limits are the content's plus the bar.
+        frame_->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    }
     setModal(true);
 
     cnCaution = new platform::qt::Canvas(body_);
@@ -57,6 +67,24 @@ void QuestionWindow::done(int result) {
     QDialog::done(result);
 }
 
-void QuestionWindow::GrowBody(int extra) { body_->setFixedSize(body_->width(), body_->height() + extra); }
+void QuestionWindow::keyPressEvent(QKeyEvent* event) {
+    // No button is the cancel button, so Escape chooses neither answer.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
-void QuestionWindow::FixSize() { frame_->activate(); }
+void QuestionWindow::GrowBody(int extra) {
+    openingBody_.setHeight(openingBody_.height() + extra);
+    if (sizing_ == Sizing::Fixed) body_->setFixedSize(openingBody_);
+}
+
+void QuestionWindow::FixSize() {
+    frame_->activate();
+    if (sizing_ == Sizing::Fixed) return;
+    // Nothing in the content asks for a size, so the opening size is set here.
+    body_->resize(openingBody_);
+    resize(openingBody_.width(), openingBody_.height() + bar_->sizeHint().height());
+}

@@ -1,14 +1,16 @@
 #pragma once
 // The frame the yes/no and OK/cancel questions share. Like every window of the
 // program a question has the menu bar of the shared menus, above a content area
-// of fixed size that holds its controls; no command acts while a question is
-// open, so the bar's items stand greyed until it has closed. Both questions
-// show the caution icon and the message at the same places, and answer through
-// the dialog channel (platform::Dialog()).
+// that holds its controls; no command acts while a question is open, so the
+// bar's items stand greyed until it has closed. Both questions show the caution
+// icon and the message at the same places, and answer through the dialog
+// channel (platform::Dialog()). Neither has a cancel button: Escape answers
+// nothing and leaves the question open.
 #include <QDialog>
 #include <QSize>
 #include <initializer_list>
 
+class QKeyEvent;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -29,13 +31,23 @@ public:
     platform::qt::Canvas* cnCaution;
     QLabel* stMessage;
 
+    // The content's limits of a resizable question, the menu bar not counted.
+    static constexpr QSize kMinimumBody{64, 64};
+    static constexpr QSize kMaximumBody{32000, 32000};
+
 public slots:
     // Whatever closes the window but the answer that says yes (the other
-    // button, Escape, the close box) answers false.
+    // button, the close box) answers false.
     void done(int result) override;
 
 protected:
-    QuestionWindow(QWidget* parent, Qt::WindowFlags flags, QSize bodySize);
+    enum class Sizing { Fixed, Resizable };
+
+    // A resizable question opens at bodySize and takes any size within the
+    // limits above; its controls keep their places, so resizing moves nothing.
+    QuestionWindow(QWidget* parent, Qt::WindowFlags flags, QSize bodySize, Sizing sizing);
+
+    void keyPressEvent(QKeyEvent* event) override;
 
     // One of the two answer buttons on the row at the foot of the content. Only
     // the button the question names is the default: Return must not answer
@@ -46,11 +58,13 @@ protected:
     void ShowMessage(std::initializer_list<QPushButton*> buttons);
     // The content taller by `extra` pixels, for a message that needs them.
     void GrowBody(int extra);
-    // The window fixed to the bar and the content as they now stand, so its
-    // size is right before it is first shown.
+    // The window sized to the bar and the content as they now stand (and, when
+    // fixed, held there), so its size is right before it is first shown.
     void FixSize();
 
 private:
+    const Sizing sizing_;
+    QSize openingBody_;
     QVBoxLayout* frame_;
     QWidget* body_;
     QMenuBar* bar_;

@@ -13,7 +13,7 @@ winOKCancel::winOKCancel(QWidget* parent)
     : QuestionWindow(parent,
                      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowMinimizeButtonHint,
-                     QSize(400, 250)),
+                     QSize(400, 250), Sizing::Fixed),
       pbOK(AnswerButton("pbOK", "OK", 310)),
       pbCancel(AnswerButton("pbCancel", "Cancel", 229)) {
     setObjectName(QStringLiteral("winOKCancel"));

@@ -2,10 +2,10 @@
 // The modal OK/cancel question. It takes its message, default button (1 OK,
 // 2 Cancel, any other value none) and title from the dialog channel and
 // leaves the answer in the dialog channel's fGlobalBoolean: true after OK, false after
-// Cancel. The answer starts on Cancel, and closing the window (or Escape)
-// answers Cancel, so a close never hands back an earlier question's answer.
-// Each question makes a new window, with the questions' menu bar above its
-// 400 x 250 content.
+// Cancel. The answer starts on Cancel, and closing the window answers Cancel,
+// so a close never hands back an earlier question's answer; Escape answers
+// nothing. Each question makes a new window of fixed size, with the questions'
+// menu bar above its 400 x 250 content, a close and a minimise button.
 #include "app/gui/QuestionWindow.h"
 
 class winOKCancel : public QuestionWindow {

@@ -106,7 +106,7 @@ winSave::winSave(Kayak& design, QWidget* parent) : QDialog(parent), design_(desi
     setObjectName(QStringLiteral("winSave"));
     setWindowTitle(QStringLiteral("Save Options"));
     // No close box: Cancel is the way out (Escape counts as Cancel).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(655, 474);
 
     efName = place(new QLineEdit(this), "efName", 441, 375, 160, 22);

@@ -7,7 +7,11 @@
 #include "platform/Services.h"
 #include "platform/qt/ModalGuard.h"
 
-WinYesNo::WinYesNo(QWidget* parent) : QuestionWindow(parent, Qt::Dialog, QSize(400, 250)) {
+WinYesNo::WinYesNo(QWidget* parent)
+    : QuestionWindow(parent,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint,
+                     QSize(400, 250), Sizing::Resizable) {
     setObjectName(QStringLiteral("WinYesNo"));
     setWindowTitle(QStringLiteral("Yes or No?"));
     pbYes = AnswerButton("pbYes", "Yes", 310);

@@ -1,8 +1,9 @@
 // The OK/cancel window answers through App's dialog channel. It starts on
-// Cancel: closing it, or Escape, answers Cancel even when an earlier question
+// Cancel: closing it answers Cancel even when an earlier question
 // left true in fGlobalBoolean (the fault this guards against: a close ran no
 // button and handed back the previous answer). Return presses the default
-// button the channel names, and none when it names neither. Every window here
+// button the channel names, and none when it names neither; Escape presses
+// none, as neither button is the cancel button. Every window here
 // is answered from a timer.
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ const AskCase kCases[] = {
     {2, Act::Return, true, false, true},   {1, Act::Return, false, true, true},
     {0, Act::Return, true, false, false},  {3, Act::Return, true, false, false},
     {1, Act::Close, true, false, true},    {2, Act::Close, true, false, true},
-    {1, Act::Escape, true, false, true},   {1, Act::Space, true, false, true},
+    {1, Act::Escape, true, false, false},   {1, Act::Space, true, false, true},
     {2, Act::ClickOK, false, true, true},  {1, Act::ClickCancel, true, false, true},
     {0, Act::ClickOK, false, true, true},
 };

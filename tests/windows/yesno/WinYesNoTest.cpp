@@ -1,5 +1,5 @@
 // The yes/no question window: what it shows, its default button, and that
-// every way out but Yes answers No.
+// every way out but Yes answers No; Escape is no way out.
 #include "windows/yesno/WinYesNo.h"
 
 #include <gtest/gtest.h>
@@ -58,16 +58,16 @@ TEST(WinYesNoTest, ClosingTheWindowAnswersNoAfterAnEarlierYes) {
     ask(1);
     testing_qt::OnNextModal([](QWidget* modal) { qobject_cast<WinYesNo*>(modal)->pbYes->click(); });
     ASSERT_TRUE(WinYesNo::Ask());
-    for (int way = 0; way < 2; ++way) {
-        ask(1);
-        testing_qt::OnNextModal([way](QWidget* modal) {
-            if (way == 0)
-                modal->close();
-            else
-                pressKey(modal, Qt::Key_Escape);
-        });
-        EXPECT_FALSE(WinYesNo::Ask()) << way;
-    }
+    ask(1);
+    bool openAfterEscape = false;
+    testing_qt::OnNextModal([&openAfterEscape](QWidget* modal) {
+        // Neither button is the cancel button: Escape answers nothing.
+        pressKey(modal, Qt::Key_Escape);
+        openAfterEscape = modal->isVisible();
+        modal->close();
+    });
+    EXPECT_FALSE(WinYesNo::Ask());
+    EXPECT_TRUE(openAfterEscape);
 }
 
 TEST(WinYesNoTest, ReturnAnswersTheDefaultButtonAndNothingWithoutOne) {
