@@ -48,22 +48,14 @@ public:
             why_ = "mkfs.vfat could not make a FAT image";
             return;
         }
-        if (!mount(image)) {
+        image_ = image;
+        if (!mount(image, "rw+,auto_unmount")) {
             why_ = "fusefat could not mount the FAT image (no FUSE mounts here)";
             return;
         }
         ready_ = true;
     }
-    ~FatFolder() {
-        if (server_ <= 0) return;
-        if (mounted()) run("fusermount -u " + quoted(mount_) + " || fusermount3 -u " + quoted(mount_));
-        // Its process ends once unmounted; one that does not is ended, and the
-        // mount goes with it (auto_unmount).
-        if (!ended(std::chrono::seconds(20))) {
-            ::kill(server_, SIGKILL);
-            ::waitpid(server_, nullptr, 0);
-        }
-    }
+    ~FatFolder() { unmount(); }
     FatFolder(const FatFolder&) = delete;
     FatFolder& operator=(const FatFolder&) = delete;
 
@@ -72,6 +64,15 @@ public:
     const std::filesystem::path& Path() const { return mount_; }
     std::filesystem::path operator/(const std::string& name) const { return mount_ / name; }
 
+    // The same image mounted again read-only, as a locked memory stick or a
+    // read-only share is: what was written stays readable, nothing can be
+    // added, for the superuser too.
+    bool RemountReadOnly() {
+        unmount();
+        ready_ = mount(image_, "ro,auto_unmount");
+        return ready_;
+    }
+
 private:
     static std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
     // A shell command, bounded in time so that a stuck tool fails the set-up instead of hanging it.
@@ -79,9 +80,20 @@ private:
         const std::string line = "PATH=\"$PATH:/usr/sbin:/sbin\"; timeout 60 sh -c \"" + command + "\" >/dev/null 2>&1";
         return std::system(line.c_str()) == 0;
     }
+    void unmount() {
+        if (server_ <= 0) return;
+        if (mounted()) run("fusermount -u " + quoted(mount_) + " || fusermount3 -u " + quoted(mount_));
+        // Its process ends once unmounted; one that does not is ended, and the
+        // mount goes with it (auto_unmount).
+        if (!ended(std::chrono::seconds(20))) {
+            ::kill(server_, SIGKILL);
+            ::waitpid(server_, nullptr, 0);
+        }
+        server_ = -1;
+    }
     // Starts the file system's process in the foreground, as a child that the
     // system ends with the test, then waits until the mount is there.
-    bool mount(const std::filesystem::path& image) {
+    bool mount(const std::filesystem::path& image, const char* options) {
         const pid_t parent = ::getpid();
         server_ = ::fork();
         if (server_ < 0) return false;
@@ -92,7 +104,7 @@ private:
             for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
             // No descriptor of the test (a pipe another test waits on) stays open in it.
             for (int fd = 3; fd < 1024; ++fd) ::close(fd);
-            ::execlp("fusefat", "fusefat", "-f", "-o", "rw+,auto_unmount", image.c_str(), mount_.c_str(),
+            ::execlp("fusefat", "fusefat", "-f", "-o", options, image.c_str(), mount_.c_str(),
                      static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -124,6 +136,7 @@ private:
                inside.st_dev != outside.st_dev;
     }
     TempFolder temp_;  // removed last: after the unmount
+    std::filesystem::path image_;
     std::filesystem::path mount_;
     pid_t server_ = -1;
     bool ready_ = false;

@@ -283,9 +283,11 @@ bool AppGui::_FileOpen_Action() {
     // Every design with unsaved changes is asked about, the untitled generic one
     // too, and Cancel or a cancelled save stops the open.
     if (!MayDiscardChanges("opening another design")) return false;
-    // The chooser starts where the save dialog puts the designs.
+    // The chooser starts where the save dialog puts the designs; reading asks
+    // no write, so a read-only designs folder is the start all the same.
     const platform::Path designs = winSave::DesignsFolder();
-    const platform::Path start = platform::Files::PrepareFolder(designs).empty() ? designs : platform::Path();
+    const platform::Path start =
+        platform::Files::IsFolder(designs) || platform::Files::CreateFolder(designs) ? designs : platform::Path();
     std::optional<platform::Path> file = platform::Svc().ChooseOpenFile({FileTypes::KayakMac()}, start);
     if (!file) {
         if (GeneralMethods::fYesNo(SecondChanceQuestion(), 1, kSecondChanceTitle))
