@@ -251,7 +251,7 @@ std::string AppGui::SecondChanceQuestion() {
 bool AppGui::_AppleAbout_Action() { return openWindow("AppleAbout", false, false); }
 
 bool AppGui::_ToolDefaultColor_Action() {
-    app().Oskra->PAL->SetDefaults();
+    if (Kayak* design = designInFront()) design->PAL->SetDefaults();
     // Only an open curve-of-areas window, then an open side view, follow at once
     // (each restores its own swatches and redraws); every other open window
     // keeps its swatches until it is opened again, and then takes the defaults.

@@ -20,7 +20,11 @@ void Kayak::Initialise() {
     XG = std::make_unique<XsecGroup>();
     PolyOskra = std::make_unique<PolyKayak>();
     PolyOskra->CreateVolWaterline();
-    PAL = std::make_unique<Palette>();
+    // In place: the open windows' colour swatches point into the palette.
+    if (PAL)
+        *PAL = Palette();
+    else
+        PAL = std::make_unique<Palette>();
     UM->SetOwner(this);
     CA->SetOwner(this);
     BV->SetOwner(this);

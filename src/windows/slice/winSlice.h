@@ -1,5 +1,5 @@
 #pragma once
-// The slice window: the current design as contour maps in three stacked views,
+// The slice window: the design it is given as contour maps in three stacked views,
 // the deck from above, the hull from below over an optional waterplane, and the
 // hull from the side cut by lengthwise planes. Each view has its own slab
 // thickness, colour scheme and colours; the water swatches are shared. The

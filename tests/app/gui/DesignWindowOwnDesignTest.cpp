@@ -147,6 +147,44 @@ TEST_P(OwnDesignWindowWithSwatches, AShiftPickLandsInThatDesignsPalette) {
     }
 }
 
+// The design restored to its generic values while its window is open (as Tool >
+// Restore Generic Kayak does before the window in front closes): the swatches
+// held the palette that the restore freed, so a paint or a Shift-pick read and
+// wrote freed memory, and the pick never reached the design.
+TEST_P(OwnDesignWindowWithSwatches, ItsSwatchesKeepTheirPaletteThroughARestore) {
+    DesignWindow& w = Show();
+    own.Initialise();
+    services.shift = true;
+    int32_t n = 0;
+    for (squColor* s : PaletteSwatches(w)) {
+        if (!s->isVisible()) continue;
+        const std::string name = s->objectName().toStdString();
+        s->repaint();
+        EXPECT_EQ(s->PaletteOf(), own.PAL.get()) << name;
+        const Color picked = Color::RGB(17, 3 + (n % 200), 5 + (n / 200));
+        ++n;
+        services.pickedColors = {picked};
+        testing_windows::ClickAt(s);
+        EXPECT_EQ(own.PAL.get()->*s->PaletteColorOf(), picked) << name;
+    }
+    EXPECT_GT(n, 0) << GetParam().name << " shows no palette swatch";
+}
+
+// Restore Default Colors resets the palette of the design in front, not the
+// application's.
+TEST_P(OwnDesignWindowWithSwatches, RestoreDefaultColorsResetsThatDesignsPalette) {
+    Show();
+    const Palette defaults;
+    own.PAL->colorWater = Color::RGB(1, 2, 3);
+    own.PAL->colorCB = Color::RGB(4, 5, 6);
+    K().PAL->colorWater = Color::RGB(7, 8, 9);
+    AppGui::Get().Dispatch("ToolDefaultColor");
+    EXPECT_EQ(own.PAL->colorWater, defaults.colorWater);
+    EXPECT_EQ(own.PAL->colorCB, defaults.colorCB);
+    EXPECT_EQ(K().PAL->colorWater, Color::RGB(7, 8, 9)) << "the application's design is not the window's";
+    K().PAL->SetDefaults();
+}
+
 TEST_P(OwnDesignWindow, ASaveSavesThatDesignAndTheTitleFollowsItsNewName) {
     DesignWindow& w = Show();
     const std::string applicationName = K().sName;

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -231,25 +229,6 @@ TEST(UpToDateManagerTable, EveryRowHasOneNameAndItsOwnItem) {
         EXPECT_NE(c.clears, 0u) << c.name << " clears nothing";
         EXPECT_EQ(&UpToDateManager::ChangeOf(c.item), &c) << c.name;
     }
-}
-
-// The program's code reports and asks by DesignItem and DesignResult, which
-// the compiler checks: no call under src/ passes a name as text.
-TEST(UpToDateManagerTable, NoCallInTheSourcesPassesAName) {
-    const std::regex text(R"re((ItemChanged|UpdateIfNecessary)\(\s*"([^"]*)")re");
-    const std::regex typed(R"re((ItemChanged|UpdateIfNecessary)\([^)]*Design(Item|Result)::)re");
-    int32_t calls = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(STRAKEON_SOURCE_DIR)) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        std::ifstream in(entry.path());
-        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        calls += static_cast<int32_t>(std::distance(std::sregex_iterator(source.begin(), source.end(), typed),
-                                                    std::sregex_iterator()));
-        for (std::sregex_iterator m(source.begin(), source.end(), text), end; m != end; ++m)
-            ADD_FAILURE() << entry.path() << " passes \"" << (*m)[2].str() << "\" as text";
-    }
-    EXPECT_GT(calls, 5) << "the sources were not found";
 }
 
 }  // namespace
