@@ -198,7 +198,7 @@ TEST_F(KayakTest, ReinitialisingKeepsTheNoteAndRenewsEveryPart) {
     EXPECT_EQ(k.LOC->iLocation, 2300);
     EXPECT_FALSE(k.fDirty);
     EXPECT_FALSE(k.fLocationLine);
-    EXPECT_NE(k.PAL.get(), oldPalette);
+    EXPECT_EQ(k.PAL.get(), oldPalette) << "reset in place: open windows' swatches point into it";
     EXPECT_EQ(k.PAL->colorOrig, (platform::Color{0, 0, 192}));
     EXPECT_EQ(k.CA->iAb, 26);
     EXPECT_EQ(k.PolyOskra->TotalVolumeCM3, 0);
