@@ -28,10 +28,10 @@ winConstraint::winConstraint(const DesignInputs& given) : DesignWindow(given, "w
 }
 
 QLabel* winConstraint::label(const char* name, int left, int top, int width, int height, const char* text,
-                             char align, int points, QWidget* parent) {
+                             char align, int points, QWidget* parent, int anchor) {
     // A caption on two lines wraps instead of shrinking.
     const bool oneLine = height < 30;
-    QLabel* st = Label(name, QRect(left, top, width, height), text, align, points, false, None, parent, oneLine);
+    QLabel* st = Label(name, QRect(left, top, width, height), text, align, points, false, anchor, parent, oneLine);
     st->setWordWrap(!oneLine);
     return st;
 }
@@ -52,13 +52,13 @@ void winConstraint::BuildControls() {
         return Place(new ArrowLimited(parent ? parent : b), name, l, t, 13, 23, A::None, parent);
     };
     auto radio = [&](const char* name, int l, int t, const char* text) {
-        auto* r = Place(new QRadioButton(QString::fromUtf8(text), b), name, l, t, 74, 20, A::None);
+        auto* r = Place(new QRadioButton(QString::fromUtf8(text), b), name, l, t, 74, 20, A::Bottom);
         r->setFont(LayoutFont(13));
         return r;
     };
 
     // In the layout's order of creation.
-    gbBirdSide = Place(new QGroupBox(b), "gbBirdSide", 84, 564, 83, 50, A::None);
+    gbBirdSide = Place(new QGroupBox(b), "gbBirdSide", 84, 564, 83, 50, A::Bottom);
     gbBirdSide->setVisible(false);  // it only groups the two radio buttons
     efMaxKeelAng = field(new EditField_PosIntegerMemory(b), "efMaxKeelAng", 160, 51, 29, 22);
     efMaxWatAng = field(new EditField_PosIntegerMemory(b), "efMaxWatAng", 160, 15, 29, 22);
@@ -76,21 +76,21 @@ void winConstraint::BuildControls() {
         label("stAreaTooSmall", 15, 349, 181, 37, "Area Too Small to Determine Water Angle (cm^2)", 'C', 12);
     efAreaTooSmall = field(new Ef_PosIntSquCmMm(b), "efAreaTooSmall", 198, 349, 29, 22);
     cnXS = Place(new IsotropicCanvas(b), "cnXS", 258, 7, 742, 516, A::All);
-    cnSection = Place(new IsotropicCanvas(b), "cnSection", 179, 550, 821, 109, A::LeftRight);
+    cnSection = Place(new IsotropicCanvas(b), "cnSection", 179, 550, 821, 109, A::LeftRightBottom);
     rbBirdLoc = radio("rbBirdLoc", 85, 565, "Birdview");
     rbBirdLoc->setChecked(true);
     rbSideLoc = radio("rbSideLoc", 85, 590, "Sideview");
     auto* views = new QButtonGroup(this);
     views->addButton(rbBirdLoc);
     views->addButton(rbSideLoc);
-    cnBirdSeam = swatch("cnBirdSeam", 65, 567, A::None, nullptr,
+    cnBirdSeam = swatch("cnBirdSeam", 65, 567, A::Bottom, nullptr,
                         "Click to display the birdview of the seamline. Shift-Click to change the color of the line.");
     cnBirdWater =
-        swatch("cnBirdWater", 43, 567, A::None, nullptr,
+        swatch("cnBirdWater", 43, 567, A::Bottom, nullptr,
                "Click to display the birdview of the waterline. Shift-Click to change the color of the line.");
-    cnSideSeam = swatch("cnSideSeam", 43, 592);
-    cnRocker = swatch("cnRocker", 20, 592);
-    cnSideDeck = swatch("cnSideDeck", 65, 592);
+    cnSideSeam = swatch("cnSideSeam", 43, 592, A::Bottom);
+    cnRocker = swatch("cnRocker", 20, 592, A::Bottom);
+    cnSideDeck = swatch("cnSideDeck", 65, 592, A::Bottom);
     cnMaxWatAng = swatch("cnMaxWatAng", 7, 18);
     cnMaxKeelAng = swatch("cnMaxKeelAng", 15, 54);
     cnAddAng = swatch("cnAddAng", 27, 188, A::None, gbUnderwaterAng);
@@ -102,7 +102,7 @@ void winConstraint::BuildControls() {
     slLocation->setSingleStep(1);
     slLocation->setPageStep(20);
     slLocation->setTracking(true);
-    stLocation = label("stLocation", 568, 662, 25, 20, "Location CM", 'C', 13);
+    stLocation = label("stLocation", 568, 662, 25, 20, "Location CM", 'C', 13, nullptr, A::Bottom);
     cnLocation = swatch("cnLocation", 266, 684, A::Bottom);
     tiMarkLocation = new platform::qt::OneShotTimer(this, 2000, QStringLiteral("tiMarkLocation"));
     laWatAng = arrows("laWatAng", 195, 14);
@@ -113,8 +113,8 @@ void winConstraint::BuildControls() {
     pbApply->setEnabled(false);
     pbApply->setAutoDefault(false);
     pbApply->setFocusPolicy(Qt::TabFocus);
-    stBow = label("stBow", 179, 527, 100, 20, "Bow", 'L', 13);
-    stStern = label("stStern", 901, 528, 100, 20, "Stern", 'R', 13);
+    stBow = label("stBow", 179, 527, 100, 20, "Bow", 'L', 13, nullptr, A::Bottom);
+    stStern = label("stStern", 901, 528, 100, 20, "Stern", 'R', 13, nullptr, A::RightBottom);
     seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1047, 1, A::LeftRight);
     seMenu->setFrameShape(QFrame::HLine);
     Rectangle1 = Place(new QFrame(b), "Rectangle1", 1005, 665, 10, 10, A::None);
@@ -146,6 +146,9 @@ void winConstraint::ConnectHandlers() {
             guard("efAreaTooSmall_TellWindowLostFocus", &winConstraint::efAreaTooSmall_TellWindowLostFocus));
     cnXS->SetPaintHandler([this](platform::Graphics&) {
         platform::qt::GuardedCall(this, "cnXS_Paint", [this] { cnXS_Paint(); });
+    });
+    cnSection->SetPaintHandler([this](platform::Graphics&) {
+        platform::qt::GuardedCall(this, "cnSection_Paint", [this] { cnSection_Paint(); });
     });
     cnSection->SetMouseDownHandler([this](int32_t x, int32_t y) {
         return platform::qt::GuardedAnswer(this, "cnSection_MouseDown", false,

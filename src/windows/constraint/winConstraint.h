@@ -111,6 +111,7 @@ public:
     void efAreaTooSmall_TellWindowLostFocus();
     void cnXS_TellWindowOpen();
     void cnXS_Paint();
+    void cnSection_Paint();
     bool cnSection_MouseDown(int32_t x, int32_t y);
     void rbBirdLoc_Action();
     void rbSideLoc_Action();
@@ -152,7 +153,7 @@ private:
     void BuildControls() override;
     void ConnectHandlers() override;
     QLabel* label(const char* name, int left, int top, int width, int height, const char* text, char align,
-                  int points, QWidget* parent = nullptr);
+                  int points, QWidget* parent = nullptr, int anchor = None);
     void OpenControls() override;
 
     // Values (winConstraintValues.cpp).
@@ -166,8 +167,10 @@ private:
     void drawStrip();
     void moveLocationLine(int32_t newStation);
 
-    // Preview (winConstraintPreview.cpp): the zones of the window's station and
-    // the colours they take from the swatches and the palette.
+    // Preview (winConstraintPreview.cpp): its extents fitted to the canvas's
+    // present size, the zones of the window's station and the colours they take
+    // from the swatches and the palette.
+    void fitPreview();
     std::vector<ConstraintPreview::ZoneStep> zoneSteps();
     ConstraintPreview::Inks inks();
 

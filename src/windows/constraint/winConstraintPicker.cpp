@@ -52,6 +52,13 @@ void winConstraint::drawStrip() {
     strip.DrawVerticalLine(locationCM * 10.0, k.PAL->colorLocation);
 }
 
+// The strip was shown or took a new size: its scale is fitted to it again and
+// the strip drawn anew, leaving the focus where it is.
+void winConstraint::cnSection_Paint() {
+    RedimLocVw();
+    drawStrip();
+}
+
 void winConstraint::MarkLocation() {
     SetFocus();
     drawStrip();

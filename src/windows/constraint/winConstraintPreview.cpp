@@ -20,7 +20,9 @@ const CrossSection* sectionAt(const XsecGroup& group, int32_t station) {
 
 }  // namespace
 
-void winConstraint::cnXS_TellWindowOpen() {
+void winConstraint::cnXS_TellWindowOpen() { fitPreview(); }
+
+void winConstraint::fitPreview() {
     Kayak& k = design();
     cnXS->Graphics();  // the picture takes the canvas's size before the scale is fitted to it
     cnIsotropic& xs = cnXS->Core();
@@ -29,9 +31,11 @@ void winConstraint::cnXS_TellWindowOpen() {
     xs.InitialDimension(e.xMin, e.xMax, e.yMin, e.yMax);
 }
 
+// The canvas was shown or took a new size: the preview is fitted to it again
+// and drawn whole, as the opening fits and draws it.
 void winConstraint::cnXS_Paint() {
-    cnXS->Core().WhiteBackground();
-    cnXS->Core().DrawWaterRect(design().PAL->colorWater);
+    fitPreview();
+    DrawLocationXS(locationCM);
 }
 
 void winConstraint::GetIntersectionPoint() {

@@ -2,18 +2,26 @@
 // body. Fault guarded: the body stopped at 2040 x 1444 while the window took any
 // size the window manager gave it, so a window dragged or zoomed larger showed
 // the layout in its top-left corner with empty bands to the right and below.
+// And at every size the window takes, no control lies over another and every
+// canvas shows what a window opened at that size shows.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMenuBar>
 #include <QRect>
 #include <QSize>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/gui/DesignWindow.h"
 #include "app/gui/ResizableWindows.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/EventLoop.h"
 #include "windows/WindowFixture.h"
 
@@ -164,6 +172,100 @@ TEST_P(FrameSizeLimits, ZoomedOnAScreenSmallerThanTheLimitsTheWindowTakesTheAvai
     ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.isMaximized(); }));
     testing_qt::SpinUntil([&] { return w.Body()->height() == w.height() - BarHeight(w); });
     ExpectWithinTheLimits(w, "back from the zoom");
+}
+
+// The pairs of shown controls on the body that overlap, by name.
+std::set<std::pair<std::string, std::string>> Overlaps(const DesignWindow& w) {
+    std::vector<QWidget*> shown;
+    for (QWidget* c : w.Body()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && !c->objectName().isEmpty()) shown.push_back(c);
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                pairs.insert(std::minmax(shown[i]->objectName().toStdString(), shown[j]->objectName().toStdString()));
+    return pairs;
+}
+
+TEST_P(FrameSizeLimits, AtEverySizeNoControlLiesOverAnotherThatTheLayoutKeepsApart) {
+    // The layouts' own overlaps (a caption over its swatch, a check box in a
+    // group's frame) are theirs; a resize adds none. The constraints window's
+    // strip stayed at its first top while the preview grew beneath it.
+    DesignWindow& w = Show();
+    const int bar = BarHeight(w);
+    const auto layouts = Overlaps(w);
+    for (const QSize body : {QSize(2040, 1444), QSize(2040, 722), QSize(1020, 1444), QSize(1500, 1000)}) {
+        SCOPED_TRACE(testing::PrintToString(body));
+        ResizeTo(w, QSize(body.width(), body.height() + bar), QSize(body.width(), body.height() + bar));
+        ASSERT_EQ(w.Body()->size(), body);
+        std::string added;
+        for (const auto& [a, b] : Overlaps(w))
+            if (!layouts.count({a, b})) added += a + " over " + b + "\n";
+        EXPECT_EQ(added, "");
+    }
+}
+
+// Every shown canvas's picture by name, after the redraws that are due.
+std::map<std::string, QImage> Pictures(DesignWindow& w) {
+    testing_qt::FirePending(w);
+    std::map<std::string, QImage> pictures;
+    for (platform::qt::Canvas* c : w.findChildren<platform::qt::Canvas*>())
+        if (c->isVisible()) pictures[c->objectName().toStdString()] = c->Picture().copy();
+    return pictures;
+}
+
+// The canvases whose pictures differ, or that one of the two lacks.
+std::string Differing(const std::map<std::string, QImage>& a, const std::map<std::string, QImage>& b) {
+    std::string out;
+    for (const auto& [name, picture] : a) {
+        const auto it = b.find(name);
+        if (it == b.end() || it->second != picture) out += name + "\n";
+    }
+    for (const auto& [name, picture] : b)
+        if (!a.count(name)) out += name + "\n";
+    return out;
+}
+
+TEST_P(FrameSizeLimits, ResizedOrZoomedEveryCanvasShowsWhatAWindowOpenedAtThatSizeShows) {
+    // A resize draws the window's pictures anew, fitted to their new sizes;
+    // the constraints window showed white and water only, its strip at the old
+    // scale, and a section drawn small in a corner after the next move.
+    windowManager& wm = *App::Get().WM;
+    auto openAt = [&](QSize body) -> DesignWindow& {
+        wm.*GetParam().width = body.width();
+        wm.*GetParam().height = body.height();
+        return Show();
+    };
+    auto closeWindow = [](DesignWindow& w) {
+        w.close();
+        testing_qt::ProcessDeferredDeletes();
+    };
+
+    DesignWindow& large = openAt(kMost);
+    const QSize largest = large.Body()->size();  // within the screen, where it is smaller
+    ASSERT_GT(largest.width(), kLeast.width());
+    const std::map<std::string, QImage> openedLarge = Pictures(large);
+    ASSERT_FALSE(openedLarge.empty());
+    closeWindow(large);
+
+    DesignWindow& w = openAt(kLeast);
+    const std::map<std::string, QImage> opened = Pictures(w);
+    const int bar = BarHeight(w);
+    ResizeTo(w, QSize(largest.width(), largest.height() + bar), QSize(largest.width(), largest.height() + bar));
+    EXPECT_EQ(Differing(Pictures(w), openedLarge), "") << "resized larger";
+    ResizeTo(w, QSize(kLeast.width(), kLeast.height() + bar), QSize(kLeast.width(), kLeast.height() + bar));
+    EXPECT_EQ(Differing(Pictures(w), opened), "") << "back at the opening size";
+
+    w.showMaximized();
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.isMaximized() && w.Body()->width() > kLeast.width(); }));
+    testing_qt::SpinUntil([&] { return w.Body()->height() == w.height() - BarHeight(w); });
+    const QSize zoomed = w.Body()->size();
+    const std::map<std::string, QImage> zoomedPictures = Pictures(w);
+    closeWindow(w);
+    DesignWindow& fresh = openAt(zoomed);
+    ASSERT_EQ(fresh.Body()->size(), zoomed);
+    EXPECT_EQ(Differing(zoomedPictures, Pictures(fresh)), "") << "zoomed";
+    closeWindow(fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, FrameSizeLimits, ::testing::ValuesIn(ResizableWindows()),
