@@ -77,7 +77,9 @@ TEST_P(QuestionFrame, EscapeClosesOnlyTheSaveDialog) {
     w->show();
     testing_qt::PressKey(w.get(), Qt::Key_Escape);
     EXPECT_EQ(w->isVisible(), !c.escapeCloses);
-    if (qobject_cast<QuestionWindow*>(w.get())) EXPECT_FALSE(App::Get().fGlobalBoolean) << "still the safe answer";
+    if (qobject_cast<QuestionWindow*>(w.get())) {
+        EXPECT_FALSE(App::Get().fGlobalBoolean) << "still the safe answer";
+    }
     w->close();
 }
 
