@@ -12,7 +12,6 @@
 //   no file modes      -> the file keeps the file system's own mode
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <sys/types.h>
 

@@ -87,10 +87,12 @@ bool StampedShape::Has(const std::string& name) const {
     for (const Form& form : forms) {
         if (!stampAt(name, form.stamp)) continue;
         std::string rest = name.substr(form.stamp.size());
-        if (rest.size() < extension.size() || rest.compare(rest.size() - extension.size(), std::string::npos, extension) != 0)
+        if (rest.size() < extension.size() ||
+            rest.compare(rest.size() - extension.size(), std::string::npos, extension) != 0)
             continue;
         rest.resize(rest.size() - extension.size());
         const size_t number = numbered ? numberAt(rest) : std::string::npos;
+        // Within the cut, "Name-2" may be this design's second file or design "Name-2"'s first.
         if (number != std::string::npos && form.cut > 0 && characters(rest) <= form.cut) continue;
         if (rest == form.body || (number == form.body.size() && rest.compare(0, number, form.body) == 0)) return true;
     }

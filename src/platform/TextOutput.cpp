@@ -91,7 +91,8 @@ std::optional<Temporary> temporaryOf(const std::string& name) {
             return Temporary{target, std::nullopt};
         if (rest.size() < TextOutput::kRandomChars || !randomOnly(rest.substr(0, TextOutput::kRandomChars))) continue;
         if (rest.size() == TextOutput::kRandomChars) return Temporary{target, std::nullopt};
-        if (const auto mark = FileMoves::ReadMark(rest.substr(TextOutput::kRandomChars))) return Temporary{target, mark};
+        if (const auto mark = FileMoves::ReadMark(rest.substr(TextOutput::kRandomChars)))
+            return Temporary{target, mark};
     }
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 // What a killed writer leaves, met as a person's machine meets it: a save
 // killed in the middle of its file or between the steps of its move, the
 // person's own file at its name, another design's leftovers, then the next
-// write seven hours on. Every stamped writer and the design save, on a FAT
+// write minutes or hours on. Every stamped writer and the design save, on a FAT
 // image through FUSE, with the move calls answered as FAT answers them, and on
 // the test's own file system (where a name is never reserved).
 #include <gtest/gtest.h>
@@ -50,30 +50,46 @@ struct Scenario {
     const char* design;  // of the first writes
     std::vector<Save> saves;
     bool personsFile;  // then the person's empty file at the first write's name, in place of what is there
-    const char* next;  // the design of the next write
-    bool nextFails;    // on a full disk
+    std::chrono::minutes later;  // when the next write comes
+    const char* next;            // the design it writes
+    bool nextFails;              // on a full disk
     Holds holds;
 };
+
+// Past the minute a reservation must stand; past the age of a leftover.
+constexpr std::chrono::minutes kMinutes{2};
+constexpr std::chrono::minutes kHours = platform::TextOutput::kStaleAge + std::chrono::hours(1);
 
 constexpr const char* kLong = "ABCDEFGHIJKLMNOPQRS";  // past every writer's cut of the design's name
 
 const Scenario kScenarios[] = {
     {"cut, then its retry killed once the name is reserved", "Tiny", {Save::Cut, Save::KilledAfterReservation},
-     false, "Tiny", false, Holds::NoCutFile},
-    {"cut, then its retry killed before its rename", "Tiny", {Save::Cut, Save::KilledBeforeRename}, false, "Tiny",
-     false, Holds::Whole},
-    {"cut, then the person's empty file at its name", "Tiny", {Save::Cut}, true, "Tiny", true,
+     false, kMinutes, "Tiny", false, Holds::NoCutFile},
+    {"cut, then its retry killed before its rename", "Tiny", {Save::Cut, Save::KilledBeforeRename}, false, kMinutes,
+     "Tiny", false, Holds::Whole},
+    {"cut, then the person's empty file at its name", "Tiny", {Save::Cut}, true, kMinutes, "Tiny", true,
      Holds::PersonsFileStays},
-    {"whole but not moved, then the person's empty file at its name", "Tiny", {Save::KilledBeforeMove}, true, "Tiny",
-     true, Holds::PersonsFileStays},
+    {"whole but not moved, then the person's empty file at its name", "Tiny", {Save::KilledBeforeMove}, true,
+     kMinutes, "Tiny", true, Holds::PersonsFileStays},
     {"killed before its rename, then the person's empty file for the reservation", "Tiny",
-     {Save::KilledBeforeRename}, true, "Tiny", true, Holds::PersonsFileStays},
-    {"Generic-2's leftover at Generic's write", "Generic-2", {Save::Cut}, false, "Generic", false,
+     {Save::KilledBeforeRename}, true, kMinutes, "Tiny", true, Holds::PersonsFileStays},
+    {"Generic-2's leftover at Generic's write", "Generic-2", {Save::Cut}, false, kHours, "Generic", false,
      Holds::LeftoversStay},
-    {"7 Boat's leftover at 12 Boat's write", "7 Boat", {Save::Cut}, false, "12 Boat", false, Holds::LeftoversStay},
-    {"a long name's leftovers of both its names", kLong, {Save::Cut, Save::Whole, Save::Cut}, false, kLong, false,
-     Holds::LeftoversGone},
+    {"7 Boat's leftover at 12 Boat's write", "7 Boat", {Save::Cut}, false, kHours, "12 Boat", false,
+     Holds::LeftoversStay},
+    {"a long name's leftovers of both its names", kLong, {Save::Cut, Save::Whole, Save::Cut}, false, kHours, kLong,
+     false, Holds::LeftoversGone},
 };
+
+// The folder's entries but the ones FUSE keeps of a file removed while still
+// open (".fuse_hidden..."), which go by themselves once it is closed.
+std::vector<fs::path> entriesOf(const fs::path& folder) {
+    std::error_code ec;
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+        if (e.path().filename().string().rfind(".fuse_hidden", 0) != 0) entries.push_back(e.path());
+    return entries;
+}
 
 void setClock(int32_t minute, int32_t second) {
     platform::Clock::SetNowSource([=] { return platform::DateTime{2008, 3, 5, 14, minute, second}; });
@@ -120,7 +136,7 @@ protected:
     }
 
     void Run(const Scenario& s, const Writer& w, const fs::path& folder, bool reserves, const std::string& why) {
-        fs::remove_all(folder);
+        for (const fs::path& e : entriesOf(folder)) fs::remove_all(e);
         setClock(7, 33);
         K().sName = s.design;
         // The whole file the first write makes, under the name the writes after it take.
@@ -150,16 +166,15 @@ protected:
             }
         }
         std::vector<fs::path> leftovers;
-        for (const auto& e : fs::directory_iterator(folder))
-            if (e.path().filename().string().rfind(".", 0) == 0) leftovers.push_back(e.path());
+        for (const fs::path& e : entriesOf(folder))
+            if (e.filename().string().rfind(".", 0) == 0) leftovers.push_back(e);
         struct stat persons {};
         if (s.personsFile) {
             fs::remove(name);
             platformtest::WriteBytes(name, "");
             ASSERT_EQ(::lstat(name.c_str(), &persons), 0) << why;
         }
-        for (const auto& e : fs::directory_iterator(folder))
-            ASSERT_TRUE(platformtest::SetAge(e.path(), std::chrono::hours(7))) << why;
+        for (const fs::path& e : entriesOf(folder)) ASSERT_TRUE(platformtest::SetAge(e, s.later)) << why << ": " << e;
 
         setClock(8, 10);
         K().sName = s.next;
