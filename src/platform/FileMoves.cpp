@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,9 +69,9 @@ void appendHex(std::string& text, uint64_t value) {
     text.append(digits, r.ptr);
 }
 
-// "-<inode>-<seconds>-<nanoseconds>" in hexadecimal: short enough that a
-// marked name stays within the file systems' 255 bytes for any name a
-// temporary holds (TextOutput cuts the target's part to 200).
+// "-<inode>-<seconds>-<nanoseconds>" in hexadecimal, short so that a marked
+// name stays within the file systems' 255 bytes (TextOutput cuts the target's
+// part of a temporary's name to 200).
 std::string markText(const Looked& l) {
     std::string text;
     appendHex(text, l.inode);
