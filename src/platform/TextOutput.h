@@ -12,8 +12,8 @@
 // times (FileNames::StampedShape): a temporary long unchanged goes, and one
 // whose move a kill interrupted once it had marked itself for its reservation
 // (FileMoves) is moved over that reservation, so that no empty file stands as
-// if it were saved. Nothing else is ever moved to a name: a temporary that may
-// be cut, or a file at the name that may be the person's, stays as it is.
+// if it were saved. Nothing else is ever moved to a name: not a temporary that
+// may be cut, nor over a file at the name that may be the person's.
 //
 // An output either keeps whatever holds the target's name (a name chosen as
 // free: another writer may take it between the choice and the end) or replaces

@@ -131,8 +131,8 @@ protected:
     void RunEveryScenario(const fs::path& root, bool reserves, const std::string& where) {
         testsupport::PointFoldersAt(root);
         for (const Scenario& s : kScenarios)
-            for (const Writer& w : EveryWriter(root)) Run(s, w, root / w.folder, reserves,
-                                                          where + ", " + w.name + ": " + s.why);
+            for (const Writer& w : EveryWriter(root))
+                Run(s, w, root / w.folder, reserves, where + ", " + w.name + ": " + s.why);
     }
 
     void Run(const Scenario& s, const Writer& w, const fs::path& folder, bool reserves, const std::string& why) {
