@@ -109,6 +109,14 @@ Name ChooseName(const std::string& designName, const std::string& lastStamp,
     return n;
 }
 
+platform::FileNames::StampedShape NameShape(const std::string& designName) {
+    const std::string cleaned = platform::FileNames::CleanPart(designName);
+    // "-N" follows the cut name directly; "pFileSTP_" is the writer's own text.
+    const bool named = !cleaned.empty();
+    return {{{GeneralMethods::sAlphaDateTime(3), namePart(cleaned, false), named ? 18u : 0u},
+             {GeneralMethods::sAlphaDateTime(4), namePart(cleaned, true), named ? 16u : 0u}}};
+}
+
 std::vector<std::string> ParticularsLines(const std::string& designName, const std::string& fileName,
                                           const std::string& created,
                                           const std::map<std::string, std::string>& shown,
@@ -271,7 +279,8 @@ std::optional<platform::Path> Save(Kayak& design, const std::map<std::string, st
                      ParticularsLines(design.sName, fileName, GeneralMethods::sNowMoDyYrHrMn(), shown, note))
                     out.WriteLine(line);
                 for (const std::string& line : tail) out.WriteLine(line);
-            });
+            },
+            NameShape(design.sName));
     } catch (const std::exception& e) {
         // The output's temporary file goes with it; nothing half-written stays.
         // The cause follows the file's path, as for the other written files.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/StampedShape.h"
 
 class Kayak;
 
@@ -28,6 +29,8 @@ struct Name {
 // whether a file name exists in the folder.
 Name ChooseName(const std::string& designName, const std::string& lastStamp,
                 const std::function<bool(const std::string&)>& taken);
+// Every name ChooseName gives the design's file at any time, in both forms.
+platform::FileNames::StampedShape NameShape(const std::string& designName);
 
 // Lines 1 to 47: header, the 27 particulars rows copied from `shown` (texts by
 // control name), the design-notes line.

@@ -101,7 +101,10 @@ Written Write(const StabilityFileData& data) {
             platform::ShowMessage(kFailed + folder.string() + " is no folder that can be made.\r\r" + why);
             return w;
         }
-        const std::string base = FileName(GeneralMethods::sAlphaDateTime(4), data.designName);
+        const std::string stamp = GeneralMethods::sAlphaDateTime(4);
+        const std::string base = FileName(stamp, data.designName);
+        // The "_Stbl" tag ends the body: a "-N" after it is the writer's own.
+        const platform::FileNames::StampedShape shape{{{stamp, base.substr(stamp.size())}}};
         // The file carries its own name: a name another copy of the program
         // takes meanwhile is chosen again and the file written anew.
         platform::FileNames::WriteNew([&] { return w.path = platform::FileNames::Untaken(folder, base); },
@@ -109,7 +112,8 @@ Written Write(const StabilityFileData& data) {
                                           for (const std::string& line : Lines(data, w.path.filename().string(),
                                                                                GeneralMethods::sNowMoDyYrHrMnSc()))
                                               out.WriteLine(line);
-                                      });
+                                      },
+                                      shape);
     } catch (const std::exception& e) {
         // The cause follows the file's path, as for the other written files.
         platform::ShowMessage(kFailed + (w.path.empty() ? std::string(e.what())

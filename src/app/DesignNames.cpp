@@ -67,4 +67,11 @@ StampedName FreeStampedName(const std::string& freshStamp, const std::string& na
     return {fileName, true};
 }
 
+platform::FileNames::StampedShape StampedShape(const std::string& freshStamp, const std::string& name) {
+    platform::FileNames::StampedShape shape{{{freshStamp, name}}, "", false};
+    // NextStamp writes the number after the stamp's first nine characters.
+    if (freshStamp.size() > 9) shape.forms.push_back({freshStamp.substr(0, 10), name});
+    return shape;
+}
+
 }  // namespace DesignNames

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/StampedShape.h"
+
 namespace DesignNames {
 
 // What the name field does with a typed character code.
@@ -45,5 +47,10 @@ struct StampedName {
 };
 StampedName FreeStampedName(const std::string& freshStamp, const std::string& name,
                             const std::function<bool(const std::string& fileName)>& exists);
+
+// The names the time-stamped save gives the design's file at any time: a
+// minute stamp or a search step's (whose number may have one digit), then the
+// name; never a "-N".
+platform::FileNames::StampedShape StampedShape(const std::string& freshStamp, const std::string& name);
 
 }  // namespace DesignNames

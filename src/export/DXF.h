@@ -14,6 +14,7 @@
 
 #include "model/arrays/TwoRealArray.h"
 #include "platform/Files.h"
+#include "platform/StampedShape.h"
 #include "platform/TypedArray.h"
 
 class Kayak;
@@ -236,5 +237,5 @@ private:
     void BulkheadsFromSlots(const int32_t (&slots)[6]);
     void writeFaces(platform::TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const;
     platform::Path writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
-                             bool underwaterOnly) const;
+                             bool underwaterOnly, const platform::FileNames::StampedShape& shape) const;
 };

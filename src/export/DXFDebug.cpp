@@ -30,7 +30,8 @@ void Dump(const std::string& fileName, const char* failure, const char* done, Bo
     try {
         const platform::Path folder = DebugDump::Folder();
         // A dump of the same second replaces the earlier one, as it always has.
-        out = std::make_unique<TextOutput>(folder / fileName, TextOutput::Existing::Replace);
+        out = std::make_unique<TextOutput>(folder / fileName, TextOutput::Existing::Replace,
+                                           DebugDump::Shape(fileName));
         body(*out);
         out->Close();
     } catch (...) {

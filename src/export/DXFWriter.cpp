@@ -403,7 +403,7 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
 }
 
 platform::Path DXF::writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
-                               bool underwaterOnly) const {
+                               bool underwaterOnly, const platform::FileNames::StampedShape& shape) const {
     // The file carries its own name: a name another copy of the program takes
     // meanwhile is chosen again and the file written anew.
     return platform::FileNames::WriteNew(choose, [&](TextOutput& out) {
@@ -416,7 +416,7 @@ platform::Path DXF::writeFile(const std::function<platform::Path()>& choose, DXF
         Pairs(out, {"0", "SECTION", "2", "ENTITIES"});
         writeFaces(out, order, underwaterOnly);
         Pairs(out, {"0", "ENDSEC", "0", "EOF", ""});
-    });
+    }, shape);
 }
 
 std::string DXF::CleanDesignName(const std::string& name) {
@@ -477,7 +477,11 @@ platform::Path DXF::WriteWholeHull(const std::string& name, DXFAxisOrder order) 
         base = seconds + part(14);
     }
     LastDateTimeStamp = stamp;
-    const platform::Path file = writeFile([&] { return FreeName(folder, base); }, order, false);
+    // Both forms are this design's names; "-N" follows the cut name directly.
+    const bool named = !clean.empty();
+    const platform::FileNames::StampedShape shape{
+        {{minute, part(16), named ? 16u : 0u}, {seconds, part(14), named ? 14u : 0u}}, ".dxf"};
+    const platform::Path file = writeFile([&] { return FreeName(folder, base); }, order, false, shape);
     platform::ShowMessage(CountsMessage("Data (DXF format) on this design saved in the folder StrakeonDXF.", file));
     return file;
 }
@@ -491,9 +495,12 @@ platform::Path DXF::MakeDXF_File(const std::string& name) { return InterchangeYZ
 
 platform::Path DXF::MakeDXF_OnlyUW() {
     const platform::Path folder = DXFFolder();
-    const std::string base = GeneralMethods::sAlphaDateTime(4) + "_dxfFileUW_";
+    const std::string stamp = GeneralMethods::sAlphaDateTime(4);
+    const std::string base = stamp + "_dxfFileUW_";
+    // The name carries no design: every such file is this writer's own kind.
+    const platform::FileNames::StampedShape shape{{{stamp, "_dxfFileUW_"}}, ".dxf"};
     const platform::Path file =
-        writeFile([&] { return FreeName(folder, base); }, DXFAxisOrder::InterchangeNone, true);
+        writeFile([&] { return FreeName(folder, base); }, DXFAxisOrder::InterchangeNone, true, shape);
     platform::ShowMessage(CountsMessage("Data(DXF format) on this design saved in the folder StrakeonDXF.", file));
     return file;
 }

@@ -168,9 +168,10 @@ std::vector<SkinPolygon::Point> polygonFor(const CrossSection& xs, const std::st
 
 // One file: the folder made when missing, a name not taken yet, the text
 // written through the temporary file, then one message either way.
-std::optional<platform::Path> writeOutput(const char* folderName, const std::string& base,
+std::optional<platform::Path> writeOutput(const char* folderName, const platform::FileNames::StampedShape& shape,
                                           const std::function<void(platform::TextOutput&, const std::string&)>& write,
                                           const std::function<std::string(const std::string&)>& message) {
+    const std::string base = shape.forms.front().stamp + shape.forms.front().body;
     platform::Path file;
     try {
         const platform::Path folder = platform::Files::BesideApplication(folderName);
@@ -182,7 +183,7 @@ std::optional<platform::Path> writeOutput(const char* folderName, const std::str
         // A name another copy of the program takes meanwhile is chosen again.
         platform::FileNames::WriteNew(
             [&] { return file = platform::FileNames::Untaken(folder, base); },
-            [&](platform::TextOutput& out) { write(out, file.filename().string()); });
+            [&](platform::TextOutput& out) { write(out, file.filename().string()); }, shape);
     } catch (const std::exception& e) {
         // The temporary file goes with the output; an earlier file stays as it was.
         platform::ShowMessage(kNotWritten + (file.empty() ? std::string(folderName) + "/" + base : file.string()) +
@@ -194,11 +195,11 @@ std::optional<platform::Path> writeOutput(const char* folderName, const std::str
 }
 
 // A file of lines, each given the file's own name to head it if it wants.
-std::optional<platform::Path> writeFile(const char* folderName, const std::string& base,
+std::optional<platform::Path> writeFile(const char* folderName, const platform::FileNames::StampedShape& shape,
                                         const std::function<std::vector<std::string>(const std::string&)>& lines,
                                         const std::function<std::string(const std::string&)>& message) {
     return writeOutput(
-        folderName, base,
+        folderName, shape,
         [&](platform::TextOutput& out, const std::string& name) {
             for (const std::string& line : lines(name)) out.WriteLine(line);
         },
@@ -206,11 +207,11 @@ std::optional<platform::Path> writeFile(const char* folderName, const std::strin
 }
 
 // A file whose text is built whole, every line already ended.
-std::optional<platform::Path> writeTextFile(const char* folderName, const std::string& base,
+std::optional<platform::Path> writeTextFile(const char* folderName, const platform::FileNames::StampedShape& shape,
                                             const std::function<std::string()>& text,
                                             const std::function<std::string(const std::string&)>& message) {
     return writeOutput(
-        folderName, base, [&](platform::TextOutput& out, const std::string&) { out.Write(text()); }, message);
+        folderName, shape, [&](platform::TextOutput& out, const std::string&) { out.Write(text()); }, message);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -445,9 +446,16 @@ void appendStations(std::string& text, const Kayak& design, const OutputOptions&
 
 }  // namespace
 
-std::string BaseName(const std::string& designName, int32_t stampForm, size_t nameChars, const std::string& tag) {
+platform::FileNames::StampedShape BaseShape(const std::string& designName, int32_t stampForm, size_t nameChars,
+                                            const std::string& tag) {
     const std::string name = platform::FileNames::FirstCharacters(platform::FileNames::CleanPart(designName), nameChars);
-    return GeneralMethods::sAlphaDateTime(stampForm) + name + "_" + tag;
+    // The tag ends the body: a "-N" after it is always the writer's own.
+    return {{{GeneralMethods::sAlphaDateTime(stampForm), name + "_" + tag}}};
+}
+
+std::string BaseName(const std::string& designName, int32_t stampForm, size_t nameChars, const std::string& tag) {
+    const platform::FileNames::StampedShape shape = BaseShape(designName, stampForm, nameChars, tag);
+    return shape.forms.front().stamp + shape.forms.front().body;
 }
 
 std::vector<int32_t> PairPositionsCm(int32_t startCm, int32_t endCm, int32_t intervalCm) {
@@ -707,32 +715,32 @@ std::vector<std::string> ProfileLines(Kayak& design, const OutputOptions& o, con
 std::optional<platform::Path> CreateGridFile(Kayak& design, const OutputOptions& o) {
     switch (o.gridType) {
         case GridType::XY_Pair:
-            return writeFile(kGridFolder, BaseName(design.sName, 3, 15, "DEFA"),
+            return writeFile(kGridFolder, BaseShape(design.sName, 3, 15, "DEFA"),
                              [&](const std::string& name) { return PairFileLines(design, o, name); }, gridMessage);
         case GridType::Y_XColumn:
-            return writeFile(kGridFolder, BaseName(design.sName, 3, 15, "YXcl"),
+            return writeFile(kGridFolder, BaseShape(design.sName, 3, 15, "YXcl"),
                              [&](const std::string& name) { return ColumnFileLines(design, o, name); }, gridMessage);
         case GridType::XYZ:
-            return writeFile(kGridFolder, BaseName(design.sName, 3, 15, "XYZ"),
+            return writeFile(kGridFolder, BaseShape(design.sName, 3, 15, "XYZ"),
                              [&](const std::string&) { return XyzFileLines(design, o); }, gridMessage);
     }
     return std::nullopt;
 }
 
 std::optional<platform::Path> PrintSectionsFile(Kayak& design, const OutputOptions& o) {
-    return writeTextFile(kPrintFolder, BaseName(design.sName, 5, 13, "xsSTPF"),
+    return writeTextFile(kPrintFolder, BaseShape(design.sName, 5, 13, "xsSTPF"),
                          [&] { return PrintSectionsText(design, o); },
                      [&](const std::string& file) { return sectionsMessage(o, file); });
 }
 
 std::optional<platform::Path> PrintSectionsFileOlder(Kayak& design, const OutputOptions& o) {
-    return writeTextFile(kPrintFolder, BaseName(design.sName, 5, 15, "STPF"),
+    return writeTextFile(kPrintFolder, BaseShape(design.sName, 5, 15, "STPF"),
                          [&] { return PrintSectionsOlderText(design, o); },
                      [&](const std::string& file) { return sectionsMessage(o, file); });
 }
 
 std::optional<platform::Path> PrintProfileFile(Kayak& design, const OutputOptions& o) {
-    return writeFile(kPrintFolder, BaseName(design.sName, 5, 13, "pfSTPF"),
+    return writeFile(kPrintFolder, BaseShape(design.sName, 5, 13, "pfSTPF"),
                      [&](const std::string& name) { return ProfileLines(design, o, name); },
                      [&](const std::string& file) {
                          const std::string ends = o.bow && o.stern ? "bow and stern" : (o.bow ? "bow" : "stern");

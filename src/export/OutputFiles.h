@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/StampedShape.h"
 
 class Kayak;
 class CrossSection;
@@ -56,6 +57,10 @@ std::optional<platform::Path> PrintSectionsFileOlder(Kayak& design, const Output
 // Stamp form 3 (grids) or 5 (prints), the cleaned name cut to `nameChars`
 // characters, "_", the tag.
 std::string BaseName(const std::string& designName, int32_t stampForm, size_t nameChars, const std::string& tag);
+// The names BaseName gives the file at every time, for the sweep of what killed
+// writes of them left.
+platform::FileNames::StampedShape BaseShape(const std::string& designName, int32_t stampForm, size_t nameChars,
+                                            const std::string& tag);
 
 // Positions in whole centimetres of the X-Y pair file, from start, end and interval.
 std::vector<int32_t> PairPositionsCm(int32_t startCm, int32_t endCm, int32_t intervalCm);

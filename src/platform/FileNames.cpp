@@ -9,12 +9,27 @@ bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x8
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// Drops a "-<digits>" that ends text[0, end); whether there was one.
-bool dropNumber(std::string& text, size_t end) {
-    size_t start = end;
+size_t characters(const std::string& text) {
+    size_t n = 0;
+    for (const char c : text) n += continuation(c) ? 0 : 1;
+    return n;
+}
+
+// Where the "-N" of a taken name ("-2", "-3", ...) starts at the end of the
+// text; npos when there is none.
+size_t numberAt(const std::string& text) {
+    size_t start = text.size();
     while (start > 0 && digit(text[start - 1])) --start;
-    if (start == end || start < 2 || text[start - 1] != '-') return false;
-    text.erase(start - 1, end - start + 1);
+    if (start == text.size() || start < 2 || text[start - 1] != '-' || text[start] == '0' ||
+        text.compare(start, std::string::npos, "1") == 0)
+        return std::string::npos;
+    return start - 1;
+}
+
+bool stampAt(const std::string& name, const std::string& stamp) {
+    if (name.size() < stamp.size()) return false;
+    for (size_t i = 0; i < stamp.size(); ++i)
+        if (digit(stamp[i]) ? !digit(name[i]) : name[i] != stamp[i]) return false;
     return true;
 }
 
@@ -68,23 +83,28 @@ Path Untaken(const Path& folder, const std::string& base, const std::string& ext
     return folder / (name + extension);
 }
 
-std::string StampedShape(const std::string& name) {
-    size_t end = 0, digits = 0;
-    for (; end < name.size() && (digit(name[end]) || name[end] == '_'); ++end) digits += digit(name[end]) ? 1 : 0;
-    constexpr size_t kStampDigits = 6;  // the shortest stamp is a date, YYMMDD
-    if (digits < kStampDigits) return {};
-    std::string rest = name.substr(end);
-    // The number a taken name gets ends the name or stands before its extension.
-    if (const size_t dot = rest.rfind('.'); !dropNumber(rest, rest.size()) && dot != std::string::npos)
-        dropNumber(rest, dot);
-    return "#" + rest;
+bool StampedShape::Has(const std::string& name) const {
+    for (const Form& form : forms) {
+        if (!stampAt(name, form.stamp)) continue;
+        std::string rest = name.substr(form.stamp.size());
+        if (rest.size() < extension.size() ||
+            rest.compare(rest.size() - extension.size(), std::string::npos, extension) != 0)
+            continue;
+        rest.resize(rest.size() - extension.size());
+        const size_t number = numbered ? numberAt(rest) : std::string::npos;
+        // Within the cut, "Name-2" may be this design's second file or design "Name-2"'s first.
+        if (number != std::string::npos && form.cut > 0 && characters(rest) <= form.cut) continue;
+        if (rest == form.body || (number == form.body.size() && rest.compare(0, number, form.body) == 0)) return true;
+    }
+    return false;
 }
 
-Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write) {
+Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write,
+              const StampedShape& shape) {
     for (int attempt = 1;; ++attempt) {
         const Path file = choose();
         try {
-            TextOutput out(file, TextOutput::Existing::Keep);
+            TextOutput out(file, TextOutput::Existing::Keep, shape);
             write(out);
             out.Close();
             return file;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/StampedShape.h"
 #include "platform/TextOutput.h"
 
 namespace platform::FileNames {
@@ -33,19 +34,16 @@ bool Taken(const Path& item);
 // free one of base + "-2" + extension, "-3", ...
 Path Untaken(const Path& folder, const std::string& base, const std::string& extension = {});
 
-// What every name a stamped writer gives one kind of file shares, whatever
-// the time: the name with its stamp (the leading run of digits and
-// underscores, six digits at least) as "#" and the "-2", "-3", ... of a taken
-// name dropped. Empty for a name without a stamp.
-std::string StampedShape(const std::string& name);
-
 // How often WriteNew chooses a name again before it gives up.
 inline constexpr int kWriteAttempts = 100;
 
 // Writes a new file under the name `choose` gives (looking at the folder as it
 // is now) with the text `write` makes for it, and never replaces a file: when
 // another writer takes the name before this one is done, the name is chosen
-// again and the text written anew. The path written; throws FileError.
-Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write);
+// again and the text written anew. `shape` holds the writer's names of other
+// times, whose killed writes' leftovers go too (TextOutput). The path written;
+// throws FileError.
+Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write,
+              const StampedShape& shape = {});
 
 }  // namespace platform::FileNames

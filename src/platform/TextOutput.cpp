@@ -26,13 +26,10 @@ namespace {
 constexpr const char* kTemporaryMark = ".tmp";
 constexpr const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
-// A reservation is made within moments of its temporary's last write (after
-// the flush of the data, which a slow stick may take minutes over); FAT keeps
-// times to two seconds.
-constexpr auto kReservationEarliest = std::chrono::seconds(-5);
-constexpr auto kReservationLatest = std::chrono::minutes(10);
-// A live writer moves its file over its reservation at once: one that has stood
-// empty this long is no live writer's.
+// A live writer renames its marked file over its reservation at once, but its
+// lock may not reach this copy (another machine on a network folder, where
+// FUSE keeps locks to itself): a reservation that has stood this long is no
+// live writer's.
 constexpr auto kReservationQuiet = std::chrono::minutes(1);
 
 std::vector<std::string> fixedParts;
@@ -74,18 +71,28 @@ bool randomOnly(std::string_view text) {
            });
 }
 
-// The target name a temporary name belongs to (cut as temporaryHead cuts it),
-// or nothing: ".NAME.tmp" and a random part, or the "<pid>_<n>" of earlier
-// versions; another program's look-alike is not one.
-std::optional<std::string> temporaryTarget(const std::string& name) {
+// What a temporary name tells: the target name it belongs to (cut as
+// temporaryHead cuts it), and the reservation it was marked for, if any.
+struct Temporary {
+    std::string target;
+    std::optional<FileMoves::Mark> mark;
+};
+
+// ".NAME.tmp" and a random part, perhaps marked for its reservation, or the
+// "<pid>_<n>" of earlier versions; nothing for another program's look-alike.
+std::optional<Temporary> temporaryOf(const std::string& name) {
     if (name.size() < 2 || name[0] != '.') return std::nullopt;
-    for (size_t mark = name.rfind(kTemporaryMark); mark != std::string::npos && mark > 1;
-         mark = name.rfind(kTemporaryMark, mark - 1)) {
-        const std::string_view rest = std::string_view(name).substr(mark + std::strlen(kTemporaryMark));
+    for (size_t at = name.rfind(kTemporaryMark); at != std::string::npos && at > 1;
+         at = name.rfind(kTemporaryMark, at - 1)) {
+        const std::string_view rest = std::string_view(name).substr(at + std::strlen(kTemporaryMark));
+        const std::string target = name.substr(1, at - 1);
         const size_t cut = rest.find('_');
-        const bool old =
-            cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) && digitsOnly(rest.substr(cut + 1));
-        if (old || randomOnly(rest)) return name.substr(1, mark - 1);
+        if (cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) && digitsOnly(rest.substr(cut + 1)))
+            return Temporary{target, std::nullopt};
+        if (rest.size() < TextOutput::kRandomChars || !randomOnly(rest.substr(0, TextOutput::kRandomChars))) continue;
+        if (rest.size() == TextOutput::kRandomChars) return Temporary{target, std::nullopt};
+        if (const auto mark = FileMoves::ReadMark(rest.substr(TextOutput::kRandomChars)))
+            return Temporary{target, mark};
     }
     return std::nullopt;
 }
@@ -95,13 +102,15 @@ std::chrono::system_clock::time_point modified(const struct stat& st) {
 }
 
 // Opens the item looked at as `st` and takes its lock: -1 when it is another
-// file by now or a writer holds it.
+// file by now or a writer holds it. Writers hold theirs exclusive; a shared
+// one tells the same, and NFS grants it on a file opened to read (an
+// exclusive one only on a file opened to write).
 int lockUnheld(const Path& item, const struct stat& st) {
     const int fd = ::open(item.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::flock(fd, LOCK_SH | LOCK_NB) == 0)
         return fd;
     ::close(fd);
     return -1;
@@ -109,44 +118,45 @@ int lockUnheld(const Path& item, const struct stat& st) {
 
 enum class Reservation { None, Held, Interrupted };
 
-// Whether the item at the target's name is the empty reservation of a writer
-// killed between reserving the name and moving its temporary over it (on a file
-// system without no-replace renames and hard links): a regular empty file of the
-// person's own, made right after the temporary's last write, standing for a
-// while, held by no writer. Its lock is left in `fd` for the move.
-Reservation reservationAt(const Path& target, const struct stat& temp, int& fd) {
+// Whether the item at the target's name is the very reservation the mark
+// names, left by a writer killed before its rename: the person's own, standing
+// a while, held by no writer. Its lock is left in `fd` for the move.
+Reservation reservationAt(const Path& target, const FileMoves::Mark& mark, int& fd) {
     struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0 || st.st_uid != ::geteuid())
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_ino != mark.inode)
         return Reservation::None;
-    const auto after = modified(st) - modified(temp);
-    if (after < kReservationEarliest || after > kReservationLatest) return Reservation::None;
     if (std::chrono::system_clock::now() - modified(st) < kReservationQuiet) return Reservation::Held;
     fd = lockUnheld(target, st);
-    return fd >= 0 ? Reservation::Interrupted : Reservation::Held;
+    if (fd < 0) return Reservation::Held;
+    // Told on the file locked, the one the move replaces.
+    if (FileMoves::IsMarkedReservation(fd, mark)) return Reservation::Interrupted;
+    ::close(fd);
+    fd = -1;
+    return Reservation::None;
 }
 
 // Deals with the item when it is a temporary file a killed writer left, held by
-// no writer and of the person's own. Killed between reserving the target's name
-// and the move, its whole file is moved over that reservation, so the file the
-// save meant appears whole instead of an empty one, once the reservation has
-// stood long enough to be no live writer's. Otherwise, unchanged for
-// kStaleAge, it is removed. The lock is taken before and held through, so no
-// writer can be holding it then; a writer never opens an existing temporary
-// name again.
-void sweepIfLeft(const Path& item, const std::string& targetName) noexcept {
+// no writer and of the person's own. Marked for the reservation at its target's
+// name, and that is still the very reservation, it is moved over it: its writer
+// was killed between the two, and the file appears whole as saved instead of an
+// empty one. Otherwise, unchanged for kStaleAge, it is removed. The lock is
+// taken before and held through, so no writer can be holding it then; a writer
+// never opens an existing temporary name again.
+void sweepIfLeft(const Path& item, const Temporary& of) noexcept {
     struct stat st {};
     if (::lstat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
     const bool stale = std::chrono::system_clock::now() - modified(st) >= TextOutput::kStaleAge;
     // A cut name cannot tell its target.
-    const Path target = folderOf(item) / targetName;
-    const bool named = targetName.size() < kHeadChars;
-    struct stat at {};
-    // Most fresh temporaries are live writers' own, with nothing at the name yet.
-    if (!stale && (!named || ::lstat(target.c_str(), &at) != 0 || at.st_size != 0)) return;
+    const bool named = of.target.size() < kHeadChars;
+    // Most fresh temporaries are live writers' own, unmarked.
+    if (!stale && !(of.mark && named)) return;
     const int fd = lockUnheld(item, st);
     if (fd < 0) return;
     int reserved = -1;
-    const Reservation reservation = named ? reservationAt(target, st, reserved) : Reservation::None;
+    const Path target = folderOf(item) / of.target;
+    const Reservation reservation =
+        of.mark && named ? reservationAt(target, *of.mark, reserved) : Reservation::None;
     if (reservation == Reservation::Interrupted) {
         ::rename(item.c_str(), target.c_str());
         ::close(reserved);
@@ -156,20 +166,30 @@ void sweepIfLeft(const Path& item, const std::string& targetName) noexcept {
     ::close(fd);
 }
 
-// Removes the temporary files that killed writers left of the target or, for
-// a stamped name, of the writer's names of other times (a stamped name is new
-// each minute, so its own leftovers would never be looked at again); never
-// another target's, never another program's file that looks like one.
-void removeStaleTemporaries(const Path& target) noexcept {
+// Removes the temporary files that killed writers left of the target or of
+// the writer's names of other times (a stamped name is new each minute, so its
+// own leftovers would never be looked at again); never another target's,
+// never another program's file that looks like one. Listed first, so that no
+// entry is passed over while others are renamed, and the newest first: of two
+// marked for one name, the newer is the later save.
+void removeStaleTemporaries(const Path& target, const FileNames::StampedShape& shape) noexcept {
     const std::string own = target.filename().string().substr(0, kHeadChars);
-    const std::string shape = FileNames::StampedShape(own);
+    struct Left {
+        Path path;
+        Temporary of;
+        std::chrono::system_clock::time_point made;
+    };
+    std::vector<Left> left;
     std::error_code ec;
     std::filesystem::directory_iterator it(folderOf(target), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        const std::optional<std::string> of = temporaryTarget(it->path().filename().string());
-        if (of && (*of == own || (!shape.empty() && FileNames::StampedShape(*of) == shape)))
-            sweepIfLeft(it->path(), *of);
+        std::optional<Temporary> of = temporaryOf(it->path().filename().string());
+        struct stat st {};
+        if (of && (of->target == own || shape.Has(of->target)) && ::lstat(it->path().c_str(), &st) == 0)
+            left.push_back({it->path(), std::move(*of), modified(st)});
     }
+    std::stable_sort(left.begin(), left.end(), [](const Left& a, const Left& b) { return a.made > b.made; });
+    for (const Left& l : left) sweepIfLeft(l.path, l.of);
 }
 
 // The mode a file made by a plain create would have (0666 less the umask); read
@@ -191,10 +211,11 @@ mode_t newFileMode() {
 std::string cause(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // The file as the system reaches it, its folder's ".." and links resolved, so
-// that a message names the real place; as it is when the folder cannot be.
+// that a message names the real place (a missing folder as far as it exists,
+// the rest without its ".."); as it is when the folder cannot be looked at.
 Path resolvedFolder(const Path& file) {
     std::error_code ec;
-    const Path folder = std::filesystem::canonical(folderOf(file), ec);
+    const Path folder = std::filesystem::weakly_canonical(folderOf(file), ec);
     return ec ? file : folder / file.filename();
 }
 
@@ -210,7 +231,7 @@ Path resolveLinks(const Path& target) {
             if (error == ENOENT && links == 0) return at;  // a new file
             if (error == ENOENT)
                 throw FileError("Cannot write the file " + target.string() + ": the link points to nothing (" +
-                                at.string() + " does not exist)");
+                                resolvedFolder(at).string() + " does not exist)");
             throw FileError("Cannot create the file " + at.string() + ": " + cause(error));
         }
         if (!S_ISLNK(st.st_mode)) return links == 0 ? at : resolvedFolder(at);
@@ -239,7 +260,8 @@ void checkFree(const Path& target) {
         std::error_code ec;
         const Path to = std::filesystem::read_symlink(target, ec);
         throw FileError("Cannot write the file " + target.string() + ": the link points to nothing (" +
-                        (ec ? std::string("its target") : (to.is_absolute() ? to : folderOf(target) / to).string()) +
+                        (ec ? std::string("its target")
+                            : resolvedFolder(to.is_absolute() ? to : folderOf(target) / to).string()) +
                         " does not exist)");
     }
     throw NameTaken("Cannot create the file " + target.string() + ": another item has taken its name");
@@ -256,15 +278,16 @@ std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
     return names;
 }
 
-TextOutput::TextOutput(const Path& target, Existing existing) : target_(target), existing_(existing) {
+TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::StampedShape& shape)
+    : target_(target), existing_(existing) {
     if (target.filename().empty()) throw FileError("No file name given");
     // The sweep comes first: it may finish a killed writer's move to this very name.
     if (existing == Existing::Replace) {
         real_ = resolveLinks(target);
-        removeStaleTemporaries(real_);
+        removeStaleTemporaries(real_, shape);
     } else {
         real_ = target;
-        removeStaleTemporaries(real_);
+        removeStaleTemporaries(real_, shape);
         checkFree(target);
     }
     const Path folder = folderOf(real_);
@@ -375,6 +398,7 @@ void TextOutput::Close() {
     }
     struct stat before {};
     const bool replacing = existing_ == Existing::Replace && ::lstat(real_.c_str(), &before) == 0;
+    FileMoves::Reached(FileMoves::Step::BeforeMove);
     const int error = moveIntoPlace();
     if (error == EEXIST && existing_ == Existing::Keep) {
         discard();

@@ -10,8 +10,10 @@
 // system holds modes). Making one also sweeps what killed writers of the
 // target left, and for a stamped name those of the writer's names of other
 // times (FileNames::StampedShape): a temporary long unchanged goes, and one
-// whose move a kill interrupted after its reservation (FileMoves) is moved
-// over that empty reservation, so no empty file stands as if it were saved.
+// whose move a kill interrupted once it had marked itself for its reservation
+// (FileMoves) is moved over that reservation, so that no empty file stands as
+// if it were saved. Nothing else is ever moved to a name: not a temporary that
+// may be cut, nor over a file at the name that may be the person's.
 //
 // An output either keeps whatever holds the target's name (a name chosen as
 // free: another writer may take it between the choice and the end) or replaces
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/StampedShape.h"
 
 namespace platform {
 
@@ -53,8 +56,10 @@ public:
     static constexpr int kMostLinks = 40;
 
     // Throws FileError when the temporary file cannot be created, NameTaken when
-    // a kept name is taken already.
-    explicit TextOutput(const Path& target, Existing existing = Existing::Keep);
+    // a kept name is taken already. `shape` holds the writer's names of other
+    // times (none: only the target's own name is swept).
+    explicit TextOutput(const Path& target, Existing existing = Existing::Keep,
+                        const FileNames::StampedShape& shape = {});
     ~TextOutput();
     TextOutput(const TextOutput&) = delete;
     TextOutput& operator=(const TextOutput&) = delete;

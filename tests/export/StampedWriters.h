@@ -21,6 +21,7 @@ struct Writer {
     const char* name;
     const char* folder;
     std::function<std::optional<platform::Path>()> write;
+    bool namesTheDesign = true;  // whether its file names carry the design's name
 };
 
 class StampedWritersTest : public OutputFilesTest {
@@ -53,14 +54,15 @@ protected:
              [] {
                  DXF mesh;
                  dxftest::SmallMesh(mesh);
-                 return std::optional<platform::Path>(mesh.MakeDXF_File("Tiny"));
+                 return std::optional<platform::Path>(mesh.MakeDXF_File(K().sName));
              }},
             {"DXF of the wetted surface", "StrakeonDXF",
              [] {
                  DXF mesh;
                  dxftest::SmallMesh(mesh);
                  return std::optional<platform::Path>(mesh.MakeDXF_OnlyUW());
-             }},
+             },
+             false},
             {"particulars", "StrakeonParticulars",
              [] {
                  std::string last;
@@ -68,6 +70,7 @@ protected:
              }},
             {"stability", "StrakeonStable",
              [this] {
+                 stability.designName = K().sName;
                  const StabilityFile::Written w = StabilityFile::Write(stability);
                  return w.ok ? std::optional<platform::Path>(w.path) : std::nullopt;
              }},

@@ -115,5 +115,25 @@ TEST(TextOutputMessages, AFileReachedThroughALinkIsNamedByItsResolvedPath) {
     EXPECT_EQ(plain.RealTarget(), mine / ".." / "plain.txt");
 }
 
+// Before: a save through a link to nothing named the missing file as
+// ".../StrakeonDesigns/../../synced/Gone".
+TEST(TextOutputMessages, ALinkToNothingNamesTheMissingFileWithItsDotsResolved) {
+    TempFolder temp;
+    const Path designs = temp / "Strakeon" / "StrakeonDesigns";
+    ASSERT_TRUE(Files::CreateFolder(designs) && Files::CreateFolder(temp / "synced"));
+    std::filesystem::create_symlink("../../synced/Gone", designs / "Gone");
+    const Path gone = std::filesystem::canonical(temp / "synced") / "Gone";
+    for (const auto existing : {TextOutput::Existing::Replace, TextOutput::Existing::Keep}) {
+        try {
+            TextOutput out(designs / "Gone", existing);
+            ADD_FAILURE() << "a link to nothing must be refused";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write the file " + (designs / "Gone").string() +
+                                                 ": the link points to nothing (" + gone.string() +
+                                                 " does not exist)");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

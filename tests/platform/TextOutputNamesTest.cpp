@@ -15,12 +15,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/FileMoves.h"
 #include "platform/FileNames.h"
+#include "platform/ForcedAnswers.h"
+#include "platform/KilledCopy.h"
 #include "platform/TempFolder.h"
 
 namespace platform {
 namespace {
 
+using platformtest::ForcedAnswers;
 using platformtest::ReadBytes;
 using platformtest::TempFolder;
 using platformtest::WriteBytes;
@@ -99,54 +103,88 @@ TEST(TextOutputNames, AStampedWritersOldTemporariesGoAtItsNextWrite) {
         }
         if (c.old) Age(temp / c.name, kOld);
     }
+    const FileNames::StampedShape shape{{{"2612190521", "Tiny_STPF"}, {"261219_052100", "Tiny_STPF"}}};
     const Path written = FileNames::WriteNew([&] { return temp / "2612190521Tiny_STPF"; },
-                                             [](TextOutput& out) { out.WriteLine("print"); });
+                                             [](TextOutput& out) { out.WriteLine("print"); }, shape);
     EXPECT_EQ(ReadBytes(written), "print\n");
     for (const Case& c : cases) EXPECT_EQ(!FileNames::Taken(temp / c.name), c.removed) << c.why;
     for (const int fd : locks) ::close(fd);
 }
 
-// Without no-replace renames and hard links a move reserves the name with an
-// empty file and renames the whole temporary over it. Killed between the two,
-// the empty file must not stay as if it were the saved one: the next write of
-// the writer there finishes the move, so the file appears whole.
+// A grid writer killed at a step of its move without no-replace renames and
+// hard links, in a copy of the program: the move reserves the name with an
+// empty file, marks the whole temporary for that reservation and renames it
+// over it.
+void killedGridSave(FileMoves::Step step, const Path& target) {
+    const ForcedAnswers forced(platformtest::kFatAnswers);
+    EXPECT_EQ(platformtest::KilledAt(step,
+                                     [&] {
+                                         TextOutput out(target);
+                                         out.WriteLine("whole grid");
+                                         out.Close();
+                                     }),
+              SIGKILL);
+}
+
+// Killed before its rename, the empty file must not stay as if it were the
+// saved one: the next write of the writer there finishes the move, so the file
+// appears whole; but only onto that very reservation, and only from the
+// temporary marked for it.
 TEST(TextOutputNames, AMoveKilledAfterItsReservationIsFinishedByTheNextWrite) {
     using std::chrono::seconds;
+    enum Then { Nothing, TextWritten, ReplacedByThePerson, Held };
     struct Case {
         const char* why;
-        std::string reservation;  // what the name holds
-        seconds ago;              // the temporary's last write
-        int madeAfter;            // seconds from then to the reservation
-        bool held;
+        FileMoves::Step killedAt;
+        Then then;
+        seconds ago;  // of both files
         bool finished;
         bool temporaryStays;
     } cases[] = {
-        {"the empty reservation just after the whole temporary", "", kOld, 1, false, true, false},
-        {"the same a few minutes after the kill", "", seconds(300), 1, false, true, false},
-        {"a file with text is no reservation: an old temporary goes", "text\n", kOld, 1, false, false, false},
-        {"a file with text is no reservation: a fresh one stays", "text\n", seconds(300), 1, false, false, true},
-        {"made long after: an empty file of the person's", "", kOld, 3600, false, false, false},
-        {"just made: its writer is between its steps", "", seconds(2), 1, false, false, true},
-        {"held: a live writer's", "", kOld, 1, true, false, true},
+        {"killed before its rename", FileMoves::Step::BeforeRename, Nothing, kOld, true, false},
+        {"the same a few minutes after the kill", FileMoves::Step::BeforeRename, Nothing, seconds(300), true, false},
+        {"killed before its mark: an old temporary goes", FileMoves::Step::AfterReservation, Nothing, kOld, false,
+         false},
+        {"killed before its mark: a fresh one stays", FileMoves::Step::AfterReservation, Nothing, seconds(300),
+         false, true},
+        {"text written to it since: an old temporary goes", FileMoves::Step::BeforeRename, TextWritten, kOld, false,
+         false},
+        {"text written to it since: a fresh one stays", FileMoves::Step::BeforeRename, TextWritten, seconds(300),
+         false, true},
+        {"replaced by an empty file of the person's", FileMoves::Step::BeforeRename, ReplacedByThePerson, kOld,
+         false, false},
+        {"just made: its writer is between its steps", FileMoves::Step::BeforeRename, Nothing, seconds(0), false,
+         true},
+        {"held: a live writer's", FileMoves::Step::BeforeRename, Held, kOld, false, true},
     };
     for (const Case& c : cases) {
         TempFolder temp;
         const std::string name = "2612190520Tiny_DEFA";
-        const Path temporary = temp / ("." + name + ".tmpAbCdEfGh1234");
-        WriteBytes(temporary, "whole grid\n");
-        WriteBytes(temp / name, c.reservation);
-        Age(temporary, c.ago);
-        Age(temp / name, c.ago - seconds(c.madeAfter));
+        killedGridSave(c.killedAt, temp / name);
+        ASSERT_EQ(temp.Entries().size(), 2u) << c.why;
+        const Path temporary = temp / temp.Entries().front();
+        ASSERT_EQ(ReadBytes(temporary), "whole grid\n") << c.why;
+        const std::string before = c.then == TextWritten ? "text\n" : "";
+        if (c.then == TextWritten) WriteBytes(temp / name, before);
+        if (c.then == ReplacedByThePerson) {
+            std::filesystem::remove(temp / name);
+            WriteBytes(temp / name, "");
+        }
+        if (c.ago.count() > 0) {
+            Age(temporary, c.ago);
+            Age(temp / name, c.ago);
+        }
         int lock = -1;
-        if (c.held) {
+        if (c.then == Held) {
             lock = ::open((temp / name).c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
         }
         // The next grid of the design, a minute on.
         FileNames::WriteNew([&] { return FileNames::Untaken(temp.Path(), "2612190521Tiny_DEFA"); },
-                            [](TextOutput& out) { out.WriteLine("next grid"); });
+                            [](TextOutput& out) { out.WriteLine("next grid"); },
+                            FileNames::StampedShape{{{"2612190521", "Tiny_DEFA"}}});
         if (lock >= 0) ::close(lock);
-        EXPECT_EQ(ReadBytes(temp / name), c.finished ? "whole grid\n" : c.reservation) << c.why;
+        EXPECT_EQ(ReadBytes(temp / name), c.finished ? "whole grid\n" : before) << c.why;
         EXPECT_EQ(FileNames::Taken(temporary), c.temporaryStays) << c.why;
         EXPECT_EQ(ReadBytes(temp / "2612190521Tiny_DEFA"), "next grid\n") << c.why;
     }
@@ -157,28 +195,43 @@ TEST(TextOutputNames, AMoveKilledAfterItsReservationIsFinishedByTheNextWrite) {
 TEST(TextOutputNames, AKeptWriteOfTheNameFinishesTheKilledMoveAndKeepsIt) {
     TempFolder temp;
     const Path target = temp / "design.kyk";
-    const Path temporary = temp / ".design.kyk.tmpAbCdEfGh1234";
-    WriteBytes(temporary, "whole design\n");
-    WriteBytes(target, "");
-    Age(temporary, kOld);
-    Age(target, kOld - std::chrono::seconds(1));
+    killedGridSave(FileMoves::Step::BeforeRename, target);
+    for (const std::string& entry : temp.Entries()) Age(temp / entry, kOld);
     EXPECT_THROW(TextOutput(target, TextOutput::Existing::Keep), NameTaken);
-    EXPECT_EQ(ReadBytes(target), "whole design\n");
+    EXPECT_EQ(ReadBytes(target), "whole grid\n");
     EXPECT_EQ(temp.Entries(), std::vector<std::string>{"design.kyk"});
 }
 
-TEST(TextOutputNames, StampedShapeTellsAWritersNamesOfEveryTime) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"2612190520Tiny_STPF", "#Tiny_STPF"},
-        {"261219_052047Tiny_STPF-3", "#Tiny_STPF"},
-        {"261219_0520Tiny.dxf", "#Tiny.dxf"},
-        {"261219_0520Tiny-12.dxf", "#Tiny.dxf"},
-        {"261219_052047_dxfFileUW_.dxf", "#dxfFileUW_.dxf"},
-        {"261219_0520Kayak 2", "#Kayak 2"},  // a design's own number stays
-        {"12345Tiny", ""},                   // no date: no stamp
-        {"Tiny_STPF", ""},
+// Before: any leading run of digits counted as the stamp and any trailing "-N"
+// was dropped, so "Generic"'s writer swept "Generic-2"'s leftovers and "12
+// Boat"'s swept "7 Boat"'s.
+TEST(TextOutputNames, AStampedShapeHoldsTheWritersOwnNamesOfEveryTimeAndNoOthers) {
+    using Shape = FileNames::StampedShape;
+    const Shape grid{{{"261219_0520", "12 Boat_DEFA"}}};
+    const Shape dxf{{{"261219_0520", "DXF_Generic", 16}, {"261219_052047", "DXF_Generic", 14}}, ".dxf"};
+    const Shape longDxf{{{"261219_0520", "DXF_ABCDEFGHIJKL", 16}}, ".dxf"};
+    const Shape design{{{"261219_0520", "Generic"}, {"261219_052", "Generic"}}, "", false};
+    const struct {
+        const Shape& shape;
+        std::string name;
+        bool has;
+    } cases[] = {
+        {grid, "261219_052112 Boat_DEFA", true},
+        {grid, "261219_052112 Boat_DEFA-3", true},  // the tag ends the body: a number after it is the writer's
+        {grid, "261219_05217 Boat_DEFA", false},
+        {grid, "2612190521 12 Boat_DEFA", false},  // another stamp form
+        {grid, "12 Boat_DEFA", false},
+        {dxf, "261219_0521DXF_Generic.dxf", true},
+        {dxf, "261219_052133DXF_Generic.dxf", true},
+        {dxf, "261219_0521DXF_Generic-2.dxf", false},  // as well design "Generic-2"'s own
+        {dxf, "261219_0521DXF_Generic.txt", false},
+        {longDxf, "261219_0521DXF_ABCDEFGHIJKL-2.dxf", true},  // past the cut: no design's own name
+        {design, "261219_0521Generic", true},
+        {design, "261219_054Generic", true},  // a search step of one digit
+        {design, "261219_0521Generic-2", false},
+        {design, "261219_0521Generic2", false},
     };
-    for (const auto& [name, shape] : cases) EXPECT_EQ(FileNames::StampedShape(name), shape) << name;
+    for (const auto& c : cases) EXPECT_EQ(c.shape.Has(c.name), c.has) << c.name;
 }
 
 }  // namespace

@@ -7,10 +7,15 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -580,6 +585,51 @@ TEST(TextOutput, TheSweepRemovesOnlyTheTargetsOwnOldUnheldTemporaries) {
     EXPECT_EQ(ReadBytes(temp / "thesis.tex"), "new\n");
     EXPECT_EQ(ReadBytes(elsewhere / "target"), "outside");
     for (const int fd : locks) ::close(fd);
+}
+
+// Runs `work` in a copy of the program whose system refuses every exclusive
+// lock (EBADF), as NFS refuses one on a file opened to read (see flock(2));
+// "skip" where no such filter can be set.
+std::string withExclusiveLocksRefused(const std::function<std::string()>& work) {
+    platformtest::ChildProcess child([&] {
+        struct sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 3),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[1])),
+            BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, LOCK_EX, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EBADF),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        struct sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            return std::string("skip");
+        return work();
+    });
+    return child.Started() ? child.Result() : std::string("skip");
+}
+
+// Before: on NFS the sweep never removed anything: it asked for an exclusive
+// lock on the leftover opened to read, which NFS refuses.
+TEST(TextOutput, TheSweepWorksWhereAnExclusiveLockNeedsAFileOpenToWrite) {
+    TempFolder temp;
+    const std::string left = ".hull.dxf.tmpAbCdEfGh1234", held = ".hull.dxf.tmpHeldByWriter";
+    for (const std::string& name : {left, held}) {
+        WriteBytes(temp / name, std::string(100000, 'x'));
+        Age(temp / name, kOld);
+    }
+    const int lock = ::open((temp / held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const std::string what = withExclusiveLocksRefused([&] {
+        TextOutput out(temp / "hull.dxf");
+        out.WriteLine("new");
+        out.Close();
+        return std::string("saved");
+    });
+    ::close(lock);
+    if (what == "skip") GTEST_SKIP() << "no system-call filter can be set here";
+    EXPECT_EQ(what, "saved");
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{held, "hull.dxf"})) << "the held one stays, the other goes";
 }
 
 // A writer's own temporary is locked from its making to its end: a copy that

@@ -56,7 +56,8 @@ void TwoSingleArray::DiskAllDebug() const {
     }
     std::unique_ptr<platform::TextOutput> out;
     try {
-        out = std::make_unique<platform::TextOutput>(file);
+        out = std::make_unique<platform::TextOutput>(file, platform::TextOutput::Existing::Keep,
+                                                     DebugDump::Shape(file.filename().string()));
     } catch (const platform::FileError&) {
         platform::ShowMessage("Nil File:  tos");
         return;

@@ -37,9 +37,15 @@ std::string FileName(std::string_view tag, const std::string& debugName) {
     return name;
 }
 
+platform::FileNames::StampedShape Shape(const std::string& fileName) {
+    const size_t stamp = GeneralMethods::sAlphaDateTime(4).size();
+    if (fileName.size() < stamp) return {};
+    return {{{fileName.substr(0, stamp), fileName.substr(stamp)}}, "", false};
+}
+
 void WriteNewFile(const platform::Path& file, const std::vector<std::string>& lines) {
     if (platform::Files::Exists(file)) throw platform::FileError("The file " + file.string() + " exists already");
-    platform::TextOutput out(file);
+    platform::TextOutput out(file, platform::TextOutput::Existing::Keep, Shape(file.filename().string()));
     for (const std::string& line : lines) out.WriteLine(line);
     out.Close();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/StampedShape.h"
 
 namespace DebugDump {
 
@@ -25,7 +26,11 @@ platform::Path Folder();
 // name inside the folder.
 std::string FileName(std::string_view tag, const std::string& debugName);
 
-// Writes the lines to a new file through a temporary file. Throws
+// The names of other seconds of a dump named so (its stamp first): for the
+// sweep of what killed dumps of them left.
+platform::FileNames::StampedShape Shape(const std::string& fileName);
+
+// Writes the lines to a new file (a FileName) through a temporary file. Throws
 // platform::FileError when a file of that name exists already (an earlier dump
 // is never replaced), when the file cannot be created or when writing fails.
 void WriteNewFile(const platform::Path& file, const std::vector<std::string>& lines);

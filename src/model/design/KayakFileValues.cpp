@@ -344,9 +344,10 @@ bool KayakFileValues::ReadInto(Kayak& design, platform::TextInput& stream, Reade
 }
 
 bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<std::string>& lines,
-                                 platform::TextOutput::Existing existing) {
+                                 platform::TextOutput::Existing existing,
+                                 const platform::FileNames::StampedShape& shape) {
     try {
-        platform::TextOutput out(file, existing);
+        platform::TextOutput out(file, existing, shape);
         for (const std::string& line : lines) out.WriteLine(line);
         out.Close();
         return true;

@@ -71,7 +71,9 @@ struct KayakFileValues {
     static bool ReadInto(Kayak& design, platform::TextInput& stream, Reader read);
     // Writes a design's lines through a temporary file; a failure is said and the
     // earlier file of that name stays. A kept name that is taken is the caller's
-    // to handle: platform::NameTaken passes through, unsaid.
+    // to handle: platform::NameTaken passes through, unsaid. `shape` holds the
+    // file's names of other times (a time-stamped save's).
     static bool WriteLines(const platform::Path& file, const std::vector<std::string>& lines,
-                           platform::TextOutput::Existing existing);
+                           platform::TextOutput::Existing existing,
+                           const platform::FileNames::StampedShape& shape = {});
 };

@@ -5,9 +5,10 @@
 
 namespace KayakSave {
 
-bool Write(const Kayak& design, const platform::Path& file, bool classic, platform::TextOutput::Existing existing) {
+bool Write(const Kayak& design, const platform::Path& file, bool classic, platform::TextOutput::Existing existing,
+           const platform::FileNames::StampedShape& shape) {
     const auto format = classic ? KayakFileValues::Format::Classic : KayakFileValues::Format::Pro;
-    return KayakFileValues::WriteLines(file, KayakFileValues::Lines(design, format), existing);
+    return KayakFileValues::WriteLines(file, KayakFileValues::Lines(design, format), existing, shape);
 }
 
 }  // namespace KayakSave

@@ -9,7 +9,10 @@ class Kayak;
 
 namespace KayakSave {
 
-// Pro, or Classic when `classic`; a failure is shown and answers false.
-bool Write(const Kayak& design, const platform::Path& file, bool classic, platform::TextOutput::Existing existing);
+// Pro, or Classic when `classic`; a failure is shown and answers false. `shape`
+// holds the file's names of other times (a time-stamped save's), whose killed
+// saves' leftovers go as well.
+bool Write(const Kayak& design, const platform::Path& file, bool classic, platform::TextOutput::Existing existing,
+           const platform::FileNames::StampedShape& shape = {});
 
 }  // namespace KayakSave

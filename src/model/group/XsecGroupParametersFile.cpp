@@ -111,7 +111,11 @@ bool XsecGroup::XS_ParametersFile() const {
     try {
         const Kayak* design = owner_;
         const std::string designName = design ? design->sName : std::string();
-        file = platform::Files::DesktopFolder() / sParametersFileName(GeneralMethods::sAlphaDateTime(3), designName);
+        const std::string stamp = GeneralMethods::sAlphaDateTime(3);
+        file = platform::Files::DesktopFolder() / sParametersFileName(stamp, designName);
+        // The file's names of other minutes, for the sweep of killed writes' leftovers.
+        const platform::FileNames::StampedShape shape{
+            {{stamp, file.filename().string().substr(stamp.size())}}, "", false};
         // Another program holding the file: stop before anything is written.
         if (const std::string problem = platform::TextOutput::ReplaceProblem(file); !problem.empty()) {
             platform::ShowMessage(std::string(kNotWritten) + file.string() + "\r\r" + problem);
@@ -119,7 +123,7 @@ bool XsecGroup::XS_ParametersFile() const {
         }
         const int32_t last = iLenCM;
         // A file of the same minute and design is replaced: the name says when it was made.
-        platform::TextOutput out(file, platform::TextOutput::Existing::Replace);
+        platform::TextOutput out(file, platform::TextOutput::Existing::Replace, shape);
         std::string header;
         for (const Column& c : kColumns) add(header, c.header);
         out.WriteLine(header);

@@ -278,10 +278,14 @@ bool winSave::save() {
     // write (the writer has said why) puts the old name back and changes nothing.
     const std::string oldName = design.sName;
     design.sName = name;
+    // A time-stamped name is new each minute: its killed saves' leftovers of
+    // other minutes are found by the names the stamp gives.
+    const platform::FileNames::StampedShape shape =
+        stamped ? DesignNames::StampedShape(stamp(), name) : platform::FileNames::StampedShape{};
     bool written = false;
     for (int32_t attempt = 1;; ++attempt) {
         try {
-            written = KayakSave::Write(design, target, cbClassic->isChecked(), existing);
+            written = KayakSave::Write(design, target, cbClassic->isChecked(), existing, shape);
             break;
         } catch (const platform::NameTaken&) {
             // Another copy of the program took the name after it was found
