@@ -61,7 +61,11 @@ void EraseTiltThenWater(cnIsotropic& c, double h, Color water) {
     c.WhiteBackground();
     g.SetColor(water);
     int32_t row = 0;
-    if (usable(h) && PixelRule::Scaled(h, c.yToPixel, c.yZeroPix, row)) g.FillRect(0, row, g.Width(), g.Height());
+    // A waterline above the top edge puts the whole canvas under water: the fill
+    // starts on the top row, since a canvas height measured from a row above it
+    // would leave the bottom rows dry.
+    if (usable(h) && PixelRule::Scaled(h, c.yToPixel, c.yZeroPix, row))
+        g.FillRect(0, std::max(row, 0), g.Width(), g.Height());
     g.SetColor(kBlack);
 }
 

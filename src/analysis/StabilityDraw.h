@@ -25,8 +25,9 @@ namespace StabilityDraw {
 
 // The extents of the heel picture for the design, then the canvas's scale.
 void Refresh_cnTiltDimensions(cnIsotropic& c, int32_t maxSeamWth, int32_t draft, int32_t highestDeck);
-// The canvas cleared white and the water painted below height h (mm); no water
-// for a waterline that was not found.
+// The canvas cleared white and the water painted below height h (mm), all of
+// it for a waterline above the top edge; no water for a waterline that was not
+// found.
 void EraseTiltThenWater(cnIsotropic& c, double h, platform::Color water);
 // One upright section, both halves, in black.
 void DrawPolyNoTilt(cnIsotropic& c, const FourIntegerArray& flat);

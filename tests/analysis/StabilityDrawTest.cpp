@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "analysis/StabilityFixtures.h"
 #include "analysis/UprightWaterline.h"
 #include "analysis/StabilitySweep.h"
@@ -119,6 +122,59 @@ TEST(StabilityDrawTest, WaterOnlyForAFoundWaterlineAndStationsWithinThePolygons)
     fills = 0;
     for (const auto& f : rg.CallsOf("FillRect")) fills += f.colour == water;
     EXPECT_EQ(fills, 0u);
+}
+
+// The colour each row of the canvas ends with, from the fills that span its
+// whole width, in the order they were made; a row no fill reaches stays clear.
+std::vector<Color> RowColours(const RecordingGraphics& rg) {
+    std::vector<Color> rows(static_cast<size_t>(rg.Height()), Color::RGB(255, 255, 255));
+    for (const auto& f : rg.Calls()) {
+        if (f.op != "FillRect" || f.args[0] > 0 || f.args[0] + f.args[2] < rg.Width()) continue;
+        const int64_t top = std::max<int64_t>(f.args[1], 0);
+        const int64_t bottom = std::min<int64_t>(static_cast<int64_t>(f.args[1]) + f.args[3], rg.Height());
+        for (int64_t y = top; y < bottom; ++y) rows[static_cast<size_t>(y)] = f.colour;
+    }
+    return rows;
+}
+
+// The water fills from the waterline's row to the bottom edge; a waterline
+// above the top edge, however far, makes every row water. The fill once began
+// on the waterline's row even above the canvas, so the bottom rows stayed white
+// and a waterline more than a canvas height up showed no water at all.
+TEST(StabilityDrawTest, AWaterlineAboveTheTopEdgeMakesTheWholeCanvasWater) {
+    RecordingGraphics rg(400, 300);
+    cnIsotropic c(rg);
+    StabilityDraw::Refresh_cnTiltDimensions(c, 600, 120, 330);
+    const Color water = Color::RGB(192, 230, 255);
+    const Color white = Color::RGB(255, 255, 255);
+    // The height the canvas maps onto a row, so each case names its row.
+    const auto heightOfRow = [&](int32_t row) { return (row - c.yZeroPix) / c.yToPixel; };
+    const struct {
+        const char* name;
+        double h;
+        int32_t firstWaterRow;
+    } cases[] = {
+        {"just above the top edge", heightOfRow(-1), 0},
+        {"49 rows above", heightOfRow(-49), 0},
+        {"more than a canvas height above", heightOfRow(-360), 0},
+        {"far above, held at the pixel limit", 1e12, 0},
+        {"on the top row", heightOfRow(0), 0},
+        {"mid-canvas", heightOfRow(150), 150},
+        {"on the bottom row", heightOfRow(299), 299},
+        {"below the bottom edge", heightOfRow(300), 300},
+    };
+    for (const auto& k : cases) {
+        rg.Clear();
+        StabilityDraw::EraseTiltThenWater(c, k.h, water);
+        const std::vector<Color> rows = RowColours(rg);
+        int32_t wrong = 0, firstWrong = -1;
+        for (int32_t y = 0; y < rg.Height(); ++y) {
+            if (rows[static_cast<size_t>(y)] == (y >= k.firstWaterRow ? water : white)) continue;
+            if (wrong++ == 0) firstWrong = y;
+        }
+        EXPECT_EQ(wrong, 0) << k.name << ": " << wrong << " rows wrong, the first " << firstWrong;
+        EXPECT_EQ(rg.CurrentColor(), Color::RGB(0, 0, 0)) << k.name << ": drawing goes on in black";
+    }
 }
 
 TEST(StabilityDrawTest, WeightPictureDrawsSeatInPurpleAndTheDiscsSmallerOnTop) {
