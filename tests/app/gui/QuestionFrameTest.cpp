@@ -72,13 +72,15 @@ TEST_P(QuestionFrame, HandsTheWindowManagerItsButtonsAndSizeLimits) {
 
 TEST_P(QuestionFrame, EscapeClosesOnlyTheSaveDialog) {
     const FrameCase& c = GetParam();
-    App::Get().fGlobalBoolean = true;
     std::unique_ptr<QDialog> w = c.make();
+    // Each question starts on its safe answer; the other one, set here, is what
+    // an Escape that answered would overwrite.
+    App::Get().fGlobalBoolean = true;
     w->show();
     testing_qt::PressKey(w.get(), Qt::Key_Escape);
     EXPECT_EQ(w->isVisible(), !c.escapeCloses);
     if (qobject_cast<QuestionWindow*>(w.get())) {
-        EXPECT_FALSE(App::Get().fGlobalBoolean) << "still the safe answer";
+        EXPECT_TRUE(App::Get().fGlobalBoolean) << "Escape answers nothing";
     }
     w->close();
 }
