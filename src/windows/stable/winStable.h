@@ -132,6 +132,10 @@ public:
     void PopulateAndDrawThePolys();
     void VisibleInvisible(bool show);
     void GetFlatWaterlineForWeight();
+    // The stepper's test weight becomes the readout's value, which is not shown
+    // anew. No control or timer calls it; it is one of the window's operations
+    // all the same.
+    void updateWeight();
     void DrawAllLevelPolys();
     void IfStabilityGraphInfoKnown(bool known);
     void JustDrawOneTiltPicture(int32_t heel);

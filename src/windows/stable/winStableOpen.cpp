@@ -325,6 +325,8 @@ void winStable::GetFlatWaterlineForWeight() {
     akFlatCentroidY = UprightWaterline::CentroidY_Flat(*k.PolyOskra, allWaterline);
 }
 
+void winStable::updateWeight() { stTestWt_->value = laTestWt->Value; }
+
 void winStable::tiHeavyLight_Action() {
     VisibleInvisible(false);
     GetFlatWaterlineForWeight();

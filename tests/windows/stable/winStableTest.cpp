@@ -64,6 +64,25 @@ TEST_F(StableWindow, OpensWithTheTestWeightLimitsAndShowsTheControlsOnceThePolyg
     EXPECT_GT(w.akFlatCentroidY, -K().SV->iDft);
 }
 
+// updateWeight hands the stepper's weight to the readout and nothing more: the
+// text stays as it was until the readout is shown, and nothing is recomputed.
+TEST_F(StableWindow, UpdateWeightCopiesTheStepperIntoTheReadoutWithoutShowingIt) {
+    winStable& w = OpenReady();
+    const std::string shown = Text(w.stTestWt_);
+    const int32_t weight = w.laTestWt->Value + 7;
+    w.laTestWt->Value = weight;
+    const double testWt = w.TestWt;
+    const double waterline = w.allWaterline;
+    w.updateWeight();
+    EXPECT_EQ(w.stTestWt_->value, weight);
+    EXPECT_EQ(Text(w.stTestWt_), shown) << "not shown anew";
+    EXPECT_EQ(w.TestWt, testWt);
+    EXPECT_EQ(w.allWaterline, waterline);
+    EXPECT_FALSE(w.tiHeavyLight->IsPending()) << "no waterline search started";
+    w.stTestWt_->valueDisplay();
+    EXPECT_EQ(Text(w.stTestWt_), std::to_string(weight)) << "the value is the stepper's, in whole kilograms";
+}
+
 TEST_F(StableWindow, RangeArrowsKeepStartBelowStop) {
     winStable& w = OpenReady();
     // The start stepped past the stop pushes the stop one station beyond it;
