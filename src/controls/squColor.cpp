@@ -35,6 +35,10 @@ void squColor::OpenFromPalette() {
     TurnMyColor();
 }
 
+void squColor::DefaultFromPalette() {
+    if (palette_ && paletteColor_) DefaultColor = palette_->*paletteColor_;
+}
+
 bool squColor::PickOnShift(const std::string& prompt) {
     if (!platform::Svc().ShiftDown()) return false;
     platform::Color colour = MyColor;

@@ -45,6 +45,12 @@ public:
         OpenFromPalette();
     }
 
+    // The palette was made anew: DefaultColor becomes its colour for the
+    // swatch, so RestoreDefaultColor goes back to that and not to a colour the
+    // window opened with, which may have been picked on an earlier opening.
+    // A swatch that stands for no palette colour keeps its DefaultColor.
+    void DefaultFromPalette();
+
     // The mouse-down protocol: with Shift held, the colour picker opens on
     // MyColor with `prompt`; the colour chosen (MyColor on cancel) is shown and
     // written into the palette. True when Shift was held.

@@ -137,6 +137,35 @@ TEST_F(squColorTest, OpeningFromThePaletteDropsAPickedColour) {
     EXPECT_EQ(unbound.MyColor, Color::RGB(5, 5, 5));
 }
 
+// After the palette is made anew, a swatch's default is the palette's colour
+// again, not the colour picked before its window opened; one that stands for
+// no palette colour, or has no palette, keeps its own.
+TEST_F(squColorTest, TheDefaultFromThePaletteReplacesTheColourItOpenedWith) {
+    const Color picked = Color::RGB(0, 200, 100);
+    K().PAL->cs03 = picked;  // picked on an earlier opening
+    squColor s;
+    s.resize(15, 15);
+    s.SetPalette(K().PAL.get());
+    s.OpenFromPalette(&Palette::cs03);
+    ASSERT_EQ(s.DefaultColor, picked);
+    K().PAL->SetDefaults();
+    s.DefaultFromPalette();
+    EXPECT_EQ(s.DefaultColor, Color::RGB(64, 64, 255));
+    EXPECT_EQ(s.MyColor, picked) << "shown only when restored";
+    s.RestoreDefaultColor();
+    expectBevel(s, Color::RGB(64, 64, 255));
+    squColor unbound, loose;
+    unbound.SetPalette(K().PAL.get());
+    for (squColor* other : {&unbound, &loose}) {
+        other->DefaultColor = picked;
+        other->DefaultFromPalette();
+        EXPECT_EQ(other->DefaultColor, picked);
+    }
+    loose.SetPaletteColor(&Palette::cs03);
+    loose.DefaultFromPalette();
+    EXPECT_EQ(loose.DefaultColor, picked) << "no palette to read";
+}
+
 // The swatch stands for a colour of the palette it was handed, whichever
 // design that palette belongs to: the application's is neither read nor written.
 TEST_F(squColorTest, ASwatchReadsAndWritesThePaletteItWasHanded) {

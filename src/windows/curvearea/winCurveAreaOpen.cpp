@@ -145,10 +145,13 @@ void winCurveArea::tiTitleMessage_Action() { SetNormalTitle(); }
 void winCurveArea::seMenu_Open() { seMenu->setVisible(false); }
 
 void winCurveArea::PaletteRestored() {
-    // Each goes back to the colour it opened with; the palette's defaults show
-    // at the next opening.
+    // Each goes back to the reset palette's colour, the one it would open with
+    // now. The straight line's swatch writes no palette colour but opens on one.
+    cnStraightLine->DefaultColor = design().PAL->colorStraightLine;
     for (squColor* s : {cnOrig, cnLocMaxArea, cnCB, cnStraightLine, cnFaintBirdSeam, cnFaintBirdWaterline,
-                        cnFaintRocker, cnFaintSideSeam, cnFaintDeck, cnLimit, cnLocation})
+                        cnFaintRocker, cnFaintSideSeam, cnFaintDeck, cnLimit, cnLocation}) {
+        s->DefaultFromPalette();
         s->RestoreDefaultColor();
+    }
     DrawElement(nullptr);
 }

@@ -115,7 +115,8 @@ void winSideview::keyPressEvent(QKeyEvent* event) {
 }
 
 void winSideview::PaletteRestored() {
-    // The water swatch alone goes back to the colour it opened with.
+    // The water swatch alone goes back, to the reset palette's water.
+    cnWater->DefaultFromPalette();
     cnWater->RestoreDefaultColor();
     DrawElement(nullptr);
 }

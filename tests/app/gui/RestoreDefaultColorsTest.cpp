@@ -1,14 +1,18 @@
 // Restore Default Colors with each window open, as the person reaches it. The
 // palette returns to its defaults; only the curve-of-areas window's eleven
-// swatches and the side view's water swatch go back at once, to the colours
-// they opened with; every other swatch of an open window keeps the colour it
-// shows until its window is opened again. Guards the rule that made every
-// swatch of every open window follow the palette.
+// swatches and the side view's water swatch go back at once, to the reset
+// palette's colours, and their drawings follow; every other swatch of an open
+// window keeps the colour it shows until its window is opened again. Guards
+// the rule that made every swatch of every open window follow the palette, and
+// the one that sent a swatch back to the colour its window opened with, a
+// colour picked on an earlier opening, so swatch and drawing kept the pick.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -17,12 +21,14 @@
 #include "app/App.h"
 #include "app/Palette.h"
 #include "app/gui/AppGui.h"
+#include "controls/IsotropicCanvas.h"
 #include "controls/squColor.h"
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/WindowList.h"
+#include "windows/WindowFixture.h"
 #include "windows/WindowMenuItems.h"
 #include "windows/birdview/winBirdview.h"
 #include "windows/constraint/winConstraint.h"
@@ -40,7 +46,8 @@ namespace {
 struct WindowCase {
     const char* item;
     const char* className;
-    std::set<std::string> restored;  // the swatches that go back at once
+    // The swatches that go back at once, each to this colour of the reset palette.
+    std::map<std::string, squColor::PaletteColor> restored;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.item; }
@@ -71,6 +78,29 @@ protected:
         std::filesystem::remove_all(folder_, ec);
     }
     static Kayak& K() { return *App::Get().Oskra; }
+    // The window a menu item leaves in front.
+    template <class W>
+    static W& Open(const char* item) {
+        AppGui::Get().Dispatch(item);
+        testing_qt::ProcessPostedEvents();
+        auto* w = dynamic_cast<W*>(platform::qt::WindowList::Instance().Front());
+        EXPECT_NE(w, nullptr) << item;
+        return *w;
+    }
+    // The colour a canvas shows in its middle.
+    static platform::Color Shown(platform::qt::Canvas* canvas) {
+        const QImage& picture = canvas->Picture();
+        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        return platform::Color::RGB(centre.red(), centre.green(), centre.blue());
+    }
+    // How many pixels of the picture are of the colour.
+    static int Count(const QImage& picture, platform::Color colour) {
+        const QRgb wanted = qRgb(colour.red, colour.green, colour.blue);
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) n += (picture.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+        return n;
+    }
 
     platform::RecordingServices services;
 
@@ -108,29 +138,39 @@ TEST_P(RestoreDefaultColors, OnlyTheNamedSwatchesGoBack) {
 
     EXPECT_EQ(K().PAL->colorWater, defaults.colorWater);
     EXPECT_EQ(K().PAL->colorOrig, defaults.colorOrig);
-    std::set<std::string> wentBack;
+    std::set<std::string> wentBack, named;
+    for (const auto& [name, colour] : c.restored) named.insert(name);
     for (const Seen& s : seen) {
         const std::string name = s.swatch->objectName().toStdString();
-        const bool restores = c.restored.count(name) > 0;
-        if (restores) wentBack.insert(name);
-        const platform::Color expected = restores ? s.opened : s.shown;
+        const auto restores = c.restored.find(name);
+        if (restores != c.restored.end()) wentBack.insert(name);
+        const platform::Color expected = restores != c.restored.end() ? defaults.*restores->second : s.shown;
         EXPECT_EQ(s.swatch->MyColor, expected) << name;
-        const QImage& picture = s.swatch->Picture();
-        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-        EXPECT_EQ(platform::Color::RGB(centre.red(), centre.green(), centre.blue()), expected)
-            << name << ": the swatch shows its colour";
+        EXPECT_EQ(Shown(s.swatch), expected) << name << ": the swatch shows its colour";
     }
-    EXPECT_EQ(wentBack, c.restored) << "every named swatch is in the window";
+    EXPECT_EQ(wentBack, named) << "every named swatch is in the window";
     EXPECT_EQ(platform::qt::WindowList::Instance().Front(), window) << "no window opened or closed";
 }
 
+const WindowCase kCurveOfAreas{"DesignCurveOfAreas",
+                               "winCurveArea",
+                               {{"cnOrig", &Palette::colorOrig},
+                                {"cnLocMaxArea", &Palette::colorLocMaxArea},
+                                {"cnCB", &Palette::colorCB},
+                                {"cnStraightLine", &Palette::colorStraightLine},
+                                {"cnFaintBirdSeam", &Palette::colorFaintBirdSeam},
+                                {"cnFaintBirdWaterline", &Palette::colorFaintBirdWaterline},
+                                {"cnFaintRocker", &Palette::colorFaintRocker},
+                                {"cnFaintSideSeam", &Palette::colorFaintSideSeam},
+                                {"cnFaintDeck", &Palette::colorFaintDeck},
+                                {"cnLimit", &Palette::colorLimit},
+                                {"cnLocation", &Palette::colorLocation}}};
+const WindowCase kSideview{"DesignSideview", "winSideview", {{"cnWater", &Palette::colorWater}}};
+
 const WindowCase kCases[] = {
-    {"DesignCurveOfAreas",
-     "winCurveArea",
-     {"cnOrig", "cnLocMaxArea", "cnCB", "cnStraightLine", "cnFaintBirdSeam", "cnFaintBirdWaterline", "cnFaintRocker",
-      "cnFaintSideSeam", "cnFaintDeck", "cnLimit", "cnLocation"}},
+    kCurveOfAreas,
     {"DesignBirdview", "winBirdview", {}},
-    {"DesignSideview", "winSideview", {"cnWater"}},
+    kSideview,
     {"DesignCrossX", "winCrossX", {}},
     {"VisualizeSlice", "winSlice", {}},
     {"VisualizeStable", "winStable", {}},
@@ -143,26 +183,93 @@ const WindowCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(EachWindow, RestoreDefaultColors, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.item); });
 
-// A colour picked on an earlier opening is the swatch's opening colour now: the
-// curve-of-areas swatch goes back to it while the palette takes its default,
-// which the next opening shows.
-TEST_F(RestoreDefaultColors, TheCurveOfAreasSwatchGoesBackToItsOpeningColour) {
-    const platform::Color earlier = platform::Color::RGB(40, 90, 10);
+// The person's steps: "Location of Max Area" Shift-clicked and #ff8000 picked,
+// the plan view, the curve of areas again (its swatch opens on the pick, which
+// the palette keeps), the line drawn, then Restore Default Colors. The swatch
+// and the line take the reset palette's colour; they stayed orange, the colour
+// the window had opened with.
+TEST_F(RestoreDefaultColors, APickFromAnEarlierOpeningGivesWayInTheSwatchAndTheDrawing) {
+    const platform::Color orange = platform::Color::RGB(0xff, 0x80, 0x00);
     const Palette defaults;
-    K().PAL->colorOrig = earlier;
-    AppGui::Get().Dispatch("DesignCurveOfAreas");
-    auto* w = dynamic_cast<winCurveArea*>(platform::qt::WindowList::Instance().Front());
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->cnOrig->MyColor, earlier);
-    w->cnOrig->MyColor = platform::Color::RGB(200, 0, 0);
+    winCurveArea* w = &Open<winCurveArea>("DesignCurveOfAreas");
+    services.shift = true;
+    services.pickedColors = {orange};
+    testing_windows::ClickAt(w->cnLocMaxArea);
+    ASSERT_EQ(K().PAL->colorLocMaxArea, orange);
+    Open<winBirdview>("DesignBirdview");
+    w = &Open<winCurveArea>("DesignCurveOfAreas");
+    ASSERT_EQ(w->cnLocMaxArea->MyColor, orange);
+    services.shift = false;
+    testing_windows::ClickAt(w->cnLocMaxArea);  // draws the line
+    ASSERT_GT(Count(w->cnMainCurveArea->Picture(), orange), 0);
+
     AppGui::Get().Dispatch("ToolDefaultColor");
-    EXPECT_EQ(w->cnOrig->MyColor, earlier);
-    EXPECT_EQ(K().PAL->colorOrig, defaults.colorOrig);
-    AppGui::Get().Dispatch("DesignBirdview");
-    AppGui::Get().Dispatch("DesignCurveOfAreas");
-    w = dynamic_cast<winCurveArea*>(platform::qt::WindowList::Instance().Front());
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->cnOrig->MyColor, defaults.colorOrig) << "the next opening shows the default";
+
+    EXPECT_EQ(K().PAL->colorLocMaxArea, defaults.colorLocMaxArea);
+    EXPECT_EQ(w->cnLocMaxArea->MyColor, defaults.colorLocMaxArea);
+    EXPECT_EQ(Shown(w->cnLocMaxArea), defaults.colorLocMaxArea);
+    const QImage& graph = w->cnMainCurveArea->Picture();
+    EXPECT_EQ(Count(graph, orange), 0) << "the line is drawn again over the orange one";
+    EXPECT_GT(Count(graph, defaults.colorLocMaxArea), 0);
+    EXPECT_EQ(platform::qt::WindowList::Instance().Front(), w) << "no window opened or closed";
+}
+
+// Every swatch that follows, each picked on an earlier opening of its window:
+// all go back to the reset palette's colours, the side view draws its water in
+// its swatch's colour again, and the next opening shows the defaults too.
+TEST_F(RestoreDefaultColors, EverySwatchThatFollowsTakesTheResetPaletteAfterAPickOnAnEarlierOpening) {
+    const Palette defaults;
+    for (const WindowCase* c : {&kCurveOfAreas, &kSideview}) {
+        SCOPED_TRACE(c->item);
+        const auto swatch = [&](const std::string& name) {
+            QWidget* window = platform::qt::WindowList::Instance().Front();
+            auto* s = window ? window->findChild<squColor*>(QString::fromStdString(name)) : nullptr;
+            EXPECT_NE(s, nullptr) << name;
+            return s;
+        };
+        AppGui::Get().Dispatch(c->item);
+        testing_qt::ProcessPostedEvents();
+        services.shift = true;
+        std::map<std::string, platform::Color> picked;
+        for (const auto& [name, colour] : c->restored) {
+            picked[name] = platform::Color::RGB(10, 20 + static_cast<int32_t>(picked.size()), 30);
+            services.pickedColors = {picked[name]};
+            if (squColor* s = swatch(name)) testing_windows::ClickAt(s);
+        }
+        services.shift = false;
+        Open<winBirdview>("DesignBirdview");
+        AppGui::Get().Dispatch(c->item);
+        testing_qt::ProcessPostedEvents();
+        // The palette kept the picks, so the window opened on them; the straight
+        // line's pick was the swatch's own and went with the window.
+        for (const auto& [name, colour] : c->restored) {
+            if (squColor* s = swatch(name)) {
+                ASSERT_EQ(s->MyColor, name == "cnStraightLine" ? defaults.colorStraightLine : picked[name]) << name;
+            }
+        }
+
+        AppGui::Get().Dispatch("ToolDefaultColor");
+
+        for (const auto& [name, colour] : c->restored) {
+            squColor* s = swatch(name);
+            if (!s) continue;
+            EXPECT_EQ(s->MyColor, defaults.*colour) << name;
+            EXPECT_EQ(Shown(s), defaults.*colour) << name;
+        }
+        if (auto* side = dynamic_cast<winSideview*>(platform::qt::WindowList::Instance().Front())) {
+            side->pbRefresh->click();
+            EXPECT_GT(Count(side->cnMainSideIso->Picture(), defaults.colorWater), 0) << "the water";
+            EXPECT_EQ(Count(side->cnMainSideIso->Picture(), picked["cnWater"]), 0) << "the water";
+        }
+        Open<winBirdview>("DesignBirdview");
+        AppGui::Get().Dispatch(c->item);
+        testing_qt::ProcessPostedEvents();
+        for (const auto& [name, colour] : c->restored) {
+            if (squColor* s = swatch(name)) {
+                EXPECT_EQ(s->MyColor, defaults.*colour) << name << ", opened later";
+            }
+        }
+    }
 }
 
 }  // namespace
