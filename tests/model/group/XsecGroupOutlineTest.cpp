@@ -556,16 +556,25 @@ TEST(XsecGroupOutline, BezierSideFractionsCloseInAboveTheWater) {
 // point far below the keel.
 TEST(XsecGroupOutline, DecksAndSideStayInTheStationsBox) {
     enum Builder { kEllipse, kArch, kBezierDeck, kBezierSide };
+    // The group holds the arch's fairing centres in single precision: at a
+    // seam of 276.2 mm they lie up to half a Single step (1.5e-5 mm) off, and so
+    // do the seam and deck-top rows. The peak centre's x, 0, is exact, so the
+    // centreline is held to rounding in every case.
+    constexpr double kSingleCentres = 2e-5;
     struct Case {
         const char* what;
         Builder builder;
         double seamW, seamHt, deckHt, watW, draft, waterAngle;
         int32_t peak;
         double xMin, xMax, yMin, yMax;
+        double slack = 1e-9;  // beyond xMax, yMin and yMax
     } cases[] = {
-        {"arch just above the seam, peak 1", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 1, 0, 283, 276.2, 277.1},
-        {"arch just above the seam, peak 15", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 15, 0, 283, 276.2, 277.1},
-        {"arch just above the seam, peak 29", kArch, 283, 276.2, 276.3, 250, 100, 1.0, 29, 0, 283, 276.2, 276.3},
+        {"arch just above the seam, peak 1", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 1, 0, 283, 276.2, 277.1,
+         kSingleCentres},
+        {"arch just above the seam, peak 15", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 15, 0, 283, 276.2, 277.1,
+         kSingleCentres},
+        {"arch just above the seam, peak 29", kArch, 283, 276.2, 276.3, 250, 100, 1.0, 29, 0, 283, 276.2, 276.3,
+         kSingleCentres},
         {"arch with iPeak -10", kArch, 280, 240, 330, 250, 100, 1.0, -10, 0, 280, 240, 330},
         {"arch with iPeak -40", kArch, 280, 240, 330, 250, 100, 1.0, -40, 0, 280, 240, 330},
         {"ellipse below the seam", kEllipse, 280, 240, 200, 250, 100, 1.0, 0, 0, 280, 240, 240},
@@ -596,9 +605,9 @@ TEST(XsecGroupOutline, DecksAndSideStayInTheStationsBox) {
         for (const Pt& p : rows) {
             ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
             EXPECT_GE(p.x, c.xMin - 1e-9) << p.y;
-            EXPECT_LE(p.x, c.xMax + 1e-9) << p.y;
-            EXPECT_GE(p.y, c.yMin - 1e-9) << p.x;
-            EXPECT_LE(p.y, c.yMax + 1e-9) << p.x;
+            EXPECT_LE(p.x, c.xMax + c.slack) << p.y;
+            EXPECT_GE(p.y, c.yMin - c.slack) << p.x;
+            EXPECT_LE(p.y, c.yMax + c.slack) << p.x;
         }
     }
 }
