@@ -483,6 +483,35 @@ TEST_F(OutlineOnGenericDesign, DecksLieOnTheSectionsOwnDecks) {
     EXPECT_TRUE(svc.messages.empty());
 }
 
+// A deck a few millimetres above its seam was drawn by the group, as by the
+// section, as the straight line from the seam point to the deck top at every
+// Peak but 0. Both now draw the same arch of each Peak, bulging above that line.
+TEST_F(OutlineOnGenericDesign, ALowArchDeckIsTheSectionsOwnArch) {
+    XsecGroup& g = *K().XG;
+    ASSERT_EQ(g.iFairArchDeck, 100);  // the group's builder draws with a radius of 100
+    CrossSection& xs = g.axXS[250];
+    for (double rise : {1.0, 3.0, 6.0}) {
+        xs.rDeckHt = xs.rSeamHt + rise;
+        for (int32_t peak : {1, 2, 3, 15}) {
+            SCOPED_TRACE(testing::Message() << "rise " << rise << ", peak " << peak);
+            g.iPeak = peak;
+            g.ProvideDeckArrayArch_X(250, cn, K().iLen);
+            const std::vector<Pt> rows = Rows(cn);
+            ASSERT_EQ(rows.size(), 20u);
+            for (const Pt& p : rows) {
+                EXPECT_GE(p.x, -1e-9) << p.y;  // the last rows, on the centreline, to rounding
+                // The group's fairing centres, in single precision, lie at most
+                // half a Single step (1.5e-5 mm here) off the section's.
+                EXPECT_NEAR(xs.rArchDeckY_X(std::max(p.x, 0.0)), p.y, 2e-5) << p.x;
+            }
+            const Pt mid = rows[10];  // on the main arc
+            const double chord = xs.rDeckHt + (mid.x / xs.rSeamHalfWth) * (xs.rSeamHt - xs.rDeckHt);
+            EXPECT_GT(mid.y - chord, 0.1 * rise) << mid.x;
+        }
+    }
+    EXPECT_TRUE(svc.messages.empty());
+}
+
 TEST_F(OutlineOnGenericDesign, EndStationsGetTheMarkerAndKeepTheArray) {
     XsecGroup& g = *K().XG;
     cn.xToPixel = 2;
