@@ -10,8 +10,8 @@ using CrossSectionConstants::kRightAngle;
 namespace SectionShapes {
 
 namespace {
-// The arch's peak angle is rounded to 0 within this, and the main centre may
-// lie this far off the centreline when it is.
+// The arch's peak angle is rounded to 0 within this, where the main centre
+// lies this near the centreline.
 constexpr double kArchAngleTolerance = 0.001;
 
 // Points first .. n - 1 of an arc.
@@ -97,18 +97,11 @@ Arch BuildArch(double seamHalfWth, double seamHt, double top, const ArchSettings
     // of the seam circle's: the first denominator is negative, the second
     // positive.
     d.phi1 = std::atan(d.cx / (d.cy - peakY));
-    if (std::fabs(d.phi1) < kArchAngleTolerance) {
-        // A deck a millimetre or so above the seam has a main circle of huge
-        // radius whose centre sits far off the centreline: rounding its angle
-        // to 0 would put the peak touch point at cx, past the centreline. Such
-        // a deck is drawn as the flat deck, as one at the seam height is.
-        if (std::fabs(d.cx) > kArchAngleTolerance) {
-            d.chord = true;
-            d.r = 0;
-            return d;
-        }
-        d.phi1 = 0;
-    }
+    // Rounded, the angle puts the peak touch point at cx. A deck a millimetre or
+    // so above the seam has a main circle of huge radius whose centre sits far
+    // off the centreline at a tiny angle: there the computed angle keeps the
+    // touch point on the peak circle, on the deck's side of the centreline.
+    if (std::fabs(d.phi1) < kArchAngleTolerance && std::fabs(d.cx) <= kArchAngleTolerance) d.phi1 = 0;
     d.phi2 = std::atan((Centre(d, d.seamHt) - d.cy) / (Centre(d, w - r) - d.cx));
     d.tax = d.cx + d.R * std::sin(d.phi1);
     d.tay = d.cy + d.R * std::cos(d.phi1);

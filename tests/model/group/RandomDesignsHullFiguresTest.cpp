@@ -44,7 +44,10 @@ constexpr double kLeastArm = 10.0;
 // Seeds 8, 30, 31 and 36, as made, have seams inboard of their waterlines and
 // straight sides; their figures were taken again once such a side ran from the
 // waterline point instead of from below it (the waterline arc had turned back
-// under the waterline, and the side started off the point).
+// under the waterline, and the side started off the point). Seeds 29 and 36
+// have arched decks that rise only 2 to 5 mm above the seam over some twenty
+// stations amidships; their figures were taken again once such a deck was the
+// arch of its Peak setting instead of the straight line from seam to deck top.
 const HullFigures kFigures[] = {
     {1, 602907.38, 129925, 15.9780874, 18.8129158},
     {2, 1519111.4, 413550, 119.470848, 87.3890381},
@@ -74,14 +77,14 @@ const HullFigures kFigures[] = {
     {26, 813906.33, 141161, 90.4614868, 28.2277088},
     {27, 1850976.63, 140229, 97.6044693, 70.5336838},
     {28, 1193536.66, 277689, 25.4504318, 44.469059},
-    {29, 1340814.16, 244356, 179.470413, 31.8260593},
+    {29, 1340900.91, 244356, 179.495407, 31.839447},
     {30, 1277162.46, 226623, 59.7366295, 38.5048447},
     {31, 1065663.72, 121235, 124.612976, 59.175808},
     {32, 1161030.99, 119978, 60.9729385, 34.7310677},
     {33, 830777.15, 128950, 162.372513, 46.5030212},
     {34, 1159508.96, 216188, 31.6083317, 103.099022},
     {35, 1128689.66, 410192, 38.7743607, 81.1680222},
-    {36, 1620190.76, 609325, 79.7537918, 56.6796913},
+    {36, 1620324.85, 609325, 79.7751007, 56.6988449},
     {37, 1888185.47, 170487, 151.625305, 90.42202},
     {38, 1179525.47, 134292, 151.51712, 77.5407715},
     {39, 1347862.52, 214827, 30.1659813, 51.9324799},

@@ -483,6 +483,35 @@ TEST_F(OutlineOnGenericDesign, DecksLieOnTheSectionsOwnDecks) {
     EXPECT_TRUE(svc.messages.empty());
 }
 
+// A deck a few millimetres above its seam was drawn by the group, as by the
+// section, as the straight line from the seam point to the deck top at every
+// Peak but 0. Both now draw the same arch of each Peak, bulging above that line.
+TEST_F(OutlineOnGenericDesign, ALowArchDeckIsTheSectionsOwnArch) {
+    XsecGroup& g = *K().XG;
+    ASSERT_EQ(g.iFairArchDeck, 100);  // the group's builder draws with a radius of 100
+    CrossSection& xs = g.axXS[250];
+    for (double rise : {1.0, 3.0, 6.0}) {
+        xs.rDeckHt = xs.rSeamHt + rise;
+        for (int32_t peak : {1, 2, 3, 15}) {
+            SCOPED_TRACE(testing::Message() << "rise " << rise << ", peak " << peak);
+            g.iPeak = peak;
+            g.ProvideDeckArrayArch_X(250, cn, K().iLen);
+            const std::vector<Pt> rows = Rows(cn);
+            ASSERT_EQ(rows.size(), 20u);
+            for (const Pt& p : rows) {
+                EXPECT_GE(p.x, -1e-9) << p.y;  // the last rows, on the centreline, to rounding
+                // The group's fairing centres, in single precision, lie at most
+                // half a Single step (1.5e-5 mm here) off the section's.
+                EXPECT_NEAR(xs.rArchDeckY_X(std::max(p.x, 0.0)), p.y, 2e-5) << p.x;
+            }
+            const Pt mid = rows[10];  // on the main arc
+            const double chord = xs.rDeckHt + (mid.x / xs.rSeamHalfWth) * (xs.rSeamHt - xs.rDeckHt);
+            EXPECT_GT(mid.y - chord, 0.1 * rise) << mid.x;
+        }
+    }
+    EXPECT_TRUE(svc.messages.empty());
+}
+
 TEST_F(OutlineOnGenericDesign, EndStationsGetTheMarkerAndKeepTheArray) {
     XsecGroup& g = *K().XG;
     cn.xToPixel = 2;
@@ -556,16 +585,25 @@ TEST(XsecGroupOutline, BezierSideFractionsCloseInAboveTheWater) {
 // point far below the keel.
 TEST(XsecGroupOutline, DecksAndSideStayInTheStationsBox) {
     enum Builder { kEllipse, kArch, kBezierDeck, kBezierSide };
+    // The group holds the arch's fairing centres in single precision: at a
+    // seam of 276.2 mm they lie up to half a Single step (1.5e-5 mm) off, and so
+    // do the seam and deck-top rows. The peak centre's x, 0, is exact, so the
+    // centreline is held to rounding in every case.
+    constexpr double kSingleCentres = 2e-5;
     struct Case {
         const char* what;
         Builder builder;
         double seamW, seamHt, deckHt, watW, draft, waterAngle;
         int32_t peak;
         double xMin, xMax, yMin, yMax;
+        double slack = 1e-9;  // beyond xMax, yMin and yMax
     } cases[] = {
-        {"arch just above the seam, peak 1", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 1, 0, 283, 276.2, 277.1},
-        {"arch just above the seam, peak 15", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 15, 0, 283, 276.2, 277.1},
-        {"arch just above the seam, peak 29", kArch, 283, 276.2, 276.3, 250, 100, 1.0, 29, 0, 283, 276.2, 276.3},
+        {"arch just above the seam, peak 1", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 1, 0, 283, 276.2, 277.1,
+         kSingleCentres},
+        {"arch just above the seam, peak 15", kArch, 283, 276.2, 277.1, 250, 100, 1.0, 15, 0, 283, 276.2, 277.1,
+         kSingleCentres},
+        {"arch just above the seam, peak 29", kArch, 283, 276.2, 276.3, 250, 100, 1.0, 29, 0, 283, 276.2, 276.3,
+         kSingleCentres},
         {"arch with iPeak -10", kArch, 280, 240, 330, 250, 100, 1.0, -10, 0, 280, 240, 330},
         {"arch with iPeak -40", kArch, 280, 240, 330, 250, 100, 1.0, -40, 0, 280, 240, 330},
         {"ellipse below the seam", kEllipse, 280, 240, 200, 250, 100, 1.0, 0, 0, 280, 240, 240},
@@ -596,9 +634,9 @@ TEST(XsecGroupOutline, DecksAndSideStayInTheStationsBox) {
         for (const Pt& p : rows) {
             ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
             EXPECT_GE(p.x, c.xMin - 1e-9) << p.y;
-            EXPECT_LE(p.x, c.xMax + 1e-9) << p.y;
-            EXPECT_GE(p.y, c.yMin - 1e-9) << p.x;
-            EXPECT_LE(p.y, c.yMax + 1e-9) << p.x;
+            EXPECT_LE(p.x, c.xMax + c.slack) << p.y;
+            EXPECT_GE(p.y, c.yMin - c.slack) << p.x;
+            EXPECT_LE(p.y, c.yMax + c.slack) << p.x;
         }
     }
 }

@@ -265,38 +265,98 @@ TEST_F(ArchDeck, SettingsFromOutsideTheSliderStayFinite) {
     }
 }
 
-// Before: a deck top a millimetre above the seam (seam 276.2, deck 277.1) gave
-// a main circle of huge radius whose peak touch point was rounded onto its far
-// off centre, and the outline ran past the centreline to x = -283 before
-// snapping back. Such a deck is now the flat deck; a deck that rises stays an arch.
-TEST_F(ArchDeck, ADeckJustAboveTheSeamNeverCrossesTheCentreline) {
-    struct Case {
-        double deckHt;
-        bool flat;
-    } cases[] = {{277.1, true}, {276.3, true}, {330.0, false}};
-    for (const Case& c : cases) {
-        for (int32_t peak = 1; peak <= 29; peak += 7) {
-            SCOPED_TRACE("deck " + std::to_string(c.deckHt) + ", peak " + std::to_string(peak));
-            const CrossSection xs = Section(c.deckHt, 276.2, 283, 100, peak);
-            const std::vector<Point> rows = Rows(xs);
-            for (const Point& p : rows) {
-                EXPECT_GE(p.x, -1e-9);  // the last row, on the centreline, to rounding
-                EXPECT_LE(p.x, 283.0 + 1e-9);
-                EXPECT_GE(p.y, 276.2 - 1e-9);
-                EXPECT_LE(p.y, c.deckHt + 1e-9);
+// The deck worked out again from the construction, in long double, by a
+// second road: the main centre moved from its nominal place by
+// peak * (L / 10) * (-dy, -dx) / D, and the touch points found as the points of
+// the fairing circles on the lines from the main centre through their centres
+// (the section goes through the angles K, phi1 and phi2). The peak angle is
+// not rounded.
+struct LowDeck {
+    long double r, cx, cy, R, tax, tay, tbx, tby, top, seamHt, w;
+
+    LowDeck(double deckHt, double seam, double seamHalf, double fair, int32_t peak)
+        : top(deckHt), seamHt(seam), w(seamHalf) {
+        const long double h = top - seamHt;
+        r = fair;
+        if (w < 3 * r) r = w / 3;
+        if (3 * h / 4 < r) r = 3 * h / 4;
+        const long double px = 0, py = top - r, qx = w - r, qy = seamHt;
+        const long double dx = qx - px, dy = py - qy, D = std::hypot(dx, dy);
+        const bool wide = h < w;
+        const long double L = r + (D * D / 2) / (wide ? dy : dx);
+        cx = (wide ? 0 : w - L) - peak * (L / 10) * dy / D;
+        cy = (wide ? top - L : seamHt) - peak * (L / 10) * dx / D;
+        const long double toP = std::hypot(px - cx, py - cy), toQ = std::hypot(qx - cx, qy - cy);
+        R = r + toP;
+        tax = px + r * (px - cx) / toP;
+        tay = py + r * (py - cy) / toP;
+        tbx = qx + r * (qx - cx) / toQ;
+        tby = qy + r * (qy - cy) / toQ;
+    }
+    long double Y(long double x) const {
+        if (x < tax) return (top - r) + std::sqrt(r * r - x * x);
+        if (x > tbx) return seamHt + std::sqrt(r * r - (x - (w - r)) * (x - (w - r)));
+        return cy + std::sqrt(R * R - (x - cx) * (x - cx));
+    }
+};
+
+// Before: a deck a few millimetres above the seam, at every Peak but 0, had a
+// peak angle below the rounding limit with its main centre far off the
+// centreline. Rounded, the peak touch point sat on that centre, and the deck
+// ran past the centreline to x = -283; mended by the straight line from the
+// seam point to the deck top instead, it dropped from 251.874 at Peak 0 to
+// 251.000 at Peak 1 (deck 252 over a seam of 250, 300 wide, at half-breadth
+// 150) and sprang back at Peak 3. Each low deck is now the arch of its Peak.
+TEST_F(ArchDeck, ALowDeckIsTheArchOfItsPeakAndStaysRightOfTheCentreline) {
+    const double seamHt = 250, w = 300, fair = 100;
+    // A rise of a tenth of a millimetre gives a main radius of some 2e6 mm: the
+    // section's double rounding of the centre and radius leaves up to some
+    // 2e-9 mm in a height.
+    constexpr double kHeight = 1e-8;
+    for (double deckHt : {250.1, 250.5, 251.0, 252.0, 256.0, 260.0, 270.0, 300.0}) {
+        double above = 0;  // the height at half-breadth 150 at the Peak before
+        for (int32_t peak : {0, 1, 2, 3, 10, 29}) {
+            SCOPED_TRACE("deck " + std::to_string(deckHt) + ", peak " + std::to_string(peak));
+            const CrossSection xs = Section(deckHt, seamHt, w, static_cast<int32_t>(fair), peak);
+            const LowDeck want(deckHt, seamHt, w, fair, peak);
+            // The peak touch point lies on the deck's side of the centreline.
+            ASSERT_GE(want.tax, 0.0L);
+            for (double x : {0.002, 0.004, 0.01, 1.0, 10.0, 75.0, 150.0, 225.0, 290.0, 299.0, 299.99}) {
+                EXPECT_NEAR(xs.rArchDeckY_X(x), static_cast<double>(want.Y(x)), kHeight) << x;
             }
-            for (double y = 276.25; y < c.deckHt; y += (c.deckHt - 276.2) / 7) {
+            // Flatter at each Peak, never below the straight line from the seam
+            // point to the deck top.
+            const double mid = xs.rArchDeckY_X(150);
+            EXPECT_GT(mid, (seamHt + deckHt) / 2);
+            if (peak > 0) {
+                EXPECT_LT(mid, above);
+            }
+            above = mid;
+            for (double f = 0.01; f < 1; f += 0.07) {
+                const double y = seamHt + f * (deckHt - seamHt);
                 const double x = xs.rArchDeckX_Y(y);
                 EXPECT_GE(x, 0.0) << y;
-                EXPECT_LE(x, 283.0 + 1e-9) << y;
+                EXPECT_LE(x, w) << y;
+                // Within 0.001 of the seam half-breadth the end test answers.
+                if (w - x > 0.001) {
+                    EXPECT_NEAR(xs.rArchDeckY_X(x), y, kHeight) << y;
+                }
             }
-            // The flat deck is the straight line from the seam point to the deck
-            // top; an arch bulges above it halfway out.
-            const double chordY = (276.2 + c.deckHt) / 2;
-            if (c.flat)
-                EXPECT_NEAR(xs.rArchDeckY_X(141.5), chordY, 1e-9);
-            else
-                EXPECT_GT(xs.rArchDeckY_X(141.5), chordY + 1.0);
+            const std::vector<Point> rows = Rows(xs);
+            ASSERT_EQ(rows.size(), 20u);
+            // Row 15 ends the main arc at the peak touch point (for deck 260 at
+            // Peak 1, about (0.006, 260.000)).
+            EXPECT_NEAR(rows[15].x, static_cast<double>(want.tax), kHeight);
+            EXPECT_NEAR(rows[15].y, static_cast<double>(want.tay), kHeight);
+            for (const Point& p : rows) {
+                // A row at the angle pi/2 lies radius * cos(1.570796326794897),
+                // -3.8e-16 of it, left of the centreline: rounding, not a crossing.
+                EXPECT_GE(p.x, -4e-16 * static_cast<double>(want.R)) << p.y;
+                EXPECT_LE(p.x, w) << p.y;
+                EXPECT_GE(p.y, seamHt) << p.x;
+                EXPECT_LE(p.y, deckHt + 1e-9) << p.x;
+                EXPECT_NEAR(p.y, static_cast<double>(want.Y(p.x)), kHeight) << p.x;
+            }
         }
     }
 }
