@@ -113,7 +113,16 @@ struct Place {
     bool reserves;                      // whether a move there reserves the name
     bool asciiNames = false;            // whether it refuses every other name (fusefat)
     std::function<bool()> remount = {};  // none: it cannot be mounted again
+    // Whether a folder moved there keeps its entries: fusefat loses them, any
+    // program's, so a moved folder tells nothing of a save there.
+    bool keepsMovedFolders = true;
 };
+
+bool movesTheFolder(const Scenario& s) {
+    return std::any_of(s.saves.begin(), s.saves.end(), [](Save save) {
+        return save == Save::FolderMovedBeforeMove || save == Save::FolderMovedAfterReservation;
+    });
+}
 
 // The folder's entries but the ones FUSE keeps of a file removed while still
 // open (".fuse_hidden..."), which go by themselves once it is closed.
@@ -168,7 +177,7 @@ protected:
     void RunEveryScenario(const fs::path& root, const Place& place) {
         testsupport::PointFoldersAt(root);
         for (const Scenario& s : kScenarios) {
-            if (s.remount && !place.remount) continue;
+            if ((s.remount && !place.remount) || (movesTheFolder(s) && !place.keepsMovedFolders)) continue;
             for (const Writer& w : EveryWriter(root))
                 Run(s, w, root / w.folder, place, place.where + ", " + w.name + ": " + s.why);
         }
@@ -260,8 +269,10 @@ protected:
         if (s.remount) {
             ASSERT_TRUE(place.remount()) << why;
         }
-        // The folder looked at, as the person looks at it after a remount.
-        for (const fs::path& e : entriesOf(folder)) ASSERT_TRUE(platformtest::SetAge(e, s.later)) << why << ": " << e;
+        // The folder looked at, as a file manager lists it: by name.
+        std::vector<fs::path> looked = entriesOf(folder);
+        std::sort(looked.begin(), looked.end());
+        for (const fs::path& e : looked) ASSERT_TRUE(platformtest::SetAge(e, s.later)) << why << ": " << e;
         struct stat persons {};
         if (s.personsFile) {
             ASSERT_EQ(::lstat(name.c_str(), &persons), 0) << why;
@@ -319,7 +330,7 @@ protected:
 TEST_F(KilledWriters, OnFat) {
     platformtest::ImageFolder fat;
     if (!fat.Ready()) GTEST_SKIP() << fat.Why();
-    RunEveryScenario(fat.Path(), {"FAT through FUSE", true, true, [&] { return fat.Remount(); }});
+    RunEveryScenario(fat.Path(), {"FAT through FUSE", true, true, [&] { return fat.Remount(); }, false});
 }
 
 TEST_F(KilledWriters, OnNtfs) {
