@@ -45,13 +45,7 @@ std::string CleanPart(const std::string& name, size_t maxBytes) {
         if (out.empty() && c == '.') continue;  // no hidden file, no "." or ".."
         out += c;
     }
-    if (out.size() > maxBytes) {
-        size_t cut = maxBytes;
-        // Not inside a UTF-8 sequence: step back over continuation bytes.
-        while (cut > 0 && continuation(out[cut])) --cut;
-        out.resize(cut);
-    }
-    return out;
+    return FirstBytes(out, maxBytes);
 }
 
 std::string FirstCharacters(const std::string& text, size_t count) {
@@ -61,6 +55,14 @@ std::string FirstCharacters(const std::string& text, size_t count) {
         while (end < text.size() && continuation(text[end])) ++end;
     }
     return text.substr(0, end);
+}
+
+std::string FirstBytes(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t cut = maxBytes;
+    // Not inside a UTF-8 sequence: step back over continuation bytes.
+    while (cut > 0 && continuation(text[cut])) --cut;
+    return text.substr(0, cut);
 }
 
 std::string Unused(const std::string& name, const std::function<bool(const std::string&)>& taken) {

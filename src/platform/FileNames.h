@@ -23,6 +23,10 @@ std::string CleanPart(const std::string& name, size_t maxBytes = kPartMax);
 // The first `count` characters of the text, counting a UTF-8 sequence as one.
 std::string FirstCharacters(const std::string& text, size_t count);
 
+// The longest start of the text of at most maxBytes bytes that ends between
+// UTF-8 characters, never inside one.
+std::string FirstBytes(const std::string& text, size_t maxBytes);
+
 // The name when `taken` says it is free, else the first free one of name-2,
 // name-3, ... Throws FileError when none up to name-9999 is free.
 std::string Unused(const std::string& name, const std::function<bool(const std::string&)>& taken);

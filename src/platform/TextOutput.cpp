@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <charconv>
-#include <csignal>
-#include <cstring>
+#include <climits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -23,25 +23,24 @@
 namespace platform {
 namespace {
 
-constexpr const char* kTemporaryMark = ".tmp";
+constexpr char kTemporaryMark[] = ".tmp";
 constexpr const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
-// A live writer renames its marked file over its reservation at once, but its
-// lock may not reach this copy (another machine on a network folder, where
-// FUSE keeps locks to itself): a reservation that has stood this long is no
-// live writer's.
-constexpr auto kReservationQuiet = std::chrono::minutes(1);
 
 std::vector<std::string> fixedParts;
 
 Path folderOf(const Path& target) { return target.has_parent_path() ? target.parent_path() : Path("."); }
 
-// The longest part of the target's name a temporary name holds, so that the
-// suffix cannot push it past the file system's limit (255 bytes).
-constexpr size_t kHeadChars = 200;
-
-// The part of every temporary name of the target before its random part: ".NAME.tmp".
-std::string temporaryHead(const std::string& name) { return "." + name.substr(0, kHeadChars) + kTemporaryMark; }
+// The part of the target's name that its temporary names hold: all of it, or
+// as much as leaves room for ".", ".tmp" and the random part within the
+// longest name the folder's file system takes (`most`, from pathconf), cut
+// between characters (a file system that checks its names, NTFS among them,
+// refuses a cut one).
+std::string targetPart(const std::string& name, long most) {
+    constexpr size_t kAdded = 1 + sizeof kTemporaryMark - 1 + TextOutput::kRandomChars;
+    const size_t limit = most > 0 ? static_cast<size_t>(most) : NAME_MAX;
+    return FileNames::FirstBytes(name, limit > kAdded ? limit - kAdded : 0);
+}
 
 // Random letters and digits from the system's generator, as mkstemp uses.
 std::string randomPart() {
@@ -71,125 +70,65 @@ bool randomOnly(std::string_view text) {
            });
 }
 
-// What a temporary name tells: the target name it belongs to (cut as
-// temporaryHead cuts it), and the reservation it was marked for, if any.
-struct Temporary {
-    std::string target;
-    std::optional<FileMoves::Mark> mark;
-};
-
-// ".NAME.tmp" and a random part, perhaps marked for its reservation, or the
-// "<pid>_<n>" of earlier versions; nothing for another program's look-alike.
-std::optional<Temporary> temporaryOf(const std::string& name) {
-    if (name.size() < 2 || name[0] != '.') return std::nullopt;
-    for (size_t at = name.rfind(kTemporaryMark); at != std::string::npos && at > 1;
-         at = name.rfind(kTemporaryMark, at - 1)) {
-        const std::string_view rest = std::string_view(name).substr(at + std::strlen(kTemporaryMark));
-        const std::string target = name.substr(1, at - 1);
-        const size_t cut = rest.find('_');
-        if (cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) && digitsOnly(rest.substr(cut + 1)))
-            return Temporary{target, std::nullopt};
-        if (rest.size() < TextOutput::kRandomChars || !randomOnly(rest.substr(0, TextOutput::kRandomChars))) continue;
-        if (rest.size() == TextOutput::kRandomChars) return Temporary{target, std::nullopt};
-        if (const auto mark = FileMoves::ReadMark(rest.substr(TextOutput::kRandomChars)))
-            return Temporary{target, mark};
-    }
-    return std::nullopt;
+// The target a temporary name belongs to (cut as targetPart cuts it):
+// ".NAME.tmp" and a random part, or the "<pid>_<n>" of earlier versions;
+// nothing for another program's look-alike.
+std::optional<std::string> targetOf(const std::string& name) {
+    const size_t at = name.rfind(kTemporaryMark);
+    if (name.empty() || name[0] != '.' || at == std::string::npos || at < 2) return std::nullopt;
+    const std::string_view rest = std::string_view(name).substr(at + sizeof kTemporaryMark - 1);
+    const size_t cut = rest.find('_');
+    const bool earlier = cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) &&
+                         digitsOnly(rest.substr(cut + 1));
+    if (!earlier && !randomOnly(rest)) return std::nullopt;
+    return name.substr(1, at - 1);
 }
 
 std::chrono::system_clock::time_point modified(const struct stat& st) {
     return std::chrono::system_clock::from_time_t(st.st_mtime);
 }
 
-// Opens the item looked at as `st` and takes its lock: -1 when it is another
-// file by now or a writer holds it. Writers hold theirs exclusive; a shared
-// one tells the same, and NFS grants it on a file opened to read (an
-// exclusive one only on a file opened to write).
-int lockUnheld(const Path& item, const struct stat& st) {
-    const int fd = ::open(item.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
+// Removes the item of the folder when it is a temporary file a killed writer
+// left: the person's own, unchanged for kStaleAge, held by no writer. The lock
+// is asked for on the very file looked at, shared: writers hold theirs
+// exclusive, and NFS grants a shared one on a file opened to read (an exclusive
+// one only on a file opened to write). A writer never opens an existing
+// temporary name again.
+void sweepIfLeft(int folder, const char* name) noexcept {
+    struct stat st {};
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        std::chrono::system_clock::now() - modified(st) < TextOutput::kStaleAge)
+        return;
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
         ::flock(fd, LOCK_SH | LOCK_NB) == 0)
-        return fd;
-    ::close(fd);
-    return -1;
-}
-
-enum class Reservation { None, Held, Interrupted };
-
-// Whether the item at the target's name is the very reservation the mark
-// names, left by a writer killed before its rename: the person's own, standing
-// a while, held by no writer. Its lock is left in `fd` for the move.
-Reservation reservationAt(const Path& target, const FileMoves::Mark& mark, int& fd) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-        st.st_ino != mark.inode)
-        return Reservation::None;
-    if (std::chrono::system_clock::now() - modified(st) < kReservationQuiet) return Reservation::Held;
-    fd = lockUnheld(target, st);
-    if (fd < 0) return Reservation::Held;
-    // Told on the file locked, the one the move replaces.
-    if (FileMoves::IsMarkedReservation(fd, mark)) return Reservation::Interrupted;
-    ::close(fd);
-    fd = -1;
-    return Reservation::None;
-}
-
-// Deals with the item when it is a temporary file a killed writer left, held by
-// no writer and of the person's own. Marked for the reservation at its target's
-// name, and that is still the very reservation, it is moved over it: its writer
-// was killed between the two, and the file appears whole as saved instead of an
-// empty one. Otherwise, unchanged for kStaleAge, it is removed. The lock is
-// taken before and held through, so no writer can be holding it then; a writer
-// never opens an existing temporary name again.
-void sweepIfLeft(const Path& item, const Temporary& of) noexcept {
-    struct stat st {};
-    if (::lstat(item.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
-    const bool stale = std::chrono::system_clock::now() - modified(st) >= TextOutput::kStaleAge;
-    // A cut name cannot tell its target.
-    const bool named = of.target.size() < kHeadChars;
-    // Most fresh temporaries are live writers' own, unmarked.
-    if (!stale && !(of.mark && named)) return;
-    const int fd = lockUnheld(item, st);
-    if (fd < 0) return;
-    int reserved = -1;
-    const Path target = folderOf(item) / of.target;
-    const Reservation reservation =
-        of.mark && named ? reservationAt(target, *of.mark, reserved) : Reservation::None;
-    if (reservation == Reservation::Interrupted) {
-        ::rename(item.c_str(), target.c_str());
-        ::close(reserved);
-    } else if (reservation == Reservation::None && stale) {
-        ::unlink(item.c_str());
-    }  // a held reservation is a live writer's: its file stays for it
+        ::unlinkat(folder, name, 0);
     ::close(fd);
 }
 
-// Removes the temporary files that killed writers left of the target or of
-// the writer's names of other times (a stamped name is new each minute, so its
-// own leftovers would never be looked at again); never another target's,
-// never another program's file that looks like one. Listed first, so that no
-// entry is passed over while others are renamed, and the newest first: of two
-// marked for one name, the newer is the later save.
-void removeStaleTemporaries(const Path& target, const FileNames::StampedShape& shape) noexcept {
-    const std::string own = target.filename().string().substr(0, kHeadChars);
-    struct Left {
-        Path path;
-        Temporary of;
-        std::chrono::system_clock::time_point made;
-    };
-    std::vector<Left> left;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folderOf(target), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        std::optional<Temporary> of = temporaryOf(it->path().filename().string());
-        struct stat st {};
-        if (of && (of->target == own || shape.Has(of->target)) && ::lstat(it->path().c_str(), &st) == 0)
-            left.push_back({it->path(), std::move(*of), modified(st)});
+// Removes the temporary files that killed writers left of the target (`own`,
+// as its temporaries hold it) or of the writer's names of other times (a
+// stamped name is new each minute, so its own leftovers would never be looked
+// at again); never another target's, never another program's file that looks
+// like one.
+void removeStaleTemporaries(int folder, const std::string& own, const FileNames::StampedShape& shape) noexcept {
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0) ::close(fd);
+        return;
     }
-    std::stable_sort(left.begin(), left.end(), [](const Left& a, const Left& b) { return a.made > b.made; });
-    for (const Left& l : left) sweepIfLeft(l.path, l.of);
+    std::vector<std::string> left;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::optional<std::string> of = targetOf(entry->d_name);
+        if (of && (*of == own || shape.Has(*of))) left.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    // Listed first: a file system that numbers its entries by their place may
+    // pass one over once another has gone.
+    for (const std::string& name : left) sweepIfLeft(folder, name.c_str());
 }
 
 // The mode a file made by a plain create would have (0666 less the umask); read
@@ -272,30 +211,32 @@ void checkFree(const Path& target) {
 void TextOutput::FixTemporaryParts(std::vector<std::string> parts) { fixedParts = std::move(parts); }
 
 std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
+    const Path folder = folderOf(target);
+    const std::string head = "." + targetPart(target.filename().string(), ::pathconf(folder.c_str(), _PC_NAME_MAX));
     std::vector<Path> names;
-    for (const std::string& part : fixedParts)
-        names.push_back(folderOf(target) / (temporaryHead(target.filename().string()) + part));
+    for (const std::string& part : fixedParts) names.push_back(folder / (head + kTemporaryMark + part));
     return names;
 }
 
 TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::StampedShape& shape)
     : target_(target), existing_(existing) {
     if (target.filename().empty()) throw FileError("No file name given");
-    // The sweep comes first: it may finish a killed writer's move to this very name.
-    if (existing == Existing::Replace) {
-        real_ = resolveLinks(target);
-        removeStaleTemporaries(real_, shape);
-    } else {
-        real_ = target;
-        removeStaleTemporaries(real_, shape);
-        checkFree(target);
-    }
+    real_ = existing == Existing::Replace ? resolveLinks(target) : target;
+    name_ = real_.filename().string();
     const Path folder = folderOf(real_);
-    // The temporary is made, and removed on failure, through the folder it is
-    // made in: one moved meanwhile keeps no stray file.
+    // Every step from here on is made through the folder as opened now: one
+    // moved meanwhile keeps no stray file, and gets none in its place.
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) throw FileError("Cannot create the file " + real_.string() + ": " + cause(errno));
-    const std::string head = temporaryHead(real_.filename().string());
+    const std::string own = targetPart(name_, ::fpathconf(folder_, _PC_NAME_MAX));
+    removeStaleTemporaries(folder_, own, shape);
+    try {
+        if (existing == Existing::Keep) checkFree(target);
+    } catch (...) {
+        ::close(folder_);
+        throw;
+    }
+    const std::string head = "." + own + kTemporaryMark;
     const int attempts = fixedParts.empty() ? kTemporaryAttempts : static_cast<int>(fixedParts.size());
     int error = EEXIST;
     // A name that exists is never opened: O_EXCL refuses it and O_NOFOLLOW a link
@@ -379,15 +320,15 @@ void TextOutput::Close() {
     // The data must be on the disk before the move makes it the file: otherwise
     // a crash right after Close() could leave an empty file where the old one was.
     if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
+    struct stat written {};
+    if (error_ == 0 && ::fstat(fd_, &written) != 0) error_ = errno;
     if (error_ == 0) {
         // A replaced file keeps its permissions (not a set-user-ID bit); a new one
         // gets those of a plain create.
-        std::error_code ec;
-        const auto old = std::filesystem::status(real_, ec);
-        const mode_t mode = existing_ == Existing::Replace && !ec && std::filesystem::is_regular_file(old)
-                                ? static_cast<mode_t>(old.permissions() & std::filesystem::perms::all)
-                                : newFileMode();
-        error_ = FileMoves::SetMode(fd_, mode);
+        struct stat old {};
+        const bool kept = existing_ == Existing::Replace && ::fstatat(folder_, name_.c_str(), &old, 0) == 0 &&
+                          S_ISREG(old.st_mode);
+        error_ = FileMoves::SetMode(fd_, kept ? old.st_mode & 0777 : newFileMode());
     }
     if (::close(fd_) != 0 && error_ == 0) error_ = errno;  // NFS reports a failed write only here
     fd_ = -1;
@@ -397,9 +338,21 @@ void TextOutput::Close() {
         throw FileError("Could not write the file " + real_.string() + ": " + cause(error));
     }
     struct stat before {};
-    const bool replacing = existing_ == Existing::Replace && ::lstat(real_.c_str(), &before) == 0;
+    const bool replacing =
+        existing_ == Existing::Replace && ::fstatat(folder_, name_.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0;
     FileMoves::Reached(FileMoves::Step::BeforeMove);
-    const int error = moveIntoPlace();
+    int error = folderMoved()                 ? ENOENT
+                : existing_ == Existing::Keep ? FileMoves::MoveNoReplace(folder_, tempName_, name_)
+                                              : FileMoves::Replace(folder_, tempName_, name_);
+    // A network folder answers a call retried after its first answer was lost
+    // with an error, the move made all the same: the name holds the very file.
+    if (error != 0 && FileMoves::Holds(folder_, name_, written)) error = 0;
+    // A new name given in a folder moved meanwhile is taken back, so that the
+    // folder keeps nothing of a save that reports failure.
+    if (error == 0 && existing_ == Existing::Keep && folderMoved()) {
+        if (FileMoves::Holds(folder_, name_, written)) ::unlinkat(folder_, name_.c_str(), 0);
+        error = ENOENT;
+    }
     if (error == EEXIST && existing_ == Existing::Keep) {
         discard();
         throw NameTaken("Could not write the file " + real_.string() + ": another writer has taken its name");
@@ -413,22 +366,19 @@ void TextOutput::Close() {
         throw FileError((replacing ? "Could not replace the file " : "Could not save the file ") + real_.string() +
                         ": " + cause(error));
     }
+    // A link whose answer was lost leaves the temporary's own name as well.
+    if (FileMoves::Holds(folder_, tempName_, written)) ::unlinkat(folder_, tempName_.c_str(), 0);
     temp_.clear();
     tempName_.clear();
-    ::close(folder_);
-    folder_ = -1;
     // The new name is on the disk only once its folder is. The file is in place
     // either way: a failed flush is told, not reported as a failed save.
-    if (const int flush = FileMoves::FlushFolder(folderOf(real_)); flush != 0)
+    const int flush = FileMoves::FlushFolder(folder_);
+    ::close(folder_);
+    folder_ = -1;
+    if (flush != 0)
         ShowMessage("The file " + real_.string() + " is in place, but its folder " + folderOf(real_).string() +
                     " could not be flushed to the disk: " + cause(flush) +
                     ". After a power cut the file may be missing.");
-}
-
-int TextOutput::moveIntoPlace() {
-    if (existing_ == Existing::Keep) return FileMoves::MoveNoReplace(temp_, real_);
-    // rename() replaces a link at the real target itself, never what it points to.
-    return ::rename(temp_.c_str(), real_.c_str()) == 0 ? 0 : errno;
 }
 
 bool TextOutput::folderMoved() const {

@@ -7,13 +7,14 @@
 // anything, a symbolic link above all, already has its name), readable by its
 // owner alone while it is written, locked (flock) for as long as its writer holds
 // it, and given the target's permissions just before the move (where the file
-// system holds modes). Making one also sweeps what killed writers of the
-// target left, and for a stamped name those of the writer's names of other
-// times (FileNames::StampedShape): a temporary long unchanged goes, and one
-// whose move a kill interrupted once it had marked itself for its reservation
-// (FileMoves) is moved over that reservation, so that no empty file stands as
-// if it were saved. Nothing else is ever moved to a name: not a temporary that
-// may be cut, nor over a file at the name that may be the person's.
+// system holds modes). Every step, from the temporary to the move and its
+// undoing, is made in the folder the output opened, wherever it moves meanwhile.
+// Making one also sweeps what killed writers of the target left, and for a
+// stamped name those of the writer's names of other times
+// (FileNames::StampedShape): a temporary long unchanged goes. Nothing is ever
+// moved to a name or removed at one but by the write of that name itself: on a
+// memory stick or a network folder nothing tells a killed save's empty
+// reservation (FileMoves) from a file the person made.
 //
 // An output either keeps whatever holds the target's name (a name chosen as
 // free: another writer may take it between the choice and the end) or replaces
@@ -70,9 +71,10 @@ public:
     void Write(std::string_view text);
     // Flushes, moves the file into place and flushes its folder; throws FileError
     // (and removes the temporary file) when anything failed, NameTaken when a
-    // kept name was taken meanwhile. A folder that cannot be flushed once the
-    // file is in place is no failed save: a message says so. Closing twice is a
-    // no-op.
+    // kept name was taken meanwhile, or when the folder was moved or removed
+    // before the file was in place (it then keeps nothing of the save). A folder
+    // that cannot be flushed once the file is in place is no failed save: a
+    // message says so. Closing twice is a no-op.
     void Close();
 
     // The path as given, and the file it names once links are followed.
@@ -102,13 +104,12 @@ private:
     void flushPending();
     // Writes every byte unless a write failed before or fails now.
     void writeAll(const char* data, size_t size);
-    // Moves the finished temporary file to the real target; the errno on failure.
-    int moveIntoPlace();
     // Whether the real target's folder path leads elsewhere than when the output began.
     bool folderMoved() const;
     Path target_;
     Path real_;
     Existing existing_;
+    std::string name_;  // the real target's name in its folder
     Path temp_;
     std::string tempName_;
     int folder_ = -1;  // the folder the temporary was made in, wherever it moves

@@ -1,16 +1,19 @@
 // What a killed writer leaves, met as a person's machine meets it: a save
-// killed in the middle of its file or between the steps of its move, the
-// person's own file at its name, another design's leftovers, then the next
-// write minutes or hours on. Every stamped writer and the design save, on a FAT
-// image through FUSE, with the move calls answered as FAT answers them, and on
-// the test's own file system (where a name is never reserved).
+// killed in the middle of its file or between the steps of its move, or whose
+// folder is moved meanwhile, the person's own file at its name, a memory stick
+// pulled out and put back in, another design's leftovers, then the next write
+// minutes or hours on. Every stamped writer and the design save, on FAT and
+// NTFS images through FUSE, with the move calls answered as FAT answers them,
+// and on the test's own file system (where a name is never reserved).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,10 +22,10 @@
 #include "app/DesignNames.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/KayakSave.h"
-#include "platform/FatFolder.h"
 #include "platform/FileMoves.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
+#include "platform/ImageFolder.h"
 #include "platform/KilledCopy.h"
 #include "platform/TempFolder.h"
 #include "support/TestFolders.h"
@@ -30,16 +33,24 @@
 namespace {
 
 namespace fs = std::filesystem;
+using exporttest::Outcome;
 using exporttest::Writer;
 using platform::FileMoves::Step;
 
-// How one of the first writes ends.
-enum class Save { Whole, Cut, KilledBeforeMove, KilledAfterReservation, KilledBeforeRename };
+// How one of the first writes ends: whole, killed (in the middle of its file
+// or at a step of its move), or failed as its folder is moved at a step.
+enum class Save {
+    Whole,
+    Cut,
+    KilledBeforeMove,
+    KilledAfterReservation,
+    FolderMovedBeforeMove,
+    FolderMovedAfterReservation,
+};
 
 // What holds after the next write.
 enum class Holds {
     NoCutFile,         // the first write's name holds nothing, an empty file or the whole file
-    Whole,             // the whole file
     PersonsFileStays,  // the person's empty file, the very same
     LeftoversStay,     // what the killed writes left (of a writer whose names carry the design)
     LeftoversGone,
@@ -50,6 +61,7 @@ struct Scenario {
     const char* design;  // of the first writes
     std::vector<Save> saves;
     bool personsFile;  // then the person's empty file at the first write's name, in place of what is there
+    bool remount;      // the stick mounted afresh before the first writes and again after them (FAT only)
     std::chrono::minutes later;  // when the next write comes
     const char* next;            // the design it writes
     bool nextFails;              // on a full disk
@@ -61,25 +73,56 @@ constexpr std::chrono::minutes kMinutes{2};
 constexpr std::chrono::minutes kHours = platform::TextOutput::kStaleAge + std::chrono::hours(1);
 
 constexpr const char* kLong = "ABCDEFGHIJKLMNOPQRS";  // past every writer's cut of the design's name
+// "a" and 80 euro signs: 241 bytes, whose temporary's name must be cut.
+const std::string kEuros = [] {
+    std::string name = "a";
+    for (int i = 0; i < 80; ++i) name += "\u20AC";
+    return name;
+}();
 
 const Scenario kScenarios[] = {
     {"cut, then its retry killed once the name is reserved", "Tiny", {Save::Cut, Save::KilledAfterReservation},
-     false, kMinutes, "Tiny", false, Holds::NoCutFile},
-    {"cut, then its retry killed before its rename", "Tiny", {Save::Cut, Save::KilledBeforeRename}, false, kMinutes,
-     "Tiny", false, Holds::Whole},
-    {"cut, then the person's empty file at its name", "Tiny", {Save::Cut}, true, kMinutes, "Tiny", true,
+     false, false, kMinutes, "Tiny", false, Holds::NoCutFile},
+    {"cut, then the person's empty file at its name", "Tiny", {Save::Cut}, true, false, kMinutes, "Tiny", true,
      Holds::PersonsFileStays},
-    {"whole but not moved, then the person's empty file at its name", "Tiny", {Save::KilledBeforeMove}, true,
+    {"whole but not moved, then the person's empty file at its name", "Tiny", {Save::KilledBeforeMove}, true, false,
      kMinutes, "Tiny", true, Holds::PersonsFileStays},
-    {"killed before its rename, then the person's empty file for the reservation", "Tiny",
-     {Save::KilledBeforeRename}, true, kMinutes, "Tiny", true, Holds::PersonsFileStays},
-    {"Generic-2's leftover at Generic's write", "Generic-2", {Save::Cut}, false, kHours, "Generic", false,
+    {"killed once the name is reserved, then the person's empty file in its place", "Tiny",
+     {Save::KilledAfterReservation}, true, false, kMinutes, "Tiny", true, Holds::PersonsFileStays},
+    // The stick's inode numbers are handed out afresh at each mount, so the
+    // person's file may have the number the killed reservation had.
+    {"the same, the stick mounted again before the next write", "Tiny", {Save::KilledAfterReservation}, true, true,
+     kMinutes, "Tiny", true, Holds::PersonsFileStays},
+    {"the folder moved before the move", "Tiny", {Save::FolderMovedBeforeMove}, false, false, kMinutes, "Tiny",
+     false, Holds::NoCutFile},
+    {"the folder moved once the name is reserved", "Tiny", {Save::FolderMovedAfterReservation}, false, false,
+     kMinutes, "Tiny", false, Holds::NoCutFile},
+    {"Generic-2's leftover at Generic's write", "Generic-2", {Save::Cut}, false, false, kHours, "Generic", false,
      Holds::LeftoversStay},
-    {"7 Boat's leftover at 12 Boat's write", "7 Boat", {Save::Cut}, false, kHours, "12 Boat", false,
+    {"7 Boat's leftover at 12 Boat's write", "7 Boat", {Save::Cut}, false, false, kHours, "12 Boat", false,
      Holds::LeftoversStay},
-    {"a long name's leftovers of both its names", kLong, {Save::Cut, Save::Whole, Save::Cut}, false, kHours, kLong,
-     false, Holds::LeftoversGone},
+    {"a long name's leftovers of both its names", kLong, {Save::Cut, Save::Whole, Save::Cut}, false, false, kHours,
+     kLong, false, Holds::LeftoversGone},
+    {"a long name of many-byte characters", kEuros.c_str(), {Save::Cut, Save::Whole}, false, false, kHours,
+     kEuros.c_str(), false, Holds::LeftoversGone},
 };
+
+// Where the writes go.
+struct Place {
+    std::string where;
+    bool reserves;                      // whether a move there reserves the name
+    bool asciiNames = false;            // whether it refuses every other name (fusefat)
+    std::function<bool()> remount = {};  // none: it cannot be mounted again
+    // Whether a folder moved there keeps its entries: fusefat loses them, any
+    // program's, so a moved folder tells nothing of a save there.
+    bool keepsMovedFolders = true;
+};
+
+bool movesTheFolder(const Scenario& s) {
+    return std::any_of(s.saves.begin(), s.saves.end(), [](Save save) {
+        return save == Save::FolderMovedBeforeMove || save == Save::FolderMovedAfterReservation;
+    });
+}
 
 // The folder's entries but the ones FUSE keeps of a file removed while still
 // open (".fuse_hidden..."), which go by themselves once it is closed.
@@ -89,6 +132,10 @@ std::vector<fs::path> entriesOf(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder, ec))
         if (e.path().filename().string().rfind(".fuse_hidden", 0) != 0) entries.push_back(e.path());
     return entries;
+}
+
+bool ascii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
 }
 
 void setClock(int32_t minute, int32_t second) {
@@ -126,25 +173,70 @@ protected:
         return all;
     }
 
-    // Every scenario with every writer, in the folders under `root`; `reserves`
-    // whether a move there reserves the name.
-    void RunEveryScenario(const fs::path& root, bool reserves, const std::string& where) {
+    // Every scenario with every writer, in the folders under `root`.
+    void RunEveryScenario(const fs::path& root, const Place& place) {
         testsupport::PointFoldersAt(root);
-        for (const Scenario& s : kScenarios)
+        for (const Scenario& s : kScenarios) {
+            if ((s.remount && !place.remount) || (movesTheFolder(s) && !place.keepsMovedFolders)) continue;
             for (const Writer& w : EveryWriter(root))
-                Run(s, w, root / w.folder, reserves, where + ", " + w.name + ": " + s.why);
+                Run(s, w, root / w.folder, place, place.where + ", " + w.name + ": " + s.why);
+        }
     }
 
-    void Run(const Scenario& s, const Writer& w, const fs::path& folder, bool reserves, const std::string& why) {
+    // The path a write gave, or its messages, thrown ones too (the DXF writers).
+    Outcome Attempt(const Writer& w) {
+        services.messages.clear();
+        try {
+            const std::optional<platform::Path> written = w.write();
+            return {written ? written->string() : std::string(), services.messages};
+        } catch (const std::exception& e) {
+            return {{}, {e.what()}};
+        }
+    }
+
+    // A write that fails as its folder is moved at the step: it says so, and
+    // the folder keeps nothing of it. Where the step never comes, it is whole.
+    void FolderMovedAt(Step step, const Writer& w, const fs::path& folder, const std::string& why) {
+        const fs::path moved = folder.string() + ", moved";
+        platform::FileMoves::AtStep(step, [&] { fs::rename(folder, moved); });
+        const Outcome o = Attempt(w);
+        platform::FileMoves::AtStep(Step::None, {});
+        if (!fs::exists(moved)) {
+            EXPECT_FALSE(o.path.empty()) << why << ": no step to move the folder at, a whole save";
+            return;
+        }
+        EXPECT_TRUE(o.path.empty()) << why;
+        ASSERT_FALSE(o.messages.empty()) << why;
+        EXPECT_NE(o.messages.back().find("was moved or removed while the file was written"), std::string::npos)
+            << why << ": " << o.messages.back();
+        EXPECT_TRUE(entriesOf(moved).empty()) << why << ": " << entriesOf(moved).front();
+        fs::rename(moved, folder);
+    }
+
+    void Run(const Scenario& s, const Writer& w, const fs::path& folder, const Place& place, const std::string& why) {
         for (const fs::path& e : entriesOf(folder)) fs::remove_all(e);
         setClock(7, 33);
         K().sName = s.design;
+        if (place.asciiNames && !ascii(s.design) && w.namesTheDesign) {
+            // No name of the design can be made there, by any program: the
+            // refusal is told with its cause, and nothing is left.
+            const Outcome refused = Attempt(w);
+            EXPECT_TRUE(refused.path.empty()) << why;
+            ASSERT_FALSE(refused.messages.empty()) << why;
+            EXPECT_NE(refused.messages.back().find("Operation not permitted"), std::string::npos)
+                << why << ": " << refused.messages.back();
+            EXPECT_TRUE(entriesOf(folder).empty()) << why;
+            return;
+        }
         // The whole file the first write makes, under the name the writes after it take.
         const std::optional<platform::Path> reference = w.write();
-        ASSERT_TRUE(reference) << why;
+        ASSERT_TRUE(reference) << why << ": " << (services.messages.empty() ? "" : services.messages.back());
         const fs::path name = *reference;
         const std::string whole = platformtest::ReadBytes(name);
         fs::remove(name);
+        if (s.remount) {
+            ASSERT_TRUE(place.remount()) << why;
+        }
         int killed = 0;
         for (const Save save : s.saves) {
             auto write = [&] { w.write(); };
@@ -156,43 +248,51 @@ protected:
                 case Save::KilledAfterReservation:
                     signal = platformtest::KilledAt(Step::AfterReservation, write);
                     break;
-                case Save::KilledBeforeRename: signal = platformtest::KilledAt(Step::BeforeRename, write); break;
+                case Save::FolderMovedBeforeMove: FolderMovedAt(Step::BeforeMove, w, folder, why); break;
+                case Save::FolderMovedAfterReservation: FolderMovedAt(Step::AfterReservation, w, folder, why); break;
             }
-            // Where no name is reserved, the steps of a reservation never come.
-            const bool reservation = save == Save::KilledAfterReservation || save == Save::KilledBeforeRename;
-            if (save != Save::Whole) {
-                EXPECT_EQ(signal, reservation && !reserves ? 0 : save == Save::Cut ? SIGXFSZ : SIGKILL) << why;
+            const bool kill = save == Save::Cut || save == Save::KilledBeforeMove || save == Save::KilledAfterReservation;
+            if (kill) {
+                // Where no name is reserved, the step of a reservation never comes.
+                const bool reservation = save == Save::KilledAfterReservation;
+                EXPECT_EQ(signal, reservation && !place.reserves ? 0 : save == Save::Cut ? SIGXFSZ : SIGKILL) << why;
                 ++killed;
             }
         }
         std::vector<fs::path> leftovers;
         for (const fs::path& e : entriesOf(folder))
             if (e.filename().string().rfind(".", 0) == 0) leftovers.push_back(e);
-        struct stat persons {};
         if (s.personsFile) {
             fs::remove(name);
             platformtest::WriteBytes(name, "");
+        }
+        if (s.remount) {
+            ASSERT_TRUE(place.remount()) << why;
+        }
+        // The folder looked at, as a file manager lists it: by name.
+        std::vector<fs::path> looked = entriesOf(folder);
+        std::sort(looked.begin(), looked.end());
+        for (const fs::path& e : looked) ASSERT_TRUE(platformtest::SetAge(e, s.later)) << why << ": " << e;
+        struct stat persons {};
+        if (s.personsFile) {
             ASSERT_EQ(::lstat(name.c_str(), &persons), 0) << why;
         }
-        for (const fs::path& e : entriesOf(folder)) ASSERT_TRUE(platformtest::SetAge(e, s.later)) << why << ": " << e;
 
         setClock(8, 10);
         K().sName = s.next;
-        services.messages.clear();
+        std::optional<platform::Path> next;
         if (s.nextFails) {
-            // Said in a message, or thrown (the DXF writers), either way with its cause.
-            const exporttest::Outcome failed = exporttest::Parse(platformtest::OnAFullDisk([&] {
-                try {
-                    return exporttest::Report(w.write(), services.messages);
-                } catch (const std::exception& e) {
-                    return exporttest::Report(std::nullopt, {e.what()});
-                }
+            const Outcome failed = exporttest::Parse(platformtest::OnAFullDisk([&] {
+                const Outcome o = Attempt(w);
+                return exporttest::Report(o.path.empty() ? std::nullopt : std::optional<platform::Path>(o.path),
+                                          o.messages);
             }));
             EXPECT_TRUE(failed.path.empty()) << why << ": the disk is full";
             ASSERT_FALSE(failed.messages.empty()) << why;
             EXPECT_NE(failed.messages.back().find("File too large"), std::string::npos) << why;
         } else {
-            ASSERT_TRUE(w.write()) << why;
+            next = w.write();
+            ASSERT_TRUE(next) << why;
         }
 
         std::error_code ec;
@@ -202,7 +302,6 @@ protected:
             case Holds::NoCutFile:
                 EXPECT_TRUE(!there || at.empty() || at == whole) << why << ": " << at.size() << " of " << whole.size();
                 break;
-            case Holds::Whole: EXPECT_EQ(at, whole) << why << ": " << at.size() << " of " << whole.size(); break;
             case Holds::PersonsFileStays: {
                 struct stat now {};
                 ASSERT_EQ(::lstat(name.c_str(), &now), 0) << why;
@@ -213,9 +312,15 @@ protected:
             case Holds::LeftoversStay:
             case Holds::LeftoversGone: {
                 ASSERT_EQ(leftovers.size(), static_cast<size_t>(killed)) << why;
-                // A name that carries no design is the writer's own whatever the design.
-                const bool stay = s.holds == Holds::LeftoversStay && w.namesTheDesign;
-                for (const fs::path& left : leftovers) EXPECT_EQ(fs::exists(left), stay) << why << ": " << left;
+                for (const fs::path& left : leftovers) {
+                    // A name that carries no design is the writer's own whatever the design;
+                    // a leftover whose name holds its target cut to the 255 bytes a name may
+                    // have could be another's, but for a write of that very name.
+                    const bool cut = left.filename().string().size() + 3 >= 255;
+                    const bool stay = (s.holds == Holds::LeftoversStay && w.namesTheDesign) ||
+                                      (cut && !(next && next->filename() == name.filename()));
+                    EXPECT_EQ(fs::exists(left), stay) << why << ": " << left;
+                }
                 break;
             }
         }
@@ -223,16 +328,22 @@ protected:
 };
 
 TEST_F(KilledWriters, OnFat) {
-    platformtest::FatFolder fat;
+    platformtest::ImageFolder fat;
     if (!fat.Ready()) GTEST_SKIP() << fat.Why();
-    RunEveryScenario(fat.Path(), true, "FAT through FUSE");
+    RunEveryScenario(fat.Path(), {"FAT through FUSE", true, true, [&] { return fat.Remount(); }, false});
+}
+
+TEST_F(KilledWriters, OnNtfs) {
+    platformtest::ImageFolder ntfs(platformtest::ImageFolder::Kind::Ntfs);
+    if (!ntfs.Ready()) GTEST_SKIP() << ntfs.Why();
+    RunEveryScenario(ntfs.Path(), {"NTFS through FUSE", false});
 }
 
 TEST_F(KilledWriters, WithoutLinksOrNoReplace) {
     const platformtest::ForcedAnswers forced(platformtest::kFatAnswers);
-    RunEveryScenario(Folder() / "forced", true, "the calls answered as FAT answers them");
+    RunEveryScenario(Folder() / "forced", {"the calls answered as FAT answers them", true});
 }
 
-TEST_F(KilledWriters, WithLinksAndNoReplace) { RunEveryScenario(Folder() / "plain", false, "ext4"); }
+TEST_F(KilledWriters, WithLinksAndNoReplace) { RunEveryScenario(Folder() / "plain", {"ext4", false}); }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "app/Pref.h"
 #include "model/design/KayakSave.h"
 #include "platform/ChildProcess.h"
-#include "platform/FatFolder.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
+#include "platform/ImageFolder.h"
 #include "platform/TempFolder.h"
 #include "support/TestFolders.h"
 
@@ -63,7 +63,7 @@ std::vector<std::string> entriesOf(const fs::path& folder) {
 // Before: nothing could be saved on FAT through FUSE: setting the finished
 // file's mode failed ("Function not implemented") and the save was refused.
 TEST_F(WritersOnOtherFileSystems, EveryWriterSavesOnFat) {
-    platformtest::FatFolder fat;
+    platformtest::ImageFolder fat;
     if (!fat.Ready()) GTEST_SKIP() << fat.Why();
     testsupport::PointFoldersAt(fat.Path());
     for (const Writer& w : EveryWriter(fat.Path())) {
@@ -121,7 +121,7 @@ TEST_F(WritersOnOtherFileSystems, FourCopiesWithoutLinksOrNoReplaceKeepFourFiles
 }
 
 TEST_F(WritersOnOtherFileSystems, FourCopiesOnFatKeepFourFiles) {
-    platformtest::FatFolder fat;
+    platformtest::ImageFolder fat;
     if (!fat.Ready()) GTEST_SKIP() << fat.Why();
     testsupport::PointFoldersAt(fat.Path());
     for (const Writer& w : Writers()) expectFourFilesOfFourCopies(w, fat / w.folder, services.messages, w.name);

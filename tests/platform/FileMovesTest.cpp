@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/ChildProcess.h"
-#include "platform/FatFolder.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
+#include "platform/ImageFolder.h"
 #include "platform/RecordingServices.h"
 #include "platform/TempFolder.h"
 #include "platform/TextOutput.h"
@@ -30,6 +30,21 @@ using platformtest::ForcedAnswers;
 using platformtest::ReadBytes;
 using platformtest::TempFolder;
 using platformtest::WriteBytes;
+
+// A folder as the moves take it, opened as a writer opens it.
+class OpenFolder {
+public:
+    explicit OpenFolder(const Path& folder) : fd_(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    operator int() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 // Before: a file system that holds no modes (fchmod answers ENOSYS on FAT
 // through FUSE) refused every save after the whole file was written.
@@ -61,20 +76,38 @@ TEST(FileMoves, AFileSystemWithoutModesKeepsTheWrite) {
 
 TEST(FileMoves, AReservationTakesOnlyAFreeNameAndNeverStaysBehindAFailedMove) {
     TempFolder temp;
+    const OpenFolder folder(temp.Path());
     WriteBytes(temp / "new", "new\n");
     WriteBytes(temp / "taken", "taken\n");
-    EXPECT_EQ(FileMoves::ReserveThenRename(temp / "new", temp / "taken"), EEXIST);
+    EXPECT_EQ(FileMoves::ReserveThenRename(folder, "new", "taken"), EEXIST);
     EXPECT_EQ(ReadBytes(temp / "taken"), "taken\n");
     // A link at the name is taken too, and never followed.
     std::filesystem::create_symlink(temp / "elsewhere", temp / "link");
-    EXPECT_EQ(FileMoves::ReserveThenRename(temp / "new", temp / "link"), EEXIST);
+    EXPECT_EQ(FileMoves::ReserveThenRename(folder, "new", "link"), EEXIST);
     EXPECT_FALSE(std::filesystem::exists(temp / "elsewhere"));
     // The file to move is gone: the reservation goes with the failure.
-    EXPECT_EQ(FileMoves::ReserveThenRename(temp / "missing", temp / "free"), ENOENT);
+    EXPECT_EQ(FileMoves::ReserveThenRename(folder, "missing", "free"), ENOENT);
     EXPECT_FALSE(FileNames::Taken(temp / "free"));
-    EXPECT_EQ(FileMoves::ReserveThenRename(temp / "new", temp / "free"), 0);
+    EXPECT_EQ(FileMoves::ReserveThenRename(folder, "new", "free"), 0);
     EXPECT_EQ(ReadBytes(temp / "free"), "new\n");
     EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"free", "link", "taken"}));
+}
+
+// The way a file system without the no-replace rename is served.
+TEST(FileMoves, LinkThenUnlinkMovesOnlyToAFreeName) {
+    TempFolder temp;
+    const OpenFolder folder(temp.Path());
+    WriteBytes(temp / "new", "new\n");
+    WriteBytes(temp / "taken", "taken\n");
+    EXPECT_EQ(FileMoves::LinkThenUnlink(folder, "new", "taken"), EEXIST);
+    EXPECT_EQ(ReadBytes(temp / "taken"), "taken\n");
+    EXPECT_EQ(ReadBytes(temp / "new"), "new\n");
+    EXPECT_EQ(FileMoves::LinkThenUnlink(folder, "new", "free"), 0);
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"free", "taken"}));
+    EXPECT_EQ(ReadBytes(temp / "free"), "new\n");
+    EXPECT_EQ(FileMoves::MoveNoReplace(folder, "free", "taken"), EEXIST);
+    EXPECT_EQ(FileMoves::FlushFolder(folder), 0);
+    EXPECT_EQ(FileMoves::FlushFolder(-1), EBADF);
 }
 
 // With the no-replace rename and hard links answered as FAT answers them, the
@@ -82,12 +115,41 @@ TEST(FileMoves, AReservationTakesOnlyAFreeNameAndNeverStaysBehindAFailedMove) {
 TEST(FileMoves, WithoutLinksOrNoReplaceATakenNameIsStillNeverReplaced) {
     const ForcedAnswers forced(platformtest::kFatAnswers);
     TempFolder temp;
+    const OpenFolder folder(temp.Path());
     WriteBytes(temp / "new", "new\n");
     WriteBytes(temp / "taken", "taken\n");
-    EXPECT_EQ(FileMoves::MoveNoReplace(temp / "new", temp / "taken"), EEXIST);
+    EXPECT_EQ(FileMoves::MoveNoReplace(folder, "new", "taken"), EEXIST);
     EXPECT_EQ(ReadBytes(temp / "taken"), "taken\n");
-    EXPECT_EQ(FileMoves::MoveNoReplace(temp / "new", temp / "free"), 0);
+    EXPECT_EQ(FileMoves::MoveNoReplace(folder, "new", "free"), 0);
     EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"free", "taken"}));
+}
+
+// A network folder whose first answer to a move was lost answers the call
+// retried with an error (the file is gone from its old name, or the new one is
+// taken), though the move was made: the name holds the whole file, and the
+// save must not be told failed, nor leave the temporary behind.
+TEST(FileMoves, AMoveWhoseAnswerWasLostIsASave) {
+    struct Case {
+        const char* why;
+        FileMoves::Answers answers;
+        TextOutput::Existing existing;
+    } cases[] = {
+        {"the no-replace rename", {0, 0, 0, 0, ENOENT}, TextOutput::Existing::Keep},
+        {"the hard link", {EINVAL, 0, 0, 0, EEXIST}, TextOutput::Existing::Keep},
+        {"the rename over the reservation", {EINVAL, EPERM, ENOSYS, 0, ENOENT}, TextOutput::Existing::Keep},
+        {"the rename of a replaced file", {0, 0, 0, 0, ENOENT}, TextOutput::Existing::Replace},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const Path target = temp / "design.kyk";
+        if (c.existing == TextOutput::Existing::Replace) WriteBytes(target, "old\n");
+        const ForcedAnswers forced(c.answers);
+        TextOutput out(target, c.existing);
+        out.WriteLine("new");
+        EXPECT_NO_THROW(out.Close()) << c.why;
+        EXPECT_EQ(ReadBytes(target), "new\n") << c.why;
+        EXPECT_EQ(temp.Entries(), std::vector<std::string>{"design.kyk"}) << c.why;
+    }
 }
 
 // Four copies of the program write one name at once; each writer, seeing the
@@ -140,7 +202,7 @@ TEST(FileMoves, FourCopiesWithoutLinksOrNoReplaceKeepFourWholeFiles) {
 }
 
 TEST(FileMoves, FourCopiesOnFatKeepFourWholeFiles) {
-    platformtest::FatFolder fat;
+    platformtest::ImageFolder fat;
     if (!fat.Ready()) GTEST_SKIP() << fat.Why();
     for (int burst = 0; burst < 8; ++burst) {
         const Path folder = fat / std::to_string(burst);
@@ -152,7 +214,7 @@ TEST(FileMoves, FourCopiesOnFatKeepFourWholeFiles) {
 // The file system itself: a new file and a replaced one are saved, whole, with
 // no temporary or reservation left beside them.
 TEST(FileMoves, TextOutputSavesOnFat) {
-    platformtest::FatFolder fat;
+    platformtest::ImageFolder fat;
     if (!fat.Ready()) GTEST_SKIP() << fat.Why();
     const Path target = fat / "design.kyk";
     for (const auto existing : {TextOutput::Existing::Keep, TextOutput::Existing::Replace}) {

@@ -3,7 +3,7 @@
 // (a crash, a kill, a power cut of the program alone): the save runs in a forked
 // child that dies either in the middle of writing its file, when the file
 // reaches `bytes` (the system ends a process that writes past its file size
-// limit), or at a step of its move (FileMoves::KillAt). And a save on a full
+// limit), or at a step of its move (FileMoves::AtStep). And a save on a full
 // disk: every write past the first byte fails.
 #include <signal.h>
 #include <sys/resource.h>
@@ -51,7 +51,7 @@ inline int KilledWriting(size_t bytes, const std::function<void()>& save) {
 }
 
 inline int KilledAt(platform::FileMoves::Step step, const std::function<void()>& save) {
-    return EndedBy([step] { platform::FileMoves::KillAt(step); }, save);
+    return EndedBy([step] { platform::FileMoves::AtStep(step, [] { ::kill(::getpid(), SIGKILL); }); }, save);
 }
 
 // What `save` hands back when no file can grow past one byte ("File too large").

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileMoves.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
 #include "platform/TempFolder.h"
@@ -29,26 +30,46 @@ std::string closeFailure(TextOutput& out) {
 }
 
 // Before: the temporary stayed in the folder under its new name, and the
-// message said "Could not replace ...: No such file or directory".
-TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNoTemporary) {
-    for (const auto existing : {TextOutput::Existing::Keep, TextOutput::Existing::Replace}) {
+// message said "Could not replace ...: No such file or directory"; and a
+// folder moved once the name was reserved kept the empty reservation.
+TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
+    using Step = FileMoves::Step;
+    const struct {
+        const char* why;
+        Step step;  // where the folder is moved (None: before Close)
+        bool fat;   // no no-replace rename, no hard links
+        TextOutput::Existing existing;
+    } cases[] = {
+        {"while written", Step::None, false, TextOutput::Existing::Keep},
+        {"while written, replacing", Step::None, false, TextOutput::Existing::Replace},
+        {"before the move", Step::BeforeMove, false, TextOutput::Existing::Keep},
+        {"before the move, replacing", Step::BeforeMove, false, TextOutput::Existing::Replace},
+        {"before the reservation", Step::BeforeMove, true, TextOutput::Existing::Keep},
+        {"once the name is reserved", Step::AfterReservation, true, TextOutput::Existing::Keep},
+    };
+    for (const auto& c : cases) {
         TempFolder temp;
         const Path folder = temp / "designs", moved = temp / "designs, moved";
         ASSERT_TRUE(Files::CreateFolder(folder));
         const Path target = folder / "design.kyk";
-        if (existing == TextOutput::Existing::Replace) WriteBytes(target, "old\n");
-        TextOutput out(target, existing);
+        const bool replacing = c.existing == TextOutput::Existing::Replace;
+        if (replacing) WriteBytes(target, "old\n");
+        const platformtest::ForcedAnswers forced(c.fat ? platformtest::kFatAnswers : FileMoves::Answers{});
+        auto move = [&] { std::filesystem::rename(folder, moved); };
+        FileMoves::AtStep(c.step, move);
+        TextOutput out(target, c.existing);
         out.WriteLine("new");
-        std::filesystem::rename(folder, moved);
+        if (c.step == Step::None) move();
         EXPECT_EQ(closeFailure(out), "Could not save the file " + target.string() + ": its folder " +
-                                         folder.string() + " was moved or removed while the file was written");
+                                         folder.string() + " was moved or removed while the file was written")
+            << c.why;
+        FileMoves::AtStep(Step::None, {});
         std::vector<std::string> left;
         for (const auto& e : std::filesystem::directory_iterator(moved)) left.push_back(e.path().filename());
-        EXPECT_EQ(left, existing == TextOutput::Existing::Replace ? std::vector<std::string>{"design.kyk"}
-                                                                  : std::vector<std::string>{})
-            << "no temporary in the folder where it was made";
-        if (existing == TextOutput::Existing::Replace) {
-            EXPECT_EQ(ReadBytes(moved / "design.kyk"), "old\n");
+        EXPECT_EQ(left, replacing ? std::vector<std::string>{"design.kyk"} : std::vector<std::string>{})
+            << c.why << ": nothing of the save in the folder where it was made";
+        if (replacing) {
+            EXPECT_EQ(ReadBytes(moved / "design.kyk"), "old\n") << c.why;
         }
     }
 }

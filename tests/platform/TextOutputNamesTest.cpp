@@ -113,8 +113,7 @@ TEST(TextOutputNames, AStampedWritersOldTemporariesGoAtItsNextWrite) {
 
 // A grid writer killed at a step of its move without no-replace renames and
 // hard links, in a copy of the program: the move reserves the name with an
-// empty file, marks the whole temporary for that reservation and renames it
-// over it.
+// empty file and renames the whole temporary over it.
 void killedGridSave(FileMoves::Step step, const Path& target) {
     const ForcedAnswers forced(platformtest::kFatAnswers);
     EXPECT_EQ(platformtest::KilledAt(step,
@@ -126,41 +125,30 @@ void killedGridSave(FileMoves::Step step, const Path& target) {
               SIGKILL);
 }
 
-// Killed before its rename, the empty file must not stay as if it were the
-// saved one: the next write of the writer there finishes the move, so the file
-// appears whole; but only onto that very reservation, and only from the
-// temporary marked for it.
-TEST(TextOutputNames, AMoveKilledAfterItsReservationIsFinishedByTheNextWrite) {
+// Before: the next write moved the killed save's temporary over the empty
+// file at its name once it took that file for the save's reservation, by an
+// inode number and a time; on a memory stick the number is another file's
+// after a remount, and the time one the person can set, so the person's own
+// file was replaced. Now nothing is moved to a name, nor removed at one: what
+// the name holds stays, and only the temporary goes, by its age.
+TEST(TextOutputNames, AMoveKilledAfterItsReservationLeavesTheNameAsItIs) {
     using std::chrono::seconds;
-    enum Then { Nothing, TextWritten, ReplacedByThePerson, Held };
+    enum Then { Nothing, TextWritten, ReplacedByThePerson };
     struct Case {
         const char* why;
-        FileMoves::Step killedAt;
         Then then;
         seconds ago;  // of both files
-        bool finished;
         bool temporaryStays;
     } cases[] = {
-        {"killed before its rename", FileMoves::Step::BeforeRename, Nothing, kOld, true, false},
-        {"the same a few minutes after the kill", FileMoves::Step::BeforeRename, Nothing, seconds(300), true, false},
-        {"killed before its mark: an old temporary goes", FileMoves::Step::AfterReservation, Nothing, kOld, false,
-         false},
-        {"killed before its mark: a fresh one stays", FileMoves::Step::AfterReservation, Nothing, seconds(300),
-         false, true},
-        {"text written to it since: an old temporary goes", FileMoves::Step::BeforeRename, TextWritten, kOld, false,
-         false},
-        {"text written to it since: a fresh one stays", FileMoves::Step::BeforeRename, TextWritten, seconds(300),
-         false, true},
-        {"replaced by an empty file of the person's", FileMoves::Step::BeforeRename, ReplacedByThePerson, kOld,
-         false, false},
-        {"just made: its writer is between its steps", FileMoves::Step::BeforeRename, Nothing, seconds(0), false,
-         true},
-        {"held: a live writer's", FileMoves::Step::BeforeRename, Held, kOld, false, true},
+        {"an old temporary goes", Nothing, kOld, false},
+        {"a fresh one stays", Nothing, seconds(300), true},
+        {"text written to the name since", TextWritten, kOld, false},
+        {"the person's own empty file in its place", ReplacedByThePerson, kOld, false},
     };
     for (const Case& c : cases) {
         TempFolder temp;
         const std::string name = "2612190520Tiny_DEFA";
-        killedGridSave(c.killedAt, temp / name);
+        killedGridSave(FileMoves::Step::AfterReservation, temp / name);
         ASSERT_EQ(temp.Entries().size(), 2u) << c.why;
         const Path temporary = temp / temp.Entries().front();
         ASSERT_EQ(ReadBytes(temporary), "whole grid\n") << c.why;
@@ -170,36 +158,68 @@ TEST(TextOutputNames, AMoveKilledAfterItsReservationIsFinishedByTheNextWrite) {
             std::filesystem::remove(temp / name);
             WriteBytes(temp / name, "");
         }
-        if (c.ago.count() > 0) {
-            Age(temporary, c.ago);
-            Age(temp / name, c.ago);
-        }
-        int lock = -1;
-        if (c.then == Held) {
-            lock = ::open((temp / name).c_str(), O_RDONLY | O_CLOEXEC);
-            ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
-        }
+        Age(temporary, c.ago);
+        Age(temp / name, c.ago);
+        struct stat held {};
+        ASSERT_EQ(::lstat((temp / name).c_str(), &held), 0);
         // The next grid of the design, a minute on.
         FileNames::WriteNew([&] { return FileNames::Untaken(temp.Path(), "2612190521Tiny_DEFA"); },
                             [](TextOutput& out) { out.WriteLine("next grid"); },
                             FileNames::StampedShape{{{"2612190521", "Tiny_DEFA"}}});
-        if (lock >= 0) ::close(lock);
-        EXPECT_EQ(ReadBytes(temp / name), c.finished ? "whole grid\n" : before) << c.why;
+        struct stat now {};
+        ASSERT_EQ(::lstat((temp / name).c_str(), &now), 0) << c.why;
+        EXPECT_EQ(now.st_ino, held.st_ino) << c.why << ": the very file";
+        EXPECT_EQ(ReadBytes(temp / name), before) << c.why;
         EXPECT_EQ(FileNames::Taken(temporary), c.temporaryStays) << c.why;
         EXPECT_EQ(ReadBytes(temp / "2612190521Tiny_DEFA"), "next grid\n") << c.why;
     }
 }
 
-// A reservation of a target named as it is written: a kept write of that very
-// name finishes the move first, then finds the name taken and says so.
-TEST(TextOutputNames, AKeptWriteOfTheNameFinishesTheKilledMoveAndKeepsIt) {
+// The empty reservation is taken as any file is: a kept write of its name
+// finds the name taken (the save dialog then asks), and the old temporary goes.
+TEST(TextOutputNames, AKeptWriteOfAReservedNameFindsItTaken) {
     TempFolder temp;
     const Path target = temp / "design.kyk";
-    killedGridSave(FileMoves::Step::BeforeRename, target);
+    killedGridSave(FileMoves::Step::AfterReservation, target);
     for (const std::string& entry : temp.Entries()) Age(temp / entry, kOld);
     EXPECT_THROW(TextOutput(target, TextOutput::Existing::Keep), NameTaken);
-    EXPECT_EQ(ReadBytes(target), "whole grid\n");
+    EXPECT_EQ(ReadBytes(target), "");
     EXPECT_EQ(temp.Entries(), std::vector<std::string>{"design.kyk"});
+}
+
+// Before: the temporary held the first 200 bytes of the name, cut inside a
+// character when it was one of several bytes, and NTFS (any file system that
+// checks its names) refused the save of "a" and 80 euro signs.
+TEST(TextOutputNames, ATemporaryHoldsTheNameCutBetweenCharactersWithinTheLimit) {
+    std::string euros;
+    for (int i = 0; i < 80; ++i) euros += "\u20AC";
+    std::string acutes;
+    for (int i = 0; i < 127; ++i) acutes += "\u00E9";
+    struct Case {
+        std::string name;
+        size_t held;  // bytes of it the temporary holds: up to 255 less ".", ".tmp" and 12
+    } cases[] = {
+        {"grid.txt", 8},
+        {"a" + euros, 1 + 79 * 3},
+        {"ab" + euros, 2 + 78 * 3},  // 236: one more character would pass 238
+        {acutes, 119 * 2},
+        {std::string(250, 'n'), 238},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        const std::string head = "." + c.name.substr(0, c.held) + ".tmp";
+        const Path left = temp / (head + "AbCdEfGh1234");
+        WriteBytes(left, "killed\n");
+        Age(left, kOld);
+        TextOutput out(temp / c.name);
+        const std::string made = out.Temporary().filename().string();
+        EXPECT_EQ(made.substr(0, head.size()), head) << c.name.size();
+        EXPECT_EQ(made.size(), head.size() + TextOutput::kRandomChars) << c.name.size();
+        out.WriteLine("whole");
+        out.Close();
+        EXPECT_EQ(ReadBytes(temp / c.name), "whole\n") << c.name.size();
+        EXPECT_EQ(temp.Entries(), std::vector<std::string>{c.name}) << c.name.size() << ": its old temporary swept";
+    }
 }
 
 // Before: any leading run of digits counted as the stamp and any trailing "-N"

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "platform/ChildProcess.h"
-#include "platform/FileMoves.h"
 #include "platform/FixedTemporaryNames.h"
 #include "platform/TempFolder.h"
 
@@ -173,22 +172,6 @@ TEST(TextOutput, AKeptNameTakenMeanwhileIsNeverReplaced) {
         }
         EXPECT_EQ(temp.Entries(), std::vector<std::string>{"grid.txt"}) << c.why << ": no temporary left";
     }
-}
-
-// The way a file system without the no-replace rename is served.
-TEST(TextOutput, LinkThenUnlinkMovesOnlyToAFreeName) {
-    TempFolder temp;
-    WriteBytes(temp / "new", "new\n");
-    WriteBytes(temp / "taken", "taken\n");
-    EXPECT_EQ(FileMoves::LinkThenUnlink(temp / "new", temp / "taken"), EEXIST);
-    EXPECT_EQ(ReadBytes(temp / "taken"), "taken\n");
-    EXPECT_EQ(ReadBytes(temp / "new"), "new\n");
-    EXPECT_EQ(FileMoves::LinkThenUnlink(temp / "new", temp / "free"), 0);
-    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"free", "taken"}));
-    EXPECT_EQ(ReadBytes(temp / "free"), "new\n");
-    EXPECT_EQ(FileMoves::MoveNoReplace(temp / "free", temp / "taken"), EEXIST);
-    EXPECT_EQ(FileMoves::FlushFolder(temp.Path()), 0);
-    EXPECT_EQ(FileMoves::FlushFolder(temp / "missing"), ENOENT);
 }
 
 TEST(TextOutput, AMissingFolderIsAnErrorAtOnce) {

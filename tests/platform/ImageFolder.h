@@ -1,10 +1,12 @@
 #pragma once
-// A FAT file system on a fresh image, mounted through FUSE (fusefat) as a memory
-// stick, a camera or a phone is: no hard links, no no-replace rename, no file
-// modes. The file system's process is a child of the test that ends with it
-// (even killed: the mount goes with its process), and the mount is undone when
-// the test ends. Where FUSE, fusefat or mkfs.vfat is missing, Why() says so
-// and the test skips.
+// A file system on a fresh image, mounted through FUSE as a person's machine
+// mounts a memory stick, a camera, a phone or a disk of another system: FAT
+// (fusefat: no hard links, no no-replace rename, no file modes, and inode
+// numbers handed out afresh at each mount) or NTFS (ntfs-3g: hard links, no
+// no-replace rename, names checked as UTF-8). The file system's process is a
+// child of the test that ends with it, and the mount is undone when the test
+// ends. Where FUSE or the file system's tools are missing, Why() says so and
+// the test skips.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -16,21 +18,26 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/TempFolder.h"
 
 namespace platformtest {
 
-class FatFolder {
+class ImageFolder {
 public:
-    FatFolder() {
-        if (!run("command -v fusefat") || !run("command -v fusermount || command -v fusermount3")) {
-            why_ = "fusefat (package fusefat) is not installed";
+    enum class Kind { Fat, Ntfs };
+
+    explicit ImageFolder(Kind kind = Kind::Fat) : kind_(kind) {
+        const bool fat = kind == Kind::Fat;
+        const std::string server = fat ? "fusefat" : "ntfs-3g", make = fat ? "mkfs.vfat" : "mkntfs";
+        if (!run("command -v " + server) || !run("command -v fusermount || command -v fusermount3")) {
+            why_ = server + " (package " + server + ") is not installed";
             return;
         }
-        if (!run("command -v mkfs.vfat")) {
-            why_ = "mkfs.vfat (package dosfstools) is not installed";
+        if (!run("command -v " + make)) {
+            why_ = make + " (package " + (fat ? "dosfstools" : "ntfs-3g") + ") is not installed";
             return;
         }
         const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
@@ -39,25 +46,25 @@ public:
             return;
         }
         ::close(fuse);
-        const std::filesystem::path image = temp_ / "fat.img";
+        const std::filesystem::path image = temp_ / "disk.img";
         mount_ = temp_ / "stick";
         std::filesystem::create_directory(mount_);
         { std::ofstream(image, std::ios::binary).put('\0'); }
         std::filesystem::resize_file(image, 64u << 20);
-        if (!run("mkfs.vfat -F 16 " + quoted(image))) {
-            why_ = "mkfs.vfat could not make a FAT image";
+        if (!run(fat ? "mkfs.vfat -F 16 " + quoted(image) : "mkntfs -F -f -q " + quoted(image))) {
+            why_ = make + " could not make an image";
             return;
         }
         image_ = image;
-        if (!mount(image, "rw+,auto_unmount")) {
-            why_ = "fusefat could not mount the FAT image (no FUSE mounts here)";
+        if (!mount(false)) {
+            why_ = server + " could not mount the image (no FUSE mounts here, or not as this user)";
             return;
         }
         ready_ = true;
     }
-    ~FatFolder() { unmount(); }
-    FatFolder(const FatFolder&) = delete;
-    FatFolder& operator=(const FatFolder&) = delete;
+    ~ImageFolder() { unmount(); }
+    ImageFolder(const ImageFolder&) = delete;
+    ImageFolder& operator=(const ImageFolder&) = delete;
 
     bool Ready() const { return ready_; }
     const std::string& Why() const { return why_; }
@@ -69,7 +76,14 @@ public:
     // added, for the superuser too.
     bool RemountReadOnly() {
         unmount();
-        ready_ = mount(image_, "ro,auto_unmount");
+        ready_ = mount(true);
+        return ready_;
+    }
+    // The same image unmounted and mounted again, as a stick pulled out and
+    // put back in.
+    bool Remount() {
+        unmount();
+        ready_ = mount(false);
         return ready_;
     }
 
@@ -92,8 +106,12 @@ private:
         server_ = -1;
     }
     // Starts the file system's process in the foreground, as a child that the
-    // system ends with the test, then waits until the mount is there.
-    bool mount(const std::filesystem::path& image, const char* options) {
+    // system ends with the test, then waits until the mount is there. (ntfs-3g
+    // brings its own FUSE, whose mount outlives a killed test as a dead one.)
+    bool mount(bool readOnly) {
+        const bool fat = kind_ == Kind::Fat;
+        const std::string options = std::string(readOnly ? "ro" : fat ? "rw+" : "rw") +
+                                    (fat ? ",auto_unmount" : ",no_detach");
         const pid_t parent = ::getpid();
         server_ = ::fork();
         if (server_ < 0) return false;
@@ -104,8 +122,12 @@ private:
             for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
             // No descriptor of the test (a pipe another test waits on) stays open in it.
             for (int fd = 3; fd < 1024; ++fd) ::close(fd);
-            ::execlp("fusefat", "fusefat", "-f", "-o", options, image.c_str(), mount_.c_str(),
-                     static_cast<char*>(nullptr));
+            if (fat)
+                ::execlp("fusefat", "fusefat", "-f", "-o", options.c_str(), image_.c_str(), mount_.c_str(),
+                         static_cast<char*>(nullptr));
+            else
+                ::execlp("ntfs-3g", "ntfs-3g", "-o", options.c_str(), image_.c_str(), mount_.c_str(),
+                         static_cast<char*>(nullptr));
             ::_exit(127);
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -135,6 +157,7 @@ private:
         return ::stat(mount_.c_str(), &inside) == 0 && ::stat(temp_.Path().c_str(), &outside) == 0 &&
                inside.st_dev != outside.st_dev;
     }
+    Kind kind_;
     TempFolder temp_;  // removed last: after the unmount
     std::filesystem::path image_;
     std::filesystem::path mount_;
