@@ -70,9 +70,29 @@ bool randomOnly(std::string_view text) {
            });
 }
 
+// The random part followed by "-<inode>-<seconds>-<nanoseconds>" in lower-case
+// hexadecimal: a whole temporary that the last version renamed for the empty
+// file it had reserved at the name, left by a kill before its move. It is
+// swept as any temporary; nothing is moved onto the name any more.
+bool markedByTheLastVersion(std::string_view text) {
+    if (text.size() <= TextOutput::kRandomChars || !randomOnly(text.substr(0, TextOutput::kRandomChars)))
+        return false;
+    text.remove_prefix(TextOutput::kRandomChars);
+    for (int field = 0; field < 3; ++field) {
+        if (text.empty() || text[0] != '-') return false;
+        text.remove_prefix(1);
+        const std::string_view digits = text.substr(0, text.find('-'));
+        const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+        if (digits.empty() || digits.size() > 16 || !std::all_of(digits.begin(), digits.end(), hex)) return false;
+        text.remove_prefix(digits.size());
+    }
+    return text.empty();
+}
+
 // The target a temporary name belongs to (cut as targetPart cuts it):
-// ".NAME.tmp" and a random part, or the "<pid>_<n>" of earlier versions;
-// nothing for another program's look-alike.
+// ".NAME.tmp" and a random part, or the forms of earlier versions ("<pid>_<n>",
+// or a random part marked for a reservation); nothing for another program's
+// look-alike.
 std::optional<std::string> targetOf(const std::string& name) {
     const size_t at = name.rfind(kTemporaryMark);
     if (name.empty() || name[0] != '.' || at == std::string::npos || at < 2) return std::nullopt;
@@ -80,7 +100,7 @@ std::optional<std::string> targetOf(const std::string& name) {
     const size_t cut = rest.find('_');
     const bool earlier = cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) &&
                          digitsOnly(rest.substr(cut + 1));
-    if (!earlier && !randomOnly(rest)) return std::nullopt;
+    if (!earlier && !randomOnly(rest) && !markedByTheLastVersion(rest)) return std::nullopt;
     return name.substr(1, at - 1);
 }
 
