@@ -36,7 +36,7 @@ void OneShotTimer::Start() {
     if (countsRealTime)
         timer_.start(period_);
     else
-        timer_.stop();  // nor does a count begun while real time counted
+        timer_.stop();  // a count begun while real time counted ends as well
 }
 
 void OneShotTimer::RunOut() {
