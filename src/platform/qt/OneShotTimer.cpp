@@ -7,13 +7,20 @@
 #include "platform/qt/ModalGuard.h"
 
 namespace platform::qt {
+namespace {
+bool countsRealTime = true;
+}  // namespace
+
+void OneShotTimer::SetCountsRealTime(bool on) { countsRealTime = on; }
+
+bool OneShotTimer::CountsRealTime() { return countsRealTime; }
 
 OneShotTimer::OneShotTimer(QObject* owner, int32_t periodMs, const QString& name) : QObject(owner) {
     setObjectName(name);
     timer_.setSingleShot(true);
     // Precise, so a firing never comes early: callers rely on the full period.
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &OneShotTimer::timedOut);
+    connect(&timer_, &QTimer::timeout, this, &OneShotTimer::RunOut);
     SetPeriod(periodMs);
 }
 
@@ -25,17 +32,23 @@ void OneShotTimer::Start() {
     held_ = false;
     due_ = platform::Clock::Milliseconds() + period_;
     startOrder_ = ++starts;
-    timer_.start(period_);
+    counting_ = true;
+    if (countsRealTime)
+        timer_.start(period_);
+    else
+        timer_.stop();  // a count begun while real time counted ends as well
 }
 
 void OneShotTimer::RunOut() {
-    if (!timer_.isActive()) return;
+    if (!counting_) return;
+    counting_ = false;
     timer_.stop();
     timedOut();
 }
 
 void OneShotTimer::Stop() {
     ++generation_;
+    counting_ = false;
     held_ = false;
     timer_.stop();
 }

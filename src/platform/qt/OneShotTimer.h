@@ -3,6 +3,7 @@
 // starting again while it waits restarts the count; Stop drops a pending firing.
 // A timeout that falls while a modal dialog is open is held back and delivered
 // once, after the dialog has closed, so no recompute runs underneath a question.
+// Under the window tests no timer runs out by wall time (SetCountsRealTime).
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -23,9 +24,9 @@ public:
     void Start();
     void Stop();
     // True from Start until the firing (counting, or held back by a dialog).
-    bool IsPending() const { return timer_.isActive() || held_; }
+    bool IsPending() const { return counting_ || held_; }
     // True while the period is still running (not yet out, nor held back).
-    bool IsCounting() const { return timer_.isActive(); }
+    bool IsCounting() const { return counting_; }
     // When the running period runs out, in platform::Clock milliseconds; starts
     // made at the same moment fall due in the order they were made.
     int64_t DueAt() const { return due_; }
@@ -34,6 +35,14 @@ public:
     // held back while a modal dialog is open. Tests use it (with the clock
     // stepped to DueAt) instead of waiting the period out.
     void RunOut();
+
+    // Whether a start also counts real time, so that the timer runs out by
+    // itself one period later: on in the program. The window tests turn it off,
+    // so that on a loaded machine no timer fires that the test did not step the
+    // clock to; a timer is then only due at DueAt, and RunOut fires it. Read at
+    // each Start.
+    static void SetCountsRealTime(bool on);
+    static bool CountsRealTime();
 
 signals:
     void Action();
@@ -45,6 +54,7 @@ private:
 
     QTimer timer_;
     int32_t period_ = 0;
+    bool counting_ = false;
     bool held_ = false;
     uint64_t generation_ = 0;  // a held firing belongs to the Start that made it
     int64_t due_ = 0;

@@ -141,6 +141,12 @@ bool SpinUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
+RealPeriods::RealPeriods() : before_(platform::qt::OneShotTimer::CountsRealTime()) {
+    platform::qt::OneShotTimer::SetCountsRealTime(true);
+}
+
+RealPeriods::~RealPeriods() { platform::qt::OneShotTimer::SetCountsRealTime(before_); }
+
 void ProcessDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void OnNextModal(std::function<void(QWidget*)> act, int delayMs) {

@@ -33,6 +33,20 @@ bool FireUntil(QObject& scope, const std::function<bool()>& done);
 // eight seconds), instead of waiting the period out.
 int Elapse(QObject& scope, int ms);
 
+// While alive, the timers started count real time and run out by themselves,
+// as in the program (the window tests otherwise fire them only by stepping the
+// clock): for a test of a timer's own period, which waits it out.
+class RealPeriods {
+public:
+    RealPeriods();
+    ~RealPeriods();
+    RealPeriods(const RealPeriods&) = delete;
+    RealPeriods& operator=(const RealPeriods&) = delete;
+
+private:
+    bool before_;
+};
+
 // Deletes the objects whose deletion was deferred (closed windows with
 // WA_DeleteOnClose). Spinning a nested loop does not: a deletion posted while an
 // event was being handled waits for control to return below that level, which

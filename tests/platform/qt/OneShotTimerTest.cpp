@@ -1,9 +1,10 @@
 // One-shot timers drive every delayed redraw and recompute. Each start must fire
 // exactly once, a second start must restart the count (not add a firing), and a
 // timeout must never run underneath a modal question: it waits for the dialog to
-// close and then fires once. These tests are of the timer's own period, so
-// they wait it out in real time; window tests fire the timers instead
-// (testing_qt::FirePending), which the last tests here hold to the same rules.
+// close and then fires once. The first tests are of the timer's own period, so
+// they ask for real time and wait it out; window tests fire the timers instead
+// (testing_qt::FirePending), which the last tests here hold to the same rules,
+// and there no timer runs out by itself.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -46,7 +47,13 @@ struct Fired {
     }
 };
 
-TEST(OneShotTimer, FiresExactlyOncePerStart) {
+// The timer as the program runs it: each start counts its period in real time.
+class OneShotTimerInRealTime : public ::testing::Test {
+    // These tests wait the period out, so it must run out by itself.
+    testing_qt::RealPeriods realPeriods_;
+};
+
+TEST_F(OneShotTimerInRealTime, FiresExactlyOncePerStart) {
     QObject window;
     OneShotTimer timer(&window, 30, "tiTest");
     Fired fired;
@@ -71,7 +78,7 @@ TEST(OneShotTimer, FiresExactlyOncePerStart) {
     EXPECT_EQ(fired.count, 2);
 }
 
-TEST(OneShotTimer, SecondStartRestartsTheCount) {
+TEST_F(OneShotTimerInRealTime, SecondStartRestartsTheCount) {
     QObject window;
     OneShotTimer timer(&window, 200, "tiTest");
     Fired fired;
@@ -89,7 +96,7 @@ TEST(OneShotTimer, SecondStartRestartsTheCount) {
     EXPECT_EQ(fired.count, 1) << "two starts, one firing";
 }
 
-TEST(OneShotTimer, StopDropsThePendingFiring) {
+TEST_F(OneShotTimerInRealTime, StopDropsThePendingFiring) {
     QObject window;
     OneShotTimer timer(&window, 30, "tiTest");
     Fired fired;
@@ -101,7 +108,7 @@ TEST(OneShotTimer, StopDropsThePendingFiring) {
     EXPECT_EQ(fired.count, 0);
 }
 
-TEST(OneShotTimer, TimeoutDuringAQuestionWaitsForItsEnd) {
+TEST_F(OneShotTimerInRealTime, TimeoutDuringAQuestionWaitsForItsEnd) {
     QtServices services;
     QObject window;
     OneShotTimer timer(&window, 30, "tiTest");
@@ -135,7 +142,7 @@ TEST(OneShotTimer, TimeoutDuringAQuestionWaitsForItsEnd) {
     EXPECT_EQ(ModalGuard::Count(), 0);
 }
 
-TEST(OneShotTimer, StopDuringTheDialogDropsTheHeldFiring) {
+TEST_F(OneShotTimerInRealTime, StopDuringTheDialogDropsTheHeldFiring) {
     QtServices services;
     QObject window;
     OneShotTimer timer(&window, 20, "tiTest");
@@ -153,7 +160,7 @@ TEST(OneShotTimer, StopDuringTheDialogDropsTheHeldFiring) {
     EXPECT_EQ(fired.count, 0);
 }
 
-TEST(OneShotTimer, UnguardedModalDialogAlsoHoldsTheTimeout) {
+TEST_F(OneShotTimerInRealTime, UnguardedModalDialogAlsoHoldsTheTimeout) {
     // A window shown modally without a guard must not let timers through either.
     QObject window;
     OneShotTimer timer(&window, 20, "tiTest");
@@ -175,7 +182,7 @@ TEST(OneShotTimer, UnguardedModalDialogAlsoHoldsTheTimeout) {
     EXPECT_EQ(fired.count, 1);
 }
 
-TEST(OneShotTimer, TimerDestroyedWhileHeldNeverFires) {
+TEST_F(OneShotTimerInRealTime, TimerDestroyedWhileHeldNeverFires) {
     QtServices services;
     auto* window = new QObject;
     auto* timer = new OneShotTimer(window, 20, "tiTest");
@@ -194,12 +201,14 @@ TEST(OneShotTimer, TimerDestroyedWhileHeldNeverFires) {
 }
 
 // What a window's chain of timers does, in the order the periods give it: a
-// 500 ms recompute that starts a 300 ms redraw, beside a 600 ms one.
+// 5 s recompute that starts a 3 s redraw, beside a 6 s one. Periods of seconds,
+// so that the real time a loaded machine lets pass between two statements
+// cannot bring a timer within an Elapse span the test did not mean.
 struct Chain {
     QWidget window;
-    OneShotTimer recompute{&window, 500, "tiRecompute"};
-    OneShotTimer redraw{&window, 300, "tiRedraw"};
-    OneShotTimer note{&window, 600, "tiNote"};
+    OneShotTimer recompute{&window, 5000, "tiRecompute"};
+    OneShotTimer redraw{&window, 3000, "tiRedraw"};
+    OneShotTimer note{&window, 6000, "tiNote"};
     std::vector<std::string> order;
     std::vector<int64_t> at;  // the program's clock at each firing, from the start
     int64_t startedAt = platform::Clock::Milliseconds();
@@ -224,12 +233,12 @@ TEST(OneShotTimer, FirePendingFiresInDueOrderWithTheClockSteppedToEachFiring) {
     QElapsedTimer real;
     real.start();
     EXPECT_EQ(testing_qt::FirePending(c.window), 3);
-    // The redraw started at 500 falls due at 800, after the note at 600.
+    // The redraw started at 5000 falls due at 8000, after the note at 6000.
     EXPECT_EQ(c.order, (std::vector<std::string>{"recompute", "note", "redraw"}));
     ASSERT_EQ(c.at.size(), 3u);
-    EXPECT_GE(c.at[0], 500);
-    EXPECT_GE(c.at[1], 600);
-    EXPECT_GE(c.at[2], 800);
+    EXPECT_GE(c.at[0], 5000);
+    EXPECT_GE(c.at[1], 6000);
+    EXPECT_GE(c.at[2], 8000);
     EXPECT_LT(real.elapsed(), 400) << "fired, not waited for";
     EXPECT_FALSE(c.recompute.IsPending() || c.redraw.IsPending() || c.note.IsPending());
     EXPECT_EQ(testing_qt::FirePending(c.window), 0) << "nothing left";
@@ -239,9 +248,9 @@ TEST(OneShotTimer, ARestartBeforeTheFiringMovesItsTurn) {
     Chain c;
     c.recompute.Start();
     c.note.Start();
-    testing_qt::Elapse(c.window, 400);
+    testing_qt::Elapse(c.window, 4000);
     EXPECT_TRUE(c.order.empty()) << "neither is due yet";
-    c.recompute.Start();  // due again 500 from now, after the note
+    c.recompute.Start();  // due again 5000 from now, after the note
     testing_qt::FirePending(c.window);
     EXPECT_EQ(c.order, (std::vector<std::string>{"note", "recompute", "redraw"}));
 }
@@ -250,11 +259,11 @@ TEST(OneShotTimer, ElapseFiresOnlyWhatFallsDueWithinItsSpan) {
     Chain c;
     c.recompute.Start();
     c.note.Start();
-    EXPECT_EQ(testing_qt::Elapse(c.window, 550), 1);
+    EXPECT_EQ(testing_qt::Elapse(c.window, 5500), 1);
     EXPECT_EQ(c.order, (std::vector<std::string>{"recompute"}));
     EXPECT_TRUE(c.note.IsPending());
     EXPECT_TRUE(c.redraw.IsPending());
-    EXPECT_EQ(testing_qt::Elapse(c.window, 300), 2);  // to 850: the note at 600, the redraw at 800
+    EXPECT_EQ(testing_qt::Elapse(c.window, 3000), 2);  // to 8500: the note at 6000, the redraw at 8000
     EXPECT_EQ(c.order, (std::vector<std::string>{"recompute", "note", "redraw"}));
 }
 
@@ -284,6 +293,30 @@ TEST(OneShotTimer, FirePendingLeavesAStoppedTimerAndOnesOutsideTheWindow) {
     EXPECT_GE(testing_qt::FirePending(), 1) << "every window's";
     EXPECT_EQ(fired.count, 1);
     EXPECT_TRUE(c.order.empty()) << "a stopped timer stays stopped";
+}
+
+TEST(OneShotTimer, UnderTheWindowTestsOnlySteppingTheClockFiresIt) {
+    QWidget window;
+    OneShotTimer timer(&window, 20, "tiTest");
+    Fired fired;
+    fired.connect(timer);
+    {
+        testing_qt::RealPeriods real;
+        timer.Start();
+    }
+    timer.Start();  // a restart ends the count begun in real time
+    Spin(120);
+    EXPECT_EQ(fired.count, 0) << "ran out by wall time";
+    EXPECT_TRUE(timer.IsCounting());
+    EXPECT_LE(timer.DueAt(), platform::Clock::Milliseconds()) << "due on the clock, not yet fired";
+    EXPECT_EQ(testing_qt::FirePending(window), 1);
+    EXPECT_EQ(fired.count, 1);
+    EXPECT_FALSE(timer.IsPending());
+
+    timer.Start();
+    timer.Stop();
+    EXPECT_EQ(testing_qt::FirePending(window), 0) << "a stopped timer is not due";
+    EXPECT_EQ(fired.count, 1);
 }
 
 TEST(OneShotTimer, FirePendingUnderAQuestionHoldsTheFiringUntilItsEnd) {
