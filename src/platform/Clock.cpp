@@ -9,12 +9,32 @@ namespace {
 const auto started = std::chrono::steady_clock::now();
 std::function<DateTime()> nowSource;
 std::atomic<int64_t> steppedMicroseconds{0};
+std::atomic<bool> countsRealTime{true};
+std::atomic<int64_t> heldMicroseconds{0};  // the real time counted when it stopped counting
+
+int64_t realMicroseconds() {
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+}
 
 int64_t microseconds() {
-    const auto elapsed = std::chrono::steady_clock::now() - started;
-    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count() + steppedMicroseconds.load();
+    return (countsRealTime.load() ? realMicroseconds() : heldMicroseconds.load()) + steppedMicroseconds.load();
 }
 }  // namespace
+
+void SetCountsRealTime(bool on) {
+    if (on == countsRealTime.load()) return;
+    if (on) {
+        // The real time that passed while held is not counted: the count goes on
+        // from where it stood, never back.
+        steppedMicroseconds += heldMicroseconds.load() - realMicroseconds();
+    } else {
+        heldMicroseconds = realMicroseconds();
+    }
+    countsRealTime = on;
+}
+
+bool CountsRealTime() { return countsRealTime.load(); }
 
 int64_t Ticks() { return microseconds() * 60 / 1000000; }
 

@@ -23,6 +23,13 @@ int64_t Ticks();
 int64_t Milliseconds();
 // Moves the count forward by `ms` (none when negative), as if that time had passed.
 void Step(int64_t ms);
+// Whether the count follows real time: on in the program. The window tests turn
+// it off, so that the count moves only by Step and a timer's due time, or a
+// period a window measures in ticks, is reached only when the test steps to
+// it, however long the machine takes between two statements. Turned on again,
+// the count goes on from where it stood.
+void SetCountsRealTime(bool on);
+bool CountsRealTime();
 // One reading of the local date and time.
 DateTime Now();
 // Replaces the date-time source; an empty function restores the real clock.

@@ -56,6 +56,26 @@ TEST(Clock, AStepMovesTicksAndMillisecondsTogether) {
     EXPECT_GE(Clock::Ticks(), t1);
 }
 
+// The window tests hold the count so that only their steps move it: a machine
+// slow between two statements must not bring a timer due by itself.
+TEST(Clock, HeldTheCountMovesOnlyByStepsAndGoesOnFromWhereItStood) {
+    Clock::SetCountsRealTime(false);
+    const int64_t ms0 = Clock::Milliseconds();
+    const int64_t t0 = Clock::Ticks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(Clock::Milliseconds(), ms0) << "real time passed, the count stood";
+    EXPECT_EQ(Clock::Ticks(), t0);
+    Clock::Step(1500);
+    EXPECT_EQ(Clock::Milliseconds(), ms0 + 1500);
+    EXPECT_EQ(Clock::Ticks(), t0 + 90) << "the ticks on the same count";
+    Clock::SetCountsRealTime(true);
+    const int64_t resumed = Clock::Milliseconds();
+    EXPECT_GE(resumed, ms0 + 1500) << "never back";
+    EXPECT_LT(resumed, ms0 + 1500 + 1000) << "the held time is not counted afterwards";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GE(Clock::Milliseconds(), resumed + 50) << "real time counts again";
+}
+
 TEST(Clock, NowSourceGivesFixedStampsAndEmptyRestoresTheClock) {
     const DateTime fixed{2024, 2, 29, 23, 59, 58};
     Clock::SetNowSource([&] { return fixed; });

@@ -141,11 +141,16 @@ bool SpinUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-RealPeriods::RealPeriods() : before_(platform::qt::OneShotTimer::CountsRealTime()) {
+RealPeriods::RealPeriods()
+    : before_(platform::qt::OneShotTimer::CountsRealTime()), clockBefore_(platform::Clock::CountsRealTime()) {
     platform::qt::OneShotTimer::SetCountsRealTime(true);
+    platform::Clock::SetCountsRealTime(true);
 }
 
-RealPeriods::~RealPeriods() { platform::qt::OneShotTimer::SetCountsRealTime(before_); }
+RealPeriods::~RealPeriods() {
+    platform::qt::OneShotTimer::SetCountsRealTime(before_);
+    platform::Clock::SetCountsRealTime(clockBefore_);
+}
 
 void ProcessDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

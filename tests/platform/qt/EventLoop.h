@@ -45,6 +45,7 @@ public:
 
 private:
     bool before_;
+    bool clockBefore_;
 };
 
 // Deletes the objects whose deletion was deferred (closed windows with

@@ -308,9 +308,11 @@ TEST(OneShotTimer, UnderTheWindowTestsOnlySteppingTheClockFiresIt) {
     Spin(120);
     EXPECT_EQ(fired.count, 0) << "ran out by wall time";
     EXPECT_TRUE(timer.IsCounting());
-    EXPECT_LE(timer.DueAt(), platform::Clock::Milliseconds()) << "due on the clock, not yet fired";
+    const int64_t due = timer.DueAt();
+    EXPECT_GT(due, platform::Clock::Milliseconds()) << "the program's clock moves only when a test steps it";
     EXPECT_EQ(testing_qt::FirePending(window), 1);
     EXPECT_EQ(fired.count, 1);
+    EXPECT_EQ(platform::Clock::Milliseconds(), due) << "fired with the clock stepped to its due time";
     EXPECT_FALSE(timer.IsPending());
 
     timer.Start();

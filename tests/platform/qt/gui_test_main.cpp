@@ -6,10 +6,10 @@
 // Every folder the program writes to is a temporary one for the run. The
 // platform's notices about what the offscreen screen lacks are dropped, so a
 // failure stands out in the output; every other message is passed on.
-// No timer runs out by wall time: a test fires the timers by stepping the clock
-// (testing_qt::FirePending, Elapse, FireUntil), so a loaded machine cannot fire
-// one in the middle of a test; the few tests of a real period ask for it
-// (testing_qt::RealPeriods).
+// No timer runs out by wall time, and the program's clock moves only when a
+// test steps it (testing_qt::FirePending, Elapse, FireUntil), so a loaded
+// machine cannot fire a timer, or bring one due, in the middle of a test; the
+// few tests of a real period ask for it (testing_qt::RealPeriods).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "platform/Clock.h"
 #include "platform/qt/OneShotTimer.h"
 #include "support/TestFolders.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Strakeon");
     platform::qt::OneShotTimer::SetCountsRealTime(false);
+    platform::Clock::SetCountsRealTime(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::RunFolders);
     return RUN_ALL_TESTS();
