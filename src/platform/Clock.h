@@ -26,7 +26,8 @@ void Step(int64_t ms);
 // Whether the count follows real time: on in the program. The window tests turn
 // it off, so that the count moves only by Step and a timer's due time, or a
 // period a window measures in ticks, is reached only when the test steps to
-// it, however long the machine takes between two statements. Turned on again,
+// it, however long the machine takes between two statements; the windows'
+// one-shot timers then run out only when fired. Turned on again,
 // the count goes on from where it stood.
 void SetCountsRealTime(bool on);
 bool CountsRealTime();

@@ -7,14 +7,6 @@
 #include "platform/qt/ModalGuard.h"
 
 namespace platform::qt {
-namespace {
-bool countsRealTime = true;
-}  // namespace
-
-void OneShotTimer::SetCountsRealTime(bool on) { countsRealTime = on; }
-
-bool OneShotTimer::CountsRealTime() { return countsRealTime; }
-
 OneShotTimer::OneShotTimer(QObject* owner, int32_t periodMs, const QString& name) : QObject(owner) {
     setObjectName(name);
     timer_.setSingleShot(true);
@@ -33,7 +25,8 @@ void OneShotTimer::Start() {
     due_ = platform::Clock::Milliseconds() + period_;
     startOrder_ = ++starts;
     counting_ = true;
-    if (countsRealTime)
+    // With the clock held (the window tests), only RunOut ends the count.
+    if (platform::Clock::CountsRealTime())
         timer_.start(period_);
     else
         timer_.stop();  // a count begun while real time counted ends as well

@@ -3,7 +3,8 @@
 // starting again while it waits restarts the count; Stop drops a pending firing.
 // A timeout that falls while a modal dialog is open is held back and delivered
 // once, after the dialog has closed, so no recompute runs underneath a question.
-// Under the window tests no timer runs out by wall time (SetCountsRealTime).
+// A timer counts real time only while the program's clock does
+// (platform::Clock::SetCountsRealTime): under the window tests neither does.
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
@@ -35,14 +36,6 @@ public:
     // held back while a modal dialog is open. Tests use it (with the clock
     // stepped to DueAt) instead of waiting the period out.
     void RunOut();
-
-    // Whether a start also counts real time, so that the timer runs out by
-    // itself one period later: on in the program. The window tests turn it off,
-    // so that on a loaded machine no timer fires that the test did not step the
-    // clock to; a timer is then only due at DueAt, and RunOut fires it. Read at
-    // each Start.
-    static void SetCountsRealTime(bool on);
-    static bool CountsRealTime();
 
 signals:
     void Action();

@@ -141,16 +141,9 @@ bool SpinUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-RealPeriods::RealPeriods()
-    : before_(platform::qt::OneShotTimer::CountsRealTime()), clockBefore_(platform::Clock::CountsRealTime()) {
-    platform::qt::OneShotTimer::SetCountsRealTime(true);
-    platform::Clock::SetCountsRealTime(true);
-}
+RealPeriods::RealPeriods() : before_(platform::Clock::CountsRealTime()) { platform::Clock::SetCountsRealTime(true); }
 
-RealPeriods::~RealPeriods() {
-    platform::qt::OneShotTimer::SetCountsRealTime(before_);
-    platform::Clock::SetCountsRealTime(clockBefore_);
-}
+RealPeriods::~RealPeriods() { platform::Clock::SetCountsRealTime(before_); }
 
 void ProcessDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -33,9 +33,10 @@ bool FireUntil(QObject& scope, const std::function<bool()>& done);
 // eight seconds), instead of waiting the period out.
 int Elapse(QObject& scope, int ms);
 
-// While alive, the timers started count real time and run out by themselves,
-// as in the program (the window tests otherwise fire them only by stepping the
-// clock): for a test of a timer's own period, which waits it out.
+// While alive, the program's clock counts real time and the timers started
+// run out by themselves, as in the program (the window tests otherwise hold
+// the clock and fire the timers only by stepping it): for a test of a timer's
+// own period, which waits it out.
 class RealPeriods {
 public:
     RealPeriods();
@@ -45,7 +46,6 @@ public:
 
 private:
     bool before_;
-    bool clockBefore_;
 };
 
 // Deletes the objects whose deletion was deferred (closed windows with

@@ -20,7 +20,6 @@
 #include <cstdio>
 
 #include "platform/Clock.h"
-#include "platform/qt/OneShotTimer.h"
 #include "support/TestFolders.h"
 
 namespace {
@@ -61,7 +60,6 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Strakeon");
-    platform::qt::OneShotTimer::SetCountsRealTime(false);
     platform::Clock::SetCountsRealTime(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::RunFolders);
