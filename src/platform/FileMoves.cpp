@@ -10,7 +10,8 @@
 namespace platform::FileMoves {
 namespace {
 
-std::atomic<int> forcedRename{0}, forcedLink{0}, forcedMode{0}, forcedFlush{0}, forcedLost{0};
+std::atomic<int> forcedRename{0}, forcedLink{0}, forcedMode{0}, forcedFlush{0}, forcedLost{0}, forcedStat{0},
+    forcedFstat{0};
 Step actStep = Step::None;
 std::function<void()> stepAct;
 
@@ -44,6 +45,18 @@ void ForceAnswers(const Answers& answers) {
     forcedMode = answers.setMode;
     forcedFlush = answers.flushFolder;
     forcedLost = answers.lostAnswer;
+    forcedStat = answers.statPath;
+    forcedFstat = answers.statOpened;
+}
+
+int StatPath(const char* path, struct stat& st) {
+    if (const int error = forced(forcedStat); error >= 0) return error;
+    return ::stat(path, &st) == 0 ? 0 : errno;
+}
+
+int StatOpened(int folder, struct stat& st) {
+    if (const int error = forced(forcedFstat); error >= 0) return error;
+    return ::fstat(folder, &st) == 0 ? 0 : errno;
 }
 
 int MoveNoReplace(int folder, const std::string& from, const std::string& to) {

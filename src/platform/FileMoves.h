@@ -51,17 +51,24 @@ int SetMode(int fd, mode_t mode);
 // folder this process may not read, counts as flushed.
 int FlushFolder(int folder);
 
+// A look at a folder: stat of its path, fstat of its open descriptor; 0 or
+// the errno of the failure.
+int StatPath(const char* path, struct stat& st);
+int StatOpened(int folder, struct stat& st);
+
 // For tests: the errno each call answers with instead of being made, as a file
-// system without it answers (0: the real call); and the errno a move answers
-// once made, as a network folder answers a call retried after its first answer
-// was lost. Kept across fork, so copies of the program started from a test
-// answer the same.
+// system without it answers (0: the real call); the errno a move answers once
+// made, as a network folder answers a call retried after its first answer was
+// lost; and the errno a look answers, as a network folder may answer one.
+// Kept across fork, so copies of the program started from a test answer the same.
 struct Answers {
     int renameNoReplace = 0;
     int link = 0;
     int setMode = 0;
     int flushFolder = 0;
     int lostAnswer = 0;
+    int statPath = 0;
+    int statOpened = 0;
 };
 void ForceAnswers(const Answers& answers);
 
@@ -71,6 +78,7 @@ enum class Step {
     None,
     BeforeMove,        // the file whole and closed, nothing done at its name yet
     AfterReservation,  // the name reserved, the file not renamed over it yet
+    AfterMove,         // the file at its name, its folder not looked at again yet
 };
 void AtStep(Step step, std::function<void()> act);
 // Where a writer passes a step: acts when a test asked for it.
