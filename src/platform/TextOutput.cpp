@@ -360,17 +360,32 @@ void TextOutput::Close() {
     struct stat before {};
     const bool replacing =
         existing_ == Existing::Replace && ::fstatat(folder_, name_.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0;
+    const std::string failed = (replacing ? "Could not replace the file " : "Could not save the file ") +
+                               real_.string() + ": ";
     FileMoves::Reached(FileMoves::Step::BeforeMove);
-    int error = folderMoved()                 ? ENOENT
+    int look = 0;
+    Folder seen = lookAtFolder(look);
+    if (seen == Folder::Unseen) {
+        discard();
+        throw FileError(failed + "its folder " + folderOf(real_).string() + " could not be looked at: " + cause(look));
+    }
+    int error = seen != Folder::Same           ? ENOENT
                 : existing_ == Existing::Keep ? FileMoves::MoveNoReplace(folder_, tempName_, name_)
                                               : FileMoves::Replace(folder_, tempName_, name_);
     // A network folder answers a call retried after its first answer was lost
     // with an error, the move made all the same: the name holds the very file.
     if (error != 0 && FileMoves::Holds(folder_, name_, written)) error = 0;
+    if (error == 0) {
+        FileMoves::Reached(FileMoves::Step::AfterMove);
+        seen = lookAtFolder(look);
+    }
     // A new name given in a folder moved meanwhile is taken back, so that the
-    // folder keeps nothing of a save that reports failure.
-    if (error == 0 && existing_ == Existing::Keep && folderMoved()) {
-        if (FileMoves::Holds(folder_, name_, written)) ::unlinkat(folder_, name_.c_str(), 0);
+    // folder keeps nothing of a save that reports failure. A replaced file
+    // cannot be given back: it is told where it is now, unless it went with
+    // its folder. A failed look undoes nothing.
+    if (error == 0 && (seen == Folder::Removed || (seen == Folder::Moved && existing_ == Existing::Keep))) {
+        if (existing_ == Existing::Keep && FileMoves::Holds(folder_, name_, written))
+            ::unlinkat(folder_, name_.c_str(), 0);
         error = ENOENT;
     }
     if (error == EEXIST && existing_ == Existing::Keep) {
@@ -378,13 +393,27 @@ void TextOutput::Close() {
         throw NameTaken("Could not write the file " + real_.string() + ": another writer has taken its name");
     }
     if (error != 0) {
-        const bool moved = error == ENOENT && folderMoved();
+        // A move that found no folder may have lost it after the look.
+        if (seen == Folder::Same && error == ENOENT) seen = lookAtFolder(look);
         discard();
-        if (moved)
+        if (error == ENOENT && (seen == Folder::Moved || seen == Folder::Removed))
             throw FileError("Could not save the file " + real_.string() + ": its folder " +
                             folderOf(real_).string() + " was moved or removed while the file was written");
-        throw FileError((replacing ? "Could not replace the file " : "Could not save the file ") + real_.string() +
-                        ": " + cause(error));
+        throw FileError(failed + cause(error));
+    }
+    std::string told;
+    if (seen == Folder::Unseen)
+        told = "The file " + real_.string() + " was saved, but whether its folder " + folderOf(real_).string() +
+               " was moved meanwhile could not be seen: " + cause(look) + ".";
+    if (seen == Folder::Moved) {
+        // The system names an open folder's place, wherever it is now (Linux, through /proc).
+        std::error_code ec;
+        const Path now = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder_), ec);
+        told = "The file " + real_.string() + " was saved, but its folder " + folderOf(real_).string() +
+               " was moved meanwhile: " +
+               (ec || !now.is_absolute() || now.string().ends_with(" (deleted)")
+                    ? std::string("the file is in it, wherever it is now.")
+                    : "the file is now " + (now / name_).string() + ".");
     }
     // A link whose answer was lost leaves the temporary's own name as well.
     if (FileMoves::Holds(folder_, tempName_, written)) ::unlinkat(folder_, tempName_.c_str(), 0);
@@ -395,16 +424,26 @@ void TextOutput::Close() {
     const int flush = FileMoves::FlushFolder(folder_);
     ::close(folder_);
     folder_ = -1;
+    if (!told.empty()) ShowMessage(told);
     if (flush != 0)
         ShowMessage("The file " + real_.string() + " is in place, but its folder " + folderOf(real_).string() +
                     " could not be flushed to the disk: " + cause(flush) +
                     ". After a power cut the file may be missing.");
 }
 
-bool TextOutput::folderMoved() const {
+TextOutput::Folder TextOutput::lookAtFolder(int& error) const {
     struct stat made {}, now {};
-    if (folder_ < 0 || ::fstat(folder_, &made) != 0) return false;
-    return ::stat(folderOf(real_).c_str(), &now) != 0 || now.st_dev != made.st_dev || now.st_ino != made.st_ino;
+    // A removed folder's descriptor fails as a removed item does (FUSE:
+    // ntfs-3g, fusefat; NFS: a stale handle), or has no links.
+    error = FileMoves::StatOpened(folder_, made);
+    if (error == ENOENT || error == ESTALE) return Folder::Removed;
+    const bool unlinked = error == 0 && made.st_nlink == 0;
+    if (error == 0) error = FileMoves::StatPath(folderOf(real_).c_str(), now);
+    // Checked first: a file system that counts no links may give a live folder none.
+    if (error == 0 && S_ISDIR(now.st_mode) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+        return Folder::Same;
+    if (unlinked) return Folder::Removed;
+    return error == 0 || error == ENOENT || error == ENOTDIR ? Folder::Moved : Folder::Unseen;
 }
 
 void TextOutput::discard() noexcept {

@@ -72,9 +72,11 @@ public:
     // Flushes, moves the file into place and flushes its folder; throws FileError
     // (and removes the temporary file) when anything failed, NameTaken when a
     // kept name was taken meanwhile, or when the folder was moved or removed
-    // before the file was in place (it then keeps nothing of the save). A folder
-    // that cannot be flushed once the file is in place is no failed save: a
-    // message says so. Closing twice is a no-op.
+    // before the file was in place (it then keeps nothing of the save), or could
+    // not be looked at (the cause named). Once the file is in place, a folder
+    // that cannot be flushed or looked at, or a replaced file's folder moved
+    // meanwhile (named where it is now), is no failed save: a message says so.
+    // Closing twice is a no-op.
     void Close();
 
     // The path as given, and the file it names once links are followed.
@@ -104,8 +106,11 @@ private:
     void flushPending();
     // Writes every byte unless a write failed before or fails now.
     void writeAll(const char* data, size_t size);
-    // Whether the real target's folder path leads elsewhere than when the output began.
-    bool folderMoved() const;
+    // What a look at the real target's folder sees: its path leads to the
+    // folder the output opened, or elsewhere (or nowhere), or the opened folder
+    // is removed; or the look failed, its errno in `error`.
+    enum class Folder { Same, Moved, Removed, Unseen };
+    Folder lookAtFolder(int& error) const;
     Path target_;
     Path real_;
     Existing existing_;

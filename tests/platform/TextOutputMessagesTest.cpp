@@ -11,6 +11,8 @@
 #include "platform/FileMoves.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
+#include "platform/ImageFolder.h"
+#include "platform/RecordingServices.h"
 #include "platform/TempFolder.h"
 
 namespace platform {
@@ -72,6 +74,127 @@ TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
             EXPECT_EQ(ReadBytes(moved / "design.kyk"), "old\n") << c.why;
         }
     }
+}
+
+// What a look at the folder sees at a step of the save, made or forced.
+enum class Seen {
+    PathFails,    // the stat of the folder's path answers the errno, as a network folder may
+    OpenedFails,  // the fstat of the opened folder does
+    Moved,        // the folder is renamed
+    Removed,      // the folder is removed with all it holds
+};
+
+struct LookCase {
+    const char* why;
+    FileMoves::Step step;
+    Seen seen;
+    int error;  // of a failed look
+    TextOutput::Existing existing;
+    bool onNtfs;  // run on NTFS as well, whose removed folder fails the fstat of its descriptor
+    // The save's end: "saved", or the message thrown, and the one told; "$F"
+    // stands for the target, "$D" for its folder, "$M" for the moved folder.
+    const char* thrown;
+    const char* told;
+    const char* left;  // what the folder (moved or not) holds then: "", "old" or "new"
+};
+
+using Existing = TextOutput::Existing;
+constexpr auto kBefore = FileMoves::Step::BeforeMove, kAfter = FileMoves::Step::AfterMove;
+constexpr const char* kMovedAway =
+    "Could not save the file $F: its folder $D was moved or removed while the file was written";
+
+// Before: any failed stat of the folder's path counted as a moved folder: the
+// save was refused as "No such file or directory" and, after a move to a new
+// name, the file just saved was removed; a replacing save whose folder moved
+// as it renamed said nothing of where the file went; on NTFS a removed folder
+// counted as still there (refused as "No such file or directory", or saved).
+const LookCase kLookCases[] = {
+    {"the path's stat fails before the move", kBefore, Seen::PathFails, EIO, Existing::Keep, false,
+     "Could not save the file $F: its folder $D could not be looked at: Input/output error", "", ""},
+    {"the same, replacing", kBefore, Seen::PathFails, EIO, Existing::Replace, false,
+     "Could not replace the file $F: its folder $D could not be looked at: Input/output error", "", "old"},
+    {"the path's stat times out before the move", kBefore, Seen::PathFails, ETIMEDOUT, Existing::Keep, false,
+     "Could not save the file $F: its folder $D could not be looked at: Connection timed out", "", ""},
+    {"the opened folder's fstat fails before the move", kBefore, Seen::OpenedFails, EIO, Existing::Keep, false,
+     "Could not save the file $F: its folder $D could not be looked at: Input/output error", "", ""},
+    // The file is at its name in the folder the save opened: nothing is undone,
+    // and what could not be seen is told.
+    {"the path's stat fails after the move", kAfter, Seen::PathFails, EIO, Existing::Keep, false, "saved",
+     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output error.",
+     "new"},
+    {"the same, replacing", kAfter, Seen::PathFails, ETIMEDOUT, Existing::Replace, false, "saved",
+     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Connection timed out.",
+     "new"},
+    {"the opened folder's fstat fails after the move", kAfter, Seen::OpenedFails, EACCES, Existing::Keep, false,
+     "saved",
+     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Permission denied.",
+     "new"},
+    // A new name is taken back; a replaced file cannot be, and is told where it is.
+    {"the folder moved after the move", kAfter, Seen::Moved, 0, Existing::Keep, false, kMovedAway, "", ""},
+    {"the folder moved after a replacing move", kAfter, Seen::Moved, 0, Existing::Replace, false, "saved",
+     "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.", "new"},
+    {"the folder removed before the move", kBefore, Seen::Removed, 0, Existing::Keep, true, kMovedAway, "", ""},
+    {"the same, replacing", kBefore, Seen::Removed, 0, Existing::Replace, true, kMovedAway, "", ""},
+    {"the folder removed after the move", kAfter, Seen::Removed, 0, Existing::Keep, true, kMovedAway, "", ""},
+    {"the same, replacing", kAfter, Seen::Removed, 0, Existing::Replace, true, kMovedAway, "", ""},
+};
+
+std::string filledIn(std::string text, const Path& target, const Path& moved) {
+    for (const auto& [mark, path] : {std::pair{"$F", target}, {"$D", target.parent_path()}, {"$M", moved}})
+        for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, 2, path.string());
+    return text;
+}
+
+void runLookCase(const LookCase& c, const Path& root, const std::string& where) {
+    const std::string why = where + ", " + c.why;
+    const Path folder = root / "designs", moved = root / "designs, moved";
+    ASSERT_TRUE(Files::CreateFolder(folder)) << why;
+    const Path target = folder / "design.kyk";
+    if (c.existing == Existing::Replace) WriteBytes(target, "old\n");
+    RecordingServices services;
+    const platformtest::ForcedAnswers none({});
+    FileMoves::AtStep(c.step, [&] {
+        FileMoves::Answers forced;
+        (c.seen == Seen::PathFails ? forced.statPath : forced.statOpened) = c.error;
+        if (c.seen == Seen::PathFails || c.seen == Seen::OpenedFails) FileMoves::ForceAnswers(forced);
+        if (c.seen == Seen::Moved) std::filesystem::rename(folder, moved);
+        if (c.seen == Seen::Removed) std::filesystem::remove_all(folder);
+    });
+    std::string thrown = "saved";
+    {
+        TextOutput out(target, c.existing);
+        out.WriteLine("new");
+        thrown = closeFailure(out);
+    }
+    FileMoves::AtStep(FileMoves::Step::None, {});
+    FileMoves::ForceAnswers({});
+    EXPECT_EQ(thrown, filledIn(c.thrown, target, moved)) << why;
+    const std::vector<std::string> told =
+        *c.told ? std::vector<std::string>{filledIn(c.told, target, moved)} : std::vector<std::string>{};
+    EXPECT_EQ(services.messages, told) << why;
+    // The folder where it is now holds the file as said, and nothing else of the save.
+    const Path now = c.seen == Seen::Moved ? moved : folder;
+    std::vector<std::string> left;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(now, ec)) left.push_back(e.path().filename());
+    EXPECT_EQ(left, *c.left ? std::vector<std::string>{"design.kyk"} : std::vector<std::string>{}) << why;
+    if (*c.left) {
+        EXPECT_EQ(ReadBytes(now / "design.kyk"), std::string(c.left) + "\n") << why;
+    }
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::remove_all(moved, ec);
+}
+
+TEST(TextOutputMessages, ALookAtTheFolderNamesWhatItSawAndNeverUndoesAMoveThatWentThrough) {
+    TempFolder temp;
+    for (const LookCase& c : kLookCases) runLookCase(c, temp.Path(), "the test's own file system");
+}
+
+TEST(TextOutputMessages, OnNtfsARemovedFolderCountsAsRemoved) {
+    platformtest::ImageFolder ntfs(platformtest::ImageFolder::Kind::Ntfs);
+    if (!ntfs.Ready()) GTEST_SKIP() << ntfs.Why();
+    for (const LookCase& c : kLookCases)
+        if (c.onNtfs) runLookCase(c, ntfs.Path(), "NTFS");
 }
 
 // Before: a move to a new name that failed said "Could not replace".
