@@ -13,6 +13,7 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/FolderMaking.h"
+#include "platform/ForcedAnswers.h"
 #include "platform/TempFolder.h"
 #include "support/TestFolders.h"
 
@@ -181,6 +182,29 @@ TEST_F(FilesTest, PrepareFolderNamesTheCause) {
     EXPECT_EQ(FolderMaking::Make(temp / "blocker"), "Not a directory");
     EXPECT_EQ(FolderMaking::Make(temp / "blocker" / "sub"), "Not a directory");
     EXPECT_EQ(FolderMaking::Make(temp / "made" / "sub"), "");
+}
+
+// Before: a look at the folder that failed (EIO, as a network folder may
+// answer) was told as "Not a directory".
+TEST_F(FilesTest, AFailedLookAtAFolderBeingMadeNamesItsCause) {
+    WriteBytes(temp / "blocker", "x");
+    ASSERT_TRUE(Files::CreateFolder(temp / "there"));
+    const struct {
+        const char* name;
+        int error;
+        const char* why;
+    } cases[] = {
+        {"there", EIO, "Input/output error"},  // already a folder
+        {"fresh/sub", ETIMEDOUT, "Connection timed out"},  // made now
+        {"blocker", 0, "Not a directory"},
+        {"there", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const platformtest::ForcedAnswers forced({.statPath = c.error});
+        EXPECT_EQ(FolderMaking::Make(temp / c.name), c.why) << c.name << ", " << c.error;
+    }
+    const platformtest::ForcedAnswers forced({.statPath = EIO});
+    EXPECT_NE(Files::PrepareFolder(temp / "there").find("(Input/output error)"), std::string::npos);
 }
 
 TEST_F(FilesTest, BesideApplicationNeverReachesOutOfItsFolder) {
