@@ -86,7 +86,8 @@ bool digitsOnly(std::string_view text) {
 }
 
 bool hexOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool randomOnly(std::string_view text) {
