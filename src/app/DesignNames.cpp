@@ -74,4 +74,6 @@ platform::FileNames::StampedShape StampedShape(const std::string& freshStamp, co
     return shape;
 }
 
+platform::FileNames::StampedShape StampsOnlyShape(const std::string& fileName) { return {{{fileName, ""}}, "", false}; }
+
 }  // namespace DesignNames

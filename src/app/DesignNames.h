@@ -52,5 +52,9 @@ StampedName FreeStampedName(const std::string& freshStamp, const std::string& na
 // minute stamp or a search step's (whose number may have one digit), then the
 // name; never a "-N".
 platform::FileNames::StampedShape StampedShape(const std::string& freshStamp, const std::string& name);
+// The names of a file whose name holds no digit but its stamps' (the generic
+// design's "Generic020508_1345", the chooser's "020508_1345Generic020508_1345"),
+// as `fileName` is now: any digit in their places.
+platform::FileNames::StampedShape StampsOnlyShape(const std::string& fileName);
 
 }  // namespace DesignNames

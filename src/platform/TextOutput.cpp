@@ -5,6 +5,7 @@
 #include <chrono>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -31,15 +32,35 @@ std::vector<std::string> fixedParts;
 
 Path folderOf(const Path& target) { return target.has_parent_path() ? target.parent_path() : Path("."); }
 
-// The part of the target's name that its temporary names hold: all of it, or
-// as much as leaves room for ".", ".tmp" and the random part within the
-// longest name the folder's file system takes (`most`, from pathconf), cut
-// between characters (a file system that checks its names, NTFS among them,
-// refuses a cut one).
+// FNV-1a (64 bits) of the whole name in hexadecimal, which a cut temporary's
+// name holds after ".tmp": only a write of that very name takes it for its own.
+constexpr size_t kDigestChars = 16;
+std::string digestOf(const std::string& name) {
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    std::string hex(kDigestChars, '0');
+    for (size_t i = kDigestChars; i-- > 0; hash >>= 4) hex[i] = "0123456789abcdef"[hash & 15];
+    return hex;
+}
+
+// What the target's temporary names hold of it, as the sweep compares it: all
+// of its name where ".", ".tmp" and the random part leave room within the
+// longest name the folder's file system takes (`most`, from pathconf); else its
+// first bytes, cut between characters (a file system that checks its names,
+// NTFS among them, refuses a cut one), "/" (in no name) and the digest.
 std::string targetPart(const std::string& name, long most) {
     constexpr size_t kAdded = 1 + sizeof kTemporaryMark - 1 + TextOutput::kRandomChars;
     const size_t limit = most > 0 ? static_cast<size_t>(most) : NAME_MAX;
-    return FileNames::FirstBytes(name, limit > kAdded ? limit - kAdded : 0);
+    const size_t room = limit > kAdded ? limit - kAdded : 0;
+    if (name.size() <= room) return name;
+    return FileNames::FirstBytes(name, room > kDigestChars ? room - kDigestChars : 0) + "/" + digestOf(name);
+}
+
+// The temporary names' start for that part: ".NAME.tmp", or ".CUT.tmp" and the digest.
+std::string temporaryHead(const std::string& part) {
+    const size_t slash = part.find('/');
+    if (slash == std::string::npos) return "." + part + kTemporaryMark;
+    return "." + part.substr(0, slash) + kTemporaryMark + part.substr(slash + 1);
 }
 
 // Random letters and digits from the system's generator, as mkstemp uses.
@@ -64,6 +85,11 @@ bool digitsOnly(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool hexOnly(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 bool randomOnly(std::string_view text) {
     return text.size() == TextOutput::kRandomChars && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -82,21 +108,23 @@ bool markedByTheLastVersion(std::string_view text) {
         if (text.empty() || text[0] != '-') return false;
         text.remove_prefix(1);
         const std::string_view digits = text.substr(0, text.find('-'));
-        const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-        if (digits.empty() || digits.size() > 16 || !std::all_of(digits.begin(), digits.end(), hex)) return false;
+        if (digits.empty() || digits.size() > 16 || !hexOnly(digits)) return false;
         text.remove_prefix(digits.size());
     }
     return text.empty();
 }
 
-// The target a temporary name belongs to (cut as targetPart cuts it):
-// ".NAME.tmp" and a random part, or the forms of earlier versions ("<pid>_<n>",
-// or a random part marked for a reservation); nothing for another program's
-// look-alike.
+// The target a temporary name belongs to, as targetPart gives it: ".NAME.tmp"
+// and a random part, ".CUT.tmp", a digest and a random part, or the forms of
+// earlier versions ("<pid>_<n>", or a random part marked for a reservation);
+// nothing for another program's look-alike.
 std::optional<std::string> targetOf(const std::string& name) {
     const size_t at = name.rfind(kTemporaryMark);
     if (name.empty() || name[0] != '.' || at == std::string::npos || at < 2) return std::nullopt;
     const std::string_view rest = std::string_view(name).substr(at + sizeof kTemporaryMark - 1);
+    if (rest.size() == kDigestChars + TextOutput::kRandomChars && hexOnly(rest.substr(0, kDigestChars)) &&
+        randomOnly(rest.substr(kDigestChars)))
+        return name.substr(1, at - 1) + "/" + std::string(rest.substr(0, kDigestChars));
     const size_t cut = rest.find('_');
     const bool earlier = cut != std::string_view::npos && digitsOnly(rest.substr(0, cut)) &&
                          digitsOnly(rest.substr(cut + 1));
@@ -232,9 +260,10 @@ void TextOutput::FixTemporaryParts(std::vector<std::string> parts) { fixedParts 
 
 std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
     const Path folder = folderOf(target);
-    const std::string head = "." + targetPart(target.filename().string(), ::pathconf(folder.c_str(), _PC_NAME_MAX));
+    const std::string head =
+        temporaryHead(targetPart(target.filename().string(), ::pathconf(folder.c_str(), _PC_NAME_MAX)));
     std::vector<Path> names;
-    for (const std::string& part : fixedParts) names.push_back(folder / (head + kTemporaryMark + part));
+    for (const std::string& part : fixedParts) names.push_back(folder / (head + part));
     return names;
 }
 
@@ -256,7 +285,7 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
         ::close(folder_);
         throw;
     }
-    const std::string head = "." + own + kTemporaryMark;
+    const std::string head = temporaryHead(own);
     const int attempts = fixedParts.empty() ? kTemporaryAttempts : static_cast<int>(fixedParts.size());
     int error = EEXIST;
     // A name that exists is never opened: O_EXCL refuses it and O_NOFOLLOW a link

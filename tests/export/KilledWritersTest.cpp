@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StampedWriters.h"
@@ -145,31 +146,62 @@ void setClock(int32_t minute, int32_t second) {
 class KilledWriters : public exporttest::StampedWritersTest {
 protected:
     // The stamped writers, and the design saved as the save dialog saves it:
-    // under its name (replacing a file there once the person agreed), or with
-    // a time stamp (the next free search step when the minute's is taken).
+    // under the name the dialog gives and with the shape of its names of other
+    // times; a taken name replaced (the person agreed) or, with the time stamp,
+    // the next free search step taken.
     std::vector<Writer> EveryWriter(const fs::path& root) {
+        using Shape = platform::FileNames::StampedShape;
+        struct DesignSave {
+            const char* name;
+            const char* folder;
+            std::function<std::pair<std::string, Shape>(const std::string& stamp)> named;
+            bool search;
+            bool namesTheDesign;
+        };
+        const DesignSave saves[] = {
+            {"design", "StrakeonDesigns", [](const std::string&) { return std::pair(K().sName, Shape{}); }, false,
+             true},
+            {"time-stamped design", "StrakeonDesigns",
+             [](const std::string& stamp) {
+                 return std::pair(stamp + K().sName, DesignNames::StampedShape(stamp, K().sName));
+             },
+             true, true},
+            {"generic design, the stamp after its name", "StrakeonDesigns",
+             [](const std::string& stamp) {
+                 return std::pair("Generic" + stamp, DesignNames::StampsOnlyShape("Generic" + stamp));
+             },
+             false, false},
+            {"design under the chooser's proposal", "Chosen",
+             [](const std::string& stamp) {
+                 return std::pair(stamp + K().sName, DesignNames::StampedShape(stamp, K().sName));
+             },
+             false, true},
+            {"generic design under the chooser's proposal", "Chosen",
+             [](const std::string& stamp) {
+                 const std::string proposed = stamp + "Generic" + stamp;
+                 return std::pair(proposed, DesignNames::StampsOnlyShape(proposed));
+             },
+             false, false},
+        };
         std::vector<Writer> all = Writers();
-        const fs::path designs = root / "StrakeonDesigns";
-        all.push_back({"design", "StrakeonDesigns", [designs]() -> std::optional<platform::Path> {
-                           fs::create_directories(designs);
-                           const fs::path target = designs / K().sName;
-                           const auto existing = platform::FileNames::Taken(target)
-                                                     ? platform::TextOutput::Existing::Replace
-                                                     : platform::TextOutput::Existing::Keep;
-                           if (!KayakSave::Write(K(), target, false, existing)) return std::nullopt;
-                           return target;
-                       }});
-        all.push_back({"time-stamped design", "StrakeonDesigns", [designs]() -> std::optional<platform::Path> {
-                           fs::create_directories(designs);
-                           const std::string stamp = GeneralMethods::sAlphaDateTime(3);
-                           auto taken = [&](const std::string& n) { return platform::FileNames::Taken(designs / n); };
-                           std::string name = stamp + K().sName;
-                           if (taken(name)) name = DesignNames::FreeStampedName(stamp, K().sName, taken).fileName;
-                           if (!KayakSave::Write(K(), designs / name, false, platform::TextOutput::Existing::Keep,
-                                                 DesignNames::StampedShape(stamp, K().sName)))
-                               return std::nullopt;
-                           return designs / name;
-                       }});
+        for (const DesignSave& d : saves)
+            all.push_back({d.name, d.folder,
+                           [d, folder = root / d.folder]() -> std::optional<platform::Path> {
+                               fs::create_directories(folder);
+                               const std::string stamp = GeneralMethods::sAlphaDateTime(3);
+                               auto [name, shape] = d.named(stamp);
+                               auto taken = [&](const std::string& n) {
+                                   return platform::FileNames::Taken(folder / n);
+                               };
+                               auto existing = platform::TextOutput::Existing::Keep;
+                               if (taken(name) && d.search)
+                                   name = DesignNames::FreeStampedName(stamp, K().sName, taken).fileName;
+                               else if (taken(name))
+                                   existing = platform::TextOutput::Existing::Replace;
+                               if (!KayakSave::Write(K(), folder / name, false, existing, shape)) return std::nullopt;
+                               return folder / name;
+                           },
+                           d.namesTheDesign});
         return all;
     }
 

@@ -195,7 +195,8 @@ TEST(TextOutputNames, AKeptWriteOfAReservedNameFindsItTaken) {
 
 // Before: the temporary held the first 200 bytes of the name, cut inside a
 // character when it was one of several bytes, and NTFS (any file system that
-// checks its names) refused the save of "a" and 80 euro signs.
+// checks its names) refused the save of "a" and 80 euro signs. A cut name is
+// followed by the digest of the whole name (FNV-1a, 64 bits) after ".tmp".
 TEST(TextOutputNames, ATemporaryHoldsTheNameCutBetweenCharactersWithinTheLimit) {
     std::string euros;
     for (int i = 0; i < 80; ++i) euros += "\u20AC";
@@ -203,28 +204,78 @@ TEST(TextOutputNames, ATemporaryHoldsTheNameCutBetweenCharactersWithinTheLimit) 
     for (int i = 0; i < 127; ++i) acutes += "\u00E9";
     struct Case {
         std::string name;
-        size_t held;  // bytes of it the temporary holds: up to 255 less ".", ".tmp" and 12
+        size_t held;  // bytes of it the temporary holds: up to 255 less ".", ".tmp" and 12, less 16 when cut
+        bool cut;
     } cases[] = {
-        {"grid.txt", 8},
-        {"a" + euros, 1 + 79 * 3},
-        {"ab" + euros, 2 + 78 * 3},  // 236: one more character would pass 238
-        {acutes, 119 * 2},
-        {std::string(250, 'n'), 238},
+        {"grid.txt", 8, false},
+        {std::string(238, 'w'), 238, false},  // the longest name held whole
+        {std::string(239, 'w'), 222, true},
+        {"a" + euros, 1 + 73 * 3, true},
+        {"ab" + euros, 2 + 73 * 3, true},  // 221: one more character would pass 222
+        {acutes, 111 * 2, true},
+        {std::string(250, 'n'), 222, true},
     };
     for (const Case& c : cases) {
         TempFolder temp;
         const std::string head = "." + c.name.substr(0, c.held) + ".tmp";
-        const Path left = temp / (head + "AbCdEfGh1234");
+        const size_t digest = c.cut ? 16 : 0;
+        std::string made = TextOutput(temp / c.name).Temporary().filename().string();
+        EXPECT_EQ(made.substr(0, head.size()), head) << c.name.size();
+        ASSERT_EQ(made.size(), head.size() + digest + TextOutput::kRandomChars) << c.name.size();
+        EXPECT_LE(made.size(), 255u);
+        const std::string hex = made.substr(head.size(), digest);
+        EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos) << hex;
+        if (c.name == std::string(250, 'n')) {
+            EXPECT_EQ(hex, "0cc2566b9cafe80d");  // FNV-1a as worked out apart: a later version finds the same
+        }
+        // A killed save's temporary of this name goes; one of the form before the
+        // digest could be any name's with these first bytes, and stays.
+        const Path left = temp / (head + hex + "AbCdEfGh1234");
+        const Path undigested = temp / (head + "AbCdEfGh1234");
         WriteBytes(left, "killed\n");
         Age(left, kOld);
+        if (c.cut) {
+            WriteBytes(undigested, "killed\n");
+            Age(undigested, kOld);
+        }
         TextOutput out(temp / c.name);
-        const std::string made = out.Temporary().filename().string();
-        EXPECT_EQ(made.substr(0, head.size()), head) << c.name.size();
-        EXPECT_EQ(made.size(), head.size() + TextOutput::kRandomChars) << c.name.size();
+        made = out.Temporary().filename().string();
+        EXPECT_EQ(made.substr(0, head.size() + digest), head + hex) << c.name.size() << ": the same digest each time";
         out.WriteLine("whole");
         out.Close();
         EXPECT_EQ(ReadBytes(temp / c.name), "whole\n") << c.name.size();
-        EXPECT_EQ(temp.Entries(), std::vector<std::string>{c.name}) << c.name.size() << ": its old temporary swept";
+        EXPECT_FALSE(FileNames::Taken(left)) << c.name.size() << ": its old temporary swept";
+        EXPECT_EQ(temp.Entries().size(), c.cut ? 2u : 1u) << c.name.size();
+    }
+}
+
+// Before: a cut temporary held only the target's first bytes, so the write of
+// another long name with the same first bytes took a killed save's whole
+// temporary for its own and removed it: that design's only whole copy.
+TEST(TextOutputNames, ACutTemporaryIsSweptOnlyByAWriteOfItsVeryName) {
+    std::string euros;
+    for (int i = 0; i < 80; ++i) euros += "\u20AC";
+    for (const std::string& first : {std::string(240, 'n'), euros}) {
+        TempFolder temp;
+        const Path one = temp / (first + " one"), other = temp / (first + " other");
+        EXPECT_EQ(platformtest::KilledAt(FileMoves::Step::BeforeMove,
+                                         [&] {
+                                             TextOutput out(one);
+                                             out.WriteLine("the only whole copy");
+                                             out.Close();
+                                         }),
+                  SIGKILL);
+        ASSERT_EQ(temp.Entries().size(), 1u);
+        const Path left = temp / temp.Entries().front();
+        for (const Path& target : {other, other, one}) {
+            Age(left, kOld);
+            const bool replace = FileNames::Taken(target);
+            TextOutput out(target, replace ? TextOutput::Existing::Replace : TextOutput::Existing::Keep);
+            out.WriteLine("next");
+            out.Close();
+            EXPECT_EQ(FileNames::Taken(left), target == other) << first.size() << ", " << target.filename();
+        }
+        EXPECT_EQ(temp.Entries().size(), 2u);
     }
 }
 

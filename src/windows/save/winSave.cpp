@@ -242,7 +242,8 @@ bool winSave::save() {
         platform::Svc().MessageBox(kNeedName);
         return false;
     }
-    if (isGeneric(name) && !cbTimeStamp->isChecked()) {
+    const bool generic = isGeneric(name) && !cbTimeStamp->isChecked();
+    if (generic) {
         name += stamp();
         efName->setText(QString::fromStdString(name));
     }
@@ -257,13 +258,18 @@ bool winSave::save() {
     // taken is replaced only after the person agreed.
     Existing existing = Existing::Keep;
     bool stamped = false;
+    // The names the dialog stamps itself are new each minute: its killed saves'
+    // leftovers of other minutes are found by the names' shape.
+    platform::FileNames::StampedShape shape;
     if (cbUserSelect->isChecked()) {
+        const std::string proposed = stamp() + name;
         const std::optional<platform::Path> chosen = platform::Svc().ChooseSaveFile(
-            stamp() + name, *FileTypes::ByName("kayakPC"), folderProblem.empty() ? folder : platform::Path());
+            proposed, *FileTypes::ByName("kayakPC"), folderProblem.empty() ? folder : platform::Path());
         if (!chosen) return false;
         target = *chosen;
         // The chooser asks before it hands back a file that exists.
         if (platform::Files::Exists(target)) existing = Existing::Replace;
+        shape = generic ? DesignNames::StampsOnlyShape(proposed) : DesignNames::StampedShape(stamp(), name);
     } else {
         if (!folderProblem.empty()) {
             platform::Svc().MessageBox(folderProblem + " The design was not saved.");
@@ -272,16 +278,14 @@ bool winSave::save() {
         target = folder / fileName;
         stamped = cbTimeStamp->isChecked();
         if (platform::Files::Exists(target) && !settleTakenName(name, stamped, target, existing)) return false;
+        if (generic) shape = DesignNames::StampsOnlyShape(name);
+        if (stamped) shape = DesignNames::StampedShape(stamp(), name);
     }
 
     // The file carries the design's name, so the name goes in first; a failed
     // write (the writer has said why) puts the old name back and changes nothing.
     const std::string oldName = design.sName;
     design.sName = name;
-    // A time-stamped name is new each minute: its killed saves' leftovers of
-    // other minutes are found by the names the stamp gives.
-    const platform::FileNames::StampedShape shape =
-        stamped ? DesignNames::StampedShape(stamp(), name) : platform::FileNames::StampedShape{};
     bool written = false;
     for (int32_t attempt = 1;; ++attempt) {
         try {

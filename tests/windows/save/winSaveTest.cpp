@@ -316,6 +316,42 @@ TEST_F(winSaveTest, TheChooserProposesAStampedNameAndTheChosenFileIsNamed) {
     EXPECT_EQ(K().sName, "Excalibur");
 }
 
+// Before: only a time-stamped save gave the writer the shape of its names, so
+// a killed save of the generic design's "Generic020508_0910", or of the name
+// the chooser proposed, left its whole temporary for good: the next save's name
+// is another minute's.
+TEST_F(winSaveTest, TheNamesTheDialogStampsSweepTheirKilledSavesOfOtherMinutes) {
+    struct Case {
+        const char* name;
+        bool stamp;
+        const char* chosen;  // the chooser's answer; none: the design folder
+        const char* left;    // the killed save's target, hours ago
+        bool swept;
+    };
+    const Case cases[] = {
+        {"Generic", false, nullptr, "Generic020508_0910", true},
+        {"Excalibur", true, nullptr, "020508_0910Excalibur", true},
+        {"Generic", false, "020508_1345Generic020508_1345", "020508_0910Generic020508_0910", true},
+        {"Excalibur", false, "Sprint", "020508_0910Excalibur", true},
+        {"Excalibur", false, "Sprint", "020508_0910Excalibur2", false},  // another design's
+    };
+    const auto elsewhere = Folder() / "elsewhere";
+    for (const Case& c : cases) {
+        for (const auto& folder : {Designs(), elsewhere}) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+        }
+        const auto folder = c.chosen ? elsewhere : Designs();
+        const auto left = folder / ("." + std::string(c.left) + ".tmpAbCdEfGh1234");
+        platformtest::WriteBytes(left, "whole design\n");
+        ASSERT_TRUE(platformtest::SetAge(left, std::chrono::hours(7)));
+        K().sName = "Generic";
+        if (c.chosen) services.saveChoices = {elsewhere / c.chosen};
+        EXPECT_TRUE(Save(c.name, c.stamp, false, c.chosen != nullptr)) << c.left;
+        EXPECT_EQ(std::filesystem::exists(left), !c.swept) << c.left;
+    }
+}
+
 TEST_F(winSaveTest, ACancelledChooserWritesNothingAndKeepsTheDialog) {
     services.saveChoices = {std::nullopt};
     EXPECT_FALSE(Save("Excalibur", false, false, true));
