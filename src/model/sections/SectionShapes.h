@@ -63,9 +63,9 @@ struct ArchSettings {
     bool singleCentres;  // fairing centres held in single precision
 };
 struct Arch {
-    // A deck without rise above the seam or without breadth has no arch: it is
-    // the chord from the seam point to the deck top (flat at seam height when
-    // the deck does not rise).
+    // A deck without breadth or without a rise of a micrometre above the seam
+    // has no arch: it is the chord from the seam point to the deck top (flat at
+    // seam height when the deck does not rise).
     bool chord = false;
     bool straight = false;
     bool singleCentres = false;

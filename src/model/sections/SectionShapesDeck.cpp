@@ -13,6 +13,11 @@ namespace {
 // The arch's peak angle is rounded to 0 within this, where the main centre
 // lies this near the centreline.
 constexpr double kArchAngleTolerance = 0.001;
+// Below this rise the deck is taken as the chord: the main radius grows as
+// w^2 / rise, and its centre's rounding shows in the deck's heights (by
+// millimetres near a rise of 1e-10 mm). The chord and the arch both lie
+// within the rise, so they differ there by less than a micrometre.
+constexpr double kArchLeastRise = 0.001;
 
 // Points first .. n - 1 of an arc.
 void AppendArc(Points& pts, int32_t n, double a0, double a1, double cx, double cy, double r, int32_t first) {
@@ -56,7 +61,7 @@ Arch BuildArch(double seamHalfWth, double seamHt, double top, const ArchSettings
     if (w < 3 * r) r = w / 3;
     if ((3 * h) / 4 < r) r = (3 * h) / 4;
     d.r = r;
-    if (!(h > 0) || !(w > 0)) {
+    if (!(h >= kArchLeastRise) || !(w > 0)) {
         d.chord = true;
         d.r = 0;
         return d;

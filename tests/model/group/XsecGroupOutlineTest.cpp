@@ -641,6 +641,45 @@ TEST(XsecGroupOutline, DecksAndSideStayInTheStationsBox) {
     }
 }
 
+// Before: an arch deck a hair above its seam had its main centre so far below
+// the deck that its rows were lost in rounding: they ran above the deck top,
+// below the seam and left of the centreline. Below a rise of a micrometre the
+// builder draws the chord from the seam point to the deck top, exactly inside.
+TEST(XsecGroupOutline, AnArchAHairAboveTheSeamStaysInTheStationsBox) {
+    platform::RecordingServices svc;
+    for (double seamHt : {250.0, 20.0}) {
+        for (double w : {300.0, 40.0}) {
+            for (double rise = 1e-14; rise < 2e-5; rise *= 10) {
+                const double deckHt = seamHt + rise;
+                for (int32_t peak : {0, 1, 3, 10, 29, 30}) {
+                    SCOPED_TRACE(testing::Message() << "seam " << seamHt << ", w " << w << ", rise "
+                                                    << deckHt - seamHt << ", peak " << peak);
+                    CrossSection xs = Plain(250, 100, 0, 0, -1);
+                    xs.rSeamHalfWth = w;
+                    xs.rSeamHt = seamHt;
+                    xs.rDeckHt = deckHt;
+                    Station st(xs);
+                    st.g.iPeak = peak;
+                    st.g.ProvideDeckArrayArch_X(1, st.cn, 5000);
+                    const std::vector<Pt> rows = Rows(st.cn);
+                    ASSERT_EQ(rows.size(), peak >= 30 ? 10u : 20u);
+                    EXPECT_EQ(rows.front().x, w);
+                    EXPECT_EQ(rows.front().y, seamHt);
+                    EXPECT_EQ(rows.back().x, 0);
+                    EXPECT_EQ(rows.back().y, deckHt);
+                    for (const Pt& p : rows) {
+                        EXPECT_GE(p.x, 0.0) << p.y;
+                        EXPECT_LE(p.x, w) << p.y;
+                        EXPECT_GE(p.y, seamHt) << p.x;
+                        EXPECT_LE(p.y, deckHt) << p.x;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(svc.messages.empty());
+}
+
 // ---- Whole designs: every station through the dispatcher ----
 
 TEST(XsecGroupOutlineDesigns, EveryStationsOutlineIsFiniteAndOnTheSectionsOwn) {

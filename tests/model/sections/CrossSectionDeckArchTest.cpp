@@ -361,4 +361,77 @@ TEST_F(ArchDeck, ALowDeckIsTheArchOfItsPeakAndStaysRightOfTheCentreline) {
     }
 }
 
+// Before: a deck top a hair above the seam put the main centre so far below
+// the deck (its nominal radius grows as w^2 / rise) that the deck's heights
+// were lost in rounding: over this table the evaluators answered up to 12 mm
+// above the deck top or far below the seam, and the rows ran to 25 m left of
+// the centreline, at every Peak below 30. Below a rise of a micrometre the deck
+// is the chord from the seam point to the deck top, which lies between the two
+// heights exactly.
+TEST_F(ArchDeck, ADeckAHairAboveTheSeamStaysBetweenSeamAndDeckTop) {
+    for (double seamHt : {250.0, 20.0}) {
+        for (double w : {300.0, 40.0}) {
+            for (double rise = 1e-14; rise < 2e-5; rise *= 10) {
+                // The rise the section sees: at a seam of 250 a Double step is 2.8e-14.
+                const double deckHt = seamHt + rise;
+                for (int32_t fair : {0, 5, 100}) {
+                    for (int32_t peak : {0, 1, 3, 10, 29, 30}) {
+                        SCOPED_TRACE(testing::Message() << "seam " << seamHt << ", w " << w << ", rise "
+                                                        << deckHt - seamHt << ", fair " << fair << ", peak " << peak);
+                        const CrossSection xs = Section(deckHt, seamHt, w, fair, peak);
+                        for (double f = 0.0005; f < 1; f += 0.0499) {
+                            const double y = xs.rArchDeckY_X(f * w);
+                            EXPECT_GE(y, seamHt) << f * w;
+                            EXPECT_LE(y, deckHt) << f * w;
+                        }
+                        for (double f = 0; f <= 1; f += 0.125) {
+                            const double x = xs.rArchDeckX_Y(seamHt + f * (deckHt - seamHt));
+                            EXPECT_GE(x, 0.0) << f;
+                            EXPECT_LE(x, w) << f;
+                        }
+                        const std::vector<Point> rows = Rows(xs);
+                        ASSERT_EQ(rows.size(), peak >= 30 ? 10u : 20u);
+                        EXPECT_EQ(rows.front().x, w);
+                        EXPECT_EQ(rows.front().y, seamHt);
+                        EXPECT_EQ(rows.back().x, 0);
+                        EXPECT_EQ(rows.back().y, deckHt);
+                        for (const Point& p : rows) {
+                            EXPECT_GE(p.x, 0.0) << p.y;
+                            EXPECT_LE(p.x, w) << p.y;
+                            EXPECT_GE(p.y, seamHt) << p.x;
+                            EXPECT_LE(p.y, deckHt) << p.x;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// From a rise of a micrometre on the deck is the arch of its Peak again, still
+// between the seam and the deck top, and bulging above the chord.
+TEST_F(ArchDeck, AMicrometreAboveTheSeamTheDeckIsTheArch) {
+    const double seamHt = 250, w = 300;
+    for (double rise : {1.01e-3, 2e-3, 1e-2}) {
+        const double deckHt = seamHt + rise;
+        for (int32_t peak : {0, 1, 3, 10, 29}) {
+            SCOPED_TRACE(testing::Message() << "rise " << rise << ", peak " << peak);
+            const CrossSection xs = Section(deckHt, seamHt, w, 100, peak);
+            const LowDeck want(deckHt, seamHt, w, 100, peak);
+            const double chord = (seamHt + deckHt) / 2;
+            // The arch lies above the chord by some 0.4 of the rise at Peak 0.
+            ASSERT_GT(static_cast<double>(want.Y(w / 2)) - chord, 0.01 * rise);
+            // A main radius of some 2e8 mm: its Double step, 3e-8 mm, shows in
+            // the heights.
+            EXPECT_NEAR(xs.rArchDeckY_X(w / 2), static_cast<double>(want.Y(w / 2)), 1e-6);
+            for (const Point& p : Rows(xs)) {
+                // The radius times the rounding of the angle pi/2.
+                EXPECT_GE(p.x, -1e-6) << p.y;
+                EXPECT_GE(p.y, seamHt - 1e-6) << p.x;
+                EXPECT_LE(p.y, deckHt + 1e-6) << p.x;
+            }
+        }
+    }
+}
+
 }  // namespace
