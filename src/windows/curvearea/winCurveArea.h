@@ -167,6 +167,7 @@ public:
     void Close() override;
     // After Restore Default Colors: the shown elements again, in the swatches' colours.
     void PaletteRestored() override;
+    void RedrawPictures() override;
 
     // ---- The window's operations ----
     void RefreshAfterCalc();
