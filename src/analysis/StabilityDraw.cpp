@@ -105,9 +105,10 @@ void DrawCentres(cnIsotropic& c, double cbX, double cbY, double cgX, double cgY,
 }
 
 void JustDrawOneTiltPicture(cnIsotropic& c, const PolyKayak& polys, const std::vector<int32_t>& stations,
-                            int32_t heel, const FourSingleArray& curve, double d, const HeelColours& k) {
+                            int32_t heel, const FourSingleArray& curve, double allWaterline, double d,
+                            const HeelColours& k) {
     heel = std::clamp(heel, 0, StabilitySweep::kLastDegree);
-    EraseTiltThenWater(c, curve.get3(heel), k.water);
+    EraseTiltThenWater(c, heel > 0 ? curve.get3(heel) : allWaterline, k.water);
     platform::Graphics& g = c.Graphics();
     if (heel != 0) {
         const double a = heel * HeelSection::kDegToRad;

@@ -48,9 +48,12 @@ struct HeelColours {
 void DrawCentres(cnIsotropic& c, double cbX, double cbY, double cgX, double cgY, double r, const HeelColours& k);
 // The heeled picture for one heel from the curve: the water at that heel's
 // waterline, at a heel other than 0 the two centres (4-pixel dots) and the
-// zero lines, then every station heeled.
+// zero lines, then every station heeled. Upright the water is at allWaterline,
+// the test weight's upright waterline: the curve's row 0 holds the design
+// waterline, which the sweep never fills in.
 void JustDrawOneTiltPicture(cnIsotropic& c, const PolyKayak& polys, const std::vector<int32_t>& stations,
-                            int32_t heel, const FourSingleArray& curve, double d, const HeelColours& k);
+                            int32_t heel, const FourSingleArray& curve, double allWaterline, double d,
+                            const HeelColours& k);
 
 // ---- Weight and centre-of-gravity picture ----
 

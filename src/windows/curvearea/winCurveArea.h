@@ -165,8 +165,10 @@ public:
     void EnableMenuItems() override;
     bool KeyDown() override;
     void Close() override;
-    // After Restore Default Colors: the shown elements again, in the swatches' colours.
+    // After Restore Default Colors: the eleven swatches back to the reset palette.
     void PaletteRestored() override;
+    // The graph anew with the elements it showed, and the section picture.
+    void RedrawPictures() override;
 
     // ---- The window's operations ----
     void RefreshAfterCalc();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 #include "app/Pref.h"
 #include "controls/Ef_PosIntKgMmCubed.h"
@@ -153,5 +154,16 @@ void winCurveArea::PaletteRestored() {
         s->DefaultFromPalette();
         s->RestoreDefaultColor();
     }
+}
+
+void winCurveArea::RedrawPictures() {
+    // The graph anew with the elements it showed, each in its swatch's colour
+    // again, and the section at the location with its water.
+    std::vector<squColor*> shown;
+    for (squColor* s : findChildren<squColor*>())
+        if (s->Showing) shown.push_back(s);
+    drawBase();
+    for (squColor* s : shown) s->Showing = true;
     DrawElement(nullptr);
+    redrawSectionCanvas();
 }

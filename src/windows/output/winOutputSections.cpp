@@ -217,6 +217,11 @@ void winOutput::ClearLocateSections() {
     cnSection->update();
 }
 
+void winOutput::RedrawPictures() {
+    ClearLocateSections();
+    DrawSkin();
+}
+
 void winOutput::rbBirdLoc_Action() {
     RedimensionCanvas();
     ClearLocateSections();

@@ -186,6 +186,7 @@ public:
     void Activate() override;
     void EnableMenuItems() override;
     void PaletteRestored() override;
+    void RedrawPictures() override;
 
     // ---- The window's methods ----
     int32_t PreExistDeckValue(int32_t location) const;

@@ -118,5 +118,11 @@ void winSideview::PaletteRestored() {
     // The water swatch alone goes back, to the reset palette's water.
     cnWater->DefaultFromPalette();
     cnWater->RestoreDefaultColor();
-    DrawElement(nullptr);
+}
+
+void winSideview::RedrawPictures() {
+    // As the resize redraw draws them, leaving the focus and a field being
+    // typed in alone; then the elements shown, over the profile.
+    refreshProfile(true);
+    drawShownElements(nullptr);
 }

@@ -149,7 +149,8 @@ void winStable::DrawAllLevelPolys() {
 void winStable::JustDrawOneTiltPicture(int32_t heel) {
     const Kayak& k = design();
     StabilityDraw::JustDrawOneTiltPicture(cnTilt->Core(), *k.PolyOskra, DrawnStations(), heel,
-                                          sweep.akCentXCentY_WL_GZ, CG_DistanceFromZeroZero, heelColours());
+                                          sweep.akCentXCentY_WL_GZ, allWaterline, CG_DistanceFromZeroZero,
+                                          heelColours());
     RepaintSoon();
 }
 

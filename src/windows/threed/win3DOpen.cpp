@@ -156,3 +156,5 @@ void win3D::Activate() {
 
 void win3D::Resized() { RedrawRequest(); }
 
+void win3D::RedrawPictures() { CalcAndDraw(); }
+

@@ -408,6 +408,13 @@ void winWettedSurface::tiLocatorGraphic_Action() {
     tiLocatorGraphic->SetPeriod(3000);
 }
 
+void winWettedSurface::RedrawPictures() {
+    DrawGraphicThatShowsLocation();
+    DrawWettedSurfaceGraphs();
+    DrawLocationLineWSG(station(design().iLocation), cnLocation->MyColor);
+    DrawXS();
+}
+
 bool winWettedSurface::curveSwatchClicked(squColor* swatch, bool planSwatch) {
     swatch->PickOnShift("Pick Color");
     if ((planSwatch ? ArbBirdLoc : ArbSideLoc)->isChecked()) DrawGraphicThatShowsLocation();

@@ -94,6 +94,8 @@ public:
     void ArbBirdLoc_Action();
     void ArbSideLoc_Action();
     void tiLocatorGraphic_Action();
+    // The locator, both graphs with the location line, and the section.
+    void RedrawPictures() override;
     void tiInitiallyDrawXS_Action();
     bool cnLocation_MouseDown();
     bool cnBirdSeam_MouseDown();

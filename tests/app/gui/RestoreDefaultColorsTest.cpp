@@ -26,6 +26,7 @@
 #include "model/design/Kayak.h"
 #include "platform/Files.h"
 #include "platform/RecordingServices.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/WindowList.h"
 #include "windows/WindowFixture.h"
@@ -270,6 +271,100 @@ TEST_F(RestoreDefaultColors, EverySwatchThatFollowsTakesTheResetPaletteAfterAPic
             }
         }
     }
+}
+
+// A colour picked through a swatch, which the palette takes, shows in the
+// pictures that draw that palette colour in every window opened after it: the
+// water picked in the side view, the location line picked in the plan view.
+// Restore Default Colors draws every picture of the window in front anew: none
+// keeps the pick. The side view's profile kept it until Refresh, and so did
+// the curve-of-areas window's section picture and every other such picture.
+TEST_F(RestoreDefaultColors, NoPictureOfTheWindowInFrontKeepsAPickedPaletteColour) {
+    const Palette defaults;
+    const platform::Color picked = platform::Color::RGB(37, 11, 201);
+    struct Pick {
+        const char* item;
+        const char* swatch;
+        squColor::PaletteColor colour;
+    };
+    const Pick water{"DesignSideview", "cnWater", &Palette::colorWater};
+    const Pick location{"DesignBirdview", "cnLocation", &Palette::colorLocation};
+    const struct {
+        Pick pick;
+        const char* item;
+        const char* picture;  // a canvas that draws the palette colour
+    } cases[] = {
+        {water, "DesignSideview", "cnMainSideIso"},
+        {water, "DesignSideview", "cnSideXS"},
+        {water, "DesignCurveOfAreas", "cnCA_XS"},
+        {water, "DesignBirdview", "cnBirdXS"},
+        {water, "ToolWettedSurface", "cnWetXS"},
+        {water, "ToolConstrainCrossSection", "cnXS"},
+        {water, "VisualizeStable", "cnTilt"},
+        {water, "VisualizeStable", "cnCG"},
+        {location, "ToolConstrainCrossSection", "cnSection"},
+        {location, "FileOutput", "cnSection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pick.swatch) + " in " + c.item + " " + c.picture);
+        AppGui::Get().Dispatch(c.pick.item);
+        testing_qt::ProcessPostedEvents();
+        QWidget* pickWindow = platform::qt::WindowList::Instance().Front();
+        ASSERT_NE(pickWindow, nullptr);
+        auto* swatch = pickWindow->findChild<squColor*>(c.pick.swatch);
+        ASSERT_NE(swatch, nullptr);
+        services.shift = true;
+        services.pickedColors = {picked};
+        testing_windows::ClickAt(swatch);
+        services.shift = false;
+        ASSERT_EQ((*K().PAL).*c.pick.colour, picked);
+        // Opened after another window, so every picture starts on the pick.
+        AppGui::Get().Dispatch(std::string(c.item) == "DesignBirdview" ? "DesignCurveOfAreas" : "DesignBirdview");
+        AppGui::Get().Dispatch(c.item);
+        testing_qt::ProcessPostedEvents();
+        QWidget* front = platform::qt::WindowList::Instance().Front();
+        ASSERT_NE(front, nullptr);
+        testing_qt::FirePending(*front);  // the window's pictures as they settle after opening
+        auto* canvas = front->findChild<platform::qt::Canvas*>(c.picture);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_GT(Count(canvas->Picture(), picked), 0) << "the pick is drawn";
+
+        AppGui::Get().Dispatch("ToolDefaultColor");
+
+        EXPECT_EQ(Count(canvas->Picture(), picked), 0);
+        EXPECT_GT(Count(canvas->Picture(), defaults.*c.pick.colour), 0);
+        EXPECT_EQ(platform::qt::WindowList::Instance().Front(), front) << "no window opened or closed";
+    }
+}
+
+// The side view's profile drawn anew keeps what it showed: the seam, rocker
+// and deck, and an element drawn from its swatch (the centre of buoyancy),
+// over the water of the reset palette.
+TEST_F(RestoreDefaultColors, TheSideViewDrawnAnewKeepsTheElementsItShowed) {
+    const Palette defaults;
+    auto& side = Open<winSideview>("DesignSideview");
+    services.shift = true;
+    services.pickedColors = {platform::Color::RGB(37, 11, 201)};
+    testing_windows::ClickAt(side.cnWater);
+    services.shift = false;
+    testing_qt::FirePending(side);
+    testing_windows::ClickAt(side.cnCB);  // draws the line
+    const QImage before = side.cnMainSideIso->Picture().copy();
+    const int cb = Count(before, side.cnCB->MyColor);
+    ASSERT_GT(cb, 0);
+
+    AppGui::Get().Dispatch("ToolDefaultColor");
+
+    // Where lines cross, the order they are drawn in decides a few pixels.
+    const int crossings = 10;
+    const QImage& after = side.cnMainSideIso->Picture();
+    EXPECT_NEAR(Count(after, side.cnCB->MyColor), cb, crossings);
+    for (squColor* s : {side.cnSideSeam, side.cnRocker, side.cnSideDeck}) {
+        const int n = Count(before, s->MyColor);
+        EXPECT_GT(n, 100) << s->objectName().toStdString();
+        EXPECT_NEAR(Count(after, s->MyColor), n, crossings) << s->objectName().toStdString();
+    }
+    EXPECT_GT(Count(after, defaults.colorWater), 0);
 }
 
 }  // namespace

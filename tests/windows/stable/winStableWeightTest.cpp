@@ -20,10 +20,13 @@
 #include "app/Pref.h"
 #include "app/UpToDateManager.h"
 #include "controls/ArrowLimited.h"
+#include "controls/IsotropicCanvas.h"
 #include "controls/st_Real.h"
+#include "model/arrays/FourSingleArray.h"
 #include "model/arrays/TwoIntArray.h"
 #include "model/curves/CurveArea.h"
 #include "model/design/Kayak.h"
+#include "model/design/Palette.h"
 #include "model/group/PolyKayak.h"
 #include "platform/qt/EventLoop.h"
 #include "platform/qt/OneShotTimer.h"
@@ -137,6 +140,45 @@ TEST_F(StableWeight, TheStepperOpensAtTheDesignWeightToTheNearestKilogram) {
         testing_qt::ProcessDeferredDeletes();
         std::filesystem::remove_all(folder_ / "StrakeonStable");
     }
+}
+
+// The heel picture at rest, for a test weight well above the design's: the
+// water stands at the test weight's upright waterline, as in the weight
+// picture, and a degree of heel moves it by a pixel or two at most. The upright
+// row of the sweep's table holds the design waterline, so at 0 degrees the
+// water stood there, some 20 cm below the sunken hull's, and jumped up at 1.
+TEST_F(StableWeight, TheHeelPictureAtRestHasTheWaterOfTheTestWeight) {
+    winStable& w = OpenReady();
+    w.laTestWt->Value = w.laTestWt->Max;  // nine tenths of all the hull holds
+    emit w.laTestWt->click();
+    FireWeightTimer(w);
+    ASSERT_GT(w.allWaterline, 100.0) << "a sunken hull, well clear of the design waterline";
+    Sweep(w);
+    ASSERT_TRUE(w.StabilityGraphInfoKnown);
+
+    const platform::Color water = K().PAL->colorWater;
+    const QRgb wet = qRgb(water.red, water.green, water.blue);
+    // The first water row of a column beside the left edge, which no section reaches.
+    const auto waterRow = [&](int32_t heel) {
+        w.laHeel->Value = heel;
+        emit w.laHeel->click();
+        EXPECT_TRUE(w.tiChangeGraph->IsPending());
+        w.tiChangeGraph->RunOut();
+        const QImage& picture = w.cnTilt->Picture();
+        for (int y = 0; y < picture.height(); ++y)
+            if ((picture.pixel(2, y) & 0xFFFFFF) == (wet & 0xFFFFFF)) return y;
+        return -1;
+    };
+    const cnIsotropic& c = w.cnTilt->Core();
+    const int designRow = c.yZeroPix;
+    const int uprightRow = c.yZeroPix + static_cast<int>(std::lround(w.allWaterline * c.yToPixel));
+    ASSERT_LT(uprightRow, designRow - 20) << "the two waterlines lie apart on the canvas";
+    const int atOne = waterRow(1);
+    const int atRest = waterRow(0);
+    EXPECT_EQ(atRest, uprightRow);
+    EXPECT_NE(atRest, designRow);
+    EXPECT_LE(std::abs(atRest - atOne), 2) << "at rest " << atRest << ", at 1 degree " << atOne;
+    EXPECT_EQ(w.sweep.akCentXCentY_WL_GZ.get3(0), 0.0f) << "the table's upright row, and so the file, as it was";
 }
 
 }  // namespace
