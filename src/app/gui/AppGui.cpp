@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/WindowManager.h"
+#include "app/gui/DesignWindow.h"
 #include "app/gui/Menu.h"
 #include "app/gui/ShellWindow.h"
 #include "app/gui/WindowManagerGui.h"
@@ -272,6 +273,7 @@ bool AppGui::_ToolDefaultColor_Action() {
     // anew: a colour drawn from the palette (the water of a section picture, a
     // location line) may have been picked in another window, and would stay on
     // screen until the next Refresh.
+    const DesignWindow::FocusHeld focusStays;
     for (const QPointer<ShellWindow>& shell : redraw)
         if (shell) platform::qt::GuardedCall(shell, "RedrawPictures", [&shell] { shell->RedrawPictures(); });
     return false;

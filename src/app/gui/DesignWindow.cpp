@@ -231,6 +231,7 @@ QSize DesignWindow::RememberedSize() const {
 }
 
 void DesignWindow::SetFocus() {
+    if (held_ > 0) return;
     if (chosen_ && focusWidget() == chosen_) return;
     chosen_ = nullptr;
     platform::qt::QtServices::ClearFocusIn(this);

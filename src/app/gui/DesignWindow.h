@@ -88,6 +88,14 @@ public:
     // handlers and drawing call this too, and taking the focus there would lose
     // the person's next keys.
     void SetFocus();
+    // While one is held, SetFocus leaves the focus where it is: a command that
+    // only draws anew (Restore Default Colors) leaves the focus as it found it.
+    struct FocusHeld {
+        FocusHeld() { ++held_; }
+        ~FocusHeld() { --held_; }
+        FocusHeld(const FocusHeld&) = delete;
+        FocusHeld& operator=(const FocusHeld&) = delete;
+    };
 
     // The design the window was given, which it edits or shows, and the
     // preferences and stability store given with it.
@@ -233,6 +241,7 @@ protected:
     void Closing() override;
 
 private:
+    static inline int held_ = 0;
     static void SetAccessor(const char* itemName, const std::function<QWidget*(const DesignInputs&)>& accessor);
     // After the opening: group boxes that outline controls lie beneath them, so
     // they take none of their clicks; a caption wider than its label or button

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractSlider>
+#include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
 #include <filesystem>
@@ -151,6 +153,39 @@ TEST_P(RestoreDefaultColors, OnlyTheNamedSwatchesGoBack) {
     }
     EXPECT_EQ(wentBack, named) << "every named swatch is in the window";
     EXPECT_EQ(platform::qt::WindowList::Instance().Front(), window) << "no window opened or closed";
+}
+
+// Restore Default Colors leaves the focus where the menu left it: a control
+// the enabling pass leaves in focus keeps it, and no lost-focus handler runs
+// under the pictures' redraw (the stability and slice windows' redraws took
+// the focus for the window).
+TEST_P(RestoreDefaultColors, TheFocusStaysWhereTheMenuLeftIt) {
+    const WindowCase& c = GetParam();
+    AppGui::Get().Dispatch(c.item);
+    testing_qt::ProcessPostedEvents();
+    QWidget* window = platform::qt::WindowList::Instance().Front();
+    ASSERT_NE(window, nullptr);
+    testing_qt::FirePending(*window);
+    QWidget* control = nullptr;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSlider*>(w))) {
+            control = w;
+            break;
+        }
+    ASSERT_NE(control, nullptr) << "a field or slider to hold the focus";
+    control->setFocus();
+    testing_qt::ProcessPostedEvents();
+    ASSERT_EQ(window->focusWidget(), control) << "the window settled with the control in focus";
+    AppGui::Get().EnableMenuItems();  // as the menu does when it opens
+    QWidget* before = window->focusWidget();
+
+    AppGui::Get().Dispatch("ToolDefaultColor");
+    testing_qt::ProcessPostedEvents();
+
+    EXPECT_EQ(window->focusWidget(), before)
+        << (before ? before->objectName().toStdString() : "none") << " had it; now "
+        << (window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "none");
 }
 
 const WindowCase kCurveOfAreas{"DesignCurveOfAreas",
