@@ -118,6 +118,7 @@ void winConstraint::BuildControls() {
     seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1047, 1, A::LeftRight);
     seMenu->setFrameShape(QFrame::HLine);
     Rectangle1 = Place(new QFrame(b), "Rectangle1", 1005, 665, 10, 10, A::None);
+    Rectangle1->setStyleSheet(QStringLiteral("background: rgb(255, 0, 127); border: 1px solid black;"));
     Rectangle1->setVisible(false);  // nothing uses it
 
     // The check box lies inside the group's frame without belonging to it: the

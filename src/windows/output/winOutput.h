@@ -160,6 +160,9 @@ public:
     void pbPrintFile_Action();
     void pbPrintProfile_Action();
     void pbDXF_File_Action();
+    // The older form of the cross-section print file ("STPF"), through the
+    // same options as the Print File button; no control calls it.
+    void FilePrintXS_Skin_();
 
     // ---- Handlers: strip ----
     void cnSection_TellWindowOpen();

@@ -60,6 +60,11 @@ void winOutput::pbPrintFile_Action() {
     OutputFiles::PrintSectionsFile(design(), options(*this));
 }
 
+void winOutput::FilePrintXS_Skin_() {
+    SetFocus();
+    OutputFiles::PrintSectionsFileOlder(design(), options(*this));
+}
+
 void winOutput::pbPrintProfile_Action() {
     SetFocus();
     if (OutputFiles::PrintProfileFile(design(), options(*this))) {

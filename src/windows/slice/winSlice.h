@@ -89,6 +89,11 @@ public:
     SliceDraw::Result DrawHullSlabs();
     SliceDraw::Result DrawSagittalSlabs();
     void DrawContourBar(int32_t view);
+    // The section at a station on an equal-scale canvas already scaled by its
+    // owner: a disc at the seam point of an end station, otherwise the hull,
+    // side and deck outlines loaded in turn into the canvas's point list. No
+    // control or timer calls it.
+    void DrawLocationX(IsotropicCanvas* canvas, int32_t station);
     // What a view reads of its controls now.
     SliceDraw::ViewSettings Settings(int32_t view) const;
 

@@ -146,6 +146,8 @@ void winStable::BuildControls() {
     slAngleChoose->setSingleStep(1);
     slAngleChoose->setPageStep(5);
     slAngleChoose->setTracking(true);
+    Rectangle1 = Place(new QFrame(b), "Rectangle1", 1005, 665, 10, 10, A::None);
+    Rectangle1->setVisible(false);  // nothing uses it
     cnZeroZero = swatch("cnZeroZero", 8, 620, 15, A::Bottom);
     stZeroZero = label("stZeroZero", 29, 620, 100, 20, "Zero Lines", 'L', 0, 0, 0, 12, A::Bottom);
     seMenu = Place(new QFrame(b), "seMenu", -1, 0, 1119, 1, A::LeftRight);

@@ -9,6 +9,7 @@
 //   winStableOpen.cpp      opening, activation, resizing, closing, the timers
 //   winStableSweep.cpp     the sweep, the pictures, the file
 //   winStableControls.cpp  the handlers of the test conditions, range, graph and priors
+//   winStableOlder.cpp     the older builder and cut of a heeled section, not called
 #include <QRect>
 #include <cstdint>
 #include <string>
@@ -44,6 +45,10 @@ public:
     // The sweep's tables and remembered rows (akCentXCentY_WL_GZ, tiltPoly, ...).
     StabilitySweep sweep;
     bool sweeping = false;  // a sweep is running: a second press does nothing
+    // Declared with the window's state; nothing reads or writes them.
+    platform::Color comboColor;
+    int32_t iLenCM = 0;
+    int32_t debugLastDraw = 0;
 
     // ---- Controls ----
     squColor* cnDesignWt = nullptr;
@@ -87,6 +92,7 @@ public:
     QLabel* stVectorBuoy = nullptr;
     squColor* cnZeroZero = nullptr;
     QLabel* stZeroZero = nullptr;
+    QFrame* Rectangle1 = nullptr;  // hidden; nothing uses it
 
     EditField_PosInteger* efStart = nullptr;
     EditField_PosInteger* efStop = nullptr;
@@ -136,6 +142,15 @@ public:
     // anew. No control or timer calls it; it is one of the window's operations
     // all the same.
     void updateWeight();
+    // The older builder and cut of a heeled section, kept beside the sweep's;
+    // no control or timer calls them (winStableOlder.cpp). The builder takes
+    // the heel from allTiltAngle and the section from tiltPolyPosCM; a section
+    // without a polygon leaves tiltPoly and its extremes as they were.
+    void CreateTiltPoly_();
+    // Area (cm²) and centroid (mm) of tiltPoly below tiltWaterline; every
+    // thirtieth section's submerged outline drawn in red on the heel picture.
+    // The per-section tables stay as they are.
+    void AreaCentroidTiltPoly_(double& area, double& cx, double& cy);
     void DrawAllLevelPolys();
     void IfStabilityGraphInfoKnown(bool known);
     void JustDrawOneTiltPicture(int32_t heel);
