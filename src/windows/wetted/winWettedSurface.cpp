@@ -401,17 +401,19 @@ void winWettedSurface::ArbSideLoc_Action() {
     locatorViewChosen(*this, ArbSideLoc, &winWettedSurface::RefreshSideDimension);
 }
 
-void winWettedSurface::tiLocatorGraphic_Action() {
+void winWettedSurface::drawLocatorAndGraphs() {
     DrawGraphicThatShowsLocation();
     DrawWettedSurfaceGraphs();
     DrawLocationLineWSG(station(design().iLocation), cnLocation->MyColor);
+}
+
+void winWettedSurface::tiLocatorGraphic_Action() {
+    drawLocatorAndGraphs();
     tiLocatorGraphic->SetPeriod(3000);
 }
 
 void winWettedSurface::RedrawPictures() {
-    DrawGraphicThatShowsLocation();
-    DrawWettedSurfaceGraphs();
-    DrawLocationLineWSG(station(design().iLocation), cnLocation->MyColor);
+    drawLocatorAndGraphs();
     DrawXS();
 }
 

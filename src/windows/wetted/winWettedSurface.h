@@ -115,5 +115,7 @@ private:
     // drawn, the full redraw left to the timer, the panel and the section anew.
     void MoveLocationTo(int32_t v);
     bool curveSwatchClicked(squColor* swatch, bool planSwatch);
+    // The locator, both graphs and the location line over them.
+    void drawLocatorAndGraphs();
     int32_t station(int32_t location) const;
 };
