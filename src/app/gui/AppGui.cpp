@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "app/App.h"
 #include "app/FileTypes.h"
@@ -254,28 +253,20 @@ bool AppGui::_AppleAbout_Action() { return openWindow("AppleAbout", false, false
 
 bool AppGui::_ToolDefaultColor_Action() {
     if (Kayak* design = designInFront()) design->PAL->SetDefaults();
-    // Only an open curve-of-areas window, then an open side view, take their
-    // swatches back at once; every other open window keeps its swatches until
-    // it is opened again, and then takes the defaults.
+    // Only an open curve-of-areas window, then an open side view, follow at once:
+    // each restores its swatches and draws its pictures anew. Every other open
+    // window keeps its swatches and pictures until it is opened again, and then
+    // takes the defaults. Their drawing leaves the focus where the menu left it.
+    const DesignWindow::FocusHeld focusStays;
     auto& list = WindowList::Instance();
-    std::vector<QPointer<ShellWindow>> redraw;
-    if (auto* front = dynamic_cast<ShellWindow*>(list.Front())) redraw.push_back(front);
     for (const char* className : {"winCurveArea", "winSideview"}) {
         for (int32_t i = 0; i < list.Count(); ++i) {
             auto* shell = dynamic_cast<ShellWindow*>(list.At(i));
             if (!shell || WindowList::ClassName(shell) != className) continue;
             platform::qt::GuardedCall(shell, "PaletteRestored", [shell] { shell->PaletteRestored(); });
-            if (shell != list.Front()) redraw.push_back(shell);
             break;
         }
     }
-    // Then their pictures, and every picture of the window in front, are drawn
-    // anew: a colour drawn from the palette (the water of a section picture, a
-    // location line) may have been picked in another window, and would stay on
-    // screen until the next Refresh.
-    const DesignWindow::FocusHeld focusStays;
-    for (const QPointer<ShellWindow>& shell : redraw)
-        if (shell) platform::qt::GuardedCall(shell, "RedrawPictures", [&shell] { shell->RedrawPictures(); });
     return false;
 }
 

@@ -254,12 +254,6 @@ void DesignWindow::Resized() {
     if (resizeTimer_) resizeTimer_->Start();
 }
 
-void DesignWindow::RedrawPictures() {
-    // The timer's action is the window's redraw of all it shows; run now, its
-    // period left as it is.
-    if (resizeTimer_) emit resizeTimer_->Action();
-}
-
 void DesignWindow::FocusUnlessChosen() {
     if (!FocusChosenSinceDeactivation()) SetFocus();
 }

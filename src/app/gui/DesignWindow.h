@@ -63,9 +63,6 @@ public:
     // By default the timer given to SetResizeTimer starts again: one redraw a
     // moment after the last resize, not in the resize itself.
     virtual void Resized();
-    // By default what the timer given to SetResizeTimer draws after a resize,
-    // drawn at once; a window without one draws nothing.
-    void RedrawPictures() override;
     virtual void Close() {}
     // Compares the values the window tracks with the ones it opened on (a
     // difference is an edit of the window's own) and with the ones last saved,

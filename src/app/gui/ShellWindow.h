@@ -46,12 +46,8 @@ public:
     virtual void DesignSaved() {}
     // After Restore Default Colors has reset the palette, for the windows that
     // follow it at once (the curve of areas, the side view): restore the
-    // swatches they restore. RedrawPictures follows.
+    // swatches they restore and redraw.
     virtual void PaletteRestored() {}
-    // Every picture the window shows drawn anew from its swatches and the
-    // palette as they now stand, as its Refresh (or a resize) draws them, so no
-    // colour the palette has given up stays on screen. Nothing by default.
-    virtual void RedrawPictures() {}
 
     // Whether the person put the keyboard focus on one of this window's controls
     // since the window was last deactivated: under a window manager the click

@@ -112,8 +112,6 @@ public:
     void cnXS_TellWindowOpen();
     void cnXS_Paint();
     void cnSection_Paint();
-    // The strip and the preview drawn anew, as when they are shown.
-    void RedrawPictures() override;
     bool cnSection_MouseDown(int32_t x, int32_t y);
     void rbBirdLoc_Action();
     void rbSideLoc_Action();

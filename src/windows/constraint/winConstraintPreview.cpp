@@ -38,11 +38,6 @@ void winConstraint::cnXS_Paint() {
     DrawLocationXS(locationCM);
 }
 
-void winConstraint::RedrawPictures() {
-    cnSection_Paint();
-    cnXS_Paint();
-}
-
 void winConstraint::GetIntersectionPoint() {
     X_ip = 0.0;
     Y_ip = 0.0;

@@ -165,10 +165,10 @@ public:
     void EnableMenuItems() override;
     bool KeyDown() override;
     void Close() override;
-    // After Restore Default Colors: the eleven swatches back to the reset palette.
+    // After Restore Default Colors: the eleven swatches back to the reset
+    // palette, then the graph anew as Refresh draws it with the elements it
+    // showed over it, and the section picture with the palette's water.
     void PaletteRestored() override;
-    // The graph anew with the elements it showed, and the section picture.
-    void RedrawPictures() override;
 
     // ---- The window's operations ----
     void RefreshAfterCalc();
@@ -360,6 +360,8 @@ private:
     // Graph (winCurveAreaGraph.cpp): the base drawing and the vertical line
     // without moving the focus, so a repaint never commits a half-typed value.
     void drawBase();
+    // DrawElement's elements without the limit area, which the base holds.
+    void drawShownElements(squColor* swatch);
     void verticalLine(platform::Graphics& canvas, int32_t position, platform::Color colour);
     platform::Graphics& mainGraph();
 

@@ -45,12 +45,16 @@ void winCurveArea::drawBase() {
 }
 
 void winCurveArea::DrawElement(squColor* swatch) {
-    const bool main = swatch == nullptr;
     SetFocus();
+    if (cbLimit->isChecked() && swatch == nullptr) DrawLimitArea();
+    drawShownElements(swatch);
+}
+
+void winCurveArea::drawShownElements(squColor* swatch) {
+    const bool main = swatch == nullptr;
     Kayak& k = design();
     const CurveArea& ca = *k.CA;
     platform::Graphics& g = mainGraph();
-    if (cbLimit->isChecked() && main) DrawLimitArea();
     auto applies = [&](squColor* row) { return swatch == row || (main && row->Showing); };
     auto drawn = [](squColor* row) { row->Showing = true; };
     if (applies(cnLocMaxArea)) {

@@ -154,16 +154,14 @@ void winCurveArea::PaletteRestored() {
         s->DefaultFromPalette();
         s->RestoreDefaultColor();
     }
-}
-
-void winCurveArea::RedrawPictures() {
-    // The graph anew with the elements it showed, each in its swatch's colour
-    // again, and the section at the location with its water.
+    // The graph anew as Refresh draws it (the limit area beneath the curve),
+    // then the elements it showed, in their swatches' colours again; no key
+    // held with the menu clears it.
     std::vector<squColor*> shown;
     for (squColor* s : findChildren<squColor*>())
         if (s->Showing) shown.push_back(s);
     drawBase();
     for (squColor* s : shown) s->Showing = true;
-    DrawElement(nullptr);
+    drawShownElements(nullptr);
     redrawSectionCanvas();
 }

@@ -167,8 +167,6 @@ public:
     // ---- Handlers: strip ----
     void cnSection_TellWindowOpen();
     void cnSection_Paint();
-    // The location strip and the section preview, with its skin line, anew.
-    void RedrawPictures() override;
     void rbBirdLoc_Action();
     void rbSideLoc_Action();
     bool stripSwatch_MouseDown(squColor* swatch);

@@ -217,11 +217,6 @@ void winOutput::ClearLocateSections() {
     cnSection->update();
 }
 
-void winOutput::RedrawPictures() {
-    ClearLocateSections();
-    DrawSkin();
-}
-
 void winOutput::rbBirdLoc_Action() {
     RedimensionCanvas();
     ClearLocateSections();

@@ -186,7 +186,6 @@ public:
     void Activate() override;
     void EnableMenuItems() override;
     void PaletteRestored() override;
-    void RedrawPictures() override;
 
     // ---- The window's methods ----
     int32_t PreExistDeckValue(int32_t location) const;
@@ -405,6 +404,10 @@ private:
     void SetProfileExtents();
     void drawBareProfile(bool byTimer);
     void refreshProfile(bool byTimer);
+    // The deck brought up to date and the profile and section fitted to their canvases.
+    void prepareProfile();
+    // The profile, the location line and the section as Refresh draws them.
+    void drawWholeProfile(bool byTimer);
     void drawShownElements(squColor* swatch);
 
     // Location (winSideviewLocation.cpp).

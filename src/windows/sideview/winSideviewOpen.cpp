@@ -115,14 +115,12 @@ void winSideview::keyPressEvent(QKeyEvent* event) {
 }
 
 void winSideview::PaletteRestored() {
-    // The water swatch alone goes back, to the reset palette's water.
+    // The water swatch alone goes back, to the reset palette's water; then the
+    // pictures anew as Refresh draws them, leaving a field being typed in alone,
+    // with the elements shown over the profile.
     cnWater->DefaultFromPalette();
     cnWater->RestoreDefaultColor();
-}
-
-void winSideview::RedrawPictures() {
-    // As the resize redraw draws them, leaving the focus and a field being
-    // typed in alone; then the elements shown, over the profile.
-    refreshProfile(true);
+    prepareProfile();
+    drawWholeProfile(true);
     drawShownElements(nullptr);
 }

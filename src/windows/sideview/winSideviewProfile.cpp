@@ -130,18 +130,26 @@ void winSideview::pbRefresh_Action() {
 void winSideview::RefreshButtonClick() { refreshProfile(false); }
 
 void winSideview::refreshProfile(bool byTimer) {
-    design().UM->UpdateIfNecessary(DesignResult::deck);
-    SetProfileExtents();
-    RedimensionSideXS();
+    prepareProfile();
     if (platform::Svc().ShiftDown()) {
         GeneralMethods::ClearCanvas(Profile().Graphics());
     } else {
         if (!byTimer) SetFocus();
-        drawBareProfile(byTimer);
-        DrawCurrentLocationLine();
-        ClearAndDrawXS();
+        drawWholeProfile(byTimer);
     }
     tiCleanUp->Stop();
+}
+
+void winSideview::prepareProfile() {
+    design().UM->UpdateIfNecessary(DesignResult::deck);
+    SetProfileExtents();
+    RedimensionSideXS();
+}
+
+void winSideview::drawWholeProfile(bool byTimer) {
+    drawBareProfile(byTimer);
+    DrawCurrentLocationLine();
+    ClearAndDrawXS();
 }
 
 void winSideview::tiRefresh_Action() {

@@ -31,6 +31,10 @@ public:
     static constexpr int32_t kWindowCode = 51;
 
     // ---- Properties ----
+    // Declared with the window's state; nothing reads or writes them.
+    platform::Color comboColor;
+    int32_t iLenCM = 0;
+    int32_t debugLastDraw = 0;
     double TestWt = 0.0;    // kg, as last set
     double designWt = 0.0;  // kg
     double totDisplaceAtWtCM3 = 0.0;
@@ -45,10 +49,6 @@ public:
     // The sweep's tables and remembered rows (akCentXCentY_WL_GZ, tiltPoly, ...).
     StabilitySweep sweep;
     bool sweeping = false;  // a sweep is running: a second press does nothing
-    // Declared with the window's state; nothing reads or writes them.
-    platform::Color comboColor;
-    int32_t iLenCM = 0;
-    int32_t debugLastDraw = 0;
 
     // ---- Controls ----
     squColor* cnDesignWt = nullptr;

@@ -117,8 +117,6 @@ public:
     void Open() override;
     void Activate() override;
     void Resized() override;
-    // The hull drawn at once, as the drawing timer draws it.
-    void RedrawPictures() override;
 
     // ---- Drawing cycle and outlines ----
     void RedrawRequest(int32_t periodMs = 0);  // 0 keeps the timer's period

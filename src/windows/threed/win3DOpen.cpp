@@ -156,4 +156,3 @@ void win3D::Activate() {
 
 void win3D::Resized() { RedrawRequest(); }
 
-void win3D::RedrawPictures() { CalcAndDraw(); }

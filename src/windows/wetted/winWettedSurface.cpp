@@ -401,20 +401,11 @@ void winWettedSurface::ArbSideLoc_Action() {
     locatorViewChosen(*this, ArbSideLoc, &winWettedSurface::RefreshSideDimension);
 }
 
-void winWettedSurface::drawLocatorAndGraphs() {
+void winWettedSurface::tiLocatorGraphic_Action() {
     DrawGraphicThatShowsLocation();
     DrawWettedSurfaceGraphs();
     DrawLocationLineWSG(station(design().iLocation), cnLocation->MyColor);
-}
-
-void winWettedSurface::tiLocatorGraphic_Action() {
-    drawLocatorAndGraphs();
     tiLocatorGraphic->SetPeriod(3000);
-}
-
-void winWettedSurface::RedrawPictures() {
-    drawLocatorAndGraphs();
-    DrawXS();
 }
 
 bool winWettedSurface::curveSwatchClicked(squColor* swatch, bool planSwatch) {

@@ -94,8 +94,6 @@ public:
     void ArbBirdLoc_Action();
     void ArbSideLoc_Action();
     void tiLocatorGraphic_Action();
-    // The locator, both graphs with the location line, and the section.
-    void RedrawPictures() override;
     void tiInitiallyDrawXS_Action();
     bool cnLocation_MouseDown();
     bool cnBirdSeam_MouseDown();
@@ -115,7 +113,5 @@ private:
     // drawn, the full redraw left to the timer, the panel and the section anew.
     void MoveLocationTo(int32_t v);
     bool curveSwatchClicked(squColor* swatch, bool planSwatch);
-    // The locator, both graphs and the location line over them.
-    void drawLocatorAndGraphs();
     int32_t station(int32_t location) const;
 };

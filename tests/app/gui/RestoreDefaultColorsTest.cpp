@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
@@ -60,7 +63,7 @@ const char* const kItems[] = {"DesignCurveOfAreas", "DesignBirdview",  "DesignSi
                               "FileOutput",         "ToolConstrainCrossSection", "ToolParticular",
                               "ToolDragSpreadsheet"};
 
-class RestoreDefaultColors : public ::testing::TestWithParam<WindowCase> {
+class ColoursFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
@@ -110,6 +113,8 @@ protected:
 private:
     std::filesystem::path folder_;
 };
+
+class RestoreDefaultColors : public ColoursFixture, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(RestoreDefaultColors, OnlyTheNamedSwatchesGoBack) {
     const WindowCase& c = GetParam();
@@ -309,52 +314,31 @@ TEST_F(RestoreDefaultColors, EverySwatchThatFollowsTakesTheResetPaletteAfterAPic
 }
 
 // A colour picked through a swatch, which the palette takes, shows in the
-// pictures that draw that palette colour in every window opened after it: the
-// water picked in the side view, the location line picked in the plan view.
-// Restore Default Colors draws every picture of the window in front anew: none
-// keeps the pick. The side view's profile kept it until Refresh, and so did
-// the curve-of-areas window's section picture and every other such picture.
-TEST_F(RestoreDefaultColors, NoPictureOfTheWindowInFrontKeepsAPickedPaletteColour) {
+// pictures that draw that palette colour: the water picked in the side view.
+// The two windows that follow Restore Default Colors draw their pictures anew
+// with the reset palette's water; the side view's profile and section and the
+// curve-of-areas window's section picture kept the pick until Refresh.
+TEST_F(RestoreDefaultColors, TheFollowersPicturesTakeTheResetPalettesWater) {
     const Palette defaults;
     const platform::Color picked = platform::Color::RGB(37, 11, 201);
-    struct Pick {
-        const char* item;
-        const char* swatch;
-        squColor::PaletteColor colour;
-    };
-    const Pick water{"DesignSideview", "cnWater", &Palette::colorWater};
-    const Pick location{"DesignBirdview", "cnLocation", &Palette::colorLocation};
     const struct {
-        Pick pick;
         const char* item;
-        const char* picture;  // a canvas that draws the palette colour
+        const char* picture;
     } cases[] = {
-        {water, "DesignSideview", "cnMainSideIso"},
-        {water, "DesignSideview", "cnSideXS"},
-        {water, "DesignCurveOfAreas", "cnCA_XS"},
-        {water, "DesignBirdview", "cnBirdXS"},
-        {water, "ToolWettedSurface", "cnWetXS"},
-        {water, "ToolConstrainCrossSection", "cnXS"},
-        {water, "VisualizeStable", "cnTilt"},
-        {water, "VisualizeStable", "cnCG"},
-        {location, "ToolConstrainCrossSection", "cnSection"},
-        {location, "FileOutput", "cnSection"},
+        {"DesignSideview", "cnMainSideIso"},
+        {"DesignSideview", "cnSideXS"},
+        {"DesignCurveOfAreas", "cnCA_XS"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.pick.swatch) + " in " + c.item + " " + c.picture);
-        AppGui::Get().Dispatch(c.pick.item);
-        testing_qt::ProcessPostedEvents();
-        QWidget* pickWindow = platform::qt::WindowList::Instance().Front();
-        ASSERT_NE(pickWindow, nullptr);
-        auto* swatch = pickWindow->findChild<squColor*>(c.pick.swatch);
-        ASSERT_NE(swatch, nullptr);
+        SCOPED_TRACE(std::string(c.item) + " " + c.picture);
+        auto& side = Open<winSideview>("DesignSideview");
         services.shift = true;
         services.pickedColors = {picked};
-        testing_windows::ClickAt(swatch);
+        testing_windows::ClickAt(side.cnWater);
         services.shift = false;
-        ASSERT_EQ((*K().PAL).*c.pick.colour, picked);
+        ASSERT_EQ(K().PAL->colorWater, picked);
         // Opened after another window, so every picture starts on the pick.
-        AppGui::Get().Dispatch(std::string(c.item) == "DesignBirdview" ? "DesignCurveOfAreas" : "DesignBirdview");
+        AppGui::Get().Dispatch("DesignBirdview");
         AppGui::Get().Dispatch(c.item);
         testing_qt::ProcessPostedEvents();
         QWidget* front = platform::qt::WindowList::Instance().Front();
@@ -367,10 +351,144 @@ TEST_F(RestoreDefaultColors, NoPictureOfTheWindowInFrontKeepsAPickedPaletteColou
         AppGui::Get().Dispatch("ToolDefaultColor");
 
         EXPECT_EQ(Count(canvas->Picture(), picked), 0);
-        EXPECT_GT(Count(canvas->Picture(), defaults.*c.pick.colour), 0);
+        EXPECT_GT(Count(canvas->Picture(), defaults.colorWater), 0);
         EXPECT_EQ(platform::qt::WindowList::Instance().Front(), front) << "no window opened or closed";
     }
 }
+
+// The followers' pictures after Restore Default Colors are the ones Refresh
+// draws, with the elements they showed drawn over them again, whatever key is
+// held with the menu: with Shift held the side view's profile went blank (its
+// Refresh clears then), and with "Show Max Limit" ticked the curve of areas got
+// the limit area a second time, over the curve.
+TEST_F(RestoreDefaultColors, TheFollowersAreDrawnAsRefreshDrawsThemWithWhatTheyShowed) {
+    const auto same = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return -1;
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+        return differ;
+    };
+    const platform::Color black = platform::Color::RGB(0, 0, 0);
+    for (const bool shift : {false, true}) {
+        SCOPED_TRACE(shift ? "Shift held" : "no key held");
+        {
+            auto& ca = Open<winCurveArea>("DesignCurveOfAreas");
+            ca.cbLimit->setChecked(true);
+            testing_windows::ClickAt(ca.cnCB);
+            ca.pbDrawBird->click();
+            services.shift = shift;
+            AppGui::Get().Dispatch("ToolDefaultColor");
+            services.shift = false;
+            const QImage graph = ca.cnMainCurveArea->Picture().copy();
+            const QImage section = ca.cnCA_XS->Picture().copy();
+            ca.pbRefresh->click();
+            testing_windows::ClickAt(ca.cnCB);
+            ca.pbDrawBird->click();
+            EXPECT_GT(Count(graph, black), 100) << "the curve";
+            EXPECT_GT(Count(graph, ca.cnLimit->MyColor), 100) << "the limit area";
+            EXPECT_EQ(same(graph, ca.cnMainCurveArea->Picture()), 0) << "the curve of areas' graph";
+            EXPECT_EQ(same(section, ca.cnCA_XS->Picture()), 0) << "the curve of areas' section";
+        }
+        {
+            auto& side = Open<winSideview>("DesignSideview");
+            testing_qt::FirePending(side);
+            testing_windows::ClickAt(side.cnCB);
+            side.pbDrawBird->click();
+            services.shift = shift;
+            AppGui::Get().Dispatch("ToolDefaultColor");
+            services.shift = false;
+            const QImage profile = side.cnMainSideIso->Picture().copy();
+            const QImage section = side.cnSideXS->Picture().copy();
+            side.pbRefresh->click();
+            side.DrawElement(nullptr);  // every element still marked as shown
+            EXPECT_GT(Count(profile, side.cnSideSeam->MyColor), 100) << "the seam";
+            EXPECT_GT(Count(profile, side.cnFaintBirdSeam->MyColor), 100) << "the plan's seam";
+            EXPECT_EQ(same(profile, side.cnMainSideIso->Picture()), 0) << "the side view's profile";
+            EXPECT_EQ(same(section, side.cnSideXS->Picture()), 0) << "the side view's section";
+        }
+    }
+}
+
+// Every other window is left exactly as it is, swatches and pictures: only
+// the palette changes, and the window keeps its colours until it is opened
+// again. Each is opened on a palette of picks, shows what the person drew in it
+// (the plan view's superimposed profile, a unilateral section, a stability
+// range), and has its swatches picked without a redraw since. Restore Default
+// Colors redrew their pictures: from the swatches and the reset palette, without
+// what was drawn over them, as bilateral sections, and with Shift held blank.
+struct LeftCase {
+    const char* item;
+    // What the person does in the window first: buttons pushed, pop-up items chosen.
+    std::vector<std::pair<const char*, int>> steps;
+};
+
+void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.item; }
+
+class RestoreDefaultColorsLeavesTheWindow : public ColoursFixture, public ::testing::WithParamInterface<LeftCase> {};
+
+TEST_P(RestoreDefaultColorsLeavesTheWindow, EveryPictureAndSwatchAsItWas) {
+    const LeftCase& c = GetParam();
+    for (const bool shift : {false, true}) {
+        SCOPED_TRACE(shift ? "Shift held" : "no key held");
+        K().PAL->colorWater = platform::Color::RGB(37, 11, 201);
+        K().PAL->colorLocation = platform::Color::RGB(201, 37, 11);
+        AppGui::Get().Dispatch(c.item);
+        testing_qt::ProcessPostedEvents();
+        QWidget* window = platform::qt::WindowList::Instance().Front();
+        ASSERT_NE(window, nullptr);
+        testing_qt::FirePending(*window);
+        for (const auto& [name, choice] : c.steps) {
+            if (auto* popup = window->findChild<QComboBox*>(name)) {
+                popup->setCurrentIndex(choice);
+            } else {
+                auto* button = window->findChild<QPushButton*>(name);
+                ASSERT_NE(button, nullptr) << name;
+                button->click();
+            }
+            testing_qt::FirePending(*window);
+        }
+        int32_t n = 0;
+        std::map<std::string, platform::Color> swatches;
+        for (squColor* s : window->findChildren<squColor*>()) {
+            s->MyColor = platform::Color::RGB(3, 5 + n++, 7);
+            s->TurnMyColor();
+            swatches[s->objectName().toStdString()] = s->MyColor;
+        }
+        std::map<std::string, QImage> before;
+        for (platform::qt::Canvas* canvas : window->findChildren<platform::qt::Canvas*>())
+            before[canvas->objectName().toStdString()] = canvas->Picture().copy();
+        ASSERT_FALSE(before.empty());
+
+        services.shift = shift;
+        AppGui::Get().Dispatch("ToolDefaultColor");
+        testing_qt::ProcessPostedEvents();
+        services.shift = false;
+
+        for (platform::qt::Canvas* canvas : window->findChildren<platform::qt::Canvas*>()) {
+            const std::string name = canvas->objectName().toStdString();
+            EXPECT_TRUE(canvas->Picture() == before[name]) << name;
+        }
+        for (squColor* s : window->findChildren<squColor*>())
+            EXPECT_EQ(s->MyColor, swatches[s->objectName().toStdString()]) << s->objectName().toStdString();
+        EXPECT_EQ(platform::qt::WindowList::Instance().Front(), window) << "no window opened or closed";
+        Open<winCurveArea>("DesignCurveOfAreas");  // the next round opens the window anew
+    }
+}
+
+const LeftCase kLeftCases[] = {
+    {"DesignBirdview", {{"pbSideview", 0}}},
+    {"DesignCrossX", {{"puBiUniLat", 2}, {"pbHexagon", 0}}},
+    {"VisualizeSlice", {}},
+    {"VisualizeStable", {{"pbDrawRange", 0}}},
+    {"VisualizeThreeD", {}},
+    {"ToolWettedSurface", {}},
+    {"FileOutput", {}},
+    {"ToolConstrainCrossSection", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, RestoreDefaultColorsLeavesTheWindow, ::testing::ValuesIn(kLeftCases),
+                         [](const ::testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.item); });
 
 // The side view's profile drawn anew keeps what it showed: the seam, rocker
 // and deck, and an element drawn from its swatch (the centre of buoyancy),
