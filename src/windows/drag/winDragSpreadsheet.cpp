@@ -97,11 +97,12 @@ const Control kControls[] = {
 // shows in a fixed-pitch font for that.
 const char* const kNbsp = "\u00A0";
 
-// One comparison and its class, the class in a column of its own.
-QString padded(const char* comparison, const char* code) {
+// One comparison and its class, the class in a column of its own: the
+// comparison padded to `width`, wider than the longest of its help.
+QString padded(const char* comparison, const char* code, int width = 16) {
     const QString nb = QString::fromUtf8(kNbsp);
     QString line = QString::fromUtf8(comparison);
-    while (line.size() < 16) line += nb;
+    while (line.size() < width) line += nb;
     QString c = QString::fromLatin1(code);
     while (c.size() < 2) c.prepend(nb);
     return line + c;
@@ -202,8 +203,11 @@ void winDragSpreadsheet::BuildControls() {
     help("stMSC", QStringLiteral("Area of the largest underwater cross-section divided by (draft * maximum waterline "
                                  "width)"));
     help("stBC", QStringLiteral("Calculated as Prismatic Coefficient * Midship Section Coefficient"));
-    controls_["stFlare"]->setToolTip(fixedPitch(padded("BOA/BWL <   1.015", "0") + "\n" + padded("BOA/BWL <   1.04", "1") +
-                                                "\n" + padded("BOA/BWL >=1.04", "2")));
+    // "BOA/BWL <   1.015" is a character longer than the fineness comparisons.
+    constexpr int kFlareWidth = 18;
+    controls_["stFlare"]->setToolTip(fixedPitch(padded("BOA/BWL <   1.015", "0", kFlareWidth) + "\n" +
+                                                padded("BOA/BWL <   1.04", "1", kFlareWidth) + "\n" +
+                                                padded("BOA/BWL >=1.04", "2", kFlareWidth)));
     controls_["stBowFine"]->setToolTip(fixedPitch(fineness("BOW Prismatic Coefficient", true)));
     controls_["stSternFine"]->setToolTip(fixedPitch(fineness("STERN Prismatic Coefficient", false)));
     help("stBraskoWeb", QStringLiteral("The Vandrel drag spreadsheet is available at ") +

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <atomic>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "analysis/DragSpreadsheet.h"
 #include "app/App.h"
@@ -58,6 +61,43 @@ TEST_F(DragWindow, TheRowOfTheGenericDesign) {
     QApplication::sendEvent(w->efCopyMe, &press);
     EXPECT_GT(services.beeps, beeps);
     EXPECT_EQ(w->efCopyMe->text().toStdString(), v.row);
+}
+
+// The help of the flare and fineness labels: a comparison and its class on
+// each line, the classes in one column of the fixed-pitch text. The flare's
+// first comparison, a character longer than the rest, pushed its class out.
+TEST_F(DragWindow, TheClassesOfTheHelpStandInOneColumn) {
+    AppGui::Get().Dispatch("ToolDragSpreadsheet");
+    winDragSpreadsheet* w = platform::qt::SingleInstance<winDragSpreadsheet>::IfOpen();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* label;
+        std::vector<std::string> lines;  // the comparisons and classes, spaces as one
+    } cases[] = {
+        {"stFlare", {"BOA/BWL < 1.015 0", "BOA/BWL < 1.04 1", "BOA/BWL >=1.04 2"}},
+        {"stBowFine",
+         {"PCoef < .515 -2", "PCoef < .53 -1", "PCoef < .55 0", "PCoef <=.565 1", "PCoef > .565 2"}},
+        {"stSternFine",
+         {"PCoef < .515 -2", "PCoef < .53 -1", "PCoef < .55 0", "PCoef <=.565 1", "PCoef > .565 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget* label = w->findChild<QWidget*>(c.label);
+        ASSERT_NE(label, nullptr);
+        QTextDocument document;
+        document.setHtml(label->toolTip());
+        QStringList lines = document.toPlainText().split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return !line.contains(QLatin1Char('<')) && !line.contains(QLatin1Char('>')); });
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(c.lines.size()));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            line.replace(QChar(0x00A0), QLatin1Char(' '));
+            EXPECT_EQ(line.simplified().toStdString(), c.lines[static_cast<size_t>(i)]);
+            EXPECT_EQ(line.size(), lines[0].size()) << "the class ends the line at one column: " << line.toStdString();
+            EXPECT_TRUE(line[line.size() - 1].isDigit()) << line.toStdString();
+            EXPECT_TRUE(line[line.size() - 3].isSpace()) << "a space before the class: " << line.toStdString();
+        }
+    }
 }
 
 // Tab is a typed key only in efCopyMe, whose row holds tabs: there it beeps and
