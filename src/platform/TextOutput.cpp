@@ -395,7 +395,8 @@ void TextOutput::Close() {
                         cause(earlier));
     }
     const bool replacing = earlier == 0;
-    if (error_ == 0) error_ = FileMoves::SetMode(fd_, replacing && S_ISREG(old.st_mode) ? old.st_mode & 0777 : newFileMode());
+    const mode_t mode = replacing && S_ISREG(old.st_mode) ? old.st_mode & 0777 : newFileMode();
+    if (error_ == 0) error_ = FileMoves::SetMode(fd_, mode);
     if (::close(fd_) != 0 && error_ == 0) error_ = errno;  // NFS reports a failed write only here
     fd_ = -1;
     if (error_ != 0) {
