@@ -12,6 +12,7 @@
 #include "export/DXF.h"
 #include "model/curves/GeneralMethods.h"
 #include "platform/FileNames.h"
+#include "platform/FolderMaking.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/TextOutput.h"
@@ -435,8 +436,8 @@ namespace {
 
 platform::Path DXFFolder() {
     const platform::Path folder = platform::Files::BesideApplication("StrakeonDXF");
-    if (!platform::Files::CreateFolder(folder) || !platform::Files::IsFolder(folder))
-        throw platform::FileError("The folder " + folder.string() + " cannot be created.");
+    if (const std::string why = platform::FolderMaking::Make(folder); !why.empty())
+        throw platform::FileError("The folder " + folder.string() + " cannot be created.\r\r" + why);
     return folder;
 }
 

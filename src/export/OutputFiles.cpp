@@ -18,6 +18,7 @@
 #include "model/sections/CrossSection.h"
 #include "platform/FileNames.h"
 #include "platform/FixedDigits.h"
+#include "platform/FolderMaking.h"
 #include "platform/MessageBatch.h"
 #include "platform/NumberText.h"
 #include "platform/TextOutput.h"
@@ -175,9 +176,9 @@ std::optional<platform::Path> writeOutput(const char* folderName, const platform
     platform::Path file;
     try {
         const platform::Path folder = platform::Files::BesideApplication(folderName);
-        if (!platform::Files::CreateFolder(folder) || !platform::Files::IsFolder(folder)) {
+        if (const std::string why = platform::FolderMaking::Make(folder); !why.empty()) {
             platform::ShowMessage(kNotWritten + (folder / base).string() + kCR + kCR + "The folder " +
-                                  folder.string() + " could not be made.");
+                                  folder.string() + " could not be made." + kCR + kCR + why);
             return std::nullopt;
         }
         // A name another copy of the program takes meanwhile is chosen again.

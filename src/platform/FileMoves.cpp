@@ -11,7 +11,9 @@ namespace platform::FileMoves {
 namespace {
 
 std::atomic<int> forcedRename{0}, forcedLink{0}, forcedMode{0}, forcedFlush{0}, forcedLost{0}, forcedStat{0},
-    forcedFstat{0};
+    forcedFstat{0}, forcedStatName{0};
+std::atomic<bool> forcedNoLinks{false};
+std::atomic<long> forcedNameMax{0};
 Step actStep = Step::None;
 std::function<void()> stepAct;
 
@@ -47,6 +49,9 @@ void ForceAnswers(const Answers& answers) {
     forcedLost = answers.lostAnswer;
     forcedStat = answers.statPath;
     forcedFstat = answers.statOpened;
+    forcedStatName = answers.statName;
+    forcedNoLinks = answers.openedNoLinks;
+    forcedNameMax = answers.nameMax;
 }
 
 int StatPath(const char* path, struct stat& st) {
@@ -56,7 +61,19 @@ int StatPath(const char* path, struct stat& st) {
 
 int StatOpened(int folder, struct stat& st) {
     if (const int error = forced(forcedFstat); error >= 0) return error;
-    return ::fstat(folder, &st) == 0 ? 0 : errno;
+    if (::fstat(folder, &st) != 0) return errno;
+    if (forcedNoLinks.load(std::memory_order_relaxed)) st.st_nlink = 0;
+    return 0;
+}
+
+int StatName(int folder, const std::string& name, struct stat& st) {
+    if (const int error = forced(forcedStatName); error >= 0) return error;
+    return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+long NameMax(int folder) {
+    if (const long most = forcedNameMax.load(std::memory_order_relaxed); most != 0) return most;
+    return ::fpathconf(folder, _PC_NAME_MAX);
 }
 
 int MoveNoReplace(int folder, const std::string& from, const std::string& to) {

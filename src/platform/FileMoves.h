@@ -51,16 +51,25 @@ int SetMode(int fd, mode_t mode);
 // folder this process may not read, counts as flushed.
 int FlushFolder(int folder);
 
-// A look at a folder: stat of its path, fstat of its open descriptor; 0 or
-// the errno of the failure.
+// A look at a folder: stat of its path, fstat of its open descriptor; and
+// at a name in the opened folder (not followed when a link); 0 or the errno
+// of the failure.
 int StatPath(const char* path, struct stat& st);
 int StatOpened(int folder, struct stat& st);
+int StatName(int folder, const std::string& name, struct stat& st);
+
+// The longest name the opened folder's file system reports it takes, in
+// bytes (0 when it reports none).
+long NameMax(int folder);
 
 // For tests: the errno each call answers with instead of being made, as a file
 // system without it answers (0: the real call); the errno a move answers once
 // made, as a network folder answers a call retried after its first answer was
-// lost; and the errno a look answers, as a network folder may answer one.
-// Kept across fork, so copies of the program started from a test answer the same.
+// lost; the errno a look answers, as a network folder may answer one; an
+// opened folder without links, as some file systems give a live one; and the
+// longest name a folder reports (kernel FAT: 1530 bytes, 255 characters of up
+// to 6). Kept across fork, so copies of the program started from a test
+// answer the same.
 struct Answers {
     int renameNoReplace = 0;
     int link = 0;
@@ -69,6 +78,9 @@ struct Answers {
     int lostAnswer = 0;
     int statPath = 0;
     int statOpened = 0;
+    int statName = 0;
+    bool openedNoLinks = false;
+    long nameMax = 0;
 };
 void ForceAnswers(const Answers& answers);
 
@@ -79,6 +91,7 @@ enum class Step {
     BeforeMove,        // the file whole and closed, nothing done at its name yet
     AfterReservation,  // the name reserved, the file not renamed over it yet
     AfterMove,         // the file at its name, its folder not looked at again yet
+    BetweenLooks,      // at each look at the folder: its descriptor looked at, its path not yet
 };
 void AtStep(Step step, std::function<void()> act);
 // Where a writer passes a step: acts when a test asked for it.

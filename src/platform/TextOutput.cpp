@@ -50,7 +50,10 @@ std::string digestOf(const std::string& name) {
 // NTFS among them, refuses a cut one), "/" (in no name) and the digest.
 std::string targetPart(const std::string& name, long most) {
     constexpr size_t kAdded = 1 + sizeof kTemporaryMark - 1 + TextOutput::kRandomChars;
-    const size_t limit = most > 0 ? static_cast<size_t>(most) : NAME_MAX;
+    // Never past NAME_MAX bytes, whatever the folder reports: kernel FAT and
+    // exFAT report 1530 (255 characters of up to 6 bytes) and refuse a
+    // temporary 17 bytes longer than a 255-character name all the same.
+    const size_t limit = most > 0 ? std::min(static_cast<size_t>(most), size_t{NAME_MAX}) : NAME_MAX;
     const size_t room = limit > kAdded ? limit - kAdded : 0;
     if (name.size() <= room) return name;
     return FileNames::FirstBytes(name, room > kDigestChars ? room - kDigestChars : 0) + "/" + digestOf(name);
@@ -192,10 +195,18 @@ mode_t newFileMode() {
         const auto r = std::from_chars(p, line.data() + line.size(), mask, 8);
         if (r.ec == std::errc()) return static_cast<mode_t>(0666 & ~mask);
     }
-    return 0644;  // the usual umask 022
+    return 0600;  // the temporary's own: never more open than the umask may have asked
 }
 
 std::string cause(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// The opened folder's place as the system names it (Linux, through /proc), a
+// removed one's ending " (deleted)"; empty where the system cannot say.
+std::string placeOf(int folder) {
+    std::error_code ec;
+    const Path now = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder), ec);
+    return ec || !now.is_absolute() ? std::string() : now.string();
+}
 
 // The file as the system reaches it, its folder's ".." and links resolved, so
 // that a message names the real place (a missing folder as far as it exists,
@@ -260,8 +271,10 @@ void TextOutput::FixTemporaryParts(std::vector<std::string> parts) { fixedParts 
 
 std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
     const Path folder = folderOf(target);
-    const std::string head =
-        temporaryHead(targetPart(target.filename().string(), ::pathconf(folder.c_str(), _PC_NAME_MAX)));
+    const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const long most = fd < 0 ? 0 : FileMoves::NameMax(fd);
+    if (fd >= 0) ::close(fd);
+    const std::string head = temporaryHead(targetPart(target.filename().string(), most));
     std::vector<Path> names;
     for (const std::string& part : fixedParts) names.push_back(folder / (head + part));
     return names;
@@ -277,7 +290,7 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
     // moved meanwhile keeps no stray file, and gets none in its place.
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) throw FileError("Cannot create the file " + real_.string() + ": " + cause(errno));
-    const std::string own = targetPart(name_, ::fpathconf(folder_, _PC_NAME_MAX));
+    const std::string own = targetPart(name_, FileMoves::NameMax(folder_));
     removeStaleTemporaries(folder_, own, shape);
     try {
         if (existing == Existing::Keep) checkFree(target);
@@ -371,14 +384,19 @@ void TextOutput::Close() {
     if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
     struct stat written {};
     if (error_ == 0 && ::fstat(fd_, &written) != 0) error_ = errno;
-    if (error_ == 0) {
-        // A replaced file keeps its permissions (not a set-user-ID bit); a new one
-        // gets those of a plain create.
-        struct stat old {};
-        const bool kept = existing_ == Existing::Replace && ::fstatat(folder_, name_.c_str(), &old, 0) == 0 &&
-                          S_ISREG(old.st_mode);
-        error_ = FileMoves::SetMode(fd_, kept ? old.st_mode & 0777 : newFileMode());
+    // A replaced file keeps its permissions (not a set-user-ID bit); a new one
+    // gets those of a plain create. An earlier file that cannot be seen is no
+    // new file: its mode would be lost, so the save is refused.
+    struct stat old {};
+    const int earlier = existing_ == Existing::Replace ? FileMoves::StatName(folder_, name_, old) : ENOENT;
+    if (error_ == 0 && earlier != 0 && earlier != ENOENT) {
+        discard();
+        throw FileError("Could not replace the file " + real_.string() + ": it could not be looked at: " +
+                        cause(earlier));
     }
+    const bool replacing = earlier == 0;
+    const mode_t mode = replacing && S_ISREG(old.st_mode) ? old.st_mode & 0777 : newFileMode();
+    if (error_ == 0) error_ = FileMoves::SetMode(fd_, mode);
     if (::close(fd_) != 0 && error_ == 0) error_ = errno;  // NFS reports a failed write only here
     fd_ = -1;
     if (error_ != 0) {
@@ -386,14 +404,11 @@ void TextOutput::Close() {
         discard();
         throw FileError("Could not write the file " + real_.string() + ": " + cause(error));
     }
-    struct stat before {};
-    const bool replacing =
-        existing_ == Existing::Replace && ::fstatat(folder_, name_.c_str(), &before, AT_SYMLINK_NOFOLLOW) == 0;
     const std::string failed = (replacing ? "Could not replace the file " : "Could not save the file ") +
                                real_.string() + ": ";
     FileMoves::Reached(FileMoves::Step::BeforeMove);
     int look = 0;
-    Folder seen = lookAtFolder(look);
+    Folder seen = lookAtFolder(look, false);
     if (seen == Folder::Unseen) {
         discard();
         throw FileError(failed + "its folder " + folderOf(real_).string() + " could not be looked at: " + cause(look));
@@ -406,15 +421,15 @@ void TextOutput::Close() {
     if (error != 0 && FileMoves::Holds(folder_, name_, written)) error = 0;
     if (error == 0) {
         FileMoves::Reached(FileMoves::Step::AfterMove);
-        seen = lookAtFolder(look);
+        seen = lookAtFolder(look, true);
     }
-    // A new name given in a folder moved meanwhile is taken back, so that the
-    // folder keeps nothing of a save that reports failure. A replaced file
-    // cannot be given back: it is told where it is now, unless it went with
-    // its folder. A failed look undoes nothing.
-    if (error == 0 && (seen == Folder::Removed || (seen == Folder::Moved && existing_ == Existing::Keep))) {
-        if (existing_ == Existing::Keep && FileMoves::Holds(folder_, name_, written))
-            ::unlinkat(folder_, name_.c_str(), 0);
+    // A new name given in a folder seen moved is taken back, so that the
+    // folder keeps nothing of a save that reports failure. Else the file is at
+    // its name in the folder the output opened, and the save stands: a
+    // replaced file cannot be given back, and a removed folder or a failed
+    // look is told.
+    if (error == 0 && seen == Folder::Moved && existing_ == Existing::Keep) {
+        if (FileMoves::Holds(folder_, name_, written)) ::unlinkat(folder_, name_.c_str(), 0);
         error = ENOENT;
     }
     if (error == EEXIST && existing_ == Existing::Keep) {
@@ -423,56 +438,60 @@ void TextOutput::Close() {
     }
     if (error != 0) {
         // A move that found no folder may have lost it after the look.
-        if (seen == Folder::Same && error == ENOENT) seen = lookAtFolder(look);
+        if (seen == Folder::Same && error == ENOENT) seen = lookAtFolder(look, false);
         discard();
         if (error == ENOENT && (seen == Folder::Moved || seen == Folder::Removed))
             throw FileError("Could not save the file " + real_.string() + ": its folder " +
                             folderOf(real_).string() + " was moved or removed while the file was written");
         throw FileError(failed + cause(error));
     }
+    const std::string saved = "The file " + real_.string() + " was saved, but ";
+    const std::string folder = folderOf(real_).string();
     std::string told;
     if (seen == Folder::Unseen)
-        told = "The file " + real_.string() + " was saved, but whether its folder " + folderOf(real_).string() +
-               " was moved meanwhile could not be seen: " + cause(look) + ".";
+        told = saved + "whether its folder " + folder + " was moved meanwhile could not be seen: " + cause(look) + ".";
+    if (seen == Folder::Removed) told = saved + "its folder " + folder + " was removed meanwhile, with the file in it.";
     if (seen == Folder::Moved) {
-        // The system names an open folder's place, wherever it is now (Linux, through /proc).
-        std::error_code ec;
-        const Path now = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder_), ec);
-        told = "The file " + real_.string() + " was saved, but its folder " + folderOf(real_).string() +
-               " was moved meanwhile: " +
-               (ec || !now.is_absolute() || now.string().ends_with(" (deleted)")
-                    ? std::string("the file is in it, wherever it is now.")
-                    : "the file is now " + (now / name_).string() + ".");
+        const std::string now = placeOf(folder_);
+        told = saved + "its folder " + folder + " was moved meanwhile: " +
+               (now.empty() ? std::string("the file is in it, wherever it is now.")
+                            : "the file is now " + (Path(now) / name_).string() + ".");
     }
+    toldWhere_ = !told.empty();
     // A link whose answer was lost leaves the temporary's own name as well.
     if (FileMoves::Holds(folder_, tempName_, written)) ::unlinkat(folder_, tempName_.c_str(), 0);
     temp_.clear();
     tempName_.clear();
     // The new name is on the disk only once its folder is. The file is in place
-    // either way: a failed flush is told, not reported as a failed save.
-    const int flush = FileMoves::FlushFolder(folder_);
+    // either way: a failed flush is told, not reported as a failed save. A
+    // removed folder has nothing left to keep.
+    const int flush = seen == Folder::Removed ? 0 : FileMoves::FlushFolder(folder_);
     ::close(folder_);
     folder_ = -1;
     if (!told.empty()) ShowMessage(told);
     if (flush != 0)
-        ShowMessage("The file " + real_.string() + " is in place, but its folder " + folderOf(real_).string() +
+        ShowMessage("The file " + real_.string() + " is in place, but its folder " + folder +
                     " could not be flushed to the disk: " + cause(flush) +
                     ". After a power cut the file may be missing.");
 }
 
-TextOutput::Folder TextOutput::lookAtFolder(int& error) const {
+TextOutput::Folder TextOutput::lookAtFolder(int& error, bool afterMove) const {
     struct stat made {}, now {};
-    // A removed folder's descriptor fails as a removed item does (FUSE:
-    // ntfs-3g, fusefat; NFS: a stale handle), or has no links.
-    error = FileMoves::StatOpened(folder_, made);
-    if (error == ENOENT || error == ESTALE) return Folder::Removed;
-    const bool unlinked = error == 0 && made.st_nlink == 0;
-    if (error == 0) error = FileMoves::StatPath(folderOf(real_).c_str(), now);
+    const int opened = FileMoves::StatOpened(folder_, made);
+    FileMoves::Reached(FileMoves::Step::BetweenLooks);
+    const int path = opened == 0 ? FileMoves::StatPath(folderOf(real_).c_str(), now) : 0;
     // Checked first: a file system that counts no links may give a live folder none.
-    if (error == 0 && S_ISDIR(now.st_mode) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+    if (opened == 0 && path == 0 && S_ISDIR(now.st_mode) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
         return Folder::Same;
-    if (unlinked) return Folder::Removed;
-    return error == 0 || error == ENOENT || error == ENOTDIR ? Folder::Moved : Folder::Unseen;
+    error = opened != 0 ? opened : path;
+    if (placeOf(folder_).ends_with(" (deleted)")) return Folder::Removed;
+    // A removed folder's descriptor may fail as a removed item does (FUSE:
+    // ntfs-3g, fusefat; NFS: a stale handle), and so may a single stale
+    // answer: enough to refuse a save before its move, never to undo one.
+    if (opened == ENOENT || opened == ESTALE) return afterMove ? Folder::Unseen : Folder::Removed;
+    if (opened != 0 || (path != 0 && path != ENOENT && path != ENOTDIR)) return Folder::Unseen;
+    // Its path leads elsewhere or nowhere.
+    return made.st_nlink == 0 ? Folder::Removed : Folder::Moved;
 }
 
 void TextOutput::discard() noexcept {

@@ -71,13 +71,17 @@ public:
     void Write(std::string_view text);
     // Flushes, moves the file into place and flushes its folder; throws FileError
     // (and removes the temporary file) when anything failed, NameTaken when a
-    // kept name was taken meanwhile, or when the folder was moved or removed
-    // before the file was in place (it then keeps nothing of the save), or could
-    // not be looked at (the cause named). Once the file is in place, a folder
-    // that cannot be flushed or looked at, or a replaced file's folder moved
-    // meanwhile (named where it is now), is no failed save: a message says so.
-    // Closing twice is a no-op.
+    // kept name was taken meanwhile, when an earlier file to replace or the
+    // folder could not be looked at (the cause named), or when the folder was
+    // moved or removed before the file was in place, or a new name's folder was
+    // seen moved after (it then keeps nothing of the save). Once the file is in
+    // place, a folder that cannot be flushed or looked at, or that was removed,
+    // or a replaced file's folder moved meanwhile (named where it is now), is
+    // no failed save: a message says so. Closing twice is a no-op.
     void Close();
+    // Whether Close() has told where the file is (its folder moved, removed or
+    // not seen), so that a caller names no place of its own.
+    bool ToldWhere() const { return toldWhere_; }
 
     // The path as given, and the file it names once links are followed.
     const Path& Target() const { return target_; }
@@ -108,9 +112,10 @@ private:
     void writeAll(const char* data, size_t size);
     // What a look at the real target's folder sees: its path leads to the
     // folder the output opened, or elsewhere (or nowhere), or the opened folder
-    // is removed; or the look failed, its errno in `error`.
+    // is removed; or the look failed, its errno in `error`. After the move
+    // (`afterMove`) only a sure sight counts as removed.
     enum class Folder { Same, Moved, Removed, Unseen };
-    Folder lookAtFolder(int& error) const;
+    Folder lookAtFolder(int& error, bool afterMove) const;
     Path target_;
     Path real_;
     Existing existing_;
@@ -122,6 +127,7 @@ private:
     int error_ = 0;  // the first failed write's errno; later writes are dropped
     std::string pending_;
     bool closed_ = false;
+    bool toldWhere_ = false;
 };
 
 }  // namespace platform

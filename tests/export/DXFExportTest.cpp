@@ -170,7 +170,9 @@ TEST_F(DXFExportTest, UnwritableFolderEndsWithOneMessageAndReplacesNothing) {
     EXPECT_FALSE(DXFExport::Export(m, K(), Recorder()).has_value());
     EXPECT_EQ(progress.back(), DXFExport::kHideProgress);
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].rfind("DXF export failed: ", 0), 0u);
+    // Before: the cause was dropped.
+    EXPECT_EQ(services.messages[0], "DXF export failed: The folder " + DXFFolder().string() +
+                                        " cannot be created.\r\rNot a directory");
     EXPECT_EQ(platformtest::ReadBytes(DXFFolder()), "not a folder");
     EXPECT_EQ(m.DK.UBound(), -1);
 }

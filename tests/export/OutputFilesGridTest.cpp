@@ -288,6 +288,10 @@ TEST_F(OutputFilesTest, UnwritableFolderGivesOneFailureAndNoFile) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].rfind(OutputFiles::kNotWritten, 0), 0u);
     EXPECT_EQ(services.messages[0].find("saved"), std::string::npos);
+    // Before: the cause was dropped.
+    EXPECT_TRUE(services.messages[0].ends_with("\r\rThe folder " + (Folder() / "StrakeonGrids").string() +
+                                               " could not be made.\r\rNot a directory"))
+        << services.messages[0];
     EXPECT_EQ(ReadAll(Folder() / "StrakeonGrids"), "in the way");
 }
 

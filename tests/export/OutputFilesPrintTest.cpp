@@ -298,6 +298,10 @@ TEST_F(PrintFileTest, UnwritableFolderIsReportedOnce) {
     for (const std::string& m : services.messages) {
         EXPECT_EQ(m.rfind(OutputFiles::kNotWritten, 0), 0u);
         EXPECT_EQ(m.find("saved"), std::string::npos);
+        // Before: the cause was dropped.
+        EXPECT_TRUE(m.ends_with("\r\rThe folder " + (Folder() / "StrakeonPrint").string() +
+                                " could not be made.\r\rNot a directory"))
+            << m;
     }
 }
 

@@ -100,18 +100,33 @@ private:
     bool ended_ = false;
 };
 
-// Runs `work` in a child that sees `folder` as a read-only file system: a bind
-// mount in a mount namespace of its own, so the test's view stays as it was.
-// "skip" when the system grants no such mount (only the superuser may).
-inline std::string OnReadOnlyFolder(const std::string& folder, const std::function<std::string()>& work) {
+// Runs `work` in a child with a mount namespace of its own, once `mount` has
+// changed what it sees, so the test's view stays as it was. "skip" when the
+// system grants no such mount (only the superuser may).
+inline std::string WithMounts(const std::function<bool()>& mount, const std::function<std::string()>& work) {
     ChildProcess child([&] {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-            ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            !mount())
             return std::string("skip");
         return work();
     });
     return child.Started() ? child.Result() : std::string("skip");
+}
+
+// In a child that sees `folder` as a read-only file system: a bind mount.
+inline std::string OnReadOnlyFolder(const std::string& folder, const std::function<std::string()>& work) {
+    return WithMounts(
+        [&] {
+            return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        },
+        work);
+}
+
+// In a child without /proc, as a container or a chroot may be: an empty file
+// system over it.
+inline std::string WithoutProc(const std::function<std::string()>& work) {
+    return WithMounts([] { return ::mount("none", "/proc", "tmpfs", MS_RDONLY, nullptr) == 0; }, work);
 }
 
 }  // namespace platformtest

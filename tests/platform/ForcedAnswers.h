@@ -1,7 +1,7 @@
 #pragma once
-// While one lives, the move, mode and flush calls answer as a file system
-// without them answers (FileMoves::Answers), in this process and in children
-// forked meanwhile.
+// While one lives, the move, mode, flush and look calls answer as the
+// FileMoves::Answers given (a file system without a call, a network folder's
+// failed look, a name limit), in this process and in children forked meanwhile.
 #include "platform/FileMoves.h"
 
 namespace platformtest {

@@ -62,4 +62,14 @@ inline bool SetAge(const std::filesystem::path& item, std::chrono::seconds ago) 
     return ::utimensat(AT_FDCWD, item.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// The umask of this process for one test.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
 }  // namespace platformtest

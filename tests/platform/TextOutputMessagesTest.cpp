@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,12 @@ TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
 
 // What a look at the folder sees at a step of the save, made or forced.
 enum class Seen {
-    PathFails,    // the stat of the folder's path answers the errno, as a network folder may
-    OpenedFails,  // the fstat of the opened folder does
-    Moved,        // the folder is renamed
-    Removed,      // the folder is removed with all it holds
+    PathFails,         // the stat of the folder's path answers the errno, as a network folder may
+    OpenedFails,       // the fstat of the opened folder does
+    NoLinks,           // the opened folder reports no links, as some file systems give a live one
+    NoLinksPathFails,  // that, and the stat of its path answers the errno
+    Moved,             // the folder is renamed
+    Removed,           // the folder is removed with all it holds
 };
 
 struct LookCase {
@@ -100,14 +103,24 @@ struct LookCase {
 
 using Existing = TextOutput::Existing;
 constexpr auto kBefore = FileMoves::Step::BeforeMove, kAfter = FileMoves::Step::AfterMove;
+// Between the two calls of the look after the move: its descriptor seen, its path not yet.
+constexpr auto kBetween = FileMoves::Step::BetweenLooks;
 constexpr const char* kMovedAway =
     "Could not save the file $F: its folder $D was moved or removed while the file was written";
+constexpr const char* kRemovedAfter =
+    "The file $F was saved, but its folder $D was removed meanwhile, with the file in it.";
 
 // Before: any failed stat of the folder's path counted as a moved folder: the
 // save was refused as "No such file or directory" and, after a move to a new
 // name, the file just saved was removed; a replacing save whose folder moved
 // as it renamed said nothing of where the file went; on NTFS a removed folder
 // counted as still there (refused as "No such file or directory", or saved).
+// And after the move a stale or missing answer of the opened folder, or no
+// links beside a failed stat of its path, counted as a removed folder: the
+// save was refused (a design save then said the earlier file was unchanged)
+// and a new name taken back; a folder removed after the move was refused the
+// same way, or, removed between the look's two calls, told as saved "in it,
+// wherever it is now".
 const LookCase kLookCases[] = {
     {"the path's stat fails before the move", kBefore, Seen::PathFails, EIO, Existing::Keep, false,
      "Could not save the file $F: its folder $D could not be looked at: Input/output error", "", ""},
@@ -129,14 +142,36 @@ const LookCase kLookCases[] = {
      "saved",
      "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Permission denied.",
      "new"},
+    // A stale answer is one answer among failed ones: before the move it
+    // refuses as a removed folder; after, the file is at its name all the same.
+    {"the opened folder's fstat is stale before the move", kBefore, Seen::OpenedFails, ESTALE, Existing::Replace,
+     false, kMovedAway, "", "old"},
+    {"the opened folder's fstat is stale after a replacing move", kAfter, Seen::OpenedFails, ESTALE,
+     Existing::Replace, false, "saved",
+     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Stale file handle.",
+     "new"},
+    {"the opened folder's fstat finds nothing after the move", kAfter, Seen::OpenedFails, ENOENT, Existing::Keep,
+     false, "saved",
+     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: No such file or "
+     "directory.",
+     "new"},
+    // No links tell of a removed folder only beside a path that leads elsewhere.
+    {"a live folder without links", kAfter, Seen::NoLinks, 0, Existing::Keep, false, "saved", "", "new"},
+    {"a folder without links whose path's stat fails", kAfter, Seen::NoLinksPathFails, EIO, Existing::Keep, false,
+     "saved",
+     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output error.",
+     "new"},
     // A new name is taken back; a replaced file cannot be, and is told where it is.
     {"the folder moved after the move", kAfter, Seen::Moved, 0, Existing::Keep, false, kMovedAway, "", ""},
     {"the folder moved after a replacing move", kAfter, Seen::Moved, 0, Existing::Replace, false, "saved",
      "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.", "new"},
     {"the folder removed before the move", kBefore, Seen::Removed, 0, Existing::Keep, true, kMovedAway, "", ""},
     {"the same, replacing", kBefore, Seen::Removed, 0, Existing::Replace, true, kMovedAway, "", ""},
-    {"the folder removed after the move", kAfter, Seen::Removed, 0, Existing::Keep, true, kMovedAway, "", ""},
-    {"the same, replacing", kAfter, Seen::Removed, 0, Existing::Replace, true, kMovedAway, "", ""},
+    // The save went through: the folder it is in was removed, and so it is told.
+    {"the folder removed after the move", kAfter, Seen::Removed, 0, Existing::Keep, true, "saved", kRemovedAfter, ""},
+    {"the same, replacing", kAfter, Seen::Removed, 0, Existing::Replace, true, "saved", kRemovedAfter, ""},
+    {"the folder removed between the looks after the move", kBetween, Seen::Removed, 0, Existing::Replace, true,
+     "saved", kRemovedAfter, ""},
 };
 
 std::string filledIn(std::string text, const Path& target, const Path& moved) {
@@ -153,10 +188,14 @@ void runLookCase(const LookCase& c, const Path& root, const std::string& where) 
     if (c.existing == Existing::Replace) WriteBytes(target, "old\n");
     RecordingServices services;
     const platformtest::ForcedAnswers none({});
+    int looks = 0;
     FileMoves::AtStep(c.step, [&] {
+        // Between the looks: at the one after the move.
+        if (c.step == kBetween && ++looks < 2) return;
         FileMoves::Answers forced;
-        (c.seen == Seen::PathFails ? forced.statPath : forced.statOpened) = c.error;
-        if (c.seen == Seen::PathFails || c.seen == Seen::OpenedFails) FileMoves::ForceAnswers(forced);
+        (c.seen == Seen::OpenedFails ? forced.statOpened : forced.statPath) = c.error;
+        forced.openedNoLinks = c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails;
+        if (c.seen != Seen::Moved && c.seen != Seen::Removed) FileMoves::ForceAnswers(forced);
         if (c.seen == Seen::Moved) std::filesystem::rename(folder, moved);
         if (c.seen == Seen::Removed) std::filesystem::remove_all(folder);
     });
@@ -195,6 +234,43 @@ TEST(TextOutputMessages, OnNtfsARemovedFolderCountsAsRemoved) {
     if (!ntfs.Ready()) GTEST_SKIP() << ntfs.Why();
     for (const LookCase& c : kLookCases)
         if (c.onNtfs) runLookCase(c, ntfs.Path(), "NTFS");
+}
+
+// Before: a failed look at the file to replace counted as no file there: the
+// save went through with a new file's mode (a design of 0600 came out 0644).
+TEST(TextOutputMessages, AReplacingSaveThatCannotSeeTheEarlierFileRefusesWithTheCause) {
+    const struct {
+        int error;     // the look's (0: made)
+        bool removed;  // the earlier file removed before Close
+        const char* thrown;
+        mode_t mode;
+        const char* left;
+    } cases[] = {
+        {EIO, false, "Could not replace the file $F: it could not be looked at: Input/output error", 0600, "old"},
+        {ETIMEDOUT, false, "Could not replace the file $F: it could not be looked at: Connection timed out", 0600,
+         "old"},
+        {EACCES, false, "Could not replace the file $F: it could not be looked at: Permission denied", 0600, "old"},
+        {0, false, "saved", 0600, "new"},  // the earlier file's mode
+        {0, true, "saved", 0640, "new"},  // a new file's
+    };
+    const platformtest::Umask mask(027);
+    for (const auto& c : cases) {
+        TempFolder temp;
+        const Path target = temp / "design.kyk";
+        WriteBytes(target, "old\n");
+        ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+        const platformtest::ForcedAnswers forced({.statName = c.error});
+        TextOutput out(target, TextOutput::Existing::Replace);
+        out.WriteLine("new");
+        if (c.removed) std::filesystem::remove(target);
+        const std::string why = c.thrown;
+        EXPECT_EQ(closeFailure(out), filledIn(c.thrown, target, {})) << why;
+        EXPECT_EQ(temp.Entries(), std::vector<std::string>{"design.kyk"}) << why;
+        EXPECT_EQ(ReadBytes(target), std::string(c.left) + "\n") << why;
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0) << why;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << why;
+    }
 }
 
 // Before: a move to a new name that failed said "Could not replace".

@@ -197,6 +197,9 @@ TEST(TextOutputNames, AKeptWriteOfAReservedNameFindsItTaken) {
 // character when it was one of several bytes, and NTFS (any file system that
 // checks its names) refused the save of "a" and 80 euro signs. A cut name is
 // followed by the digest of the whole name (FNV-1a, 64 bits) after ".tmp".
+// Before: a folder that reported a longer limit than 255 bytes (kernel FAT and
+// exFAT report 1530) had a name of 239 to 255 bytes held whole, and its
+// temporary, past 255, was refused ("File name too long").
 TEST(TextOutputNames, ATemporaryHoldsTheNameCutBetweenCharactersWithinTheLimit) {
     std::string euros;
     for (int i = 0; i < 80; ++i) euros += "\u20AC";
@@ -206,6 +209,7 @@ TEST(TextOutputNames, ATemporaryHoldsTheNameCutBetweenCharactersWithinTheLimit) 
         std::string name;
         size_t held;  // bytes of it the temporary holds: up to 255 less ".", ".tmp" and 12, less 16 when cut
         bool cut;
+        long reported = 0;  // the longest name the folder reports (0: as it reports)
     } cases[] = {
         {"grid.txt", 8, false},
         {std::string(238, 'w'), 238, false},  // the longest name held whole
@@ -214,9 +218,14 @@ TEST(TextOutputNames, ATemporaryHoldsTheNameCutBetweenCharactersWithinTheLimit) 
         {"ab" + euros, 2 + 73 * 3, true},  // 221: one more character would pass 222
         {acutes, 111 * 2, true},
         {std::string(250, 'n'), 222, true},
+        {std::string(238, 'w'), 238, false, 1530},
+        {std::string(245, 'w'), 222, true, 1530},
+        {std::string(255, 'w'), 222, true, 1530},
+        {"a" + euros, 1 + 73 * 3, true, 1530},
     };
     for (const Case& c : cases) {
         TempFolder temp;
+        const platformtest::ForcedAnswers reported({.nameMax = c.reported});
         const std::string head = "." + c.name.substr(0, c.held) + ".tmp";
         const size_t digest = c.cut ? 16 : 0;
         std::string made = TextOutput(temp / c.name).Temporary().filename().string();

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/prctl.h>
@@ -366,29 +367,31 @@ TEST(TextOutput, AnotherUsersLinkIsNotFollowed) {
     EXPECT_TRUE(std::filesystem::is_symlink(target));
 }
 
-// The umask of this process for one test.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
-    ~Umask() { ::umask(old_); }
+std::string octal(mode_t mode) {
+    std::ostringstream text;
+    text << std::oct << mode;
+    return text.str();
+}
 
-private:
-    mode_t old_;
-};
-
+// Before: without /proc the umask was taken as 022, so a new file came out
+// 0644 whatever the umask asked.
 TEST(TextOutput, TheTemporaryFileIsPrivateAndTheWrittenFileGetsTheUsualMode) {
-    const Umask mask(027);
+    const platformtest::Umask mask(027);
     TempFolder temp;
     struct Case {
         const char* why;
         mode_t old;  // 0: no file yet
         mode_t written;
+        bool withoutProc = false;  // where the umask cannot be read
     } cases[] = {
         {"a new file: what a plain create gives under the umask", 0, 0640},
         {"a replaced file keeps its mode", 0604, 0604},
         {"also a mode the umask would not give", 0666, 0666},
         {"a set-user-ID bit is not carried over", 04640, 0640},
+        {"without /proc a new file keeps its temporary's mode", 0, 0600, true},
+        {"without /proc a replaced file keeps its mode", 0604, 0604, true},
     };
+    bool skipped = false;
     for (const Case& c : cases) {
         const Path target = temp / "out.txt";
         std::filesystem::remove(target);
@@ -396,15 +399,23 @@ TEST(TextOutput, TheTemporaryFileIsPrivateAndTheWrittenFileGetsTheUsualMode) {
             WriteBytes(target, "old\n");
             ASSERT_EQ(::chmod(target.c_str(), c.old), 0);
         }
-        TextOutput out(target, TextOutput::Existing::Replace);
-        out.WriteLine("text");
-        const Path first = out.Temporary();
-        ASSERT_TRUE(Files::Exists(first)) << c.why;
-        EXPECT_EQ(ModeOf(first), 0600u) << c.why << ": readable by its owner alone while written";
-        out.Close();
-        EXPECT_EQ(ModeOf(target), c.written) << c.why;
+        // The temporary's mode while written and the file's once saved.
+        auto save = [&] {
+            TextOutput out(target, TextOutput::Existing::Replace);
+            out.WriteLine("text");
+            const std::string first = octal(ModeOf(out.Temporary()));
+            out.Close();
+            return first + " " + octal(ModeOf(target));
+        };
+        const std::string modes = c.withoutProc ? platformtest::WithoutProc(save) : save();
+        if (modes == "skip") {
+            skipped = true;
+            continue;
+        }
+        EXPECT_EQ(modes, "600 " + octal(c.written)) << c.why << ": readable by its owner alone while written";
         EXPECT_EQ(ReadBytes(target), "text\n") << c.why;
     }
+    if (skipped) GTEST_SKIP() << "no mount over /proc can be made here";
 }
 
 TEST(TextOutput, AFailureNamesItsCauseAndTheFile) {

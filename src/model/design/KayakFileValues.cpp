@@ -345,11 +345,12 @@ bool KayakFileValues::ReadInto(Kayak& design, platform::TextInput& stream, Reade
 
 bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<std::string>& lines,
                                  platform::TextOutput::Existing existing,
-                                 const platform::FileNames::StampedShape& shape) {
+                                 const platform::FileNames::StampedShape& shape, bool* toldWhere) {
     try {
         platform::TextOutput out(file, existing, shape);
         for (const std::string& line : lines) out.WriteLine(line);
         out.Close();
+        if (toldWhere) *toldWhere = out.ToldWhere();
         return true;
     } catch (const platform::NameTaken&) {
         throw;

@@ -72,8 +72,9 @@ struct KayakFileValues {
     // Writes a design's lines through a temporary file; a failure is said and the
     // earlier file of that name stays. A kept name that is taken is the caller's
     // to handle: platform::NameTaken passes through, unsaid. `shape` holds the
-    // file's names of other times (a time-stamped save's).
+    // file's names of other times (a time-stamped save's). `toldWhere`, when
+    // given, is set when the writer has told where the file is.
     static bool WriteLines(const platform::Path& file, const std::vector<std::string>& lines,
                            platform::TextOutput::Existing existing,
-                           const platform::FileNames::StampedShape& shape = {});
+                           const platform::FileNames::StampedShape& shape = {}, bool* toldWhere = nullptr);
 };

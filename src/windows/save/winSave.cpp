@@ -287,9 +287,10 @@ bool winSave::save() {
     const std::string oldName = design.sName;
     design.sName = name;
     bool written = false;
+    bool toldWhere = false;
     for (int32_t attempt = 1;; ++attempt) {
         try {
-            written = KayakSave::Write(design, target, cbClassic->isChecked(), existing, shape);
+            written = KayakSave::Write(design, target, cbClassic->isChecked(), existing, shape, &toldWhere);
             break;
         } catch (const platform::NameTaken&) {
             // Another copy of the program took the name after it was found
@@ -308,8 +309,9 @@ bool winSave::save() {
     for (int32_t i = 0; i < windows.Count(); ++i)
         if (auto* shell = dynamic_cast<ShellWindow*>(windows.At(i)))
             platform::qt::GuardedCall(shell, "DesignSaved", [shell] { shell->DesignSaved(); });
-    // The full path, so the person can find the file.
-    platform::Svc().MessageBox(kSavedAs + target.string());
+    // The full path, so the person can find the file; where the writer has
+    // told where it is (its folder moved, removed or not seen), that stands alone.
+    if (!toldWhere) platform::Svc().MessageBox(kSavedAs + target.string());
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/FixedTemporaryNames.h"
 #include "platform/Clock.h"
+#include "platform/FileMoves.h"
 #include "platform/TextInput.h"
 #include "platform/TextOutput.h"
 
@@ -266,6 +267,43 @@ TEST_F(winSaveTest, AFailedWriteIsReportedByTheWriterAndNothingChanges) {
     ASSERT_FALSE(services.messages.empty());  // the writer's own report
     for (const auto& m : services.messages) EXPECT_EQ(m.rfind("Design saved as", 0), std::string::npos) << m;
     EXPECT_TRUE(std::filesystem::is_directory(Designs() / "Excalibur"));
+}
+
+// Before: after the writer had told where the file went ("the file is now
+// .../moved/Excalibur"), the window added "Design saved as" the old path.
+TEST_F(winSaveTest, WhereTheWriterHasToldWhereTheFileIsTheWindowAddsNoPlace) {
+    const platform::Path moved = Folder() / "moved";
+    struct Case {
+        const char* why;
+        bool movesFolder;  // else the look at the folder's path fails
+        const char* told;  // "$D": the designs folder, "$M": where it is now
+    } cases[] = {
+        {"its folder moved as the file replaced the earlier one", true,
+         "The file $D/Excalibur was saved, but its folder $D was moved meanwhile: the file is now $M/Excalibur."},
+        {"its folder could not be looked at after the move", false,
+         "The file $D/Excalibur was saved, but whether its folder $D was moved meanwhile could not be seen: "
+         "Input/output error."},
+    };
+    for (const Case& c : cases) {
+        Existing("Excalibur");
+        services.answers = {true};  // replace
+        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove, [&] {
+            if (c.movesFolder) std::filesystem::rename(Designs(), moved);
+            else platform::FileMoves::ForceAnswers({.statPath = EIO});
+        });
+        const bool saved = Save("Excalibur");
+        platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
+        platform::FileMoves::ForceAnswers({});
+        EXPECT_TRUE(saved) << c.why;
+        // The system names the moved folder's real place.
+        const platform::Path now = c.movesFolder ? std::filesystem::canonical(moved) : moved;
+        std::string told = c.told;
+        for (const auto& [mark, path] : {std::pair{"$D", Designs()}, {"$M", now}})
+            for (size_t at; (at = told.find(mark)) != std::string::npos;) told.replace(at, 2, path.string());
+        EXPECT_EQ(services.messages, std::vector<std::string>{told}) << c.why;
+        std::filesystem::remove_all(Designs());
+        std::filesystem::remove_all(moved);
+    }
 }
 
 // Before: a link planted at the writer's predictable temporary name received the
