@@ -1,8 +1,8 @@
 // Restore Default Colors with each window open, as the person reaches it. The
 // palette returns to its defaults; only the curve-of-areas window's eleven
 // swatches and the side view's water swatch go back at once, to the reset
-// palette's colours, and their drawings follow; every other swatch of an open
-// window keeps the colour it shows until its window is opened again. Guards
+// palette's colours, and their drawings follow; every other swatch and picture
+// of an open window stays as it is until its window is opened again. Guards
 // the rule that made every swatch of every open window follow the palette, and
 // the one that sent a swatch back to the colour its window opened with, a
 // colour picked on an earlier opening, so swatch and drawing kept the pick.
@@ -162,8 +162,8 @@ TEST_P(RestoreDefaultColors, OnlyTheNamedSwatchesGoBack) {
 
 // Restore Default Colors leaves the focus where the menu left it: a control
 // the enabling pass leaves in focus keeps it, and no lost-focus handler runs
-// under the pictures' redraw (the stability and slice windows' redraws took
-// the focus for the window).
+// under the followers' redraw (their drawing of the elements takes the focus
+// for the window elsewhere).
 TEST_P(RestoreDefaultColors, TheFocusStaysWhereTheMenuLeftIt) {
     const WindowCase& c = GetParam();
     AppGui::Get().Dispatch(c.item);
