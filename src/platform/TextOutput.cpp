@@ -201,7 +201,8 @@ mode_t newFileMode() {
 std::string cause(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // The opened folder's place as the system names it (Linux, through /proc), a
-// removed one's ending " (deleted)"; empty where the system cannot say.
+// removed one's followed by kRemovedMark; empty where the system cannot say.
+constexpr char kRemovedMark[] = " (deleted)";
 std::string placeOf(int folder) {
     std::error_code ec;
     const Path now = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder), ec);
@@ -290,6 +291,7 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
     // moved meanwhile keeps no stray file, and gets none in its place.
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) throw FileError("Cannot create the file " + real_.string() + ": " + cause(errno));
+    place_ = placeOf(folder_);
     const std::string own = targetPart(name_, FileMoves::NameMax(folder_));
     removeStaleTemporaries(folder_, own, shape);
     try {
@@ -386,16 +388,19 @@ void TextOutput::Close() {
     if (error_ == 0 && ::fstat(fd_, &written) != 0) error_ = errno;
     // A replaced file keeps its permissions (not a set-user-ID bit); a new one
     // gets those of a plain create. An earlier file that cannot be seen is no
-    // new file: its mode would be lost, so the save is refused.
+    // new file: its mode would be lost, so the save is refused. A replacing
+    // save that sees none keeps the temporary's own mode: that one answer may
+    // have missed a file its owner keeps private.
     struct stat old {};
-    const int earlier = existing_ == Existing::Replace ? FileMoves::StatName(folder_, name_, old) : ENOENT;
+    const bool replace = existing_ == Existing::Replace;
+    const int earlier = replace ? FileMoves::StatName(folder_, name_, old) : ENOENT;
     if (error_ == 0 && earlier != 0 && earlier != ENOENT) {
         discard();
         throw FileError("Could not replace the file " + real_.string() + ": it could not be looked at: " +
                         cause(earlier));
     }
     const bool replacing = earlier == 0;
-    const mode_t mode = replacing && S_ISREG(old.st_mode) ? old.st_mode & 0777 : newFileMode();
+    const mode_t mode = !replace ? newFileMode() : replacing && S_ISREG(old.st_mode) ? old.st_mode & 0777 : 0600;
     if (error_ == 0) error_ = FileMoves::SetMode(fd_, mode);
     if (::close(fd_) != 0 && error_ == 0) error_ = errno;  // NFS reports a failed write only here
     fd_ = -1;
@@ -447,10 +452,14 @@ void TextOutput::Close() {
     }
     const std::string saved = "The file " + real_.string() + " was saved, but ";
     const std::string folder = folderOf(real_).string();
+    // A folder removed with the file in it leaves no copy anywhere: no save.
+    if (seen == Folder::Removed) {
+        discard();
+        throw FolderRemoved(saved + "its folder " + folder + " was removed meanwhile, with the file in it.");
+    }
     std::string told;
     if (seen == Folder::Unseen)
         told = saved + "whether its folder " + folder + " was moved meanwhile could not be seen: " + cause(look) + ".";
-    if (seen == Folder::Removed) told = saved + "its folder " + folder + " was removed meanwhile, with the file in it.";
     if (seen == Folder::Moved) {
         const std::string now = placeOf(folder_);
         told = saved + "its folder " + folder + " was moved meanwhile: " +
@@ -463,9 +472,8 @@ void TextOutput::Close() {
     temp_.clear();
     tempName_.clear();
     // The new name is on the disk only once its folder is. The file is in place
-    // either way: a failed flush is told, not reported as a failed save. A
-    // removed folder has nothing left to keep.
-    const int flush = seen == Folder::Removed ? 0 : FileMoves::FlushFolder(folder_);
+    // either way: a failed flush is told, not reported as a failed save.
+    const int flush = FileMoves::FlushFolder(folder_);
     ::close(folder_);
     folder_ = -1;
     if (!told.empty()) ShowMessage(told);
@@ -480,18 +488,32 @@ TextOutput::Folder TextOutput::lookAtFolder(int& error, bool afterMove) const {
     const int opened = FileMoves::StatOpened(folder_, made);
     FileMoves::Reached(FileMoves::Step::BetweenLooks);
     const int path = opened == 0 ? FileMoves::StatPath(folderOf(real_).c_str(), now) : 0;
-    // Checked first: a file system that counts no links may give a live folder none.
-    if (opened == 0 && path == 0 && S_ISDIR(now.st_mode) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
-        return Folder::Same;
     error = opened != 0 ? opened : path;
-    if (placeOf(folder_).ends_with(" (deleted)")) return Folder::Removed;
-    // A removed folder's descriptor may fail as a removed item does (FUSE:
-    // ntfs-3g, fusefat; NFS: a stale handle), and so may a single stale
-    // answer: enough to refuse a save before its move, never to undo one.
-    if (opened == ENOENT || opened == ESTALE) return afterMove ? Folder::Unseen : Folder::Removed;
-    if (opened != 0 || (path != 0 && path != ENOENT && path != ENOTDIR)) return Folder::Unseen;
-    // Its path leads elsewhere or nowhere.
-    return made.st_nlink == 0 ? Folder::Removed : Folder::Moved;
+    // Where the system names the opened folder's place, that place decides,
+    // held against the one it named at the opening (the path as given may run
+    // through a link, and one look at it may fail): the same place is the same
+    // folder, or a failed look; that place removed is a removed folder; any
+    // other place is a move to it.
+    if (const std::string place = placeOf(folder_); !place_.empty() && !place.empty()) {
+        if (place == place_) return error == 0 ? Folder::Same : Folder::Unseen;
+        return place == place_ + kRemovedMark ? Folder::Removed : Folder::Moved;
+    }
+    // Elsewhere the path and the links decide. The path first: a file system
+    // that counts no links may give a live folder none.
+    if (error == 0 && S_ISDIR(now.st_mode) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+        return Folder::Same;
+    if (opened == 0 && path != 0 && path != ENOENT && path != ENOTDIR) return Folder::Unseen;
+    // The path leads elsewhere or nowhere: the links the folder has now (it
+    // may have gone since its first look) tell a removed folder from a moved
+    // one. A descriptor that fails as a removed item does (FUSE, NFS's stale
+    // handle) is enough to refuse a save before its move, never to undo one.
+    struct stat last {};
+    const int again = opened != 0 ? opened : FileMoves::StatOpened(folder_, last);
+    if (again != 0) {
+        error = again;
+        return !afterMove && (again == ENOENT || again == ESTALE) ? Folder::Removed : Folder::Unseen;
+    }
+    return last.st_nlink == 0 ? Folder::Removed : Folder::Moved;
 }
 
 void TextOutput::discard() noexcept {

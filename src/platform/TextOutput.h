@@ -37,6 +37,13 @@ public:
     using FileError::FileError;
 };
 
+// The file was in place when its folder was removed, with the file in it: no
+// copy is left anywhere. Its message says so in full, as it stands.
+class FolderRemoved : public FileError {
+public:
+    using FileError::FileError;
+};
+
 class TextOutput {
 public:
     enum class Existing {
@@ -74,10 +81,11 @@ public:
     // kept name was taken meanwhile, when an earlier file to replace or the
     // folder could not be looked at (the cause named), or when the folder was
     // moved or removed before the file was in place, or a new name's folder was
-    // seen moved after (it then keeps nothing of the save). Once the file is in
-    // place, a folder that cannot be flushed or looked at, or that was removed,
-    // or a replaced file's folder moved meanwhile (named where it is now), is
-    // no failed save: a message says so. Closing twice is a no-op.
+    // seen moved after (it then keeps nothing of the save); FolderRemoved when
+    // the folder was removed after. Once the file is in place, a folder that
+    // cannot be flushed or looked at, or a replaced file's folder moved
+    // meanwhile (named where it is now), is no failed save: a message says so.
+    // Closing twice is a no-op.
     void Close();
     // Whether Close() has told where the file is (its folder moved, removed or
     // not seen), so that a caller names no place of its own.
@@ -110,10 +118,9 @@ private:
     void flushPending();
     // Writes every byte unless a write failed before or fails now.
     void writeAll(const char* data, size_t size);
-    // What a look at the real target's folder sees: its path leads to the
-    // folder the output opened, or elsewhere (or nowhere), or the opened folder
-    // is removed; or the look failed, its errno in `error`. After the move
-    // (`afterMove`) only a sure sight counts as removed.
+    // Where the folder the output opened is now: where it was, moved, or
+    // removed; or the look failed, its errno in `error`. After the move
+    // (`afterMove`) a failed answer of its descriptor is no sight of a removal.
     enum class Folder { Same, Moved, Removed, Unseen };
     Folder lookAtFolder(int& error, bool afterMove) const;
     Path target_;
@@ -123,6 +130,7 @@ private:
     Path temp_;
     std::string tempName_;
     int folder_ = -1;  // the folder the temporary was made in, wherever it moves
+    std::string place_;  // where the system named it then (empty: it cannot say)
     int fd_ = -1;
     int error_ = 0;  // the first failed write's errno; later writes are dropped
     std::string pending_;

@@ -15,6 +15,7 @@
 #include "app/Pref.h"
 #include "model/design/KayakSave.h"
 #include "platform/ChildProcess.h"
+#include "platform/FileMoves.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
 #include "platform/ImageFolder.h"
@@ -186,6 +187,39 @@ TEST_F(WritersOnOtherFileSystems, AFolderNotFlushedAfterTheMoveIsToldAndTheSaveS
         }
     }
     EXPECT_NE(ReadAll(design), "old\n");
+}
+
+// Before: a folder removed with the file in it just after the move counted as
+// saved: each writer told the removal and then its own "saved", the design
+// save left the design marked saved, and no copy of it was anywhere.
+TEST_F(WritersOnOtherFileSystems, AFolderRemovedWithTheFileInItIsNoSaveForAnyWriter) {
+    for (const Writer& w : EveryWriter(Folder())) {
+        const bool preferences = w.name == std::string("preferences");
+        const fs::path folder = preferences ? Pref::FilePath().parent_path() : Folder() / w.folder;
+        fs::create_directories(folder);
+        // Read, not made afresh, as the preferences start.
+        if (preferences) platformtest::WriteBytes(Pref::FilePath(), "1\n0\n0\n");
+        services.messages.clear();
+        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove, [&] { fs::remove_all(folder); });
+        std::optional<platform::Path> written;
+        std::vector<std::string> told;
+        try {
+            written = w.write();
+            told = services.messages;
+        } catch (const std::exception& e) {
+            told = services.messages;
+            told.push_back(e.what());  // the DXF writers' failures reach their window
+        }
+        platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
+        fs::create_directories(Folder());
+        if (!preferences) {
+            EXPECT_FALSE(written) << w.name << ": reported as written";
+        }
+        ASSERT_EQ(told.size(), 1u) << w.name << ": " << (told.empty() ? "" : told.back());
+        EXPECT_NE(told[0].find(" was removed meanwhile, with the file in it."), std::string::npos)
+            << w.name << ": " << told[0];
+        EXPECT_EQ(told[0].find("unchanged"), std::string::npos) << w.name << ": " << told[0];
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ChildProcess.h"
 #include "platform/FileMoves.h"
 #include "platform/FileNames.h"
 #include "platform/ForcedAnswers.h"
@@ -83,8 +84,19 @@ enum class Seen {
     OpenedFails,       // the fstat of the opened folder does
     NoLinks,           // the opened folder reports no links, as some file systems give a live one
     NoLinksPathFails,  // that, and the stat of its path answers the errno
+    NoLinksMoved,      // that, and the folder is renamed
     Moved,             // the folder is renamed
+    MovedAndFollowed,  // that, and another folder made at its path
     Removed,           // the folder is removed with all it holds
+};
+
+// The save's end: "saved", or the message thrown; the one told; what the
+// folder (moved or not) holds then: "", "old" or "new". "$F" stands for the
+// target, "$D" for its folder, "$M" for the moved folder.
+struct LookEnd {
+    const char* thrown = nullptr;
+    const char* told = "";
+    const char* left = "";
 };
 
 struct LookCase {
@@ -94,11 +106,9 @@ struct LookCase {
     int error;  // of a failed look
     TextOutput::Existing existing;
     bool onNtfs;  // run on NTFS as well, whose removed folder fails the fstat of its descriptor
-    // The save's end: "saved", or the message thrown, and the one told; "$F"
-    // stands for the target, "$D" for its folder, "$M" for the moved folder.
-    const char* thrown;
-    const char* told;
-    const char* left;  // what the folder (moved or not) holds then: "", "old" or "new"
+    LookEnd end;
+    LookEnd withoutProc = {};  // where /proc cannot name the folder's place (none: the same end)
+    const char* folder = "designs";
 };
 
 using Existing = TextOutput::Existing;
@@ -109,81 +119,110 @@ constexpr const char* kMovedAway =
     "Could not save the file $F: its folder $D was moved or removed while the file was written";
 constexpr const char* kRemovedAfter =
     "The file $F was saved, but its folder $D was removed meanwhile, with the file in it.";
+constexpr const char* kNotSeen = "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: ";
 
 // Before: any failed stat of the folder's path counted as a moved folder: the
 // save was refused as "No such file or directory" and, after a move to a new
 // name, the file just saved was removed; a replacing save whose folder moved
 // as it renamed said nothing of where the file went; on NTFS a removed folder
-// counted as still there (refused as "No such file or directory", or saved).
-// And after the move a stale or missing answer of the opened folder, or no
-// links beside a failed stat of its path, counted as a removed folder: the
-// save was refused (a design save then said the earlier file was unchanged)
-// and a new name taken back; a folder removed after the move was refused the
-// same way, or, removed between the look's two calls, told as saved "in it,
-// wherever it is now".
+// counted as still there. Then a single ENOENT of the path after the move
+// still took back a new name ("moved or removed") or told a replaced file
+// "now" at its own path; a descriptor's stale or missing answer before the
+// move refused as "moved or removed" a folder that stood where it was; a
+// live folder named "x (deleted)" with one failed look counted as removed; a
+// moved folder without links was told removed while /proc named its place;
+// and a folder removed after the move, with the file in it, counted as saved
+// (without /proc, removed between the look's two calls, as saved "in it,
+// wherever it is now").
 const LookCase kLookCases[] = {
     {"the path's stat fails before the move", kBefore, Seen::PathFails, EIO, Existing::Keep, false,
-     "Could not save the file $F: its folder $D could not be looked at: Input/output error", "", ""},
+     {"Could not save the file $F: its folder $D could not be looked at: Input/output error"}},
     {"the same, replacing", kBefore, Seen::PathFails, EIO, Existing::Replace, false,
-     "Could not replace the file $F: its folder $D could not be looked at: Input/output error", "", "old"},
+     {"Could not replace the file $F: its folder $D could not be looked at: Input/output error", "", "old"}},
     {"the path's stat times out before the move", kBefore, Seen::PathFails, ETIMEDOUT, Existing::Keep, false,
-     "Could not save the file $F: its folder $D could not be looked at: Connection timed out", "", ""},
+     {"Could not save the file $F: its folder $D could not be looked at: Connection timed out"}},
     {"the opened folder's fstat fails before the move", kBefore, Seen::OpenedFails, EIO, Existing::Keep, false,
-     "Could not save the file $F: its folder $D could not be looked at: Input/output error", "", ""},
+     {"Could not save the file $F: its folder $D could not be looked at: Input/output error"}},
     // The file is at its name in the folder the save opened: nothing is undone,
     // and what could not be seen is told.
-    {"the path's stat fails after the move", kAfter, Seen::PathFails, EIO, Existing::Keep, false, "saved",
-     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output error.",
-     "new"},
-    {"the same, replacing", kAfter, Seen::PathFails, ETIMEDOUT, Existing::Replace, false, "saved",
-     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Connection timed out.",
-     "new"},
+    {"the path's stat fails after the move", kAfter, Seen::PathFails, EIO, Existing::Keep, false,
+     {"saved", "$NInput/output error.", "new"}},
+    {"the same, replacing", kAfter, Seen::PathFails, ETIMEDOUT, Existing::Replace, false,
+     {"saved", "$NConnection timed out.", "new"}},
     {"the opened folder's fstat fails after the move", kAfter, Seen::OpenedFails, EACCES, Existing::Keep, false,
-     "saved",
-     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Permission denied.",
-     "new"},
-    // A stale answer is one answer among failed ones: before the move it
-    // refuses as a removed folder; after, the file is at its name all the same.
+     {"saved", "$NPermission denied.", "new"}},
+    // A folder that stands where it was answered one look wrongly. Only
+    // without /proc do the path and the links decide: a stale or missing
+    // descriptor refuses before the move as a removed folder would, and a
+    // path found missing after it counts as a moved folder.
     {"the opened folder's fstat is stale before the move", kBefore, Seen::OpenedFails, ESTALE, Existing::Replace,
-     false, kMovedAway, "", "old"},
+     false, {"Could not replace the file $F: its folder $D could not be looked at: Stale file handle", "", "old"},
+     {kMovedAway, "", "old"}},
+    {"the opened folder's fstat finds nothing before the move", kBefore, Seen::OpenedFails, ENOENT, Existing::Keep,
+     false, {"Could not save the file $F: its folder $D could not be looked at: No such file or directory"},
+     {kMovedAway}},
     {"the opened folder's fstat is stale after a replacing move", kAfter, Seen::OpenedFails, ESTALE,
-     Existing::Replace, false, "saved",
-     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Stale file handle.",
-     "new"},
+     Existing::Replace, false, {"saved", "$NStale file handle.", "new"}},
     {"the opened folder's fstat finds nothing after the move", kAfter, Seen::OpenedFails, ENOENT, Existing::Keep,
-     false, "saved",
-     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: No such file or "
-     "directory.",
-     "new"},
-    // No links tell of a removed folder only beside a path that leads elsewhere.
-    {"a live folder without links", kAfter, Seen::NoLinks, 0, Existing::Keep, false, "saved", "", "new"},
+     false, {"saved", "$NNo such file or directory.", "new"}},
+    {"the path's stat finds nothing after the move", kAfter, Seen::PathFails, ENOENT, Existing::Keep, false,
+     {"saved", "$NNo such file or directory.", "new"}, {kMovedAway}},
+    {"the same, replacing", kAfter, Seen::PathFails, ENOTDIR, Existing::Replace, false,
+     {"saved", "$NNot a directory.", "new"},
+     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is in it, wherever it is now.",
+      "new"}},
+    // No links tell of a removed folder only beside a path that leads
+    // elsewhere, and only where /proc cannot name its place.
+    {"a live folder without links", kAfter, Seen::NoLinks, 0, Existing::Keep, false, {"saved", "", "new"}},
     {"a folder without links whose path's stat fails", kAfter, Seen::NoLinksPathFails, EIO, Existing::Keep, false,
-     "saved",
-     "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output error.",
-     "new"},
+     {"saved", "$NInput/output error.", "new"}},
+    {"a folder without links moved after a replacing move", kAfter, Seen::NoLinksMoved, 0, Existing::Replace, false,
+     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.", "new"},
+     {kRemovedAfter, "", "new"}},
     // A new name is taken back; a replaced file cannot be, and is told where it is.
-    {"the folder moved after the move", kAfter, Seen::Moved, 0, Existing::Keep, false, kMovedAway, "", ""},
-    {"the folder moved after a replacing move", kAfter, Seen::Moved, 0, Existing::Replace, false, "saved",
-     "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.", "new"},
-    {"the folder removed before the move", kBefore, Seen::Removed, 0, Existing::Keep, true, kMovedAway, "", ""},
-    {"the same, replacing", kBefore, Seen::Removed, 0, Existing::Replace, true, kMovedAway, "", ""},
-    // The save went through: the folder it is in was removed, and so it is told.
-    {"the folder removed after the move", kAfter, Seen::Removed, 0, Existing::Keep, true, "saved", kRemovedAfter, ""},
-    {"the same, replacing", kAfter, Seen::Removed, 0, Existing::Replace, true, "saved", kRemovedAfter, ""},
-    {"the folder removed between the looks after the move", kBetween, Seen::Removed, 0, Existing::Replace, true,
-     "saved", kRemovedAfter, ""},
+    {"the folder moved after the move", kAfter, Seen::Moved, 0, Existing::Keep, false, {kMovedAway}},
+    {"the folder moved after the move, another made at its path", kAfter, Seen::MovedAndFollowed, 0, Existing::Keep,
+     false, {kMovedAway}},
+    {"the folder moved after a replacing move", kAfter, Seen::Moved, 0, Existing::Replace, false,
+     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.", "new"},
+     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is in it, wherever it is now.",
+      "new"}},
+    {"the folder removed before the move", kBefore, Seen::Removed, 0, Existing::Keep, true, {kMovedAway}},
+    {"the same, replacing", kBefore, Seen::Removed, 0, Existing::Replace, true, {kMovedAway}},
+    // The file went with its folder: no copy is left, so it was no save.
+    {"the folder removed after the move", kAfter, Seen::Removed, 0, Existing::Keep, true, {kRemovedAfter}},
+    {"the same, replacing", kAfter, Seen::Removed, 0, Existing::Replace, true, {kRemovedAfter}},
+    {"the folder removed between the looks after the move", kBetween, Seen::Removed, 0, Existing::Keep, true,
+     {kRemovedAfter}},
+    {"the same, replacing", kBetween, Seen::Removed, 0, Existing::Replace, true, {kRemovedAfter}},
+    // A folder's own name is no sign of its removal.
+    {"a folder named as removed whose path's stat fails before the move", kBefore, Seen::PathFails, EIO,
+     Existing::Keep, false, {"Could not save the file $F: its folder $D could not be looked at: Input/output error"},
+     {}, "x (deleted)"},
+    {"the same after the move", kAfter, Seen::PathFails, EIO, Existing::Keep, false,
+     {"saved", "$NInput/output error.", "new"}, {}, "x (deleted)"},
+    {"the same, removed after the move", kAfter, Seen::Removed, 0, Existing::Keep, false, {kRemovedAfter}, {},
+     "x (deleted)"},
 };
 
 std::string filledIn(std::string text, const Path& target, const Path& moved) {
-    for (const auto& [mark, path] : {std::pair{"$F", target}, {"$D", target.parent_path()}, {"$M", moved}})
-        for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, 2, path.string());
+    for (const auto& [mark, with] : {std::pair<const char*, std::string>{"$N", kNotSeen}, {"$F", target.string()},
+                                     {"$D", target.parent_path().string()}, {"$M", moved.string()}})
+        for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, 2, with);
     return text;
 }
 
-void runLookCase(const LookCase& c, const Path& root, const std::string& where) {
-    const std::string why = where + ", " + c.why;
-    const Path folder = root / "designs", moved = root / "designs, moved";
-    ASSERT_TRUE(Files::CreateFolder(folder)) << why;
+// The end as the case expects it, or as a save ended, in one text.
+std::string endText(const LookEnd& end, const Path& target, const Path& moved) {
+    std::string left = *end.left ? "design.kyk: " + std::string(end.left) + "\n" : std::string();
+    return "thrown: " + filledIn(end.thrown, target, moved) + "\ntold: " + filledIn(end.told, target, moved) +
+           "\nleft: " + left;
+}
+
+// Runs the case's save in `root` and hands back how it ended.
+std::string lookCaseEnd(const LookCase& c, const Path& root) {
+    const Path folder = root / c.folder, moved = root / (std::string(c.folder) + ", moved");
+    if (!Files::CreateFolder(folder)) return "no folder";
     const Path target = folder / "design.kyk";
     if (c.existing == Existing::Replace) WriteBytes(target, "old\n");
     RecordingServices services;
@@ -194,12 +233,15 @@ void runLookCase(const LookCase& c, const Path& root, const std::string& where) 
         if (c.step == kBetween && ++looks < 2) return;
         FileMoves::Answers forced;
         (c.seen == Seen::OpenedFails ? forced.statOpened : forced.statPath) = c.error;
-        forced.openedNoLinks = c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails;
-        if (c.seen != Seen::Moved && c.seen != Seen::Removed) FileMoves::ForceAnswers(forced);
-        if (c.seen == Seen::Moved) std::filesystem::rename(folder, moved);
+        forced.openedNoLinks =
+            c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails || c.seen == Seen::NoLinksMoved;
+        const bool moves = c.seen == Seen::Moved || c.seen == Seen::MovedAndFollowed || c.seen == Seen::NoLinksMoved;
+        if (forced.openedNoLinks || c.error != 0) FileMoves::ForceAnswers(forced);
+        if (moves) std::filesystem::rename(folder, moved);
+        if (c.seen == Seen::MovedAndFollowed) std::filesystem::create_directory(folder);
         if (c.seen == Seen::Removed) std::filesystem::remove_all(folder);
     });
-    std::string thrown = "saved";
+    std::string thrown;
     {
         TextOutput out(target, c.existing);
         out.WriteLine("new");
@@ -207,37 +249,56 @@ void runLookCase(const LookCase& c, const Path& root, const std::string& where) 
     }
     FileMoves::AtStep(FileMoves::Step::None, {});
     FileMoves::ForceAnswers({});
-    EXPECT_EQ(thrown, filledIn(c.thrown, target, moved)) << why;
-    const std::vector<std::string> told =
-        *c.told ? std::vector<std::string>{filledIn(c.told, target, moved)} : std::vector<std::string>{};
-    EXPECT_EQ(services.messages, told) << why;
-    // The folder where it is now holds the file as said, and nothing else of the save.
-    const Path now = c.seen == Seen::Moved ? moved : folder;
-    std::vector<std::string> left;
+    std::string told;
+    for (const std::string& m : services.messages) told += (told.empty() ? "" : " | ") + m;
+    // What the folder where it is now holds of the save.
+    const bool movedAway = c.seen == Seen::Moved || c.seen == Seen::MovedAndFollowed || c.seen == Seen::NoLinksMoved;
+    std::string left;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(now, ec)) left.push_back(e.path().filename());
-    EXPECT_EQ(left, *c.left ? std::vector<std::string>{"design.kyk"} : std::vector<std::string>{}) << why;
-    if (*c.left) {
-        EXPECT_EQ(ReadBytes(now / "design.kyk"), std::string(c.left) + "\n") << why;
-    }
+    for (const Path& at : {movedAway ? moved : folder, movedAway ? folder : moved})
+        for (const auto& e : std::filesystem::directory_iterator(at, ec))
+            left += e.path().filename().string() + ": " + ReadBytes(e.path());
     std::filesystem::remove_all(folder, ec);
     std::filesystem::remove_all(moved, ec);
+    return "thrown: " + thrown + "\ntold: " + told + "\nleft: " + left;
+}
+
+void checkLookCases(const Path& root, const std::string& where, bool withoutProc, bool ntfsOnly) {
+    bool skipped = false;
+    for (const LookCase& c : kLookCases) {
+        if (ntfsOnly && !c.onNtfs) continue;
+        const Path target = root / c.folder / "design.kyk", moved = root / (std::string(c.folder) + ", moved");
+        const LookEnd& expected = withoutProc && c.withoutProc.thrown ? c.withoutProc : c.end;
+        const std::string end =
+            withoutProc ? platformtest::WithoutProc([&] { return lookCaseEnd(c, root); }) : lookCaseEnd(c, root);
+        if (end == "skip") {
+            skipped = true;
+            break;
+        }
+        EXPECT_EQ(end, endText(expected, target, moved)) << where << ", " << c.why;
+    }
+    if (skipped) GTEST_SKIP() << "no mount over /proc can be made here";
 }
 
 TEST(TextOutputMessages, ALookAtTheFolderNamesWhatItSawAndNeverUndoesAMoveThatWentThrough) {
     TempFolder temp;
-    for (const LookCase& c : kLookCases) runLookCase(c, temp.Path(), "the test's own file system");
+    checkLookCases(temp.Path(), "the test's own file system", false, false);
+}
+
+TEST(TextOutputMessages, WithoutProcThePathAndTheLinksTellWhereTheFolderIs) {
+    TempFolder temp;
+    checkLookCases(temp.Path(), "without /proc", true, false);
 }
 
 TEST(TextOutputMessages, OnNtfsARemovedFolderCountsAsRemoved) {
     platformtest::ImageFolder ntfs(platformtest::ImageFolder::Kind::Ntfs);
     if (!ntfs.Ready()) GTEST_SKIP() << ntfs.Why();
-    for (const LookCase& c : kLookCases)
-        if (c.onNtfs) runLookCase(c, ntfs.Path(), "NTFS");
+    checkLookCases(ntfs.Path(), "NTFS", false, true);
 }
 
 // Before: a failed look at the file to replace counted as no file there: the
-// save went through with a new file's mode (a design of 0600 came out 0644).
+// save went through with a new file's mode (a design of 0600 came out 0644),
+// and so did one that answered "no such file".
 TEST(TextOutputMessages, AReplacingSaveThatCannotSeeTheEarlierFileRefusesWithTheCause) {
     const struct {
         int error;     // the look's (0: made)
@@ -251,7 +312,8 @@ TEST(TextOutputMessages, AReplacingSaveThatCannotSeeTheEarlierFileRefusesWithThe
          "old"},
         {EACCES, false, "Could not replace the file $F: it could not be looked at: Permission denied", 0600, "old"},
         {0, false, "saved", 0600, "new"},  // the earlier file's mode
-        {0, true, "saved", 0640, "new"},  // a new file's
+        {0, true, "saved", 0600, "new"},   // the temporary's: the earlier one may be unseen
+        {ENOENT, false, "saved", 0600, "new"},
     };
     const platformtest::Umask mask(027);
     for (const auto& c : cases) {

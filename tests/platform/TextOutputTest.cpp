@@ -378,18 +378,21 @@ std::string octal(mode_t mode) {
 TEST(TextOutput, TheTemporaryFileIsPrivateAndTheWrittenFileGetsTheUsualMode) {
     const platformtest::Umask mask(027);
     TempFolder temp;
+    using Existing = TextOutput::Existing;
     struct Case {
         const char* why;
         mode_t old;  // 0: no file yet
         mode_t written;
+        Existing existing = Existing::Replace;
         bool withoutProc = false;  // where the umask cannot be read
     } cases[] = {
-        {"a new file: what a plain create gives under the umask", 0, 0640},
+        {"a new file: what a plain create gives under the umask", 0, 0640, Existing::Keep},
+        {"a replacing save that sees no earlier file keeps its temporary's mode", 0, 0600},
         {"a replaced file keeps its mode", 0604, 0604},
         {"also a mode the umask would not give", 0666, 0666},
         {"a set-user-ID bit is not carried over", 04640, 0640},
-        {"without /proc a new file keeps its temporary's mode", 0, 0600, true},
-        {"without /proc a replaced file keeps its mode", 0604, 0604, true},
+        {"without /proc a new file keeps its temporary's mode", 0, 0600, Existing::Keep, true},
+        {"without /proc a replaced file keeps its mode", 0604, 0604, Existing::Replace, true},
     };
     bool skipped = false;
     for (const Case& c : cases) {
@@ -401,7 +404,7 @@ TEST(TextOutput, TheTemporaryFileIsPrivateAndTheWrittenFileGetsTheUsualMode) {
         }
         // The temporary's mode while written and the file's once saved.
         auto save = [&] {
-            TextOutput out(target, TextOutput::Existing::Replace);
+            TextOutput out(target, c.existing);
             out.WriteLine("text");
             const std::string first = octal(ModeOf(out.Temporary()));
             out.Close();

@@ -354,6 +354,9 @@ bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<s
         return true;
     } catch (const platform::NameTaken&) {
         throw;
+    } catch (const platform::FolderRemoved& e) {
+        platform::ShowMessage(e.what());  // no earlier file is left unchanged
+        return false;
     } catch (const std::exception& e) {
         platform::ShowMessage(std::string("The design could not be saved: ") + e.what() +
                               ". Any earlier file of that name is unchanged.");

@@ -269,6 +269,31 @@ TEST_F(winSaveTest, AFailedWriteIsReportedByTheWriterAndNothingChanges) {
     EXPECT_TRUE(std::filesystem::is_directory(Designs() / "Excalibur"));
 }
 
+// Before: a design whose folder was removed with it just after the move was
+// marked saved, so Quit asked nothing, though no copy of it was left.
+TEST_F(winSaveTest, AFolderRemovedWithTheFileInItLeavesTheDesignUnsaved) {
+    for (const bool replacing : {false, true}) {
+        if (replacing) {
+            Existing("Excalibur");
+            services.answers = {true};  // replace
+        }
+        std::filesystem::create_directories(Designs());
+        K().sName = "Generic";
+        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove,
+                                    [&] { std::filesystem::remove_all(Designs()); });
+        const bool saved = Save("Excalibur");
+        platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
+        EXPECT_FALSE(saved) << replacing;
+        EXPECT_EQ(K().sName, "Generic") << replacing;
+        EXPECT_TRUE(K().fDirty) << replacing;
+        const std::string file = (Designs() / "Excalibur").string();
+        EXPECT_EQ(services.messages, std::vector<std::string>{"The file " + file + " was saved, but its folder " +
+                                                              Designs().string() +
+                                                              " was removed meanwhile, with the file in it."})
+            << replacing;
+    }
+}
+
 // Before: after the writer had told where the file went ("the file is now
 // .../moved/Excalibur"), the window added "Design saved as" the old path.
 TEST_F(winSaveTest, WhereTheWriterHasToldWhereTheFileIsTheWindowAddsNoPlace) {
