@@ -449,7 +449,10 @@ void appendStations(std::string& text, const Kayak& design, const OutputOptions&
 
 platform::FileNames::StampedShape BaseShape(const std::string& designName, int32_t stampForm, size_t nameChars,
                                             const std::string& tag) {
-    const std::string name = platform::FileNames::FirstCharacters(platform::FileNames::CleanPart(designName), nameChars);
+    namespace names = platform::FileNames;
+    // A separator becomes "_", so the name keeps its length and the file its folder.
+    const std::string name =
+        names::FirstCharacters(names::CleanPart(designName, names::kPartMax, names::Separators::Underscore), nameChars);
     // The tag ends the body: a "-N" after it is always the writer's own.
     return {{{GeneralMethods::sAlphaDateTime(stampForm), name + "_" + tag}}};
 }

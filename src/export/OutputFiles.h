@@ -54,8 +54,8 @@ std::optional<platform::Path> PrintProfileFile(Kayak& design, const OutputOption
 std::optional<platform::Path> PrintSectionsFileOlder(Kayak& design, const OutputOptions& options);
 
 // ---- pieces, for the entry points and their tests ----
-// Stamp form 3 (grids) or 5 (prints), the cleaned name cut to `nameChars`
-// characters, "_", the tag.
+// Stamp form 3 (grids) or 5 (prints), the cleaned name (each path separator
+// made "_") cut to `nameChars` characters, "_", the tag.
 std::string BaseName(const std::string& designName, int32_t stampForm, size_t nameChars, const std::string& tag);
 // The names BaseName gives the file at every time, for the sweep of what killed
 // writes of them left.

@@ -35,12 +35,15 @@ bool stampAt(const std::string& name, const std::string& stamp) {
 
 }  // namespace
 
-std::string CleanPart(const std::string& name, size_t maxBytes) {
+std::string CleanPart(const std::string& name, size_t maxBytes, Separators separators) {
     std::string out;
     out.reserve(name.size());
     for (const char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\') continue;    // a separator would name another folder
+        if (c == '/' || c == '\\') {  // a separator would name another folder
+            if (separators == Separators::Underscore) out += '_';
+            continue;
+        }
         if (u < 32 || u == 127) continue;       // control characters
         if (out.empty() && c == '.') continue;  // no hidden file, no "." or ".."
         out += c;

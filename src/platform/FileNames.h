@@ -15,10 +15,16 @@ namespace platform::FileNames {
 // Longest cleaned part, in bytes (whole UTF-8 characters).
 inline constexpr size_t kPartMax = 100;
 
+// What becomes of a path separator ("/" or "\\") in a cleaned name.
+enum class Separators {
+    Drop,        // "Sea/Kayak" gives "SeaKayak"
+    Underscore,  // "Sea/Kayak" gives "Sea_Kayak": the name keeps its length
+};
+
 // A name made safe as part of a file name: no path separators, no control
 // characters, no leading dots, at most maxBytes bytes (whole UTF-8 characters).
 // Spaces stay.
-std::string CleanPart(const std::string& name, size_t maxBytes = kPartMax);
+std::string CleanPart(const std::string& name, size_t maxBytes = kPartMax, Separators separators = Separators::Drop);
 
 // The first `count` characters of the text, counting a UTF-8 sequence as one.
 std::string FirstCharacters(const std::string& text, size_t count);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
+#include <functional>
 #include <locale>
 
 #include "OutputFilesFixture.h"
@@ -35,14 +37,24 @@ TEST_F(OutputFilesTest, FileNamesFromStampNameAndTag) {
         {"Greenland Expedition", 5, 13, "pfSTPF", "0803051407Greenland Exp_pfSTPF"},
         {"Greenland Expedition", 5, 15, "STPF", "0803051407Greenland Exped_STPF"},
         {"", 3, 15, "DEFA", "080305_1407_DEFA"},
-        // Cleaned before it is cut: separators, control characters and leading
-        // dots never reach the name, so it stays inside its folder.
-        {"a/../b", 3, 15, "DEFA", "080305_1407a..b_DEFA"},
-        {"../..\\x\ty", 3, 15, "XYZ", "080305_1407xy_XYZ"},
-        {"//////////////////Long Name Here", 3, 15, "YXcl", "080305_1407Long Name Here_YXcl"},
+        // A path separator becomes "_", so the file stays in its folder and the
+        // cut falls where it falls for a name without one; control characters
+        // and leading dots go before the cut.
+        {"Sea/Kayak", 3, 15, "DEFA", "080305_1407Sea_Kayak_DEFA"},
+        {"Greenland/Expedition", 3, 15, "DEFA", "080305_1407Greenland_Exped_DEFA"},
+        {"Greenland\\Expedition", 5, 13, "xsSTPF", "0803051407Greenland_Exp_xsSTPF"},
+        {"a/../b", 3, 15, "DEFA", "080305_1407a_.._b_DEFA"},
+        {"../..\\x\ty", 3, 15, "XYZ", "080305_1407_.._xy_XYZ"},
+        {"..\t\t..Long Name Here", 3, 15, "YXcl", "080305_1407Long Name Here_YXcl"},
+        {"/", 5, 15, "STPF", "0803051407__STPF"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(OutputFiles::BaseName(c.design, c.form, c.chars, c.tag), c.expected) << c.design;
+        // The sweep of killed writes knows the name, and its "-N", as the writer's own.
+        const platform::FileNames::StampedShape shape = OutputFiles::BaseShape(c.design, c.form, c.chars, c.tag);
+        EXPECT_TRUE(shape.Has(c.expected)) << c.design;
+        EXPECT_TRUE(shape.Has(c.expected + "-2")) << c.design;
+    }
 }
 
 TEST_F(OutputFilesTest, CentimetreTexts) {
@@ -275,6 +287,49 @@ TEST_F(OutputFilesTest, SecondFileInTheSameMinuteGetsANewName) {
     EXPECT_EQ(ReadLines(*third)[2], "File Name: 080305_1407Tiny_YXcl");
     ASSERT_EQ(services.messages.size(), 3u);
     EXPECT_NE(services.messages[1].find(second->string()), std::string::npos);
+}
+
+// Every file named from the design: a separator in the name is written as "_"
+// in the name of a file that lies in the writer's own folder, and the file's
+// own name line says that name.
+TEST_F(OutputFilesTest, SeparatorsInTheDesignNameBecomeUnderscoresInEveryFileName) {
+    K().sName = "../Sea/Kayak\\Mk2";
+    Put(10, 50, 50, 300, 350, 40);
+    OutputOptions o;
+    o.positions = {100};
+    o.bow = true;
+    auto grid = [&](OutputFiles::GridType type) {
+        o.gridType = type;
+        return OutputFiles::CreateGridFile(K(), o);
+    };
+    struct Case {
+        std::function<std::optional<platform::Path>()> write;
+        const char* folder;
+        const char* name;
+        int nameLine;  // where the file names itself; -1 where it does not
+    };
+    const Case cases[] = {
+        {[&] { return grid(OutputFiles::GridType::XY_Pair); }, "StrakeonGrids", "080305_1407_Sea_Kayak_Mk2_DEFA", 2},
+        {[&] { return grid(OutputFiles::GridType::Y_XColumn); }, "StrakeonGrids", "080305_1407_Sea_Kayak_Mk2_YXcl", 2},
+        {[&] { return grid(OutputFiles::GridType::XYZ); }, "StrakeonGrids", "080305_1407_Sea_Kayak_Mk2_XYZ", -1},
+        {[&] { return OutputFiles::PrintSectionsFile(K(), o); }, "StrakeonPrint", "0803051407_Sea_Kayak_Mk_xsSTPF", -1},
+        {[&] { return OutputFiles::PrintProfileFile(K(), o); }, "StrakeonPrint", "0803051407_Sea_Kayak_Mk_pfSTPF", 1},
+        {[&] { return OutputFiles::PrintSectionsFileOlder(K(), o); }, "StrakeonPrint", "0803051407_Sea_Kayak_Mk2_STPF",
+         -1},
+    };
+    for (const Case& c : cases) {
+        const std::optional<platform::Path> written = c.write();
+        ASSERT_TRUE(written) << c.name;
+        EXPECT_EQ(*written, Folder() / c.folder / c.name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(*written)) << c.name;
+        if (c.nameLine < 0) continue;
+        const std::vector<std::string> lines = ReadLines(*written);
+        ASSERT_GT(lines.size(), static_cast<size_t>(c.nameLine)) << c.name;
+        EXPECT_NE(lines[static_cast<size_t>(c.nameLine)].find(c.name), std::string::npos) << c.name;
+    }
+    // Nothing made a folder of a piece of the name.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(Folder()))
+        EXPECT_FALSE(e.is_directory() && e.path().parent_path() != Folder()) << e.path();
 }
 
 TEST_F(OutputFilesTest, UnwritableFolderGivesOneFailureAndNoFile) {

@@ -35,6 +35,29 @@ TEST(FileNames, CleanPartKeepsTheNameInItsFolder) {
     EXPECT_EQ(CleanPart(std::string(300, 'b')).size(), platform::FileNames::kPartMax);
 }
 
+// Separators made "_": the name keeps its length and still names nothing
+// outside its folder; control characters and leading dots go as before.
+TEST(FileNames, CleanPartCanReplaceSeparators) {
+    using platform::FileNames::Separators;
+    const std::pair<std::string, std::string> cases[] = {
+        {"Sea/Kayak", "Sea_Kayak"},
+        {"Sea\\Kayak", "Sea_Kayak"},
+        {"a/../b", "a_.._b"},
+        {"../x", "_x"},            // the dots lead, the separator does not
+        {"/.hidden", "_.hidden"},  // no longer a hidden name
+        {"..", ""},
+        {"tab\t/\nnew", "tab_new"},
+        {"/", "_"},
+    };
+    auto underscored = [](const std::string& name) {
+        return CleanPart(name, platform::FileNames::kPartMax, Separators::Underscore);
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(underscored(in), out) << in;
+    EXPECT_EQ(underscored(std::string(300, '/')), std::string(platform::FileNames::kPartMax, '_'));
+    // Dropping stays the default, for the writers whose names take nothing in place of a separator.
+    EXPECT_EQ(CleanPart("Sea/Kayak"), "SeaKayak");
+}
+
 TEST(FileNames, UnusedCountsOnFromTwo) {
     std::set<std::string> taken;
     auto exists = [&taken](const std::string& n) { return taken.count(n) > 0; };

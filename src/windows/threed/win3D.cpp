@@ -1,6 +1,7 @@
 // The form of the 3D view window: every control at its place in the window's
-// design size (1020 x 722), made in the layout's order and named as the layout
-// names it, and how the controls follow a resized window.
+// design size (1020 x 722), named as the layout names it, with Tab going
+// through them in the layout's order, and how the controls follow a resized
+// window.
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -142,6 +143,32 @@ void win3D::BuildControls() {
     tiDraw = new platform::qt::OneShotTimer(this, 500, QStringLiteral("tiDraw"));
     tiWaitUntilWindow = new platform::qt::OneShotTimer(this, 100, QStringLiteral("tiWaitUntilWindow"));
     tiTemporaryNote = new platform::qt::OneShotTimer(this, 8000, QStringLiteral("tiTemporaryNote"));
+}
+
+void win3D::ControlsBuilt() {
+    // The layout's order of the controls, which the building above groups by
+    // place instead: Tab follows it. Controls that take no keyboard focus keep
+    // their place in the list but stay out of the chain.
+    static const char* const kLayoutOrder[] = {
+        "tpEdgeFill", "cn3D", "laTilt", "laLongitude_X", "laLatitude_Y", "stTilt_", "stLongitude_", "stLatitude_",
+        "cbSizeConstant", "stTilt", "stLongitude", "stLatitude", "efStart", "efStop", "efInterval", "laStart",
+        "cbDeck", "cbSide", "cbHull", "pbBowOnly", "pbSternOnly", "laStop", "laInterval", "stStart", "stEnd",
+        "stInterval", "pbEntire", "cnPortHull", "stPort", "stStarboard", "stHull", "stSide", "stDeck", "cnPortSide",
+        "cnPortDeck", "cnStarHull", "cnStarSide", "cnStarDeck", "cbWater", "cnWater", "cbSeamLevel", "cnSeam",
+        "cnMonocolor", "cbFadeFarSide", "cbSeamJunction", "cnSeamJunction", "cbFog", "puColors", "cbSideFade",
+        "cbHullFade", "cbDeckFade", "cnGradStart", "cnGradStop", "cbDeckFill", "cbSideFill", "cbHullFill",
+        "cnPortHullFill", "stPortFill", "stStarboardFill", "stHullFill", "stSideFill", "stDeckFill",
+        "cnPortSideFill", "cnPortDeckFill", "cnStarHullFill", "cnStarSideFill", "cnStarDeckFill", "cnMonocolorFill",
+        "cbFadeFarSideFill", "cbFogFill", "puColorsFill", "cbSideFadeFill", "cbHullFadeFill", "cbDeckFadeFill",
+        "cnGradStartFill", "cnGradStopFill", "stDegree", "seMenu", "cnAxis",
+    };
+    QWidget* previous = nullptr;
+    for (const char* name : kLayoutOrder) {
+        QWidget* control = Body()->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control || control->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void win3D::BuildPanel(Panel& p, QWidget* page, bool fill) {

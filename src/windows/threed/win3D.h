@@ -6,7 +6,7 @@
 //
 // Controls are public members named as the layout names them; each handler is
 // the control's name and its event. Split by topic:
-//   win3D.cpp         the controls, their places and anchors
+//   win3D.cpp         the controls, their places, anchors and Tab order
 //   TabPagePlacer     keeps the tab pages' controls at their window places
 //   win3DOpen.cpp     opening, the outline build, the drawing cycle, closing
 //   win3DAngles.cpp   the view-angle steppers, labels, canvas drag and dials
@@ -173,6 +173,7 @@ public:
 
 private:
     void BuildControls() override;
+    void ControlsBuilt() override;
     void BuildPanel(Panel& p, QWidget* page, bool fill);
     void ConnectHandlers() override;
     void ConnectPanel(Panel& p);

@@ -428,6 +428,84 @@ TEST_F(ThreeDWindow, EveryControlLiesWhereTheLayoutPutsItAtEverySize) {
     ExpectLayout(w, 100, 78);
 }
 
+// ---- Tab order ----
+
+// The controls that take the keyboard focus, in the layout's order of all its
+// controls; the canvases, swatches, texts and steppers take none.
+const char* const kTabOrder[] = {
+    "tpEdgeFill",     "cbSizeConstant", "efStart",      "efStop",         "efInterval",     "cbDeck",
+    "cbSide",         "cbHull",         "pbBowOnly",    "pbSternOnly",    "pbEntire",       "cbWater",
+    "cbSeamLevel",    "cbFadeFarSide",  "cbSeamJunction", "cbFog",        "puColors",       "cbSideFade",
+    "cbHullFade",     "cbDeckFade",     "cbDeckFill",   "cbSideFill",     "cbHullFill",     "cbFadeFarSideFill",
+    "cbFogFill",      "puColorsFill",   "cbSideFadeFill", "cbHullFadeFill", "cbDeckFadeFill",
+};
+
+// The layout's control that a widget is or lies in (the panel's tab bar stands
+// for the panel); "unnamed" and its class where it lies in none.
+std::string ControlOf(const win3D& w, const QWidget* widget) {
+    for (const QWidget* c = widget; c && c != &w; c = c->parentWidget()) {
+        const std::string name = c->objectName().toStdString();
+        const std::string base = name.ends_with("Fill") ? name.substr(0, name.size() - 4) : name;
+        auto named = [&](const Placement& p) { return name == p.name; };
+        auto onPage = [&](const Placement& p) { return base == p.name; };
+        if (std::any_of(std::begin(kWindowControls), std::end(kWindowControls), named) ||
+            std::any_of(std::begin(kPageControls), std::end(kPageControls), onPage))
+            return name;
+    }
+    return std::string("unnamed ") + widget->metaObject()->className();
+}
+
+// The controls where Tab may stop, in the order of the window's whole focus
+// chain (both pages): every widget that takes the focus itself, not through a
+// proxy, as its control; the widgets of one control (the panel's tab bar and
+// its scroll arrows) one after the other are one stop.
+std::vector<std::string> FocusStops(const win3D& w) {
+    std::vector<std::string> stops;
+    for (const QWidget* c = w.nextInFocusChain(); c != &w; c = c->nextInFocusChain()) {
+        if (!(c->focusPolicy() & Qt::TabFocus) || c->focusProxy()) continue;
+        const std::string control = ControlOf(w, c);
+        if (stops.empty() || stops.back() != control) stops.push_back(control);
+    }
+    return stops;
+}
+
+TEST_F(ThreeDWindow, TheFocusChainFollowsTheLayoutsOrder) {
+    win3D& w = OpenWindow(false);
+    EXPECT_EQ(FocusStops(w), std::vector<std::string>(std::begin(kTabOrder), std::end(kTabOrder)));
+}
+
+// What a person meets: from the window, Tab goes to the panel first, and back
+// from the window Shift+Tab comes to the last control of the page shown.
+TEST_F(ThreeDWindow, TabFromTheWindowStartsAtThePanelAndEndsOnTheShownPage) {
+    win3D& w = OpenWindow(false);
+    testing_windows::ShowInFront(w);
+    auto focused = [] { return QApplication::focusWidget(); };
+    const struct {
+        int page;
+        std::vector<std::string> forward;
+        std::string last;
+    } cases[] = {
+        {0, {"tpEdgeFill", "cbSizeConstant", "efStart"}, "cbDeckFade"},
+        {1, {"tpEdgeFill", "cbSizeConstant", "efStart"}, "cbDeckFadeFill"},
+    };
+    for (const auto& c : cases) {
+        w.tpEdgeFill->setCurrentIndex(c.page);
+        testing_qt::ProcessPostedEvents();
+        std::vector<std::string> met;
+        w.setFocus();
+        ASSERT_TRUE(testing_qt::SpinUntil([&] { return focused() == &w; })) << c.page;
+        for (size_t i = 0; i < c.forward.size(); ++i) {
+            Press(focused(), Qt::Key_Tab, QStringLiteral("\t"));
+            met.push_back(focused() ? ControlOf(w, focused()) : "none");
+        }
+        EXPECT_EQ(met, c.forward) << "page " << c.page;
+        w.setFocus();
+        ASSERT_TRUE(testing_qt::SpinUntil([&] { return focused() == &w; })) << c.page;
+        Press(&w, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        EXPECT_EQ(focused() ? ControlOf(w, focused()) : "none", c.last) << "page " << c.page;
+    }
+}
+
 // ---- Colour schemes ----
 
 platform::Color EdgeHullLeft(const win3D& w, int32_t i) { return w.polarKest->axPolar[static_cast<size_t>(i)].cHullLeft; }
