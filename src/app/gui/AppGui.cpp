@@ -256,10 +256,12 @@ bool AppGui::_ToolDefaultColor_Action() {
     // Only an open curve-of-areas window, then an open side view, follow at once:
     // each restores its swatches and draws its pictures anew. Every other open
     // window keeps its swatches and pictures until it is opened again, and then
-    // takes the defaults. Their drawing leaves the focus where the menu left it.
+    // takes the defaults; an open cross-section window's presentation pop-ups
+    // show the palette's reset rows at once, as they show the palette's rows
+    // always. Their drawing leaves the focus where the menu left it.
     const DesignWindow::FocusHeld focusStays;
     auto& list = WindowList::Instance();
-    for (const char* className : {"winCurveArea", "winSideview"}) {
+    for (const char* className : {"winCurveArea", "winSideview", "winCrossX"}) {
         for (int32_t i = 0; i < list.Count(); ++i) {
             auto* shell = dynamic_cast<ShellWindow*>(list.At(i));
             if (!shell || WindowList::ClassName(shell) != className) continue;

@@ -45,8 +45,9 @@ public:
     // The design has just been saved as it now stands: edits made so far are saved.
     virtual void DesignSaved() {}
     // After Restore Default Colors has reset the palette, for the windows that
-    // follow it at once (the curve of areas, the side view): restore the
-    // swatches they restore and redraw.
+    // follow it at once: the curve of areas and the side view restore the
+    // swatches they restore and redraw; the cross-section window's pop-ups show
+    // the palette's reset rows.
     virtual void PaletteRestored() {}
 
     // Whether the person put the keyboard focus on one of this window's controls

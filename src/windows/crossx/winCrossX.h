@@ -148,6 +148,9 @@ public:
     void Open() override;
     void Activate() override;
     void EnableMenuItems() override;
+    // After Restore Default Colors: the presentation pop-ups show the palette's
+    // reset rows; nothing is drawn.
+    void PaletteRestored() override;
 
     // ---- Drawing and readout methods ----
     void DrawElement(squColor* swatch);

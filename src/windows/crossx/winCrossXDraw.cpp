@@ -105,12 +105,32 @@ void changeChoice(winCrossX& w, const Choice& c) {
     stored = row;
     w.RedimensionCanvas();
 }
+
+// The pop-up brought to the row the palette holds; whether it showed another.
+// Its change handler runs and finds the row already stored; Restore Default
+// Colors holds the focus where it is against the handler's focus step.
+bool showStoredChoice(winCrossX& w, const Choice& c) {
+    QComboBox* popUp = w.*c.popUp;
+    const int32_t stored = (*w.design().PAL).*c.stored;
+    if (popUp->currentIndex() == stored) return false;
+    popUp->setCurrentIndex(stored);
+    return true;
+}
 }  // namespace
 
 void winCrossX::puDeckHull_Open() { openChoice(*this, kDeckHull); }
 void winCrossX::puDeckHull_Change() { changeChoice(*this, kDeckHull); }
 void winCrossX::puBiUniLat_Open() { openChoice(*this, kBiUniLat); }
 void winCrossX::puBiUniLat_Change() { changeChoice(*this, kBiUniLat); }
+
+void winCrossX::PaletteRestored() {
+    // The pop-ups show the reset rows, and the canvas takes their extents as a
+    // choice of those rows does, so what is drawn next fits the canvas; the
+    // picture stays until the next Refresh, as its colours do.
+    const bool deckHull = showStoredChoice(*this, kDeckHull);
+    const bool biUniLat = showStoredChoice(*this, kBiUniLat);
+    if (deckHull || biUniLat) RedimensionCanvas();
+}
 
 void winCrossX::pbHexagon_Action() {
     // The range as committed: no focus step first.

@@ -1,5 +1,6 @@
 // Opening, activation, menu preparation, keys and closing of the curve-of-areas
 // window, and its frame: position, remembered size, limits and title.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -156,12 +157,15 @@ void winCurveArea::PaletteRestored() {
     }
     // The graph anew as Refresh draws it (the limit area beneath the curve),
     // then the elements it showed, in their swatches' colours again; no key
-    // held with the menu clears it.
+    // held with the menu clears it. The location line only while its box is
+    // ticked: a clear keeps the swatch's mark of a line drawn before the box
+    // was unticked.
     std::vector<squColor*> shown;
     for (squColor* s : findChildren<squColor*>())
         if (s->Showing) shown.push_back(s);
     drawBase();
     for (squColor* s : shown) s->Showing = true;
+    if (!cbShowLocation->isChecked()) cnLocation->Showing = false;
     drawShownElements(nullptr);
     redrawSectionCanvas();
 }

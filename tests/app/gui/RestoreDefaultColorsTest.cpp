@@ -2,7 +2,8 @@
 // palette returns to its defaults; only the curve-of-areas window's eleven
 // swatches and the side view's water swatch go back at once, to the reset
 // palette's colours, and their drawings follow; every other swatch and picture
-// of an open window stays as it is until its window is opened again. Guards
+// of an open window stays as it is until its window is opened again, while the
+// cross-section window's presentation pop-ups show the reset rows. Guards
 // the rule that made every swatch of every open window follow the palette, and
 // the one that sent a swatch back to the colour its window opened with, a
 // colour picked on an earlier opening, so swatch and drawing kept the pick.
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -417,10 +419,15 @@ TEST_F(RestoreDefaultColors, TheFollowersAreDrawnAsRefreshDrawsThemWithWhatTheyS
 // range), and has its swatches picked without a redraw since. Restore Default
 // Colors redrew their pictures: from the swatches and the reset palette, without
 // what was drawn over them, as bilateral sections, and with Shift held blank.
+// A pop-up that shows a palette setting shows the reset row all the same: the
+// cross-section window's kept "Unilateral" and "Deck Only" while the palette
+// held the first rows, so choosing them again changed nothing.
 struct LeftCase {
     const char* item;
     // What the person does in the window first: buttons pushed, pop-up items chosen.
     std::vector<std::pair<const char*, int>> steps;
+    // The pop-ups that show a palette setting, and the row each shows after the restore.
+    std::vector<std::pair<const char*, int>> shows;
 };
 
 void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.item; }
@@ -471,24 +478,110 @@ TEST_P(RestoreDefaultColorsLeavesTheWindow, EveryPictureAndSwatchAsItWas) {
         }
         for (squColor* s : window->findChildren<squColor*>())
             EXPECT_EQ(s->MyColor, swatches[s->objectName().toStdString()]) << s->objectName().toStdString();
+        for (const auto& [name, row] : c.shows) {
+            auto* popup = window->findChild<QComboBox*>(name);
+            ASSERT_NE(popup, nullptr) << name;
+            EXPECT_EQ(popup->currentIndex(), row) << name;
+        }
         EXPECT_EQ(platform::qt::WindowList::Instance().Front(), window) << "no window opened or closed";
         Open<winCurveArea>("DesignCurveOfAreas");  // the next round opens the window anew
     }
 }
 
 const LeftCase kLeftCases[] = {
-    {"DesignBirdview", {{"pbSideview", 0}}},
-    {"DesignCrossX", {{"puBiUniLat", 2}, {"pbHexagon", 0}}},
-    {"VisualizeSlice", {}},
-    {"VisualizeStable", {{"pbDrawRange", 0}}},
-    {"VisualizeThreeD", {}},
-    {"ToolWettedSurface", {}},
-    {"FileOutput", {}},
-    {"ToolConstrainCrossSection", {}},
+    {"DesignBirdview", {{"pbSideview", 0}}, {}},
+    {"DesignCrossX",
+     {{"puBiUniLat", 2}, {"puDeckHull", 1}, {"pbHexagon", 0}},
+     {{"puBiUniLat", 0}, {"puDeckHull", 0}}},
+    {"VisualizeSlice", {}, {}},
+    {"VisualizeStable", {{"pbDrawRange", 0}}, {}},
+    {"VisualizeThreeD", {}, {}},
+    {"ToolWettedSurface", {}, {}},
+    {"FileOutput", {}, {}},
+    {"ToolConstrainCrossSection", {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWindow, RestoreDefaultColorsLeavesTheWindow, ::testing::ValuesIn(kLeftCases),
                          [](const ::testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.item); });
+
+// The person's steps: "Unilateral" chosen in the cross-section window and
+// drawn, Restore Default Colors, the same choice again, Refresh. The choice is
+// drawn: it was lost, as the pop-up still read "Unilateral" while the palette
+// held "Bilateral", so choosing it again changed no row and stored nothing.
+// The picture stays as it was until that Refresh, while the canvas takes the
+// first rows' extents at once, as a choice of them does, so what is drawn
+// before then fits it. Likewise "Underwater Only".
+TEST_F(RestoreDefaultColors, ACrossSectionPresentationChosenAgainIsDrawnAtTheNextRefresh) {
+    const struct {
+        const char* popup;
+        int row;
+        int32_t Palette::*stored;
+    } cases[] = {
+        {"puBiUniLat", 2, &Palette::XS_UniBi},
+        {"puDeckHull", 2, &Palette::XS_DeckHull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        K().PAL->XS_UniBi = K().PAL->XS_DeckHull = 0;
+        Open<winCurveArea>("DesignCurveOfAreas");  // the cross-section window opens anew
+        auto& xs = Open<winCrossX>("DesignCrossX");
+        testing_qt::FirePending(xs);
+        auto* popup = xs.findChild<QComboBox*>(c.popup);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->currentIndex(), 0);
+        const auto drawnWith = [&](int row) {
+            popup->setCurrentIndex(row);
+            xs.pbRefresh->click();
+            return xs.cnMainXS->Picture().copy();
+        };
+        const auto extents = [&] {
+            const cnIsotropic& core = xs.cnMainXS->Core();
+            return std::vector<int32_t>{core.xMin, core.xMax, core.yMin, core.yMax};
+        };
+        const QImage first = drawnWith(0);
+        const std::vector<int32_t> firstExtents = extents();
+        const QImage chosen = drawnWith(c.row);
+        ASSERT_FALSE(chosen == first) << "the choice draws another picture";
+        ASSERT_NE(extents(), firstExtents);
+
+        AppGui::Get().Dispatch("ToolDefaultColor");
+
+        EXPECT_EQ((*K().PAL).*c.stored, 0);
+        EXPECT_EQ(popup->currentIndex(), 0) << "the pop-up shows the palette's row";
+        EXPECT_TRUE(xs.cnMainXS->Picture() == chosen) << "the picture stays until the next Refresh";
+        EXPECT_EQ(extents(), firstExtents) << "the canvas is dimensioned for the first rows";
+        popup->setCurrentIndex(c.row);
+        EXPECT_EQ((*K().PAL).*c.stored, c.row);
+        xs.pbRefresh->click();
+        EXPECT_TRUE(xs.cnMainXS->Picture() == chosen) << "the choice is drawn";
+        EXPECT_EQ(platform::qt::WindowList::Instance().Front(), &xs) << "no window opened or closed";
+    }
+}
+
+// The person's steps in the curve of areas: "Show Location Line" ticked, the
+// location moved (which draws the line from its swatch), and with the box
+// unticked again, Restore Default Colors drew a full-height location line in
+// the graph. The restore draws the line while the box is ticked, and only then.
+TEST_F(RestoreDefaultColors, TheCurveOfAreasLocationLineIsDrawnAnewOnlyWhileItsBoxIsTicked) {
+    const Palette defaults;
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "box ticked" : "box unticked");
+        Open<winBirdview>("DesignBirdview");
+        auto& ca = Open<winCurveArea>("DesignCurveOfAreas");
+        testing_qt::FirePending(ca);
+        ca.cbShowLocation->setChecked(true);
+        ca.slLocation->setValue(ca.slLocation->value() + 500);
+        ASSERT_TRUE(ca.cnLocation->Showing) << "the move drew the line from the swatch";
+        ca.cbShowLocation->setChecked(ticked);
+        const int height = ca.cnMainCurveArea->Picture().height();
+        ASSERT_EQ(Count(ca.cnMainCurveArea->Picture(), ca.cnLocation->MyColor), ticked ? height : 0);
+
+        AppGui::Get().Dispatch("ToolDefaultColor");
+
+        EXPECT_EQ(ca.cbShowLocation->isChecked(), ticked);
+        EXPECT_EQ(Count(ca.cnMainCurveArea->Picture(), defaults.colorLocation), ticked ? height : 0);
+    }
+}
 
 // The side view's profile drawn anew keeps what it showed: the seam, rocker
 // and deck, and an element drawn from its swatch (the centre of buoyancy),
