@@ -75,6 +75,30 @@ inline void ShowInFront(QWidget& w) {
     testing_qt::ProcessPostedEvents();
 }
 
+// Shows the window in front as a window manager would that frames and places a
+// window as it maps it, before the window is first exposed: the window system
+// reports the framed window with its frame's top-left corner at `framePlace`,
+// after the program's showing has run (the offscreen platform draws a frame of
+// its own round every window).
+inline void ShowPlacedByTheWindowManager(QWidget& w, QPoint framePlace) {
+    // The window's QWindow hears of the showing once the window has run its
+    // own, and before the window system maps it.
+    struct Placer : QObject {
+        QPoint place;
+        explicit Placer(QPoint p) : place(p) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) {
+                static_cast<QWindow*>(watched)->setFramePosition(place);
+                watched->removeEventFilter(this);
+            }
+            return false;
+        }
+    } placer(framePlace);
+    w.winId();  // makes the QWindow
+    w.windowHandle()->installEventFilter(&placer);
+    ShowInFront(w);
+}
+
 // Closes every window of the program, front first, and lets them go.
 inline void CloseAllWindows() {
     auto& list = platform::qt::WindowList::Instance();

@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include "app/App.h"
@@ -40,6 +40,45 @@ private:
     ShellWindow* window_;
 };
 
+// Keeps on the screen the frame that the window manager draws round a window
+// the program has just shown. The frame's size is known only once the window
+// manager has framed the window, after the show; the frame can grow round a
+// client that stays where it was, which only the window's QWindow hears of.
+// A window manager frames and places a window before it maps it, so the frame
+// at the first exposure is the window manager's, while the places reported on
+// the way can be passing ones (a frame of one pixel while the window is
+// reparented). Moves and resizes after that are the person's, and stand.
+class PlacementWatcher : public QObject {
+public:
+    explicit PlacementWatcher(ShellWindow* window) : QObject(window), window_(window) {}
+
+    // A showing by the program: the window manager frames and places the window anew.
+    void Shown() {
+        QWindow* handle = window_->windowHandle();
+        if (!handle) return;
+        handle->installEventFilter(this);  // installing it again only moves it to the front
+        placing_ = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Looked at once the window has taken the exposure, after this filter.
+        if (placing_ && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QMetaObject::invokeMethod(this, [this] { mapped(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void mapped() {
+        if (!placing_ || !window_->isVisible()) return;
+        placing_ = false;
+        window_->KeepOnScreen();
+    }
+
+    ShellWindow* window_;
+    bool placing_ = false;
+};
+
 windowManager* ShellWindow::Manager() { return App::Get().WM; }
 
 Kayak* ShellWindow::DesignShownBy(QWidget* window) {
@@ -61,6 +100,7 @@ void ShellWindow::NewWindowIs(int32_t code) {
 
 ShellWindow::ShellWindow(const std::string& className, QWidget* parent) : QWidget(parent, Qt::Window) {
     new PressWatcher(this);
+    placement_ = new PlacementWatcher(this);
     // Title and minimise button only: no close box, no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     platform::qt::WindowList::Instance().Register(this, className);
@@ -123,11 +163,8 @@ void ShellWindow::changeEvent(QEvent* event) {
 void ShellWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     KeepOnScreen();
-    // Under a window manager the frame's size is known only once it has framed
-    // the window, after the show.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) KeepOnScreen();
-    });
+    // A showing by the window system (a restore) keeps the frame it had.
+    if (!event->spontaneous()) placement_->Shown();
 }
 
 void ShellWindow::KeepOnScreen() {

@@ -15,6 +15,7 @@
 class Kayak;
 class QLabel;
 class QMenuBar;
+class PlacementWatcher;
 class windowManager;
 
 class ShellWindow : public QWidget {
@@ -93,7 +94,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Every showing keeps the window on the screen.
+    // Every showing keeps the window on the screen; a showing by the program
+    // keeps there the frame that the window manager then draws round it.
     void showEvent(QShowEvent* event) override;
     // The window's Close event: it is closing and will be deleted.
     virtual void Closing() {}
@@ -108,4 +110,5 @@ private:
     QWidget* body_;
     QPointer<QWidget> focusAtDeactivation_;
     QPointer<QWidget> pressedSinceDeactivation_;
+    PlacementWatcher* placement_;
 };

@@ -5,8 +5,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -50,6 +55,55 @@ std::optional<Path> runFileChooser(QPointer<QFileDialog>& dialog) {
     return chosen;
 }
 
+// A message box lays its text out in no more than this many pixels, nor more
+// than half the screen, before it wraps it.
+constexpr int kBoxTextWidth = 500;
+
+// The text as a box can wrap it. The box breaks lines only where the text
+// allows, so a run wider than its text (a long file path) would run past its
+// right edge: such a run may break after each "/" and, in a part still wider,
+// after any character, at zero-width spaces. Runs that fit are left as they are.
+QString wrappable(const QString& text, const QFontMetrics& metrics, int width) {
+    const QChar breakHere(0x200B);
+    const auto wide = [&](const QString& s) { return metrics.horizontalAdvance(s) > width; };
+    static const QRegularExpression runs(QStringLiteral("\\S+"));
+    QString out;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : runs.globalMatch(text)) {
+        out += text.mid(done, m.capturedStart() - done);
+        done = m.capturedEnd();
+        const QString run = m.captured();
+        if (!wide(run)) {
+            out += run;
+            continue;
+        }
+        for (qsizetype from = 0; from < run.size();) {
+            const qsizetype slash = run.indexOf(QLatin1Char('/'), from);
+            const qsizetype end = slash < 0 ? run.size() : slash + 1;
+            const QString part = run.mid(from, end - from);
+            from = end;
+            if (!wide(part)) {
+                out += part + breakHere;
+                continue;
+            }
+            // By characters as the person sees them, never inside one.
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part);
+            for (qsizetype at = 0, next = characters.toNextBoundary(); next > at;
+                 at = next, next = characters.toNextBoundary())
+                out += part.mid(at, next - at) + breakHere;
+        }
+    }
+    return out + text.mid(done);
+}
+
+// The box shows the message as plain text that wraps inside it.
+void setBoxText(QMessageBox& box, const std::string& text) {
+    box.setTextFormat(Qt::PlainText);  // a message with "<" is text, not markup
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? std::min(screen->availableGeometry().width() / 2, kBoxTextWidth) : kBoxTextWidth;
+    box.setText(wrappable(QtServices::DialogText(text), box.fontMetrics(), width));
+}
+
 }  // namespace
 
 QtServices::QtServices() { KeyState::Instance(); }
@@ -84,8 +138,7 @@ void QtServices::MessageBox(const std::string& text) {
     QPointer<QMessageBox> box = new QMessageBox(dialogParent());
     box->setWindowTitle(QApplication::applicationDisplayName());
     box->setIcon(QMessageBox::NoIcon);
-    box->setTextFormat(Qt::PlainText);  // a message with "<" is text, not markup
-    box->setText(DialogText(text));
+    setBoxText(*box, text);
     box->setStandardButtons(QMessageBox::Ok);
     ModalGuard::Exec(*box);
     dispose(box);
@@ -96,8 +149,7 @@ bool QtServices::ask(const std::string& message, int32_t defaultButton, const st
     QPointer<QMessageBox> box = new QMessageBox(dialogParent());
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(QString::fromStdString(title));
-    box->setTextFormat(Qt::PlainText);
-    box->setText(DialogText(message));
+    setBoxText(*box, message);
     // Yes and No roles, not Accept and Reject: a button box makes its first
     // accept-role button the default when shown, which would let Return answer
     // Yes or OK to a question that has no default button.
@@ -133,8 +185,7 @@ Services::SaveAnswer QtServices::AskSaveChanges(const std::string& message, cons
     QPointer<QMessageBox> box = new QMessageBox(dialogParent());
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(QString::fromStdString(title));
-    box->setTextFormat(Qt::PlainText);
-    box->setText(DialogText(message));
+    setBoxText(*box, message);
     QPushButton* save = box->addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
     QPushButton* dontSave = box->addButton(QStringLiteral("Don't Save"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);

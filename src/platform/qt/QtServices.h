@@ -2,7 +2,8 @@
 // The services over Qt: modal boxes and questions, colour picker, file
 // choosers, beep, key state, focus, the open windows and speech. Every modal
 // dialog runs under a ModalGuard. Questions start on the safe answer (No,
-// Cancel): closing one, or Escape, answers that, never an earlier answer.
+// Cancel): closing one, or Escape, answers that, never an earlier answer. A
+// box wraps a run of its text too wide for it (a long path) inside it.
 #include <QPointer>
 #include <QString>
 #include <QStringList>

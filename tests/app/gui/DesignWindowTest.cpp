@@ -293,6 +293,26 @@ TEST_P(EveryDesignWindow, TheWindowLiesWhollyOnTheScreen) {
                                                   << w.frameGeometry().y();
 }
 
+TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPersonsMoveStands) {
+    // Under a window manager the frame's size is known only once it has framed
+    // the window, after the show: the windows kept their frame-less size on the
+    // screen and their frame ran up to five rows past its bottom.
+    const QRect area = DesignWindow::AvailableArea();
+    DesignWindow* w = GetParam().make(nullptr);
+    const QPoint placed(area.left() + 40, area.bottom() - 100);
+    testing_windows::ShowPlacedByTheWindowManager(*w, placed);
+    const QRect frame = w->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "framed at " << frame.x() << "," << frame.y();
+    EXPECT_EQ(frame.x(), placed.x()) << "moved only as far as the screen needs";
+    EXPECT_EQ(frame.bottom(), area.bottom()) << "moved only as far as the screen needs";
+    // The person drags the window partly off the screen afterwards: it stays.
+    const QPoint dragged(area.right() - 200, area.bottom() - 150);
+    w->windowHandle()->setFramePosition(dragged);
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->frameGeometry().topLeft() != frame.topLeft(); }, 1000));
+    testing_qt::ProcessPostedEvents();
+    EXPECT_EQ(w->frameGeometry().topLeft(), dragged);
+}
+
 TEST_P(WindowsWithStoredChoices, AStoredChoiceSurvivesClosingAndReopening) {
     // The cross-section window filled its pop-ups after their handlers listened:
     // the fill wrote row 0 into the palette before the stored row was chosen.

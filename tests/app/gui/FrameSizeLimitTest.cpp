@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/App.h"
+#include "app/WindowManager.h"
 #include "app/gui/DesignWindow.h"
 #include "app/gui/ResizableWindows.h"
 #include "platform/qt/Canvas.h"
@@ -172,6 +174,19 @@ TEST_P(FrameSizeLimits, ZoomedOnAScreenSmallerThanTheLimitsTheWindowTakesTheAvai
     ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w.isMaximized(); }));
     testing_qt::SpinUntil([&] { return w.Body()->height() == w.height() - BarHeight(w); });
     ExpectWithinTheLimits(w, "back from the zoom");
+}
+
+TEST_P(FrameSizeLimits, AWindowLargerThanTheScreenStandsAtTheTopLeftOfTheAvailableArea) {
+    // Opened at a size kept on a larger screen, the window is larger than the
+    // tests' screen both ways; the window manager places it lower and to the right.
+    const QRect area = DesignWindow::AvailableArea();
+    App::Get().WM->*GetParam().width = kMost.width();
+    App::Get().WM->*GetParam().height = kMost.height();
+    DesignWindow* w = GetParam().make(nullptr);
+    testing_windows::ShowPlacedByTheWindowManager(*w, area.topLeft() + QPoint(120, 80));
+    ASSERT_GT(w->frameGeometry().width(), area.width());
+    ASSERT_GT(w->frameGeometry().height(), area.height());
+    EXPECT_EQ(w->frameGeometry().topLeft(), area.topLeft());
 }
 
 // The pairs of shown controls on the body that overlap, by name.

@@ -10,12 +10,17 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <functional>
 #include <ostream>
+#include <string>
 
 #include "EventLoop.h"
 #include "platform/qt/ModalGuard.h"
@@ -201,6 +206,55 @@ TEST(QtServices, CarriageReturnsInAMessageBecomeLineBreaks) {
     EXPECT_EQ(shown, "Seam width 12<b>\ncorrected\n\nLength\nchanged");
     EXPECT_EQ(format, Qt::PlainText) << "a '<' in a message is shown, not read as markup";
 }
+
+// A box that names a long path: a file name of 250 characters, without a space,
+// ran past the box's right edge, so the person could not read where the file went.
+struct LongPathCase {
+    const char* box;
+    std::function<void(QtServices&, const std::string&)> show;
+};
+
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.box; }
+
+class LongPaths : public ::testing::TestWithParam<LongPathCase> {};
+
+TEST_P(LongPaths, ThePathWrapsInsideTheBoxAndTheWordsThatFitStayWhole) {
+    const std::string path = "/home/person/Documents/Strakeon/StrakeonDesigns/" + std::string(250, 'n') + ".kyk";
+    const QString shown = "Design saved as " + QString::fromStdString(path) + "\nin the designs folder.";
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QtServices services;
+    bool seen = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QLabel* label = nullptr;
+        for (QLabel* l : box->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(QStringLiteral("saved as"))) label = l;
+        if (label) {
+            seen = true;
+            QString text = label->text();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Design saved as ")));
+            EXPECT_TRUE(text.endsWith(QStringLiteral("\nin the designs folder.")));
+            EXPECT_EQ(text.remove(QChar(0x200B)), shown) << "the text is the message, only free to break";
+            EXPECT_TRUE(area.contains(box->frameGeometry())) << "box " << box->width() << " wide";
+            EXPECT_TRUE(box->rect().contains(label->geometry())) << "label " << label->width() << " wide";
+            // Every part that cannot break fits the label's width, and every line its height.
+            EXPECT_LE(label->minimumSizeHint().width(), label->width());
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+        }
+        box->close();
+    });
+    GetParam().show(services, "Design saved as " + path + "\rin the designs folder.");
+    EXPECT_TRUE(seen) << "no label showed the message";
+}
+
+const LongPathCase kLongPathCases[] = {
+    {"Message", [](QtServices& s, const std::string& text) { s.MessageBox(text); }},
+    {"YesNo", [](QtServices& s, const std::string& text) { s.AskYesNo(text, 2, "Confirm"); }},
+    {"SaveChanges", [](QtServices& s, const std::string& text) { s.AskSaveChanges(text, "Unsaved"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(QtServices, LongPaths, ::testing::ValuesIn(kLongPathCases),
+                         [](const ::testing::TestParamInfo<LongPathCase>& info) { return info.param.box; });
 
 TEST(QtServices, DialogTextConvertsEveryLineEnd) {
     EXPECT_EQ(QtServices::DialogText("a\rb"), "a\nb");
