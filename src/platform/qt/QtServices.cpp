@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -55,6 +56,9 @@ std::optional<Path> runFileChooser(QPointer<QFileDialog>& dialog) {
     return chosen;
 }
 
+// A zero-width space: where a line may break, showing nothing.
+constexpr QChar kBreakHere(0x200B);
+
 // A message box lays its text out in no more than this many pixels, nor more
 // than half the screen, before it wraps it.
 constexpr int kBoxTextWidth = 500;
@@ -64,7 +68,6 @@ constexpr int kBoxTextWidth = 500;
 // right edge: such a run may break after each "/" and, in a part still wider,
 // after any character, at zero-width spaces. Runs that fit are left as they are.
 QString wrappable(const QString& text, const QFontMetrics& metrics, int width) {
-    const QChar breakHere(0x200B);
     const auto wide = [&](const QString& s) { return metrics.horizontalAdvance(s) > width; };
     static const QRegularExpression runs(QStringLiteral("\\S+"));
     QString out;
@@ -83,14 +86,14 @@ QString wrappable(const QString& text, const QFontMetrics& metrics, int width) {
             const QString part = run.mid(from, end - from);
             from = end;
             if (!wide(part)) {
-                out += part + breakHere;
+                out += part + kBreakHere;
                 continue;
             }
             // By characters as the person sees them, never inside one.
             QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part);
             for (qsizetype at = 0, next = characters.toNextBoundary(); next > at;
                  at = next, next = characters.toNextBoundary())
-                out += part.mid(at, next - at) + breakHere;
+                out += part.mid(at, next - at) + kBreakHere;
         }
     }
     return out + text.mid(done);
@@ -101,7 +104,19 @@ void setBoxText(QMessageBox& box, const std::string& text) {
     box.setTextFormat(Qt::PlainText);  // a message with "<" is text, not markup
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int width = screen ? std::min(screen->availableGeometry().width() / 2, kBoxTextWidth) : kBoxTextWidth;
-    box.setText(wrappable(QtServices::DialogText(text), box.fontMetrics(), width));
+    const QString shown = QtServices::DialogText(text);
+    const QString wrapped = wrappable(shown, box.fontMetrics(), width);
+    box.setText(wrapped);
+    if (wrapped == shown) return;
+    // What the person selects and copies from the box is the text as it is,
+    // without the invisible marks that let it wrap.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard, shown] {
+        QString copied = clipboard->text();
+        if (!copied.contains(kBreakHere)) return;
+        copied.remove(kBreakHere);
+        if (shown.contains(copied)) clipboard->setText(copied);
+    });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <functional>
 #include <ostream>
@@ -240,6 +242,20 @@ TEST_P(LongPaths, ThePathWrapsInsideTheBoxAndTheWordsThatFitStayWhole) {
             // Every part that cannot break fits the label's width, and every line its height.
             EXPECT_LE(label->minimumSizeHint().width(), label->width());
             EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            // Selected and copied from the box, the path is the one that was saved.
+            const qsizetype from = label->text().indexOf(QLatin1Char('/'));
+            for (const qsizetype length : {label->text().size() - from, qsizetype{40}}) {
+                QGuiApplication::clipboard()->clear();
+                label->setSelection(static_cast<int>(from), static_cast<int>(length));
+                QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+                QApplication::sendEvent(label, &copy);
+                testing_qt::ProcessPostedEvents();
+                const QString copied = QGuiApplication::clipboard()->text();
+                EXPECT_FALSE(copied.isEmpty());
+                EXPECT_FALSE(copied.contains(QChar(0x200B))) << length;
+                EXPECT_TRUE(shown.contains(copied)) << copied.toStdString();
+            }
+            EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("/home/person/Documents/")));
         }
         box->close();
     });
