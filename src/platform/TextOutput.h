@@ -87,7 +87,7 @@ public:
     // meanwhile (named where it is now), is no failed save: a message says so.
     // Closing twice is a no-op.
     void Close();
-    // Whether Close() has told where the file is (its folder moved, removed or
+    // Whether Close() has told where the file is (its folder moved or
     // not seen), so that a caller names no place of its own.
     bool ToldWhere() const { return toldWhere_; }
 

@@ -310,7 +310,7 @@ bool winSave::save() {
         if (auto* shell = dynamic_cast<ShellWindow*>(windows.At(i)))
             platform::qt::GuardedCall(shell, "DesignSaved", [shell] { shell->DesignSaved(); });
     // The full path, so the person can find the file; where the writer has
-    // told where it is (its folder moved, removed or not seen), that stands alone.
+    // told where it is (its folder moved or not seen), that stands alone.
     if (!toldWhere) platform::Svc().MessageBox(kSavedAs + target.string());
     return true;
 }
