@@ -11,7 +11,8 @@ namespace platform::FileMoves {
 namespace {
 
 std::atomic<int> forcedRename{0}, forcedLink{0}, forcedMode{0}, forcedFlush{0}, forcedLost{0}, forcedStat{0},
-    forcedFstat{0}, forcedStatName{0};
+    forcedFstat{0}, forcedStatPlace{0}, forcedStatName{0};
+std::atomic<int> forcedStatLooks{0};  // path looks left to answer forcedStat (0: every one)
 std::atomic<bool> forcedNoLinks{false};
 std::atomic<long> forcedNameMax{0};
 Step actStep = Step::None;
@@ -49,14 +50,27 @@ void ForceAnswers(const Answers& answers) {
     forcedLost = answers.lostAnswer;
     forcedStat = answers.statPath;
     forcedFstat = answers.statOpened;
+    forcedStatPlace = answers.statPlace;
     forcedStatName = answers.statName;
+    forcedStatLooks = answers.statPathLooks;
     forcedNoLinks = answers.openedNoLinks;
     forcedNameMax = answers.nameMax;
 }
 
 int StatPath(const char* path, struct stat& st) {
-    if (const int error = forced(forcedStat); error >= 0) return error;
+    if (const int error = forced(forcedStat); error >= 0) {
+        // Counted down to the last forced look, then the real calls again.
+        const int left = forcedStatLooks.load(std::memory_order_relaxed);
+        if (left == 1) forcedStat = 0;
+        if (left > 0) forcedStatLooks = left - 1;
+        return error;
+    }
     return ::stat(path, &st) == 0 ? 0 : errno;
+}
+
+int StatPlace(const char* place, struct stat& st) {
+    if (const int error = forced(forcedStatPlace); error >= 0) return error;
+    return ::stat(place, &st) == 0 ? 0 : errno;
 }
 
 int StatOpened(int folder, struct stat& st) {

@@ -51,11 +51,12 @@ int SetMode(int fd, mode_t mode);
 // folder this process may not read, counts as flushed.
 int FlushFolder(int folder);
 
-// A look at a folder: stat of its path, fstat of its open descriptor; and
-// at a name in the opened folder (not followed when a link); 0 or the errno
-// of the failure.
+// A look at a folder: stat of its path, fstat of its open descriptor, stat
+// of the place the system names for it; and at a name in the opened folder
+// (not followed when a link); 0 or the errno of the failure.
 int StatPath(const char* path, struct stat& st);
 int StatOpened(int folder, struct stat& st);
+int StatPlace(const char* place, struct stat& st);
 int StatName(int folder, const std::string& name, struct stat& st);
 
 // The longest name the opened folder's file system reports it takes, in
@@ -65,7 +66,8 @@ long NameMax(int folder);
 // For tests: the errno each call answers with instead of being made, as a file
 // system without it answers (0: the real call); the errno a move answers once
 // made, as a network folder answers a call retried after its first answer was
-// lost; the errno a look answers, as a network folder may answer one; an
+// lost; the errno a look answers, as a network folder may answer one (the
+// path's for its first statPathLooks looks only, where that is not 0); an
 // opened folder without links, as some file systems give a live one; and the
 // longest name a folder reports (kernel FAT: 1530 bytes, 255 characters of up
 // to 6). Kept across fork, so copies of the program started from a test
@@ -78,7 +80,9 @@ struct Answers {
     int lostAnswer = 0;
     int statPath = 0;
     int statOpened = 0;
+    int statPlace = 0;
     int statName = 0;
+    int statPathLooks = 0;
     bool openedNoLinks = false;
     long nameMax = 0;
 };

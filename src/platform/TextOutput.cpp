@@ -291,6 +291,15 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
     // moved meanwhile keeps no stray file, and gets none in its place.
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) throw FileError("Cannot create the file " + real_.string() + ": " + cause(errno));
+    struct stat opened {};
+    if (::fstat(folder_, &opened) != 0) {
+        const int error = errno;
+        ::close(folder_);
+        folder_ = -1;
+        throw FileError("Cannot create the file " + real_.string() + ": " + cause(error));
+    }
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
     place_ = placeOf(folder_);
     const std::string own = targetPart(name_, FileMoves::NameMax(folder_));
     removeStaleTemporaries(folder_, own, shape);
@@ -411,14 +420,16 @@ void TextOutput::Close() {
     }
     const std::string failed = (replacing ? "Could not replace the file " : "Could not save the file ") +
                                real_.string() + ": ";
+    const std::string folder = folderOf(real_).string();
     FileMoves::Reached(FileMoves::Step::BeforeMove);
-    int look = 0;
-    Folder seen = lookAtFolder(look, false);
-    if (seen == Folder::Unseen) {
+    Look seen = lookAtFolder();
+    if (seen.folder == Folder::Unseen) {
         discard();
-        throw FileError(failed + "its folder " + folderOf(real_).string() + " could not be looked at: " + cause(look));
+        throw FileError(failed + "its folder " + folder + " could not be looked at: " + seen.cause);
     }
-    int error = seen != Folder::Same           ? ENOENT
+    // A folder still where it was opened takes the file, whatever its path leads to now.
+    const bool there = seen.folder == Folder::Same || seen.folder == Folder::Apart;
+    int error = !there                        ? ENOENT
                 : existing_ == Existing::Keep ? FileMoves::MoveNoReplace(folder_, tempName_, name_)
                                               : FileMoves::Replace(folder_, tempName_, name_);
     // A network folder answers a call retried after its first answer was lost
@@ -426,14 +437,14 @@ void TextOutput::Close() {
     if (error != 0 && FileMoves::Holds(folder_, name_, written)) error = 0;
     if (error == 0) {
         FileMoves::Reached(FileMoves::Step::AfterMove);
-        seen = lookAtFolder(look, true);
+        seen = lookAtFolder();
     }
     // A new name given in a folder seen moved is taken back, so that the
     // folder keeps nothing of a save that reports failure. Else the file is at
     // its name in the folder the output opened, and the save stands: a
     // replaced file cannot be given back, and a removed folder or a failed
     // look is told.
-    if (error == 0 && seen == Folder::Moved && existing_ == Existing::Keep) {
+    if (error == 0 && seen.folder == Folder::Moved && existing_ == Existing::Keep) {
         if (FileMoves::Holds(folder_, name_, written)) ::unlinkat(folder_, name_.c_str(), 0);
         error = ENOENT;
     }
@@ -443,29 +454,29 @@ void TextOutput::Close() {
     }
     if (error != 0) {
         // A move that found no folder may have lost it after the look.
-        if (seen == Folder::Same && error == ENOENT) seen = lookAtFolder(look, false);
+        if (there && error == ENOENT) seen = lookAtFolder();
         discard();
-        if (error == ENOENT && (seen == Folder::Moved || seen == Folder::Removed))
-            throw FileError("Could not save the file " + real_.string() + ": its folder " +
-                            folderOf(real_).string() + " was moved or removed while the file was written");
+        if (error == ENOENT && (seen.folder == Folder::Moved || seen.folder == Folder::Removed))
+            throw FileError("Could not save the file " + real_.string() + ": its folder " + folder +
+                            " was moved or removed while the file was written");
         throw FileError(failed + cause(error));
     }
-    const std::string saved = "The file " + real_.string() + " was saved, but ";
-    const std::string folder = folderOf(real_).string();
     // A folder removed with the file in it leaves no copy anywhere: no save.
-    if (seen == Folder::Removed) {
+    if (seen.folder == Folder::Removed) {
         discard();
-        throw FolderRemoved(saved + "its folder " + folder + " was removed meanwhile, with the file in it.");
+        throw FolderRemoved("Could not save the file " + real_.string() + ": its folder " + folder +
+                            " was removed meanwhile, with the file in it.");
     }
+    const std::string saved = "The file " + real_.string() + " was saved, but ";
+    const std::string at = seen.place.empty() ? std::string() : (Path(seen.place) / name_).string();
     std::string told;
-    if (seen == Folder::Unseen)
-        told = saved + "whether its folder " + folder + " was moved meanwhile could not be seen: " + cause(look) + ".";
-    if (seen == Folder::Moved) {
-        const std::string now = placeOf(folder_);
+    if (seen.folder == Folder::Unseen)
+        told = saved + "whether its folder " + folder + " was moved meanwhile could not be seen: " + seen.cause + ".";
+    if (seen.folder == Folder::Moved)
         told = saved + "its folder " + folder + " was moved meanwhile: " +
-               (now.empty() ? std::string("the file is in it, wherever it is now.")
-                            : "the file is now " + (Path(now) / name_).string() + ".");
-    }
+               (at.empty() ? std::string("the file is in it, wherever it is now.") : "the file is now " + at + ".");
+    if (seen.folder == Folder::Apart)
+        told = saved + folder + " now leads to another folder: the file is at " + at + ".";
     toldWhere_ = !told.empty();
     // A link whose answer was lost leaves the temporary's own name as well.
     if (FileMoves::Holds(folder_, tempName_, written)) ::unlinkat(folder_, tempName_.c_str(), 0);
@@ -483,37 +494,64 @@ void TextOutput::Close() {
                     ". After a power cut the file may be missing.");
 }
 
-TextOutput::Folder TextOutput::lookAtFolder(int& error, bool afterMove) const {
+bool TextOutput::isOpened(const struct stat& st) const {
+    return S_ISDIR(st.st_mode) && st.st_dev == device_ && st.st_ino == inode_;
+}
+
+namespace {
+bool endsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+constexpr const char* kNotWhereNamed = "the system names it at a place where it is not";
+constexpr const char* kPathElsewhere = "its path leads to another folder";
+}  // namespace
+
+// One answer alone never undoes or fails a save that went through: every
+// verdict but the same folder rests on a look that found the folder where it
+// is, or on two answers that agree.
+TextOutput::Look TextOutput::lookAtFolder() const {
+    const std::string path = folderOf(real_).string();
     struct stat made {}, now {};
     const int opened = FileMoves::StatOpened(folder_, made);
     FileMoves::Reached(FileMoves::Step::BetweenLooks);
-    const int path = opened == 0 ? FileMoves::StatPath(folderOf(real_).c_str(), now) : 0;
-    error = opened != 0 ? opened : path;
-    // Where the system names the opened folder's place, that place decides,
-    // held against the one it named at the opening (the path as given may run
-    // through a link, and one look at it may fail): the same place is the same
-    // folder, or a failed look; that place removed is a removed folder; any
-    // other place is a move to it.
-    if (const std::string place = placeOf(folder_); !place_.empty() && !place.empty()) {
-        if (place == place_) return error == 0 ? Folder::Same : Folder::Unseen;
-        return place == place_ + kRemovedMark ? Folder::Removed : Folder::Moved;
+    const int reached = FileMoves::StatPath(path.c_str(), now);
+    // The path leads nowhere, to something else, or to another folder.
+    const bool pathAway = reached == ENOENT || reached == ENOTDIR || (reached == 0 && !isOpened(now));
+    const std::string pathCause = reached == 0 ? std::string(kPathElsewhere) : cause(reached);
+    // Where the system names the folder's place (Linux, through /proc), that
+    // place counts where a look there finds the folder. Else, ending in the
+    // removed mark, whatever stands before it, the folder was removed.
+    if (const std::string place = place_.empty() ? std::string() : placeOf(folder_); !place.empty()) {
+        struct stat st {};
+        const int there = FileMoves::StatPlace(place.c_str(), st);
+        const bool marked = place != place_ && endsWith(place, kRemovedMark);
+        // A look refused on the way contradicts nothing: the place stands as named.
+        if ((there == 0 && isOpened(st)) || (there == EACCES && !marked)) {
+            if (place != place_) return {Folder::Moved, {}, place};
+            if (reached == 0 && pathAway) return {Folder::Apart, {}, place};
+            if (opened != 0 || reached != 0) return {Folder::Unseen, cause(opened != 0 ? opened : reached), {}};
+            return {};
+        }
+        if (marked && (there == 0 || there == ENOENT || there == ENOTDIR || there == EACCES))
+            return {Folder::Removed, {}, {}};
+        return {Folder::Unseen, there == 0 || there == ENOENT || there == ENOTDIR ? kNotWhereNamed : cause(there), {}};
     }
-    // Elsewhere the path and the links decide. The path first: a file system
-    // that counts no links may give a live folder none.
-    if (error == 0 && S_ISDIR(now.st_mode) && now.st_dev == made.st_dev && now.st_ino == made.st_ino)
-        return Folder::Same;
-    if (opened == 0 && path != 0 && path != ENOENT && path != ENOTDIR) return Folder::Unseen;
-    // The path leads elsewhere or nowhere: the links the folder has now (it
-    // may have gone since its first look) tell a removed folder from a moved
-    // one. A descriptor that fails as a removed item does (FUSE, NFS's stale
-    // handle) is enough to refuse a save before its move, never to undo one.
+    // Elsewhere the path and the descriptor decide, and a removal or a move
+    // needs two answers. The path first: a file system that counts no links
+    // may give a live folder none.
+    if (reached == 0 && !pathAway) return opened == 0 ? Look{} : Look{Folder::Unseen, cause(opened), {}};
+    if (!pathAway) return {Folder::Unseen, cause(reached), {}};
+    // The descriptor once more, after the path: a folder removed since its
+    // first look has no links now, or answers as a removed item does (FUSE,
+    // NFS's stale handle).
     struct stat last {};
-    const int again = opened != 0 ? opened : FileMoves::StatOpened(folder_, last);
-    if (again != 0) {
-        error = again;
-        return !afterMove && (again == ENOENT || again == ESTALE) ? Folder::Removed : Folder::Unseen;
-    }
-    return last.st_nlink == 0 ? Folder::Removed : Folder::Moved;
+    const int again = FileMoves::StatOpened(folder_, last);
+    if ((again == 0 && last.st_nlink == 0) || again == ENOENT || again == ESTALE) return {Folder::Removed, {}, {}};
+    if (again != 0) return {Folder::Unseen, cause(again), {}};
+    // A live folder its path no longer leads to, twice over, was moved.
+    const int second = FileMoves::StatPath(path.c_str(), now);
+    if (second == ENOENT || second == ENOTDIR || (second == 0 && !isOpened(now))) return {Folder::Moved, {}, {}};
+    return {Folder::Unseen, pathCause, {}};
 }
 
 void TextOutput::discard() noexcept {

@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/Files.h"
 #include "platform/StampedShape.h"
 
@@ -83,8 +85,9 @@ public:
     // moved or removed before the file was in place, or a new name's folder was
     // seen moved after (it then keeps nothing of the save); FolderRemoved when
     // the folder was removed after. Once the file is in place, a folder that
-    // cannot be flushed or looked at, or a replaced file's folder moved
-    // meanwhile (named where it is now), is no failed save: a message says so.
+    // cannot be flushed or looked at, a replaced file's folder moved meanwhile,
+    // or a path that leads to another folder now, is no failed save: a message
+    // says so, naming where the file is where the system names it.
     // Closing twice is a no-op.
     void Close();
     // Whether Close() has told where the file is (its folder moved or
@@ -118,11 +121,19 @@ private:
     void flushPending();
     // Writes every byte unless a write failed before or fails now.
     void writeAll(const char* data, size_t size);
-    // Where the folder the output opened is now: where it was, moved, or
-    // removed; or the look failed, its errno in `error`. After the move
-    // (`afterMove`) a failed answer of its descriptor is no sight of a removal.
-    enum class Folder { Same, Moved, Removed, Unseen };
-    Folder lookAtFolder(int& error, bool afterMove) const;
+    // Where the folder the output opened is now, as one look sees it: where
+    // it was; moved (to `place`, where the system names one); where it was,
+    // but its path as given leads to another folder (it is at `place`);
+    // removed; or not seen, for `cause`.
+    enum class Folder { Same, Moved, Apart, Removed, Unseen };
+    struct Look {
+        Folder folder = Folder::Same;
+        std::string cause;
+        std::string place;
+    };
+    Look lookAtFolder() const;
+    // Whether the item looked at is the folder the output opened.
+    bool isOpened(const struct stat& st) const;
     Path target_;
     Path real_;
     Existing existing_;
@@ -131,6 +142,8 @@ private:
     std::string tempName_;
     int folder_ = -1;  // the folder the temporary was made in, wherever it moves
     std::string place_;  // where the system named it then (empty: it cannot say)
+    dev_t device_ = 0;   // and what it is, wherever it goes
+    ino_t inode_ = 0;
     int fd_ = -1;
     int error_ = 0;  // the first failed write's errno; later writes are dropped
     std::string pending_;

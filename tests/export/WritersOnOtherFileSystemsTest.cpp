@@ -13,7 +13,9 @@
 
 #include "StampedWriters.h"
 #include "app/Pref.h"
+#include "model/design/DebugDump.h"
 #include "model/design/KayakSave.h"
+#include "model/group/XsecGroup.h"
 #include "platform/ChildProcess.h"
 #include "platform/FileMoves.h"
 #include "platform/FileNames.h"
@@ -50,7 +52,32 @@ protected:
                            p.SavePref();
                            return std::optional<platform::Path>(Pref::FilePath());
                        }});
+        all.push_back({"section parameters", "", [] {
+                           if (!K().XG->XS_ParametersFile()) return std::optional<platform::Path>();
+                           // The one file of the minute in the desktop folder.
+                           for (const auto& e : fs::directory_iterator(platform::Files::DesktopFolder()))
+                               return std::optional<platform::Path>(e.path());
+                           return std::optional<platform::Path>();
+                       }});
+        all.push_back({"debug dump", "", [] {
+                           DXF mesh;
+                           mesh.TestFillAct();
+                           mesh.DiskBZ();
+                           // It answers nothing: the file it made, if it stands.
+                           for (const auto& e : fs::directory_iterator(DebugDump::Folder()))
+                               if (e.path().filename().string().find("BZ_Int") != std::string::npos)
+                                   return std::optional<platform::Path>(e.path());
+                           return std::optional<platform::Path>();
+                       }});
         return all;
+    }
+    // The folder a writer of EveryWriter writes in.
+    fs::path FolderOf(const Writer& w) const {
+        const std::string name = w.name;
+        if (name == "preferences") return Pref::FilePath().parent_path();
+        if (name == "section parameters") return platform::Files::DesktopFolder();
+        if (name == "debug dump") return DebugDump::Folder();
+        return Folder() / w.folder;
     }
 };
 
@@ -191,34 +218,52 @@ TEST_F(WritersOnOtherFileSystems, AFolderNotFlushedAfterTheMoveIsToldAndTheSaveS
 
 // Before: a folder removed with the file in it just after the move counted as
 // saved: each writer told the removal and then its own "saved", the design
-// save left the design marked saved, and no copy of it was anywhere.
+// save left the design marked saved, and no copy of it was anywhere. Then one
+// moved into a bin that was then emptied counted as moved, and saved; and a
+// writer's failure line was followed by "The file ... was saved, but".
 TEST_F(WritersOnOtherFileSystems, AFolderRemovedWithTheFileInItIsNoSaveForAnyWriter) {
-    for (const Writer& w : EveryWriter(Folder())) {
-        const bool preferences = w.name == std::string("preferences");
-        const fs::path folder = preferences ? Pref::FilePath().parent_path() : Folder() / w.folder;
-        fs::create_directories(folder);
-        // Read, not made afresh, as the preferences start.
-        if (preferences) platformtest::WriteBytes(Pref::FilePath(), "1\n0\n0\n");
-        services.messages.clear();
-        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove, [&] { fs::remove_all(folder); });
-        std::optional<platform::Path> written;
-        std::vector<std::string> told;
-        try {
-            written = w.write();
-            told = services.messages;
-        } catch (const std::exception& e) {
-            told = services.messages;
-            told.push_back(e.what());  // the DXF writers' failures reach their window
+    for (const bool binned : {false, true}) {
+        for (const Writer& w : EveryWriter(Folder())) {
+            const std::string why = std::string(w.name) + (binned ? ", moved to a bin that is emptied" : ", removed");
+            const bool preferences = w.name == std::string("preferences");
+            const fs::path folder = FolderOf(w), bin = Folder().string() + "-bin";
+            fs::create_directories(folder);
+            // Read, not made afresh, as the preferences start.
+            if (preferences) platformtest::WriteBytes(Pref::FilePath(), "1\n0\n0\n");
+            services.messages.clear();
+            platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove, [&] {
+                if (binned) {
+                    fs::create_directories(bin);
+                    fs::rename(folder, bin / folder.filename());
+                    fs::remove_all(bin);
+                } else {
+                    fs::remove_all(folder);
+                }
+            });
+            std::optional<platform::Path> written;
+            std::vector<std::string> told;
+            try {
+                written = w.write();
+                told = services.messages;
+            } catch (const std::exception& e) {
+                told = services.messages;
+                told.push_back(e.what());  // the DXF writers' failures reach their window
+            }
+            platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
+            fs::create_directories(Folder());
+            fs::create_directories(platform::Files::DesktopFolder());
+            if (!preferences) {
+                EXPECT_FALSE(written) << why << ": reported as written";
+            }
+            ASSERT_EQ(told.size(), 1u) << why << ": " << (told.empty() ? "" : told.back());
+            // The dumps say only which dump failed, as they always have.
+            if (w.name != std::string("debug dump")) {
+                EXPECT_NE(told[0].find(" was removed meanwhile, with the file in it."), std::string::npos)
+                    << why << ": " << told[0];
+            }
+            EXPECT_EQ(told[0].find("saved,"), std::string::npos) << why << ": " << told[0];
+            EXPECT_EQ(told[0].find("unchanged"), std::string::npos) << why << ": " << told[0];
         }
-        platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
-        fs::create_directories(Folder());
-        if (!preferences) {
-            EXPECT_FALSE(written) << w.name << ": reported as written";
-        }
-        ASSERT_EQ(told.size(), 1u) << w.name << ": " << (told.empty() ? "" : told.back());
-        EXPECT_NE(told[0].find(" was removed meanwhile, with the file in it."), std::string::npos)
-            << w.name << ": " << told[0];
-        EXPECT_EQ(told[0].find("unchanged"), std::string::npos) << w.name << ": " << told[0];
     }
 }
 

@@ -87,8 +87,25 @@ enum class Seen {
     NoLinksMoved,      // that, and the folder is renamed
     Moved,             // the folder is renamed
     MovedAndFollowed,  // that, and another folder made at its path
+    MovedToMarked,     // the folder is renamed to its name followed by " (deleted)"
+    MovedThenRemoved,  // the folder is moved into a bin, and the bin emptied
+    LinkRetargeted,    // a link in the folder's path is made to lead to another folder
+    PathFailsOnce,     // the stat of the folder's path answers the errno once, then the truth
+    PlaceFails,        // the stat of the place /proc names for the folder answers the errno
     Removed,           // the folder is removed with all it holds
 };
+
+// Where a case's folder is, and where it ends when moved: with a link in its
+// path, where that link led.
+struct Places {
+    Path folder, moved;
+};
+Places placesOf(Seen seen, const char* name, const Path& root) {
+    if (seen == Seen::LinkRetargeted) return {root / "via" / name, root / "one" / name};
+    if (seen == Seen::MovedToMarked) return {root / name, root / (std::string(name) + " (deleted)")};
+    if (seen == Seen::MovedThenRemoved) return {root / name, root / "bin" / name};
+    return {root / name, root / (std::string(name) + ", moved")};
+}
 
 // The save's end: "saved", or the message thrown; the one told; what the
 // folder (moved or not) holds then: "", "old" or "new". "$F" stands for the
@@ -118,7 +135,12 @@ constexpr auto kBetween = FileMoves::Step::BetweenLooks;
 constexpr const char* kMovedAway =
     "Could not save the file $F: its folder $D was moved or removed while the file was written";
 constexpr const char* kRemovedAfter =
-    "The file $F was saved, but its folder $D was removed meanwhile, with the file in it.";
+    "Could not save the file $F: its folder $D was removed meanwhile, with the file in it.";
+constexpr const char* kMovedHere = "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.";
+constexpr const char* kMovedSomewhere =
+    "The file $F was saved, but its folder $D was moved meanwhile: the file is in it, wherever it is now.";
+constexpr const char* kLedElsewhere =
+    "The file $F was saved, but $D now leads to another folder: the file is at $M/design.kyk.";
 constexpr const char* kNotSeen = "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: ";
 
 // Before: any failed stat of the folder's path counted as a moved folder: the
@@ -151,16 +173,13 @@ const LookCase kLookCases[] = {
      {"saved", "$NConnection timed out.", "new"}},
     {"the opened folder's fstat fails after the move", kAfter, Seen::OpenedFails, EACCES, Existing::Keep, false,
      {"saved", "$NPermission denied.", "new"}},
-    // A folder that stands where it was answered one look wrongly. Only
-    // without /proc do the path and the links decide: a stale or missing
-    // descriptor refuses before the move as a removed folder would, and a
-    // path found missing after it counts as a moved folder.
+    // A folder that stands where it was answered one look wrongly: the cause
+    // is named, and nothing is undone. Only a path that answers missing at
+    // both of its looks counts, without /proc, as a moved folder.
     {"the opened folder's fstat is stale before the move", kBefore, Seen::OpenedFails, ESTALE, Existing::Replace,
-     false, {"Could not replace the file $F: its folder $D could not be looked at: Stale file handle", "", "old"},
-     {kMovedAway, "", "old"}},
+     false, {"Could not replace the file $F: its folder $D could not be looked at: Stale file handle", "", "old"}},
     {"the opened folder's fstat finds nothing before the move", kBefore, Seen::OpenedFails, ENOENT, Existing::Keep,
-     false, {"Could not save the file $F: its folder $D could not be looked at: No such file or directory"},
-     {kMovedAway}},
+     false, {"Could not save the file $F: its folder $D could not be looked at: No such file or directory"}},
     {"the opened folder's fstat is stale after a replacing move", kAfter, Seen::OpenedFails, ESTALE,
      Existing::Replace, false, {"saved", "$NStale file handle.", "new"}},
     {"the opened folder's fstat finds nothing after the move", kAfter, Seen::OpenedFails, ENOENT, Existing::Keep,
@@ -168,25 +187,52 @@ const LookCase kLookCases[] = {
     {"the path's stat finds nothing after the move", kAfter, Seen::PathFails, ENOENT, Existing::Keep, false,
      {"saved", "$NNo such file or directory.", "new"}, {kMovedAway}},
     {"the same, replacing", kAfter, Seen::PathFails, ENOTDIR, Existing::Replace, false,
-     {"saved", "$NNot a directory.", "new"},
-     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is in it, wherever it is now.",
-      "new"}},
+     {"saved", "$NNot a directory.", "new"}, {"saved", kMovedSomewhere, "new"}},
+    {"the path's stat finds nothing once after the move", kAfter, Seen::PathFailsOnce, ENOENT, Existing::Keep, false,
+     {"saved", "$NNo such file or directory.", "new"}},
+    {"the same, replacing", kAfter, Seen::PathFailsOnce, ENOTDIR, Existing::Replace, false,
+     {"saved", "$NNot a directory.", "new"}},
+    {"the path's stat finds nothing once before the move", kBefore, Seen::PathFailsOnce, ENOENT, Existing::Keep,
+     false, {"Could not save the file $F: its folder $D could not be looked at: No such file or directory"}},
     // No links tell of a removed folder only beside a path that leads
     // elsewhere, and only where /proc cannot name its place.
     {"a live folder without links", kAfter, Seen::NoLinks, 0, Existing::Keep, false, {"saved", "", "new"}},
     {"a folder without links whose path's stat fails", kAfter, Seen::NoLinksPathFails, EIO, Existing::Keep, false,
      {"saved", "$NInput/output error.", "new"}},
     {"a folder without links moved after a replacing move", kAfter, Seen::NoLinksMoved, 0, Existing::Replace, false,
-     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.", "new"},
-     {kRemovedAfter, "", "new"}},
+     {"saved", kMovedHere, "new"}, {kRemovedAfter, "", "new"}},
     // A new name is taken back; a replaced file cannot be, and is told where it is.
     {"the folder moved after the move", kAfter, Seen::Moved, 0, Existing::Keep, false, {kMovedAway}},
     {"the folder moved after the move, another made at its path", kAfter, Seen::MovedAndFollowed, 0, Existing::Keep,
      false, {kMovedAway}},
     {"the folder moved after a replacing move", kAfter, Seen::Moved, 0, Existing::Replace, false,
-     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.", "new"},
-     {"saved", "The file $F was saved, but its folder $D was moved meanwhile: the file is in it, wherever it is now.",
-      "new"}},
+     {"saved", kMovedHere, "new"}, {"saved", kMovedSomewhere, "new"}},
+    // The place the system names counts only where a look there finds the
+    // folder: one that ends " (deleted)" and holds nothing is a removed folder
+    // whatever stands before the mark; one that holds the folder is a move,
+    // whatever its name.
+    {"the folder moved to a bin and emptied after the move", kAfter, Seen::MovedThenRemoved, 0, Existing::Keep, true,
+     {kRemovedAfter}},
+    {"the same, replacing", kAfter, Seen::MovedThenRemoved, 0, Existing::Replace, true, {kRemovedAfter}},
+    {"the folder renamed as removed after the move", kAfter, Seen::MovedToMarked, 0, Existing::Keep, false,
+     {kMovedAway}},
+    {"the same, replacing", kAfter, Seen::MovedToMarked, 0, Existing::Replace, false, {"saved", kMovedHere, "new"},
+     {"saved", kMovedSomewhere, "new"}},
+    // The folder stands where it was opened, which the path no longer reaches.
+    {"a link in the path retargeted after the move", kAfter, Seen::LinkRetargeted, 0, Existing::Keep, false,
+     {"saved", kLedElsewhere, "new"}, {kMovedAway}},
+    {"the same, replacing", kAfter, Seen::LinkRetargeted, 0, Existing::Replace, false, {"saved", kLedElsewhere, "new"},
+     {"saved", kMovedSomewhere, "new"}},
+    // A look at the place refused on the way contradicts nothing; one that
+    // fails otherwise is a failed look.
+    {"the look at the folder's place refused after the move", kAfter, Seen::PlaceFails, EACCES, Existing::Keep,
+     false, {"saved", "", "new"}},
+    {"the look at the folder's place fails after the move", kAfter, Seen::PlaceFails, EIO, Existing::Keep, false,
+     {"saved", "$NInput/output error.", "new"}, {"saved", "", "new"}},
+    {"the folder moved, the look at its place refused", kAfter, Seen::Moved, EACCES, Existing::Replace, false,
+     {"saved", kMovedHere, "new"}, {"saved", kMovedSomewhere, "new"}},
+    {"the folder removed, the look at its place refused", kAfter, Seen::Removed, EACCES, Existing::Keep, false,
+     {kRemovedAfter}},
     {"the folder removed before the move", kBefore, Seen::Removed, 0, Existing::Keep, true, {kMovedAway}},
     {"the same, replacing", kBefore, Seen::Removed, 0, Existing::Replace, true, {kMovedAway}},
     // The file went with its folder: no copy is left, so it was no save.
@@ -221,24 +267,43 @@ std::string endText(const LookEnd& end, const Path& target, const Path& moved) {
 
 // Runs the case's save in `root` and hands back how it ended.
 std::string lookCaseEnd(const LookCase& c, const Path& root) {
-    const Path folder = root / c.folder, moved = root / (std::string(c.folder) + ", moved");
-    if (!Files::CreateFolder(folder)) return "no folder";
+    const auto [folder, moved] = placesOf(c.seen, c.folder, root);
+    const bool linked = c.seen == Seen::LinkRetargeted;
+    if (linked) {
+        std::error_code ec;
+        if (!Files::CreateFolder(moved) || !Files::CreateFolder(root / "two" / c.folder)) return "no folder";
+        std::filesystem::create_directory_symlink("one", root / "via", ec);
+        if (ec) return "no link";
+    } else if (!Files::CreateFolder(folder)) {
+        return "no folder";
+    }
     const Path target = folder / "design.kyk";
     if (c.existing == Existing::Replace) WriteBytes(target, "old\n");
     RecordingServices services;
     const platformtest::ForcedAnswers none({});
+    const bool movedAway = c.seen == Seen::Moved || c.seen == Seen::MovedAndFollowed ||
+                           c.seen == Seen::NoLinksMoved || c.seen == Seen::MovedToMarked ||
+                           c.seen == Seen::MovedThenRemoved || linked;
     int looks = 0;
     FileMoves::AtStep(c.step, [&] {
         // Between the looks: at the one after the move.
         if (c.step == kBetween && ++looks < 2) return;
         FileMoves::Answers forced;
-        (c.seen == Seen::OpenedFails ? forced.statOpened : forced.statPath) = c.error;
+        const bool atPlace = c.seen == Seen::PlaceFails || c.seen == Seen::Moved || c.seen == Seen::Removed;
+        (c.seen == Seen::OpenedFails ? forced.statOpened : atPlace ? forced.statPlace : forced.statPath) = c.error;
+        if (c.seen == Seen::PathFailsOnce) forced.statPathLooks = 1;
         forced.openedNoLinks =
             c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails || c.seen == Seen::NoLinksMoved;
-        const bool moves = c.seen == Seen::Moved || c.seen == Seen::MovedAndFollowed || c.seen == Seen::NoLinksMoved;
         if (forced.openedNoLinks || c.error != 0) FileMoves::ForceAnswers(forced);
-        if (moves) std::filesystem::rename(folder, moved);
+        if (linked) {
+            std::filesystem::remove(root / "via");
+            std::filesystem::create_directory_symlink("two", root / "via");
+        } else if (movedAway) {
+            std::filesystem::create_directories(moved.parent_path());
+            std::filesystem::rename(folder, moved);
+        }
         if (c.seen == Seen::MovedAndFollowed) std::filesystem::create_directory(folder);
+        if (c.seen == Seen::MovedThenRemoved) std::filesystem::remove_all(moved);
         if (c.seen == Seen::Removed) std::filesystem::remove_all(folder);
     });
     std::string thrown;
@@ -252,30 +317,33 @@ std::string lookCaseEnd(const LookCase& c, const Path& root) {
     std::string told;
     for (const std::string& m : services.messages) told += (told.empty() ? "" : " | ") + m;
     // What the folder where it is now holds of the save.
-    const bool movedAway = c.seen == Seen::Moved || c.seen == Seen::MovedAndFollowed || c.seen == Seen::NoLinksMoved;
     std::string left;
     std::error_code ec;
     for (const Path& at : {movedAway ? moved : folder, movedAway ? folder : moved})
         for (const auto& e : std::filesystem::directory_iterator(at, ec))
             left += e.path().filename().string() + ": " + ReadBytes(e.path());
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::remove_all(moved, ec);
     return "thrown: " + thrown + "\ntold: " + told + "\nleft: " + left;
 }
 
 void checkLookCases(const Path& root, const std::string& where, bool withoutProc, bool ntfsOnly) {
     bool skipped = false;
+    int n = 0;
     for (const LookCase& c : kLookCases) {
         if (ntfsOnly && !c.onNtfs) continue;
-        const Path target = root / c.folder / "design.kyk", moved = root / (std::string(c.folder) + ", moved");
+        // Each case in a folder of its own, links and bins included.
+        const Path base = root / std::to_string(++n);
+        ASSERT_TRUE(Files::CreateFolder(base));
+        const auto [folder, moved] = placesOf(c.seen, c.folder, base);
         const LookEnd& expected = withoutProc && c.withoutProc.thrown ? c.withoutProc : c.end;
         const std::string end =
-            withoutProc ? platformtest::WithoutProc([&] { return lookCaseEnd(c, root); }) : lookCaseEnd(c, root);
+            withoutProc ? platformtest::WithoutProc([&] { return lookCaseEnd(c, base); }) : lookCaseEnd(c, base);
+        std::error_code ec;
+        std::filesystem::remove_all(base, ec);
         if (end == "skip") {
             skipped = true;
             break;
         }
-        EXPECT_EQ(end, endText(expected, target, moved)) << where << ", " << c.why;
+        EXPECT_EQ(end, endText(expected, folder / "design.kyk", moved)) << where << ", " << c.why;
     }
     if (skipped) GTEST_SKIP() << "no mount over /proc can be made here";
 }
@@ -294,6 +362,19 @@ TEST(TextOutputMessages, OnNtfsARemovedFolderCountsAsRemoved) {
     platformtest::ImageFolder ntfs(platformtest::ImageFolder::Kind::Ntfs);
     if (!ntfs.Ready()) GTEST_SKIP() << ntfs.Why();
     checkLookCases(ntfs.Path(), "NTFS", false, true);
+}
+
+// Before: without /proc, a removed folder's descriptor on a FUSE file system
+// answers "no such file" rather than no links, and one failed answer after
+// the move was a failed look: the save counted as made with no copy left.
+TEST(TextOutputMessages, OnFuseFileSystemsWithoutProcARemovedFolderCountsAsRemoved) {
+    for (const auto kind : {platformtest::ImageFolder::Kind::Ntfs, platformtest::ImageFolder::Kind::Fat}) {
+        platformtest::ImageFolder image(kind);
+        if (!image.Ready()) GTEST_SKIP() << image.Why();
+        checkLookCases(image.Path(), kind == platformtest::ImageFolder::Kind::Fat ? "FAT without /proc"
+                                                                                 : "NTFS without /proc",
+                       true, true);
+    }
 }
 
 // Before: a failed look at the file to replace counted as no file there: the

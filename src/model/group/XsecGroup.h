@@ -75,10 +75,9 @@ public:
     // that the file stays in its folder.
     static std::string sParametersFileName(const std::string& stamp, const std::string& designName);
     // A name made safe as part of a file name: no path separators, no control
-    // characters, no leading dots, at most kFileNamePartMax bytes (whole UTF-8
-    // characters).
+    // characters, no leading dots; not shortened (a name too long for the file
+    // system fails the write with its cause).
     static std::string sCleanFileNamePart(const std::string& name);
-    static constexpr size_t kFileNamePartMax = 100;
 
     // ---- station outline builders ----
     // Each replaces cn.TRA with one piece of station i's half outline (x the

@@ -94,9 +94,11 @@ std::string sectionLine(const CrossSection& xs, double cm) {
 
 }  // namespace
 
-// The shared cleaning of the runtime; the particulars file names use it too.
-static_assert(XsecGroup::kFileNamePartMax == platform::FileNames::kPartMax);
-std::string XsecGroup::sCleanFileNamePart(const std::string& name) { return platform::FileNames::CleanPart(name); }
+// The shared cleaning of the runtime, without its cut: the file takes the
+// design name whole.
+std::string XsecGroup::sCleanFileNamePart(const std::string& name) {
+    return platform::FileNames::CleanPart(name, std::string::npos);
+}
 
 std::string XsecGroup::sParametersFileName(const std::string& stamp, const std::string& designName) {
     return stamp + "Quack_" + sCleanFileNamePart(designName);

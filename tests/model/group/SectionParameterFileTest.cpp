@@ -182,17 +182,33 @@ TEST(SectionParameterFileName, CleaningTheDesignName) {
         {".profile", "profile"},
         {"tab\there\nline\r\x7f!", "tabhereline!"},
         {"v1.2", "v1.2"},
-        {std::string(300, 'x'), std::string(XsecGroup::kFileNamePartMax, 'x')},
+        // Not shortened: the file takes the whole name, accents and all.
+        {std::string(300, 'x'), std::string(300, 'x')},
+        {std::string(20, '/') + "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
     };
     for (const Case& c : cases) EXPECT_EQ(XsecGroup::sCleanFileNamePart(c.name), c.cleaned) << c.name;
-    // A long name is cut between characters, never inside one.
-    std::string accented;
-    for (int i = 0; i < 80; ++i) accented += "\xC3\xA9";  // e acute, two bytes
-    const std::string cut = XsecGroup::sCleanFileNamePart(accented);
-    EXPECT_EQ(cut.size(), XsecGroup::kFileNamePartMax);
-    const std::string odd = XsecGroup::sCleanFileNamePart("x" + accented);
-    EXPECT_EQ(odd.size(), XsecGroup::kFileNamePartMax - 1);
     EXPECT_EQ(XsecGroup::sParametersFileName("260307_0905", "a/b"), "260307_0905Quack_ab");
+}
+
+// Before: a name over 100 bytes was cut, so a 150-character name gave a file
+// name of 117 bytes where its whole 167 fit.
+TEST_F(ParameterFile, ALongDesignNameIsWrittenWholeAndOneTheFileSystemRefusesIsReported) {
+    K().sName = std::string(150, 'L');
+    ASSERT_TRUE(K().XG->XS_ParametersFile());
+    ASSERT_EQ(Written().size(), 1u);
+    EXPECT_EQ(Written()[0].filename().string(), "260307_0905Quack_" + std::string(150, 'L'));
+    EXPECT_TRUE(services.messages.empty());
+
+    // 17 + 250 bytes: past the 255 of a name on the usual file systems.
+    fs::remove_all(desktop_);
+    fs::create_directories(desktop_);
+    K().sName = std::string(250, 'L');
+    EXPECT_FALSE(K().XG->XS_ParametersFile());
+    const std::string file = (desktop_ / ("260307_0905Quack_" + std::string(250, 'L'))).string();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0], "The section parameter file could not be written: " + file + "\r\r" + file +
+                                        " cannot be examined: File name too long");
+    EXPECT_TRUE(Written().empty()) << "no temporary left";
 }
 
 TEST_F(ParameterFile, MissingDesktopIsReportedAndNothingIsWritten) {

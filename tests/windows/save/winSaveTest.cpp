@@ -270,27 +270,43 @@ TEST_F(winSaveTest, AFailedWriteIsReportedByTheWriterAndNothingChanges) {
 }
 
 // Before: a design whose folder was removed with it just after the move was
-// marked saved, so Quit asked nothing, though no copy of it was left.
+// marked saved, so Quit asked nothing, though no copy of it was left; then one
+// whose folder went to a bin first, and the bin was emptied, was told "moved"
+// to a place ending " (deleted)" and marked saved the same.
 TEST_F(winSaveTest, AFolderRemovedWithTheFileInItLeavesTheDesignUnsaved) {
-    for (const bool replacing : {false, true}) {
-        if (replacing) {
-            Existing("Excalibur");
-            services.answers = {true};  // replace
+    for (const bool binned : {false, true}) {
+        for (const bool replacing : {false, true}) {
+            const std::string why = std::string(binned ? "moved to a bin, then emptied" : "removed") +
+                                    (replacing ? ", replacing" : "");
+            services.messages.clear();
+            if (replacing) {
+                Existing("Excalibur");
+                services.answers = {true};  // replace
+            }
+            std::filesystem::create_directories(Designs());
+            K().sName = "Generic";
+            K().fDirty = true;
+            const platform::Path bin = Folder() / "bin";
+            platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove, [&] {
+                if (binned) {
+                    std::filesystem::create_directories(bin);
+                    std::filesystem::rename(Designs(), bin / "designs");
+                    std::filesystem::remove_all(bin);
+                } else {
+                    std::filesystem::remove_all(Designs());
+                }
+            });
+            const bool saved = Save("Excalibur");
+            platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
+            EXPECT_FALSE(saved) << why;
+            EXPECT_EQ(K().sName, "Generic") << why;
+            EXPECT_TRUE(K().fDirty) << why;
+            const std::string file = (Designs() / "Excalibur").string();
+            EXPECT_EQ(services.messages,
+                      std::vector<std::string>{"Could not save the file " + file + ": its folder " +
+                                               Designs().string() + " was removed meanwhile, with the file in it."})
+                << why;
         }
-        std::filesystem::create_directories(Designs());
-        K().sName = "Generic";
-        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove,
-                                    [&] { std::filesystem::remove_all(Designs()); });
-        const bool saved = Save("Excalibur");
-        platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
-        EXPECT_FALSE(saved) << replacing;
-        EXPECT_EQ(K().sName, "Generic") << replacing;
-        EXPECT_TRUE(K().fDirty) << replacing;
-        const std::string file = (Designs() / "Excalibur").string();
-        EXPECT_EQ(services.messages, std::vector<std::string>{"The file " + file + " was saved, but its folder " +
-                                                              Designs().string() +
-                                                              " was removed meanwhile, with the file in it."})
-            << replacing;
     }
 }
 
