@@ -1,6 +1,5 @@
 #include "platform/FileMoves.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -10,24 +9,20 @@
 namespace platform::FileMoves {
 namespace {
 
-std::atomic<int> forcedRename{0}, forcedLink{0}, forcedMode{0}, forcedFlush{0}, forcedLost{0}, forcedStat{0},
-    forcedFstat{0}, forcedStatPlace{0}, forcedStatName{0};
-std::atomic<int> forcedStatLooks{0};  // path looks left to answer forcedStat (0: every one)
-std::atomic<bool> forcedNoLinks{false};
-std::atomic<long> forcedNameMax{0};
+// What the tests force, from the writing thread itself (a step may change it).
+Answers forcedNow;
 Step actStep = Step::None;
 std::function<void()> stepAct;
 
 // The answer a test forces, or -1 to make the call.
-int forced(const std::atomic<int>& answer) {
-    const int error = answer.load(std::memory_order_relaxed);
+int forced(int error) {
     if (error == 0) return -1;
     errno = error;
     return error;
 }
 
 // What a move call answers: its errno, or, made, 0 (or the lost answer a test forces).
-int answer(bool made) { return made ? forcedLost.load(std::memory_order_relaxed) : errno; }
+int answer(bool made) { return made ? forcedNow.lostAnswer : errno; }
 
 bool missingCall(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
@@ -42,56 +37,42 @@ void Reached(Step step) {
     if (step != Step::None && step == actStep && stepAct) stepAct();
 }
 
-void ForceAnswers(const Answers& answers) {
-    forcedRename = answers.renameNoReplace;
-    forcedLink = answers.link;
-    forcedMode = answers.setMode;
-    forcedFlush = answers.flushFolder;
-    forcedLost = answers.lostAnswer;
-    forcedStat = answers.statPath;
-    forcedFstat = answers.statOpened;
-    forcedStatPlace = answers.statPlace;
-    forcedStatName = answers.statName;
-    forcedStatLooks = answers.statPathLooks;
-    forcedNoLinks = answers.openedNoLinks;
-    forcedNameMax = answers.nameMax;
-}
+void ForceAnswers(const Answers& answers) { forcedNow = answers; }
 
 int StatPath(const char* path, struct stat& st) {
-    if (const int error = forced(forcedStat); error >= 0) {
+    if (const int error = forced(forcedNow.statPath); error >= 0) {
         // Counted down to the last forced look, then the real calls again.
-        const int left = forcedStatLooks.load(std::memory_order_relaxed);
-        if (left == 1) forcedStat = 0;
-        if (left > 0) forcedStatLooks = left - 1;
+        if (forcedNow.statPathLooks == 1) forcedNow.statPath = 0;
+        if (forcedNow.statPathLooks > 0) --forcedNow.statPathLooks;
         return error;
     }
     return ::stat(path, &st) == 0 ? 0 : errno;
 }
 
 int StatPlace(const char* place, struct stat& st) {
-    if (const int error = forced(forcedStatPlace); error >= 0) return error;
+    if (const int error = forced(forcedNow.statPlace); error >= 0) return error;
     return ::stat(place, &st) == 0 ? 0 : errno;
 }
 
 int StatOpened(int folder, struct stat& st) {
-    if (const int error = forced(forcedFstat); error >= 0) return error;
+    if (const int error = forced(forcedNow.statOpened); error >= 0) return error;
     if (::fstat(folder, &st) != 0) return errno;
-    if (forcedNoLinks.load(std::memory_order_relaxed)) st.st_nlink = 0;
+    if (forcedNow.openedNoLinks) st.st_nlink = 0;
     return 0;
 }
 
 int StatName(int folder, const std::string& name, struct stat& st) {
-    if (const int error = forced(forcedStatName); error >= 0) return error;
+    if (const int error = forced(forcedNow.statName); error >= 0) return error;
     return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
 long NameMax(int folder) {
-    if (const long most = forcedNameMax.load(std::memory_order_relaxed); most != 0) return most;
+    if (const long most = forcedNow.nameMax; most != 0) return most;
     return ::fpathconf(folder, _PC_NAME_MAX);
 }
 
 int MoveNoReplace(int folder, const std::string& from, const std::string& to) {
-    int error = forced(forcedRename);
+    int error = forced(forcedNow.renameNoReplace);
     if (error < 0) error = answer(::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0);
     // Older kernels and some file systems (FUSE and network ones above all) do not know the flag.
     if (missingCall(error)) return LinkThenUnlink(folder, from, to);
@@ -99,7 +80,7 @@ int MoveNoReplace(int folder, const std::string& from, const std::string& to) {
 }
 
 int LinkThenUnlink(int folder, const std::string& from, const std::string& to) {
-    int error = forced(forcedLink);
+    int error = forced(forcedNow.link);
     if (error < 0) error = answer(::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0);
     // FAT on a memory stick and many network file systems have no hard links.
     if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) return ReserveThenRename(folder, from, to);
@@ -135,7 +116,7 @@ bool Holds(int folder, const std::string& name, const struct stat& file) {
 }
 
 int SetMode(int fd, mode_t mode) {
-    int error = forced(forcedMode);
+    int error = forced(forcedNow.setMode);
     if (error < 0) error = ::fchmod(fd, mode) == 0 ? 0 : errno;
     // A file system without modes answers so; its files keep the mode it gives them.
     if (error == ENOSYS || error == EPERM || error == EOPNOTSUPP) return 0;
@@ -143,7 +124,7 @@ int SetMode(int fd, mode_t mode) {
 }
 
 int FlushFolder(int folder) {
-    if (const int error = forced(forcedFlush); error >= 0) return error;
+    if (const int error = forced(forcedNow.flushFolder); error >= 0) return error;
     const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder that takes files but cannot be read (write and search rights
     // only) cannot be flushed from here; the file is in place all the same.
