@@ -6,16 +6,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #if STRAKEON_HAVE_SPEECH
 #include <QTextToSpeech>
@@ -25,6 +24,7 @@
 #include "platform/qt/KeyState.h"
 #include "platform/qt/ModalGuard.h"
 #include "platform/qt/WindowList.h"
+#include "platform/qt/WrappedText.h"
 
 namespace platform::qt {
 namespace {
@@ -56,67 +56,71 @@ std::optional<Path> runFileChooser(QPointer<QFileDialog>& dialog) {
     return chosen;
 }
 
-// A zero-width space: where a line may break, showing nothing.
-constexpr QChar kBreakHere(0x200B);
-
 // A message box lays its text out in no more than this many pixels, nor more
 // than half the screen, before it wraps it.
 constexpr int kBoxTextWidth = 500;
 
-// The text as a box can wrap it. The box breaks lines only where the text
-// allows, so a run wider than its text (a long file path) would run past its
-// right edge: such a run may break after each "/" and, in a part still wider,
-// after any character, at zero-width spaces. Runs that fit are left as they are.
-QString wrappable(const QString& text, const QFontMetrics& metrics, int width) {
-    const auto wide = [&](const QString& s) { return metrics.horizontalAdvance(s) > width; };
-    static const QRegularExpression runs(QStringLiteral("\\S+"));
-    QString out;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& m : runs.globalMatch(text)) {
-        out += text.mid(done, m.capturedStart() - done);
-        done = m.capturedEnd();
-        const QString run = m.captured();
-        if (!wide(run)) {
-            out += run;
-            continue;
-        }
-        for (qsizetype from = 0; from < run.size();) {
-            const qsizetype slash = run.indexOf(QLatin1Char('/'), from);
-            const qsizetype end = slash < 0 ? run.size() : slash + 1;
-            const QString part = run.mid(from, end - from);
-            from = end;
-            if (!wide(part)) {
-                out += part + kBreakHere;
-                continue;
-            }
-            // By characters as the person sees them, never inside one.
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part);
-            for (qsizetype at = 0, next = characters.toNextBoundary(); next > at;
-                 at = next, next = characters.toNextBoundary())
-                out += part.mid(at, next - at) + kBreakHere;
-        }
+// The label's own selection and copy would put the marks that let its text
+// wrap on the clipboards: a copy key on the clipboard, a selection by mouse or
+// select-all on the X11 selection. The label handles its key and button events
+// here, and what it puts on either clipboard meanwhile is replaced there and
+// then, before any program can paste it, by the message under its selection.
+// Nothing another writer puts on a clipboard is touched. Mouse moves are left
+// alone: a drag runs a loop of its own, in which another program may write.
+class CleanCopy : public QObject {
+public:
+    CleanCopy(QLabel& label, WrappedText text) : QObject(&label), label_(&label), text_(std::move(text)) {
+        label.installEventFilter(this);
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &CleanCopy::written);
     }
-    return out + text.mid(done);
-}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != label_ || handling_ || !mayWriteClipboard(event->type())) return false;
+        handling_ = true;
+        // QObject::event is public; through it the label handles the event as
+        // it would have, and the event's acceptance still decides whether it
+        // goes on to the box.
+        static_cast<QObject*>(label_.data())->event(event);
+        handling_ = false;
+        return true;
+    }
+
+private:
+    static bool mayWriteClipboard(QEvent::Type type) {
+        return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
+
+    void written(QClipboard::Mode mode) {
+        if (!handling_ || replacing_ || !label_) return;
+        if (mode != QClipboard::Clipboard && mode != QClipboard::Selection) return;
+        replacing_ = true;
+        const QString selected = text_.Source(label_->selectionStart(), label_->selectedText().size());
+        QGuiApplication::clipboard()->setText(selected, mode);
+        replacing_ = false;
+    }
+
+    QPointer<QLabel> label_;
+    const WrappedText text_;
+    bool handling_ = false;
+    bool replacing_ = false;
+};
 
 // The box shows the message as plain text that wraps inside it.
 void setBoxText(QMessageBox& box, const std::string& text) {
     box.setTextFormat(Qt::PlainText);  // a message with "<" is text, not markup
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int width = screen ? std::min(screen->availableGeometry().width() / 2, kBoxTextWidth) : kBoxTextWidth;
-    const QString shown = QtServices::DialogText(text);
-    const QString wrapped = wrappable(shown, box.fontMetrics(), width);
-    box.setText(wrapped);
-    if (wrapped == shown) return;
-    // What the person selects and copies from the box is the text as it is,
-    // without the invisible marks that let it wrap.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard, shown] {
-        QString copied = clipboard->text();
-        if (!copied.contains(kBreakHere)) return;
-        copied.remove(kBreakHere);
-        if (shown.contains(copied)) clipboard->setText(copied);
-    });
+    WrappedText wrapped(QtServices::DialogText(text), box.fontMetrics(), width);
+    box.setText(wrapped.Shown());
+    if (!wrapped.Marked()) return;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == wrapped.Shown()) {
+            new CleanCopy(*label, std::move(wrapped));
+            return;
+        }
+    }
 }
 
 }  // namespace
