@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #if STRAKEON_HAVE_SPEECH
@@ -39,11 +41,9 @@ void dispose(QPointer<D>& dialog) {
 }
 
 // Both choosers open in the given folder, with Qt's own dialog rather than the desktop's.
-QPointer<QFileDialog> newFileChooser(QWidget* parent, const Path& startFolder) {
-    QPointer<QFileDialog> dialog = new QFileDialog(parent);
-    if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    return dialog;
+void setUpFileChooser(QFileDialog& dialog, const Path& startFolder) {
+    if (!startFolder.empty()) dialog.setDirectory(QFile::decodeName(startFolder.c_str()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
 }
 
 // Runs the chooser and disposes of it; the chosen path, none when cancelled.
@@ -122,6 +122,37 @@ void setBoxText(QMessageBox& box, const std::string& text) {
         }
     }
 }
+
+// Qt's chooser asks before it replaces a file in a box of its own, whose text
+// does not wrap: a long name ran past its edge. This one asks the same
+// question, in Qt's words, through the program's question; No keeps it open.
+class SaveChooser : public QFileDialog {
+public:
+    using AskReplace = std::function<bool(const QString& question, const QString& title)>;
+
+    SaveChooser(QWidget* parent, AskReplace askReplace) : QFileDialog(parent), askReplace_(std::move(askReplace)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override {
+        // As Qt's own check: a save of any file names an existing one that is not a folder.
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && fileMode() == AnyFile && !files.isEmpty()) {
+            const QFileInfo info(files.constFirst());
+            if (info.exists() && !info.isDir()) {
+                QPointer<SaveChooser> self(this);
+                const bool replace = askReplace_(
+                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                    windowTitle());
+                if (!self || !replace) return;  // the chooser may have gone while the question was open
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    AskReplace askReplace_;
+};
 
 }  // namespace
 
@@ -260,7 +291,8 @@ bool QtServices::PickColor(Color& colour, const std::string& prompt) {
 }
 
 std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& types, const Path& startFolder) {
-    QPointer<QFileDialog> dialog = newFileChooser(dialogParent(), startFolder);
+    QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
+    setUpFileChooser(*dialog, startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!types.empty()) dialog->setNameFilters(NameFilters(types));
@@ -280,13 +312,16 @@ std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& type
 
 std::optional<Path> QtServices::ChooseSaveFile(const std::string& suggestedName, const FileType& type,
                                                const Path& startFolder) {
-    QPointer<QFileDialog> dialog = newFileChooser(dialogParent(), startFolder);
+    // The chooser asks before an existing file is replaced, starting on No.
+    const auto askReplace = [this](const QString& question, const QString& title) {
+        return ask(question.toStdString(), 2, title.toStdString(), QStringLiteral("Yes"), QStringLiteral("No"));
+    };
+    QPointer<QFileDialog> dialog = new SaveChooser(dialogParent(), askReplace);
+    setUpFileChooser(*dialog, startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(NameFilters({type}));
     if (!type.extensions.empty()) dialog->setDefaultSuffix(QString::fromStdString(type.extensions.front()));
-    // The chooser itself asks before an existing file is replaced.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog->selectFile(QString::fromStdString(suggestedName));
     return runFileChooser(dialog);
 }

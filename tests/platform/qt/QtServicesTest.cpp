@@ -318,7 +318,7 @@ TEST(QtServices, WhatIsSelectedOrCopiedFromABoxIsTheMessageAsItStands) {
             sendKey(label, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
             ProcessPostedEvents();
             for (const QClipboard::Mode mode : modes)
-                EXPECT_EQ(clipboard->text(mode).toStdU16String(), shown.toStdU16String()) << "select all, mode " << mode;
+                EXPECT_EQ(clipboard->text(mode).toStdU16String(), shown.toStdU16String()) << "select all, " << mode;
 
             // From the path's first "/" to the end, copied with the other copy key.
             clear();
@@ -351,6 +351,87 @@ TEST(QtServices, WhatIsSelectedOrCopiedFromABoxIsTheMessageAsItStands) {
     });
     services.MessageBox(("Design saved as " + path + "\rin the designs folder.").toStdString());
     EXPECT_TRUE(seen) << "no label showed the message";
+}
+
+// Manually choosing where to save, under a long name that is taken: the
+// chooser's question whether to replace the file ran the name past its right
+// edge. It wraps as the program's boxes do, copies as they do, starts on No,
+// and only Yes hands the file back; otherwise the chooser stays open.
+TEST(QtServices, TheSaveChoosersReplaceQuestionWrapsTheNameAndOnlyYesReplaces) {
+    enum class Answer { ClickNo, Escape, ClickYes };
+    const std::pair<Answer, bool> cases[] = {
+        {Answer::ClickNo, false}, {Answer::Escape, false}, {Answer::ClickYes, true}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = QString(250, QLatin1Char('n')) + QStringLiteral(".kyk");
+    const QString file = QDir(dir.path()).filePath(name);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << "a file system that takes a 254-character name";
+        f.write("kept");
+    }
+    const QString question = name + QStringLiteral(" already exists.\nDo you want to replace it?");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QtServices services;
+    for (const auto& [answer, replaces] : cases) {
+        bool asked = false, openAfterAnswer = false;
+        QString title, chooserTitle;
+        OnNextModal([&, answer = answer](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooserTitle = chooser->windowTitle();
+            chooser->setDirectory(dir.path());
+            // Typed as a person would; the chooser keeps a selected name out of a field that has the focus.
+            auto* field = chooser->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(field, nullptr);
+            field->setText(name);
+            OnNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                asked = true;
+                title = box->windowTitle();
+                QLabel* label = labelShowing(box, QStringLiteral("already exists"));
+                ASSERT_NE(label, nullptr) << "no label showed the question";
+                EXPECT_EQ(QString(label->text()).remove(QChar(0x200B)), question);
+                EXPECT_TRUE(area.contains(box->frameGeometry())) << "box " << box->width() << " wide";
+                EXPECT_TRUE(box->rect().contains(label->geometry())) << "label " << label->width() << " wide";
+                EXPECT_LE(label->minimumSizeHint().width(), label->width()) << "the name runs past the edge";
+                EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                QGuiApplication::clipboard()->clear();
+                label->setSelection(0, static_cast<int>(label->text().size()));
+                sendKey(label, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+                ProcessPostedEvents();
+                EXPECT_EQ(QGuiApplication::clipboard()->text(), question);
+                QAbstractButton* yes = nullptr;
+                QAbstractButton* no = nullptr;
+                for (QAbstractButton* b : box->buttons()) {
+                    if (box->buttonRole(b) == QMessageBox::YesRole) yes = b;
+                    if (box->buttonRole(b) == QMessageBox::NoRole) no = b;
+                }
+                ASSERT_NE(yes, nullptr);
+                ASSERT_NE(no, nullptr);
+                EXPECT_EQ(box->defaultButton(), no) << "Return answers No";
+                switch (answer) {
+                    case Answer::ClickNo: no->click(); break;
+                    case Answer::Escape: PressKey(box, Qt::Key_Escape); break;
+                    case Answer::ClickYes: yes->click(); break;
+                }
+                if (box->isVisible()) box->close();
+            });
+            static_cast<QDialog*>(chooser)->accept();  // public in QDialog, virtual
+            openAfterAnswer = chooser->isVisible();
+            if (openAfterAnswer) chooser->reject();
+        });
+        const auto chosen = services.ChooseSaveFile("Generic", {"Kayak design", {"kyk"}});
+        const int a = static_cast<int>(answer);
+        EXPECT_TRUE(asked) << a;
+        EXPECT_EQ(title, chooserTitle) << a;
+        EXPECT_EQ(openAfterAnswer, !replaces) << a;
+        EXPECT_EQ(chosen, replaces ? std::optional(platform::Path(file.toStdString())) : std::nullopt) << a;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "kept") << "the chooser only names the file";
+    }
 }
 
 TEST(QtServices, DialogTextConvertsEveryLineEnd) {
