@@ -6,16 +6,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontMetrics>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #if STRAKEON_HAVE_SPEECH
 #include <QTextToSpeech>
@@ -25,6 +26,7 @@
 #include "platform/qt/KeyState.h"
 #include "platform/qt/ModalGuard.h"
 #include "platform/qt/WindowList.h"
+#include "platform/qt/WrappedText.h"
 
 namespace platform::qt {
 namespace {
@@ -39,11 +41,9 @@ void dispose(QPointer<D>& dialog) {
 }
 
 // Both choosers open in the given folder, with Qt's own dialog rather than the desktop's.
-QPointer<QFileDialog> newFileChooser(QWidget* parent, const Path& startFolder) {
-    QPointer<QFileDialog> dialog = new QFileDialog(parent);
-    if (!startFolder.empty()) dialog->setDirectory(QFile::decodeName(startFolder.c_str()));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    return dialog;
+void setUpFileChooser(QFileDialog& dialog, const Path& startFolder) {
+    if (!startFolder.empty()) dialog.setDirectory(QFile::decodeName(startFolder.c_str()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
 }
 
 // Runs the chooser and disposes of it; the chosen path, none when cancelled.
@@ -56,68 +56,103 @@ std::optional<Path> runFileChooser(QPointer<QFileDialog>& dialog) {
     return chosen;
 }
 
-// A zero-width space: where a line may break, showing nothing.
-constexpr QChar kBreakHere(0x200B);
-
 // A message box lays its text out in no more than this many pixels, nor more
 // than half the screen, before it wraps it.
 constexpr int kBoxTextWidth = 500;
 
-// The text as a box can wrap it. The box breaks lines only where the text
-// allows, so a run wider than its text (a long file path) would run past its
-// right edge: such a run may break after each "/" and, in a part still wider,
-// after any character, at zero-width spaces. Runs that fit are left as they are.
-QString wrappable(const QString& text, const QFontMetrics& metrics, int width) {
-    const auto wide = [&](const QString& s) { return metrics.horizontalAdvance(s) > width; };
-    static const QRegularExpression runs(QStringLiteral("\\S+"));
-    QString out;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& m : runs.globalMatch(text)) {
-        out += text.mid(done, m.capturedStart() - done);
-        done = m.capturedEnd();
-        const QString run = m.captured();
-        if (!wide(run)) {
-            out += run;
-            continue;
-        }
-        for (qsizetype from = 0; from < run.size();) {
-            const qsizetype slash = run.indexOf(QLatin1Char('/'), from);
-            const qsizetype end = slash < 0 ? run.size() : slash + 1;
-            const QString part = run.mid(from, end - from);
-            from = end;
-            if (!wide(part)) {
-                out += part + kBreakHere;
-                continue;
-            }
-            // By characters as the person sees them, never inside one.
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part);
-            for (qsizetype at = 0, next = characters.toNextBoundary(); next > at;
-                 at = next, next = characters.toNextBoundary())
-                out += part.mid(at, next - at) + kBreakHere;
-        }
+// The label's own selection and copy would put the marks that let its text
+// wrap on the clipboards: a copy key on the clipboard, a selection by mouse or
+// select-all on the X11 selection. The label handles its key and button events
+// here, and what it puts on either clipboard meanwhile is replaced there and
+// then, before any program can paste it, by the message under its selection.
+// Nothing another writer puts on a clipboard is touched. Mouse moves are left
+// alone: a drag runs a loop of its own, in which another program may write.
+class CleanCopy : public QObject {
+public:
+    CleanCopy(QLabel& label, WrappedText text) : QObject(&label), label_(&label), text_(std::move(text)) {
+        label.installEventFilter(this);
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &CleanCopy::written);
     }
-    return out + text.mid(done);
-}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != label_ || handling_ || !mayWriteClipboard(event->type())) return false;
+        handling_ = true;
+        // QObject::event is public; through it the label handles the event as
+        // it would have, and the event's acceptance still decides whether it
+        // goes on to the box.
+        static_cast<QObject*>(label_.data())->event(event);
+        handling_ = false;
+        return true;
+    }
+
+private:
+    static bool mayWriteClipboard(QEvent::Type type) {
+        return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
+
+    void written(QClipboard::Mode mode) {
+        if (!handling_ || replacing_ || !label_) return;
+        if (mode != QClipboard::Clipboard && mode != QClipboard::Selection) return;
+        replacing_ = true;
+        const QString selected = text_.Source(label_->selectionStart(), label_->selectedText().size());
+        QGuiApplication::clipboard()->setText(selected, mode);
+        replacing_ = false;
+    }
+
+    QPointer<QLabel> label_;
+    const WrappedText text_;
+    bool handling_ = false;
+    bool replacing_ = false;
+};
 
 // The box shows the message as plain text that wraps inside it.
 void setBoxText(QMessageBox& box, const std::string& text) {
     box.setTextFormat(Qt::PlainText);  // a message with "<" is text, not markup
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int width = screen ? std::min(screen->availableGeometry().width() / 2, kBoxTextWidth) : kBoxTextWidth;
-    const QString shown = QtServices::DialogText(text);
-    const QString wrapped = wrappable(shown, box.fontMetrics(), width);
-    box.setText(wrapped);
-    if (wrapped == shown) return;
-    // What the person selects and copies from the box is the text as it is,
-    // without the invisible marks that let it wrap.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clipboard, shown] {
-        QString copied = clipboard->text();
-        if (!copied.contains(kBreakHere)) return;
-        copied.remove(kBreakHere);
-        if (shown.contains(copied)) clipboard->setText(copied);
-    });
+    WrappedText wrapped(QtServices::DialogText(text), box.fontMetrics(), width);
+    box.setText(wrapped.Shown());
+    if (!wrapped.Marked()) return;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == wrapped.Shown()) {
+            new CleanCopy(*label, std::move(wrapped));
+            return;
+        }
+    }
 }
+
+// Qt's chooser asks before it replaces a file in a box of its own, whose text
+// does not wrap: a long name ran past its edge. This one asks the same
+// question, in Qt's words, through the program's question; No keeps it open.
+class SaveChooser : public QFileDialog {
+public:
+    using AskReplace = std::function<bool(const QString& question, const QString& title)>;
+
+    SaveChooser(QWidget* parent, AskReplace askReplace) : QFileDialog(parent), askReplace_(std::move(askReplace)) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override {
+        // As Qt's own check: a save of any file names an existing one that is not a folder.
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && fileMode() == AnyFile && !files.isEmpty()) {
+            const QFileInfo info(files.constFirst());
+            if (info.exists() && !info.isDir()) {
+                QPointer<SaveChooser> self(this);
+                const bool replace = askReplace_(
+                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                    windowTitle());
+                if (!self || !replace) return;  // the chooser may have gone while the question was open
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    AskReplace askReplace_;
+};
 
 }  // namespace
 
@@ -256,7 +291,8 @@ bool QtServices::PickColor(Color& colour, const std::string& prompt) {
 }
 
 std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& types, const Path& startFolder) {
-    QPointer<QFileDialog> dialog = newFileChooser(dialogParent(), startFolder);
+    QPointer<QFileDialog> dialog = new QFileDialog(dialogParent());
+    setUpFileChooser(*dialog, startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!types.empty()) dialog->setNameFilters(NameFilters(types));
@@ -276,13 +312,16 @@ std::optional<Path> QtServices::ChooseOpenFile(const std::vector<FileType>& type
 
 std::optional<Path> QtServices::ChooseSaveFile(const std::string& suggestedName, const FileType& type,
                                                const Path& startFolder) {
-    QPointer<QFileDialog> dialog = newFileChooser(dialogParent(), startFolder);
+    // The chooser asks before an existing file is replaced, starting on No.
+    const auto askReplace = [this](const QString& question, const QString& title) {
+        return ask(question.toStdString(), 2, title.toStdString(), QStringLiteral("Yes"), QStringLiteral("No"));
+    };
+    QPointer<QFileDialog> dialog = new SaveChooser(dialogParent(), askReplace);
+    setUpFileChooser(*dialog, startFolder);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters(NameFilters({type}));
     if (!type.extensions.empty()) dialog->setDefaultSuffix(QString::fromStdString(type.extensions.front()));
-    // The chooser itself asks before an existing file is replaced.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog->selectFile(QString::fromStdString(suggestedName));
     return runFileChooser(dialog);
 }

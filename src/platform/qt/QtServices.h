@@ -3,7 +3,8 @@
 // choosers, beep, key state, focus, the open windows and speech. Every modal
 // dialog runs under a ModalGuard. Questions start on the safe answer (No,
 // Cancel): closing one, or Escape, answers that, never an earlier answer. A
-// box wraps a run of its text too wide for it (a long path) inside it.
+// box wraps a run of its text too wide for it (a long path) inside it, and
+// what the person selects or copies from it is the message as it stands.
 #include <QPointer>
 #include <QString>
 #include <QStringList>

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QScreen>
@@ -32,6 +33,7 @@ using platform::qt::ModalGuard;
 using platform::qt::QtServices;
 using testing_qt::OnNextModal;
 using testing_qt::PressKey;
+using testing_qt::ProcessPostedEvents;
 using testing_qt::SpinUntil;
 
 namespace {
@@ -271,6 +273,166 @@ const LongPathCase kLongPathCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(QtServices, LongPaths, ::testing::ValuesIn(kLongPathCases),
                          [](const ::testing::TestParamInfo<LongPathCase>& info) { return info.param.box; });
+
+// What the person selects or copies from a box whose path was made to wrap is
+// the message as it stands: a path pasted with the marks that let it wrap names
+// no file, and so does one that lost a mark it holds itself (a folder named so).
+// What another writer puts on a clipboard meanwhile stays as it was put. Both
+// clipboards where the platform has a selection (X11); the offscreen one has not.
+QLabel* labelShowing(QMessageBox* box, const QString& words) {
+    for (QLabel* l : box->findChildren<QLabel*>())
+        if (l->isVisible() && QString(l->text()).remove(QChar(0x200B)).contains(words)) return l;
+    return nullptr;
+}
+
+void sendMouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, to->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+void sendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(to, &event);
+}
+
+TEST(QtServices, WhatIsSelectedOrCopiedFromABoxIsTheMessageAsItStands) {
+    const QString folder = QStringLiteral("/home/person/Kayak") + QChar(0x200B) + QStringLiteral("Designs/");
+    const QString path = folder + QString(250, QLatin1Char('n')) + QStringLiteral(".kyk");
+    const QString shown = "Design saved as " + path + "\nin the designs folder.";
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    std::vector<QClipboard::Mode> modes = {QClipboard::Clipboard};
+    if (clipboard->supportsSelection()) modes.push_back(QClipboard::Selection);
+    QtServices services;
+    bool seen = false;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QLabel* label = labelShowing(box, QStringLiteral("saved as"));
+        if (label) {
+            seen = true;
+            ASSERT_NE(label->text(), shown) << "the path was made free to wrap";
+            const auto clear = [&] {
+                for (const QClipboard::Mode mode : modes) clipboard->clear(mode);
+            };
+            clear();
+            sendKey(label, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));  // select all
+            sendKey(label, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+            ProcessPostedEvents();
+            for (const QClipboard::Mode mode : modes)
+                EXPECT_EQ(clipboard->text(mode).toStdU16String(), shown.toStdU16String()) << "select all, " << mode;
+
+            // From the path's first "/" to the end, copied with the other copy key.
+            clear();
+            const qsizetype from = label->text().indexOf(QLatin1Char('/'));
+            label->setSelection(static_cast<int>(from), static_cast<int>(label->text().size() - from));
+            sendKey(label, Qt::Key_Insert, Qt::ControlModifier);
+            ProcessPostedEvents();
+            EXPECT_EQ(clipboard->text().toStdU16String(), shown.mid(shown.indexOf(QLatin1Char('/'))).toStdU16String());
+
+            // Selected with the mouse, over the whole text.
+            if (clipboard->supportsSelection()) {
+                clear();
+                sendMouse(label, QEvent::MouseButtonPress, QPoint(0, 1), Qt::LeftButton);
+                sendMouse(label, QEvent::MouseMove, QPoint(label->width() - 1, label->height() - 1), Qt::LeftButton);
+                sendMouse(label, QEvent::MouseButtonRelease, QPoint(label->width() - 1, label->height() - 1),
+                          Qt::NoButton);
+                ProcessPostedEvents();
+                EXPECT_EQ(clipboard->text(QClipboard::Selection).toStdU16String(), shown.toStdU16String());
+            }
+
+            // Another writer's text, a mark in it, while the box is open and its text selected.
+            const QString others = QStringLiteral("nnn") + QChar(0x200B) + QStringLiteral("nnn");
+            for (const QClipboard::Mode mode : modes) {
+                clipboard->setText(others, mode);
+                ProcessPostedEvents();
+                EXPECT_EQ(clipboard->text(mode).toStdU16String(), others.toStdU16String()) << "mode " << mode;
+            }
+        }
+        box->close();
+    });
+    services.MessageBox(("Design saved as " + path + "\rin the designs folder.").toStdString());
+    EXPECT_TRUE(seen) << "no label showed the message";
+}
+
+// Manually choosing where to save, under a long name that is taken: the
+// chooser's question whether to replace the file ran the name past its right
+// edge. It wraps as the program's boxes do, copies as they do, starts on No,
+// and only Yes hands the file back; otherwise the chooser stays open.
+TEST(QtServices, TheSaveChoosersReplaceQuestionWrapsTheNameAndOnlyYesReplaces) {
+    enum class Answer { ClickNo, Escape, ClickYes };
+    const std::pair<Answer, bool> cases[] = {
+        {Answer::ClickNo, false}, {Answer::Escape, false}, {Answer::ClickYes, true}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = QString(250, QLatin1Char('n')) + QStringLiteral(".kyk");
+    const QString file = QDir(dir.path()).filePath(name);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << "a file system that takes a 254-character name";
+        f.write("kept");
+    }
+    const QString question = name + QStringLiteral(" already exists.\nDo you want to replace it?");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QtServices services;
+    for (const auto& [answer, replaces] : cases) {
+        bool asked = false, openAfterAnswer = false;
+        QString title, chooserTitle;
+        OnNextModal([&, answer = answer](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            chooserTitle = chooser->windowTitle();
+            chooser->setDirectory(dir.path());
+            // Typed as a person would; the chooser keeps a selected name out of a field that has the focus.
+            auto* field = chooser->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(field, nullptr);
+            field->setText(name);
+            OnNextModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                asked = true;
+                title = box->windowTitle();
+                QLabel* label = labelShowing(box, QStringLiteral("already exists"));
+                ASSERT_NE(label, nullptr) << "no label showed the question";
+                EXPECT_EQ(QString(label->text()).remove(QChar(0x200B)), question);
+                EXPECT_TRUE(area.contains(box->frameGeometry())) << "box " << box->width() << " wide";
+                EXPECT_TRUE(box->rect().contains(label->geometry())) << "label " << label->width() << " wide";
+                EXPECT_LE(label->minimumSizeHint().width(), label->width()) << "the name runs past the edge";
+                EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                QGuiApplication::clipboard()->clear();
+                label->setSelection(0, static_cast<int>(label->text().size()));
+                sendKey(label, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+                ProcessPostedEvents();
+                EXPECT_EQ(QGuiApplication::clipboard()->text(), question);
+                QAbstractButton* yes = nullptr;
+                QAbstractButton* no = nullptr;
+                for (QAbstractButton* b : box->buttons()) {
+                    if (box->buttonRole(b) == QMessageBox::YesRole) yes = b;
+                    if (box->buttonRole(b) == QMessageBox::NoRole) no = b;
+                }
+                ASSERT_NE(yes, nullptr);
+                ASSERT_NE(no, nullptr);
+                EXPECT_EQ(box->defaultButton(), no) << "Return answers No";
+                switch (answer) {
+                    case Answer::ClickNo: no->click(); break;
+                    case Answer::Escape: PressKey(box, Qt::Key_Escape); break;
+                    case Answer::ClickYes: yes->click(); break;
+                }
+                if (box->isVisible()) box->close();
+            });
+            static_cast<QDialog*>(chooser)->accept();  // public in QDialog, virtual
+            openAfterAnswer = chooser->isVisible();
+            if (openAfterAnswer) chooser->reject();
+        });
+        const auto chosen = services.ChooseSaveFile("Generic", {"Kayak design", {"kyk"}});
+        const int a = static_cast<int>(answer);
+        EXPECT_TRUE(asked) << a;
+        EXPECT_EQ(title, chooserTitle) << a;
+        EXPECT_EQ(openAfterAnswer, !replaces) << a;
+        EXPECT_EQ(chosen, replaces ? std::optional(platform::Path(file.toStdString())) : std::nullopt) << a;
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "kept") << "the chooser only names the file";
+    }
+}
 
 TEST(QtServices, DialogTextConvertsEveryLineEnd) {
     EXPECT_EQ(QtServices::DialogText("a\rb"), "a\nb");
