@@ -162,9 +162,11 @@ void ShellWindow::changeEvent(QEvent* event) {
 
 void ShellWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // A showing by the window system (a restore) leaves the window where the
+    // person put it, partly off the screen or not.
+    if (event->spontaneous()) return;
     KeepOnScreen();
-    // A showing by the window system (a restore) keeps the frame it had.
-    if (!event->spontaneous()) placement_->Shown();
+    placement_->Shown();
 }
 
 void ShellWindow::KeepOnScreen() {

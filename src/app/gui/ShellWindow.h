@@ -94,8 +94,9 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Every showing keeps the window on the screen; a showing by the program
-    // keeps there the frame that the window manager then draws round it.
+    // A showing by the program keeps the window on the screen, and there the
+    // frame that the window manager then draws round it; a showing by the
+    // window system (a restore) moves nothing.
     void showEvent(QShowEvent* event) override;
     // The window's Close event: it is closing and will be deleted.
     virtual void Closing() {}

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@
 #include "windows/stable/winStable.h"
 #include "windows/threed/win3D.h"
 #include "windows/wetted/winWettedSurface.h"
+
+// Places in failure messages as x,y.
+static void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
 
 namespace {
 
@@ -305,12 +309,20 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
     EXPECT_TRUE(area.contains(frame)) << "framed at " << frame.x() << "," << frame.y();
     EXPECT_EQ(frame.x(), placed.x()) << "moved only as far as the screen needs";
     EXPECT_EQ(frame.bottom(), area.bottom()) << "moved only as far as the screen needs";
-    // The person drags the window partly off the screen afterwards: it stays.
+    // The person drags the window partly off the screen afterwards: it stays,
+    // and stays through a minimise and the window system's restore (the restore
+    // brought it back inside).
     const QPoint dragged(area.right() - 200, area.bottom() - 150);
     w->windowHandle()->setFramePosition(dragged);
     ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->frameGeometry().topLeft() != frame.topLeft(); }, 1000));
     testing_qt::ProcessPostedEvents();
-    EXPECT_EQ(w->frameGeometry().topLeft(), dragged);
+    EXPECT_EQ(w->frameGeometry().topLeft(), dragged) << "dragged";
+    w->windowHandle()->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->isMinimized(); }, 1000));
+    w->windowHandle()->setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w->isMinimized(); }, 1000));
+    testing_qt::ProcessPostedEvents();
+    EXPECT_EQ(w->frameGeometry().topLeft(), dragged) << "restored";
 }
 
 TEST_P(WindowsWithStoredChoices, AStoredChoiceSurvivesClosingAndReopening) {
