@@ -60,8 +60,16 @@ public:
         placing_ = true;
     }
 
+    // The margins of every frame seen round the window, side by side at their largest.
+    QMargins FullestMargins() const { return fullest_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Expose) {
+            const QMargins m = static_cast<QWindow*>(watched)->frameMargins();
+            fullest_ = QMargins(std::max(fullest_.left(), m.left()), std::max(fullest_.top(), m.top()),
+                                std::max(fullest_.right(), m.right()), std::max(fullest_.bottom(), m.bottom()));
+        }
         // Looked at once the window has taken the exposure, after this filter.
         if (placing_ && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
             QMetaObject::invokeMethod(this, [this] { mapped(); }, Qt::QueuedConnection);
@@ -77,6 +85,7 @@ private:
 
     ShellWindow* window_;
     bool placing_ = false;
+    QMargins fullest_;
 };
 
 windowManager* ShellWindow::Manager() { return App::Get().WM; }
@@ -169,11 +178,25 @@ void ShellWindow::showEvent(QShowEvent* event) {
     placement_->Shown();
 }
 
+QMargins ShellWindow::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+QMargins ShellWindow::FullFrameMargins() const {
+    const QMargins now = FrameMargins();
+    const QMargins seen = placement_->FullestMargins();
+    return QMargins(std::max(now.left(), seen.left()), std::max(now.top(), seen.top()),
+                    std::max(now.right(), seen.right()), std::max(now.bottom(), seen.bottom()));
+}
+
 void ShellWindow::KeepOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen || isMaximized() || isFullScreen()) return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
+    const QRect frame = geometry().marginsAdded(FrameMargins());
     QPoint place = frame.topLeft();
     place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
     place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));

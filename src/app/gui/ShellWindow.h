@@ -6,6 +6,7 @@
 // close from the window manager; a close by code runs its Close event.
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QPointer>
 #include <QWidget>
@@ -79,6 +80,12 @@ public:
     // Moves the window, frame included, wholly onto the screen's available
     // area; a window larger than the area keeps its top-left corner on it.
     void KeepOnScreen();
+    // The margins of the frame round the window as the window system reports
+    // them; none before the window manager has reported a frame.
+    QMargins FrameMargins() const;
+    // The frame's margins at their fullest so far: a zoomed frame can drop its
+    // borders, so these are what a window in its normal state needs room for.
+    QMargins FullFrameMargins() const;
 
 protected:
     // The application's window manager; null before the application opens.
