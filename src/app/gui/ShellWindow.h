@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class Kayak;
@@ -83,6 +84,12 @@ public:
     // The margins of the frame round the window as the window system reports
     // them; none before the window manager has reported a frame.
     QMargins FrameMargins() const;
+    // Whether the window manager has yet to report the frame round a window
+    // that the window system shows framed: for the window tests, which play a
+    // window manager whose frame extents come after the window's first
+    // exposure, or one that draws no frame (the offscreen platform frames every
+    // window at once). None in the program.
+    static inline std::function<bool(const QWidget&)> FrameUnreported;
     // The frame's margins at their fullest so far: a zoomed frame can drop its
     // borders, so these are what a window in its normal state needs room for.
     QMargins FullFrameMargins() const;
