@@ -320,7 +320,9 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
         SCOPED_TRACE(c.what);
         DesignWindow* w = GetParam().make(nullptr);
         testing_windows::ShowPlacedByTheWindowManager(*w, placed, c.report);
-        testing_qt::FirePending(*w);  // a wait for a frame that never comes runs out
+        // A reported frame is placed as it comes; the wait for a frame that
+        // never comes runs out.
+        if (c.report == FrameReport::Never) testing_qt::FirePending(*w);
         // The frame as the window system reports it: none round a window never framed.
         const QRect frame = c.report == FrameReport::Never ? w->geometry() : w->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << "framed at " << frame.x() << "," << frame.y();
