@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWindow>
 #include <atomic>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "app/gui/ShellWindow.h"
 #include "model/design/Kayak.h"
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"
@@ -75,12 +77,43 @@ inline void ShowInFront(QWidget& w) {
     testing_qt::ProcessPostedEvents();
 }
 
+// When the window manager's frame extents reach the program.
+enum class FrameReport {
+    BeforeExposure,  // with its placement of the frame, before the window is first exposed
+    AfterExposure,   // late: after the first exposure (a loaded machine, a window manager starting with the program)
+    Never,           // a window manager that draws no frame
+};
+
 // Shows the window in front as a window manager would that frames and places a
 // window as it maps it, before the window is first exposed: the window system
 // reports the framed window with its frame's top-left corner at `framePlace`,
 // after the program's showing has run (the offscreen platform draws a frame of
-// its own round every window).
-inline void ShowPlacedByTheWindowManager(QWidget& w, QPoint framePlace) {
+// its own round every window). Where the report comes after the exposure, the
+// window system shows the window with no frame at first, then the extents come
+// with the window manager's placement of the frame, as a move of the window.
+// Without a frame, the window manager places the window itself there after the
+// exposure, and the window system never reports a frame round it.
+inline void ShowPlacedByTheWindowManager(QWidget& w, QPoint framePlace,
+                                         FrameReport report = FrameReport::BeforeExposure) {
+    ShellWindow::FrameUnreported = nullptr;
+    if (report != FrameReport::BeforeExposure) {
+        QPointer<QWidget> unframed(&w);
+        ShellWindow::FrameUnreported = [unframed](const QWidget& x) { return &x == unframed.data(); };
+        w.winId();
+        ShowInFront(w);
+        testing_qt::SpinUntil([&] { return w.windowHandle()->isExposed(); }, 1000);
+        testing_qt::ProcessPostedEvents();  // the window has looked at its first exposure
+        const QRect before = w.frameGeometry();
+        if (report == FrameReport::AfterExposure) {
+            ShellWindow::FrameUnreported = nullptr;
+            w.windowHandle()->setFramePosition(framePlace);
+        } else {
+            w.windowHandle()->setPosition(framePlace);
+        }
+        testing_qt::SpinUntil([&] { return w.frameGeometry() != before; }, 1000);
+        testing_qt::ProcessPostedEvents();
+        return;
+    }
     // The window's QWindow hears of the showing once the window has run its
     // own, and before the window system maps it.
     struct Placer : QObject {
@@ -133,6 +166,7 @@ protected:
     }
 
     void TearDown() override {
+        ShellWindow::FrameUnreported = nullptr;
         CloseWindow();
         testing_windows::CloseAllWindows();
         winCurveArea::EndProgram = nullptr;

@@ -225,8 +225,19 @@ void DesignWindow::SetContentSize(int32_t width, int32_t height) {
 
 QSize DesignWindow::RememberedSize() const {
     QSize size = Body()->size();
+    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
+    // Closed zoomed, the window reopens at the size it had before the zoom.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        const QRect normal = normalGeometry();
+        if (normal.isValid()) size = QSize(normal.width(), normal.height() - barHeight);
+    }
+    // It reopens in its normal state: its frame, menu bar and all, must fit.
     const QRect area = AvailableArea();
-    if (area.isValid()) size = size.boundedTo(area.size());
+    if (area.isValid()) {
+        const QMargins frame = FullFrameMargins();
+        size = size.boundedTo(QSize(area.width() - frame.left() - frame.right(),
+                                    area.height() - frame.top() - frame.bottom() - barHeight));
+    }
     return size;
 }
 

@@ -186,8 +186,9 @@ protected:
     void FollowSize();
     // The content size the window opens at: the wanted one, within the limits.
     void SetContentSize(int32_t width, int32_t height);
-    // The body's size to remember for the next opening: within the screen's
-    // available area, so a window never reopens larger than the screen.
+    // The body's size to remember for the next opening: the size before a
+    // zoom, within the screen's available area with the menu bar and the
+    // frame, so a window never reopens larger than the screen.
     QSize RememberedSize() const;
 
     // Activation's use of SetFocus: a control the person has just clicked into

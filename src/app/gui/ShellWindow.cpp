@@ -17,6 +17,7 @@
 #include "app/WindowManager.h"
 #include "app/gui/Menu.h"
 #include "platform/qt/GuardedCall.h"
+#include "platform/qt/OneShotTimer.h"
 #include "platform/qt/WindowList.h"
 
 // Notes the control of its window that a mouse button went down on; the press
@@ -47,36 +48,78 @@ private:
 // A window manager frames and places a window before it maps it, so the frame
 // at the first exposure is the window manager's, while the places reported on
 // the way can be passing ones (a frame of one pixel while the window is
-// reparented). Moves and resizes after that are the person's, and stand.
+// reparented). Where the frame's extents reach the program after the first
+// exposure (a loaded machine, a window manager starting with the program), the
+// frame is placed once they come, which the window hears of as a move of its
+// client inside the frame. A window manager that draws no frame reports none:
+// the wait ends after a while with the window placed as it stands. Moves and
+// resizes after the placement are the person's, and stand.
 class PlacementWatcher : public QObject {
 public:
-    explicit PlacementWatcher(ShellWindow* window) : QObject(window), window_(window) {}
+    // Long enough for a window manager started with the program on a loaded
+    // machine; a frame reported later is another window manager's, or drawn at
+    // the person's asking, round a window that may have been moved meanwhile.
+    static constexpr int32_t kFrameWaitMs = 3000;
+
+    explicit PlacementWatcher(ShellWindow* window)
+        : QObject(window),
+          window_(window),
+          frameWait_(new platform::qt::OneShotTimer(this, kFrameWaitMs, QStringLiteral("tiFrameWait"))) {
+        connect(frameWait_, &platform::qt::OneShotTimer::Action, this, [this] { place(); });
+    }
 
     // A showing by the program: the window manager frames and places the window anew.
     void Shown() {
         QWindow* handle = window_->windowHandle();
         if (!handle) return;
         handle->installEventFilter(this);  // installing it again only moves it to the front
-        placing_ = true;
+        frameWait_->Stop();
+        stage_ = Stage::Exposure;
     }
+
+    // The margins of every frame seen round the window, side by side at their largest.
+    QMargins FullestMargins() const { return fullest_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Looked at once the window has taken the exposure, after this filter.
-        if (placing_ && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QMetaObject::invokeMethod(this, [this] { mapped(); }, Qt::QueuedConnection);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) {
+            const QMargins m = static_cast<QWindow*>(watched)->frameMargins();
+            fullest_ = QMargins(std::max(fullest_.left(), m.left()), std::max(fullest_.top(), m.top()),
+                                std::max(fullest_.right(), m.right()), std::max(fullest_.bottom(), m.bottom()));
+        }
+        // Looked at once the window has taken the event, after this filter.
+        const bool exposed = type == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
+        const bool moved = type == QEvent::Move || type == QEvent::Resize;
+        if ((stage_ == Stage::Exposure && exposed) || (stage_ == Stage::Frame && moved))
+            QMetaObject::invokeMethod(this, [this] { look(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    void mapped() {
-        if (!placing_ || !window_->isVisible()) return;
-        placing_ = false;
-        window_->KeepOnScreen();
+    enum class Stage { Placed, Exposure, Frame };
+
+    void look() {
+        if (stage_ == Stage::Placed || !window_->isVisible()) return;
+        if (!window_->FrameMargins().isNull()) {
+            place();
+        } else if (stage_ == Stage::Exposure) {
+            stage_ = Stage::Frame;
+            frameWait_->Start();
+        }
+    }
+
+    void place() {
+        const bool placing = stage_ != Stage::Placed;
+        stage_ = Stage::Placed;
+        frameWait_->Stop();
+        if (placing && window_->isVisible()) window_->KeepOnScreen();
     }
 
     ShellWindow* window_;
-    bool placing_ = false;
+    platform::qt::OneShotTimer* frameWait_;
+    Stage stage_ = Stage::Placed;
+    QMargins fullest_;
 };
 
 windowManager* ShellWindow::Manager() { return App::Get().WM; }
@@ -162,20 +205,49 @@ void ShellWindow::changeEvent(QEvent* event) {
 
 void ShellWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // A showing by the window system (a restore) leaves the window where the
+    // person put it, partly off the screen or not.
+    if (event->spontaneous()) return;
     KeepOnScreen();
-    // A showing by the window system (a restore) keeps the frame it had.
-    if (!event->spontaneous()) placement_->Shown();
+    placement_->Shown();
+}
+
+QMargins ShellWindow::FrameMargins() const {
+    // The window's QWindow hears of the frame's extents as they come; the
+    // widget's own frame geometry can still hold an earlier, passing frame.
+    const QWindow* handle = windowHandle();
+    if (!handle || (FrameUnreported && FrameUnreported(*this))) return QMargins();
+    const QMargins m = handle->frameMargins();
+    // A frame that does not surround the client (one pixel while the window
+    // manager reparents the window) is none yet.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return QMargins();
+    return m;
+}
+
+QMargins ShellWindow::FullFrameMargins() const {
+    const QMargins now = FrameMargins();
+    const QMargins seen = placement_->FullestMargins();
+    return QMargins(std::max(now.left(), seen.left()), std::max(now.top(), seen.top()),
+                    std::max(now.right(), seen.right()), std::max(now.bottom(), seen.bottom()));
 }
 
 void ShellWindow::KeepOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen || isMaximized() || isFullScreen()) return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
+    QWindow* handle = windowHandle();
+    const QRect client = handle ? handle->geometry() : geometry();
+    const QRect frame = client.marginsAdded(FrameMargins());
     QPoint place = frame.topLeft();
     place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
     place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
-    if (place != frame.topLeft()) move(place);
+    if (place == frame.topLeft()) return;
+    // The client moves by the distance the frame must go: the widget's own
+    // record of its frame, which a move of the widget goes by, can be a stale one.
+    if (handle)
+        handle->setPosition(client.topLeft() + (place - frame.topLeft()));
+    else
+        move(place);
 }
 
 bool ShellWindow::FocusChosenSinceDeactivation() const {

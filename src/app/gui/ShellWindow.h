@@ -6,10 +6,12 @@
 // close from the window manager; a close by code runs its Close event.
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class Kayak;
@@ -79,6 +81,18 @@ public:
     // Moves the window, frame included, wholly onto the screen's available
     // area; a window larger than the area keeps its top-left corner on it.
     void KeepOnScreen();
+    // The margins of the frame round the window as the window system reports
+    // them; none before the window manager has reported a frame.
+    QMargins FrameMargins() const;
+    // Whether the window manager has yet to report the frame round a window
+    // that the window system shows framed: for the window tests, which play a
+    // window manager whose frame extents come after the window's first
+    // exposure, or one that draws no frame (the offscreen platform frames every
+    // window at once). None in the program.
+    static inline std::function<bool(const QWidget&)> FrameUnreported;
+    // The frame's margins at their fullest so far: a zoomed frame can drop its
+    // borders, so these are what a window in its normal state needs room for.
+    QMargins FullFrameMargins() const;
 
 protected:
     // The application's window manager; null before the application opens.
@@ -94,8 +108,9 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Every showing keeps the window on the screen; a showing by the program
-    // keeps there the frame that the window manager then draws round it.
+    // A showing by the program keeps the window on the screen, and there the
+    // frame that the window manager then draws round it; a showing by the
+    // window system (a restore) moves nothing.
     void showEvent(QShowEvent* event) override;
     // The window's Close event: it is closing and will be deleted.
     virtual void Closing() {}

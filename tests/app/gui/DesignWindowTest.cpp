@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@
 #include "windows/stable/winStable.h"
 #include "windows/threed/win3D.h"
 #include "windows/wetted/winWettedSurface.h"
+
+// Places in failure messages as x,y.
+static void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
 
 namespace {
 
@@ -296,21 +300,54 @@ TEST_P(EveryDesignWindow, TheWindowLiesWhollyOnTheScreen) {
 TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPersonsMoveStands) {
     // Under a window manager the frame's size is known only once it has framed
     // the window, after the show: the windows kept their frame-less size on the
-    // screen and their frame ran up to five rows past its bottom.
+    // screen and their frame ran up to five rows past its bottom. Where the
+    // frame's extents came after the first exposure, the placement looked at no
+    // frame and let the frame run past the bottom all the same.
+    using testing_windows::FrameReport;
     const QRect area = DesignWindow::AvailableArea();
-    DesignWindow* w = GetParam().make(nullptr);
     const QPoint placed(area.left() + 40, area.bottom() - 100);
-    testing_windows::ShowPlacedByTheWindowManager(*w, placed);
-    const QRect frame = w->frameGeometry();
-    EXPECT_TRUE(area.contains(frame)) << "framed at " << frame.x() << "," << frame.y();
-    EXPECT_EQ(frame.x(), placed.x()) << "moved only as far as the screen needs";
-    EXPECT_EQ(frame.bottom(), area.bottom()) << "moved only as far as the screen needs";
-    // The person drags the window partly off the screen afterwards: it stays.
     const QPoint dragged(area.right() - 200, area.bottom() - 150);
-    w->windowHandle()->setFramePosition(dragged);
-    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->frameGeometry().topLeft() != frame.topLeft(); }, 1000));
-    testing_qt::ProcessPostedEvents();
-    EXPECT_EQ(w->frameGeometry().topLeft(), dragged);
+    struct Case {
+        const char* what;
+        FrameReport report;
+    };
+    const Case cases[] = {
+        {"framed before the first exposure", FrameReport::BeforeExposure},
+        {"framed after the first exposure", FrameReport::AfterExposure},
+        {"never framed", FrameReport::Never},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignWindow* w = GetParam().make(nullptr);
+        testing_windows::ShowPlacedByTheWindowManager(*w, placed, c.report);
+        // A reported frame is placed as it comes; the wait for a frame that
+        // never comes runs out.
+        if (c.report == FrameReport::Never) testing_qt::FirePending(*w);
+        // The frame as the window system reports it: none round a window never framed.
+        const QRect frame = c.report == FrameReport::Never ? w->geometry() : w->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << "framed at " << frame.x() << "," << frame.y();
+        EXPECT_EQ(frame.x(), placed.x()) << "moved only as far as the screen needs";
+        EXPECT_EQ(frame.bottom(), area.bottom()) << "moved only as far as the screen needs";
+        // The person drags the window partly off the screen afterwards: it stays,
+        // whatever frame is reported from then on, and stays through a minimise
+        // and the window system's restore (the restore brought it back inside).
+        ShellWindow::FrameUnreported = nullptr;
+        const QPoint start = w->frameGeometry().topLeft();
+        w->windowHandle()->setFramePosition(dragged);
+        ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->frameGeometry().topLeft() != start; }, 1000));
+        testing_qt::ProcessPostedEvents();
+        testing_qt::FirePending(*w);
+        EXPECT_EQ(w->frameGeometry().topLeft(), dragged) << "dragged";
+        w->windowHandle()->setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->isMinimized(); }, 1000));
+        w->windowHandle()->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w->isMinimized(); }, 1000));
+        testing_qt::ProcessPostedEvents();
+        testing_qt::FirePending(*w);
+        EXPECT_EQ(w->frameGeometry().topLeft(), dragged) << "restored";
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+    }
 }
 
 TEST_P(WindowsWithStoredChoices, AStoredChoiceSurvivesClosingAndReopening) {

@@ -189,6 +189,58 @@ TEST_P(FrameSizeLimits, AWindowLargerThanTheScreenStandsAtTheTopLeftOfTheAvailab
     EXPECT_EQ(w->frameGeometry().topLeft(), area.topLeft());
 }
 
+TEST_P(FrameSizeLimits, ClosedZoomedOrLargerThanTheScreenTheWindowReopensWithItsWholeFrameOnTheScreen) {
+    // Closed zoomed, a window kept its zoomed body's size, bounded by the
+    // available area but not by its menu bar and frame: it reopened with its
+    // frame's right and bottom borders, and its resize handle, off the screen.
+    const QRect area = DesignWindow::AvailableArea();
+    DesignWindow& first = Show();
+    const int bar = BarHeight(first);
+    const QSize frame = first.frameGeometry().size() - first.geometry().size();
+    ASSERT_FALSE(frame.isEmpty()) << "the offscreen platform frames every window";
+    first.close();
+    testing_qt::ProcessDeferredDeletes();
+    // The largest body whose window fits, frame and menu bar included.
+    const QSize fits(area.width() - frame.width(), area.height() - frame.height() - bar);
+    ASSERT_GE(fits.width(), kLeast.width());
+    ASSERT_GE(fits.height(), kLeast.height());
+
+    struct Case {
+        const char* what;
+        QSize body;  // as the person left it before the zoom, if any
+        bool zoomed;
+        QSize reopened;
+    };
+    const Case cases[] = {
+        {"zoomed from the layouts' size", kLeast, true, kLeast},
+        {"zoomed from a size of the person's", {1200, 800}, true, {1200, 800}},
+        {"resized larger than the screen", kMost, false, fits},
+        {"resized larger than the screen, then zoomed", kMost, true, fits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignWindow& w = Show();
+        const QSize window(c.body.width(), c.body.height() + bar);
+        ResizeTo(w, window, window);
+        ASSERT_EQ(w.Body()->size(), c.body);
+        if (c.zoomed) {
+            w.showMaximized();
+            ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.isMaximized() && w.frameGeometry().size() == area.size(); }));
+            testing_qt::SpinUntil([&] { return w.Body()->height() == w.height() - bar; });
+        }
+        w.close();
+        testing_qt::ProcessDeferredDeletes();
+        DesignWindow& again = Show();
+        EXPECT_EQ(again.Body()->size(), c.reopened);
+        EXPECT_FALSE(again.isMaximized());
+        EXPECT_TRUE(area.contains(again.frameGeometry()))
+            << "frame " << again.frameGeometry().x() << "," << again.frameGeometry().y() << " "
+            << again.frameGeometry().width() << "x" << again.frameGeometry().height();
+        again.close();
+        testing_qt::ProcessDeferredDeletes();
+    }
+}
+
 // The pairs of shown controls on the body that overlap, by name.
 std::set<std::pair<std::string, std::string>> Overlaps(const DesignWindow& w) {
     std::vector<QWidget*> shown;
