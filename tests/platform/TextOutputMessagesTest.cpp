@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <string>
 #include <vector>
@@ -374,6 +375,37 @@ TEST(TextOutputMessages, OnFuseFileSystemsWithoutProcARemovedFolderCountsAsRemov
         checkLookCases(image.Path(), kind == platformtest::ImageFolder::Kind::Fat ? "FAT without /proc"
                                                                                  : "NTFS without /proc",
                        true, true);
+    }
+}
+
+// Before: a folder whose file system was lazily unmounted during the save was
+// told moved to "the file is now /designs/design.kyk", a place inside the
+// detached mount that no look finds: where it is could not be seen.
+TEST(TextOutputMessages, ALazilyUnmountedFolderIsNamedNowhere) {
+    for (const auto existing : {Existing::Keep, Existing::Replace}) {
+        TempFolder temp;
+        const Path stick = temp / "stick", folder = stick / "designs", target = folder / "design.kyk";
+        ASSERT_TRUE(Files::CreateFolder(stick));
+        const std::string end = platformtest::WithMounts(
+            [&] { return ::mount("none", stick.c_str(), "tmpfs", 0, nullptr) == 0; },
+            [&] {
+                if (!Files::CreateFolder(folder)) return std::string("no folder");
+                if (existing == Existing::Replace) WriteBytes(target, "old\n");
+                RecordingServices services;
+                FileMoves::AtStep(FileMoves::Step::AfterMove, [&] { ::umount2(stick.c_str(), MNT_DETACH); });
+                TextOutput out(target, existing);
+                out.WriteLine("new");
+                const std::string thrown = closeFailure(out);
+                FileMoves::AtStep(FileMoves::Step::None, {});
+                std::string told;
+                for (const std::string& m : services.messages) told += m;
+                return thrown + " | " + told;
+            });
+        if (end == "skip") GTEST_SKIP() << "no tmpfs mount can be made here";
+        EXPECT_EQ(end, "saved | The file " + target.string() + " was saved, but whether its folder " +
+                           folder.string() +
+                           " was moved meanwhile could not be seen: the system names it at a place where it is not.")
+            << (existing == Existing::Keep ? "a new name" : "replacing");
     }
 }
 
