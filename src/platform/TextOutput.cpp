@@ -511,13 +511,15 @@ constexpr const char* kPathElsewhere = "its path leads to another folder";
 // is, or on two answers that agree.
 TextOutput::Look TextOutput::lookAtFolder() const {
     const std::string path = folderOf(real_).string();
+    // A look at a place that found nothing there, something else, or another folder.
+    const auto findsOther = [this](int error, const struct stat& st) {
+        return error == ENOENT || error == ENOTDIR || (error == 0 && !isOpened(st));
+    };
     struct stat made {}, now {};
     const int opened = FileMoves::StatOpened(folder_, made);
     FileMoves::Reached(FileMoves::Step::BetweenLooks);
     const int reached = FileMoves::StatPath(path.c_str(), now);
-    // The path leads nowhere, to something else, or to another folder.
-    const bool pathAway = reached == ENOENT || reached == ENOTDIR || (reached == 0 && !isOpened(now));
-    const std::string pathCause = reached == 0 ? std::string(kPathElsewhere) : cause(reached);
+    const bool pathAway = findsOther(reached, now);
     // Where the system names the folder's place (Linux, through /proc), that
     // place counts where a look there finds the folder. Else, ending in the
     // removed mark, whatever stands before it, the folder was removed.
@@ -532,9 +534,8 @@ TextOutput::Look TextOutput::lookAtFolder() const {
             if (opened != 0 || reached != 0) return {Folder::Unseen, cause(opened != 0 ? opened : reached), {}};
             return {};
         }
-        if (marked && (there == 0 || there == ENOENT || there == ENOTDIR || there == EACCES))
-            return {Folder::Removed, {}, {}};
-        return {Folder::Unseen, there == 0 || there == ENOENT || there == ENOTDIR ? kNotWhereNamed : cause(there), {}};
+        if (marked && (findsOther(there, st) || there == EACCES)) return {Folder::Removed, {}, {}};
+        return {Folder::Unseen, findsOther(there, st) ? kNotWhereNamed : cause(there), {}};
     }
     // Elsewhere the path and the descriptor decide, and a removal or a move
     // needs two answers. The path first: a file system that counts no links
@@ -549,9 +550,10 @@ TextOutput::Look TextOutput::lookAtFolder() const {
     if ((again == 0 && last.st_nlink == 0) || again == ENOENT || again == ESTALE) return {Folder::Removed, {}, {}};
     if (again != 0) return {Folder::Unseen, cause(again), {}};
     // A live folder its path no longer leads to, twice over, was moved.
-    const int second = FileMoves::StatPath(path.c_str(), now);
-    if (second == ENOENT || second == ENOTDIR || (second == 0 && !isOpened(now))) return {Folder::Moved, {}, {}};
-    return {Folder::Unseen, pathCause, {}};
+    struct stat then {};
+    if (const int second = FileMoves::StatPath(path.c_str(), then); findsOther(second, then))
+        return {Folder::Moved, {}, {}};
+    return {Folder::Unseen, reached == 0 ? std::string(kPathElsewhere) : cause(reached), {}};
 }
 
 void TextOutput::discard() noexcept {

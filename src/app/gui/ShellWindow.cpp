@@ -41,6 +41,12 @@ private:
     ShellWindow* window_;
 };
 
+// The two frames' margins, side by side at their largest.
+static QMargins widest(const QMargins& a, const QMargins& b) {
+    return QMargins(std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+                    std::max(a.bottom(), b.bottom()));
+}
+
 // Keeps on the screen the frame that the window manager draws round a window
 // the program has just shown. The frame's size is known only once the window
 // manager has framed the window, after the show; the frame can grow round a
@@ -85,8 +91,7 @@ protected:
         const QEvent::Type type = event->type();
         if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) {
             const QMargins m = static_cast<QWindow*>(watched)->frameMargins();
-            fullest_ = QMargins(std::max(fullest_.left(), m.left()), std::max(fullest_.top(), m.top()),
-                                std::max(fullest_.right(), m.right()), std::max(fullest_.bottom(), m.bottom()));
+            fullest_ = widest(fullest_, m);
         }
         // Looked at once the window has taken the event, after this filter.
         const bool exposed = type == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
@@ -225,10 +230,7 @@ QMargins ShellWindow::FrameMargins() const {
 }
 
 QMargins ShellWindow::FullFrameMargins() const {
-    const QMargins now = FrameMargins();
-    const QMargins seen = placement_->FullestMargins();
-    return QMargins(std::max(now.left(), seen.left()), std::max(now.top(), seen.top()),
-                    std::max(now.right(), seen.right()), std::max(now.bottom(), seen.bottom()));
+    return widest(FrameMargins(), placement_->FullestMargins());
 }
 
 void ShellWindow::KeepOnScreen() {
