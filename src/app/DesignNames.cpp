@@ -36,12 +36,6 @@ std::string CleanName(const std::string& text) {
     return out;
 }
 
-std::string SafeName(const std::string& text) {
-    std::string out = CleanName(text);
-    if (out.size() > static_cast<size_t>(kMaxNameLength)) out.resize(static_cast<size_t>(kMaxNameLength));
-    return out;
-}
-
 int32_t StampNumber(const std::string& stamp) {
     if (stamp.size() < 10) return 0;
     return platform::ToInt32(platform::Val(stamp.substr(9, 2)));

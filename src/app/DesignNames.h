@@ -22,14 +22,12 @@ KeyVerdict NameKey(uint32_t code, int32_t selectionStart);
 inline constexpr const char* kDigitFirst = "The name has to start with an letter not a number.";
 
 // The clean-up of the name field when it is left: leading characters below
-// "A" go, then every character but 0-9, A-Z, a-z and "_".
+// "A" go, then every character but 0-9, A-Z, a-z and "_". Nothing is cut. The
+// save applies it itself, whatever reached the field, so no path separator,
+// control character or dot reaches a file name; a name the file system cannot
+// hold fails the save with its cause.
 std::string CleanName(const std::string& text);
 
-// A name fit to be part of a file name in the design folder: CleanName (so no
-// path separator, control character or dot is left) cut to kMaxNameLength.
-// The save applies it itself, whatever the field's own clean-up did.
-inline constexpr int32_t kMaxNameLength = 64;
-std::string SafeName(const std::string& text);
 
 // The number a stamp carries from its 10th character on (two at most): the
 // minutes, or the number a previous search step wrote there.

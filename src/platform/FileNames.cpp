@@ -35,7 +35,7 @@ bool stampAt(const std::string& name, const std::string& stamp) {
 
 }  // namespace
 
-std::string CleanPart(const std::string& name, size_t maxBytes, Separators separators) {
+std::string CleanPart(const std::string& name, size_t maxBytes, Separators separators, LeadingDots dots) {
     std::string out;
     out.reserve(name.size());
     for (const char c : name) {
@@ -45,7 +45,7 @@ std::string CleanPart(const std::string& name, size_t maxBytes, Separators separ
             continue;
         }
         if (u < 32 || u == 127) continue;       // control characters
-        if (out.empty() && c == '.') continue;  // no hidden file, no "." or ".."
+        if (out.empty() && c == '.' && dots == LeadingDots::Drop) continue;
         out += c;
     }
     return FirstBytes(out, maxBytes);

@@ -25,16 +25,17 @@ TEST(DesignNamesTest, CleanNameCases) {
     for (const Case& c : cases) EXPECT_EQ(DesignNames::CleanName(c.text), c.cleaned) << c.text;
 }
 
-TEST(DesignNamesTest, SafeNameNeverReachesOutsideItsFolder) {
+TEST(DesignNamesTest, TheCleanNameNeverReachesOutsideItsFolderAndIsNeverCut) {
     // Names as they may come from a design file: nothing of a path survives.
-    EXPECT_EQ(DesignNames::SafeName("../../etc/passwd"), "etcpasswd");
-    EXPECT_EQ(DesignNames::SafeName("..\\..\\boot.ini"), "bootini");
-    EXPECT_EQ(DesignNames::SafeName(".hidden"), "hidden");
-    EXPECT_EQ(DesignNames::SafeName("tab\there\nline"), "tabhereline");
-    EXPECT_EQ(DesignNames::SafeName("/abs/olute"), "absolute");
+    EXPECT_EQ(DesignNames::CleanName("../../etc/passwd"), "etcpasswd");
+    EXPECT_EQ(DesignNames::CleanName("..\\..\\boot.ini"), "bootini");
+    EXPECT_EQ(DesignNames::CleanName(".hidden"), "hidden");
+    EXPECT_EQ(DesignNames::CleanName("tab\there\nline"), "tabhereline");
+    EXPECT_EQ(DesignNames::CleanName("/abs/olute"), "absolute");
+    // Before: cut to 64 characters at the save, without a word.
     const std::string longName(300, 'K');
-    EXPECT_EQ(DesignNames::SafeName(longName), std::string(DesignNames::kMaxNameLength, 'K'));
-    EXPECT_EQ(DesignNames::SafeName("Excalibur"), "Excalibur");
+    EXPECT_EQ(DesignNames::CleanName(longName), longName);
+    EXPECT_EQ(DesignNames::CleanName("Excalibur"), "Excalibur");
 }
 
 TEST(DesignNamesTest, NameKeyRules) {

@@ -74,9 +74,9 @@ public:
     // The file's name for the design name and stamp; the design name cleaned so
     // that the file stays in its folder.
     static std::string sParametersFileName(const std::string& stamp, const std::string& designName);
-    // A name made safe as part of a file name: no path separators, no control
-    // characters, no leading dots; not shortened (a name too long for the file
-    // system fails the write with its cause).
+    // A name made safe as the end of a file name: no path separators, no
+    // control characters; its dots kept and not shortened (a name too long for
+    // the file system fails the write with its cause).
     static std::string sCleanFileNamePart(const std::string& name);
 
     // ---- station outline builders ----

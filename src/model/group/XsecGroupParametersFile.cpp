@@ -95,9 +95,11 @@ std::string sectionLine(const CrossSection& xs, double cm) {
 }  // namespace
 
 // The shared cleaning of the runtime, without its cut: the file takes the
-// design name whole.
+// design name whole, its dots too, since the stamp stands before it.
 std::string XsecGroup::sCleanFileNamePart(const std::string& name) {
-    return platform::FileNames::CleanPart(name, std::string::npos);
+    using platform::FileNames::LeadingDots;
+    using platform::FileNames::Separators;
+    return platform::FileNames::CleanPart(name, std::string::npos, Separators::Drop, LeadingDots::Keep);
 }
 
 std::string XsecGroup::sParametersFileName(const std::string& stamp, const std::string& designName) {

@@ -236,7 +236,7 @@ bool winSave::save() {
 
     // Whatever reached the field (typed, pasted, or the design's name as read
     // from a file), only a clean name becomes part of a file name.
-    std::string name = DesignNames::SafeName(efName->text().toStdString());
+    std::string name = DesignNames::CleanName(efName->text().toStdString());
     if (QString::fromStdString(name) != efName->text()) efName->setText(QString::fromStdString(name));
     if (name.empty()) {
         platform::Svc().MessageBox(kNeedName);

@@ -155,7 +155,14 @@ TEST_F(ParameterFile, SecondFileOfTheMinuteReplacesTheFirst) {
 TEST_F(ParameterFile, DesignNameCannotLeaveTheDesktopFolder) {
     const fs::path outside = Folder() / "escaped";
     fs::create_directories(outside);
-    for (const std::string name : {"../escaped/boat", "../../tmp/x", "..", "/etc/passwd", "a\\..\\b", ".hidden"}) {
+    // Dots stay, even leading ones: behind the stamp they neither hide the file
+    // nor name a folder.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"../escaped/boat", "..escapedboat"}, {"../../tmp/x", "....tmpx"},  {"..", ".."},
+        {"/etc/passwd", "etcpasswd"},         {"a\\..\\b", "a..b"},     {".hidden", ".hidden"},
+        {".Boat.v2", ".Boat.v2"},
+    };
+    for (const auto& [name, kept] : cases) {
         SCOPED_TRACE(name);
         fs::remove_all(desktop_);
         fs::create_directories(desktop_);
@@ -164,7 +171,7 @@ TEST_F(ParameterFile, DesignNameCannotLeaveTheDesktopFolder) {
         const std::vector<fs::path> files = Written();
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].parent_path(), desktop_);
-        EXPECT_EQ(files[0].filename().string().rfind("260307_0905Quack_", 0), 0u);
+        EXPECT_EQ(files[0].filename().string(), "260307_0905Quack_" + kept);
         EXPECT_TRUE(fs::is_empty(outside));
     }
 }
@@ -176,10 +183,13 @@ TEST(SectionParameterFileName, CleaningTheDesignName) {
     const std::vector<Case> cases = {
         {"Generic", "Generic"},
         {"My Boat 2", "My Boat 2"},
-        {"../../evil", "evil"},
+        // Separators go; every dot stays, behind the stamp it cannot hide the
+        // file or lead out of its folder.
+        {"../../evil", "....evil"},
         {"a/b\\c", "abc"},
-        {"...", ""},
-        {".profile", "profile"},
+        {"...", "..."},
+        {".profile", ".profile"},
+        {".Boat.v2", ".Boat.v2"},
         {"tab\there\nline\r\x7f!", "tabhereline!"},
         {"v1.2", "v1.2"},
         // Not shortened: the file takes the whole name, accents and all.
@@ -188,6 +198,7 @@ TEST(SectionParameterFileName, CleaningTheDesignName) {
     };
     for (const Case& c : cases) EXPECT_EQ(XsecGroup::sCleanFileNamePart(c.name), c.cleaned) << c.name;
     EXPECT_EQ(XsecGroup::sParametersFileName("260307_0905", "a/b"), "260307_0905Quack_ab");
+    EXPECT_EQ(XsecGroup::sParametersFileName("260307_0905", ".."), "260307_0905Quack_..");
 }
 
 // Before: a name over 100 bytes was cut, so a 150-character name gave a file
