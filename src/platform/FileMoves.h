@@ -96,6 +96,7 @@ enum class Step {
     AfterReservation,  // the name reserved, the file not renamed over it yet
     AfterMove,         // the file at its name, its folder not looked at again yet
     BetweenLooks,      // at each look at the folder: its descriptor looked at, its path not yet
+    AtPlace,           // at each look where the system names the folder's place: read, not looked at yet
 };
 void AtStep(Step step, std::function<void()> act);
 // Where a writer passes a step: acts when a test asked for it.

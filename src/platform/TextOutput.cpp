@@ -444,7 +444,8 @@ void TextOutput::Close() {
     // its name in the folder the output opened, and the save stands: a
     // replaced file cannot be given back, and a removed folder or a failed
     // look is told.
-    if (error == 0 && seen.folder == Folder::Moved && existing_ == Existing::Keep) {
+    const bool takenBack = error == 0 && seen.folder == Folder::Moved && existing_ == Existing::Keep;
+    if (takenBack) {
         if (FileMoves::Holds(folder_, name_, written)) ::unlinkat(folder_, name_.c_str(), 0);
         error = ENOENT;
     }
@@ -453,10 +454,11 @@ void TextOutput::Close() {
         throw NameTaken("Could not write the file " + real_.string() + ": another writer has taken its name");
     }
     if (error != 0) {
-        // A move that found no folder may have lost it after the look.
-        if (there && error == ENOENT) seen = lookAtFolder();
+        // A move call that found no folder may have lost it after the look;
+        // a take-back was seen moved already, whatever a later look says.
+        if (there && error == ENOENT && !takenBack) seen = lookAtFolder();
         discard();
-        if (error == ENOENT && (seen.folder == Folder::Moved || seen.folder == Folder::Removed))
+        if (takenBack || (error == ENOENT && (seen.folder == Folder::Moved || seen.folder == Folder::Removed)))
             throw FileError("Could not save the file " + real_.string() + ": its folder " + folder +
                             " was moved or removed while the file was written");
         throw FileError(failed + cause(error));
@@ -478,6 +480,8 @@ void TextOutput::Close() {
     if (seen.folder == Folder::Apart)
         told = saved + folder + " now leads to another folder: the file is at " + at + ".";
     toldWhere_ = !told.empty();
+    // A folder not seen after the move may have gone with the file in it.
+    confirmed_ = seen.folder != Folder::Unseen;
     // A link whose answer was lost leaves the temporary's own name as well.
     if (FileMoves::Holds(folder_, tempName_, written)) ::unlinkat(folder_, tempName_.c_str(), 0);
     temp_.clear();
@@ -487,15 +491,28 @@ void TextOutput::Close() {
     const int flush = FileMoves::FlushFolder(folder_);
     ::close(folder_);
     folder_ = -1;
-    if (!told.empty()) ShowMessage(told);
+    // A flush that finds no folder: the folder may be gone, the file with it.
+    const bool flushUnsure = flush == ENOENT || flush == ESTALE;
+    if (flushUnsure) confirmed_ = false;
+    const auto noted = [this](std::string text, bool unsure) {
+        return unsure && !unconfirmedNote_.empty() ? text + " " + unconfirmedNote_ : text;
+    };
+    if (!told.empty()) ShowMessage(noted(told, seen.folder == Folder::Unseen && !flushUnsure));
     if (flush != 0)
-        ShowMessage("The file " + real_.string() + " is in place, but its folder " + folder +
-                    " could not be flushed to the disk: " + cause(flush) +
-                    ". After a power cut the file may be missing.");
+        ShowMessage(noted("The file " + real_.string() + " is in place, but its folder " + folder +
+                              " could not be flushed to the disk: " + cause(flush) +
+                              ". After a power cut the file may be missing.",
+                          flushUnsure));
 }
 
 bool TextOutput::isOpened(const struct stat& st) const {
     return S_ISDIR(st.st_mode) && st.st_dev == device_ && st.st_ino == inode_;
+}
+
+bool TextOutput::descriptorGone(int& error) const {
+    struct stat last {};
+    error = FileMoves::StatOpened(folder_, last);
+    return (error == 0 && last.st_nlink == 0) || error == ENOENT || error == ESTALE;
 }
 
 namespace {
@@ -524,6 +541,7 @@ TextOutput::Look TextOutput::lookAtFolder() const {
     // place counts where a look there finds the folder. Else, ending in the
     // removed mark, whatever stands before it, the folder was removed.
     if (const std::string place = place_.empty() ? std::string() : placeOf(folder_); !place.empty()) {
+        FileMoves::Reached(FileMoves::Step::AtPlace);
         struct stat st {};
         const int there = FileMoves::StatPlace(place.c_str(), st);
         const bool marked = place != place_ && endsWith(place, kRemovedMark);
@@ -534,7 +552,11 @@ TextOutput::Look TextOutput::lookAtFolder() const {
             if (opened != 0 || reached != 0) return {Folder::Unseen, cause(opened != 0 ? opened : reached), {}};
             return {};
         }
-        if (marked && (findsOther(there, st) || there == EACCES)) return {Folder::Removed, {}, {}};
+        // The place holds nothing of the folder, its look failed, or it bears
+        // the removed mark (a live folder may be named so): the folder's own
+        // descriptor, asked after that look, tells a removal. A live one is
+        // somewhere the look did not find.
+        if (int again = 0; descriptorGone(again)) return {Folder::Removed, {}, {}};
         return {Folder::Unseen, findsOther(there, st) ? kNotWhereNamed : cause(there), {}};
     }
     // Elsewhere the path and the descriptor decide, and a removal or a move
@@ -545,9 +567,8 @@ TextOutput::Look TextOutput::lookAtFolder() const {
     // The descriptor once more, after the path: a folder removed since its
     // first look has no links now, or answers as a removed item does (FUSE,
     // NFS's stale handle).
-    struct stat last {};
-    const int again = FileMoves::StatOpened(folder_, last);
-    if ((again == 0 && last.st_nlink == 0) || again == ENOENT || again == ESTALE) return {Folder::Removed, {}, {}};
+    int again = 0;
+    if (descriptorGone(again)) return {Folder::Removed, {}, {}};
     if (again != 0) return {Folder::Unseen, cause(again), {}};
     // A live folder its path no longer leads to, twice over, was moved.
     struct stat then {};

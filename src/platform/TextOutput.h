@@ -87,12 +87,19 @@ public:
     // the folder was removed after. Once the file is in place, a folder that
     // cannot be flushed or looked at, a replaced file's folder moved meanwhile,
     // or a path that leads to another folder now, is no failed save: a message
-    // says so, naming where the file is where the system names it.
+    // says so, naming where the file is where the system names it (a folder
+    // not seen, or a flush that finds none, leaves it unconfirmed).
     // Closing twice is a no-op.
     void Close();
     // Whether Close() has told where the file is (its folder moved or
     // not seen), so that a caller names no place of its own.
     bool ToldWhere() const { return toldWhere_; }
+    // Whether Close() could confirm the file in place: false where its folder
+    // could not be seen after the move, or its flush found no folder. The
+    // file may stand all the same; a caller that marks something saved does
+    // not. `note`, when set before Close(), ends the message that says so.
+    bool Confirmed() const { return confirmed_; }
+    void WhenUnconfirmed(std::string note) { unconfirmedNote_ = std::move(note); }
 
     // The path as given, and the file it names once links are followed.
     const Path& Target() const { return target_; }
@@ -134,6 +141,10 @@ private:
     Look lookAtFolder() const;
     // Whether the item looked at is the folder the output opened.
     bool isOpened(const struct stat& st) const;
+    // The opened folder's own descriptor looked at once more: whether it
+    // answers as a removed folder does (no links; or no such file or a stale
+    // handle, as FUSE and NFS answer), else 0 or the errno of a failed look.
+    bool descriptorGone(int& error) const;
     Path target_;
     Path real_;
     Existing existing_;
@@ -149,6 +160,8 @@ private:
     std::string pending_;
     bool closed_ = false;
     bool toldWhere_ = false;
+    bool confirmed_ = true;
+    std::string unconfirmedNote_;
 };
 
 }  // namespace platform

@@ -133,6 +133,9 @@ using Existing = TextOutput::Existing;
 constexpr auto kBefore = FileMoves::Step::BeforeMove, kAfter = FileMoves::Step::AfterMove;
 // Between the two calls of the look after the move: its descriptor seen, its path not yet.
 constexpr auto kBetween = FileMoves::Step::BetweenLooks;
+// In the look after the move, between the reading of the folder's place and
+// the look there (with /proc only: without it, never reached).
+constexpr auto kAtPlace = FileMoves::Step::AtPlace;
 constexpr const char* kMovedAway =
     "Could not save the file $F: its folder $D was moved or removed while the file was written";
 constexpr const char* kRemovedAfter =
@@ -156,7 +159,10 @@ constexpr const char* kNotSeen = "The file $F was saved, but whether its folder 
 // moved folder without links was told removed while /proc named its place;
 // and a folder removed after the move, with the file in it, counted as saved
 // (without /proc, removed between the look's two calls, as saved "in it,
-// wherever it is now").
+// wherever it is now"). Then a folder removed between the reading of its
+// place and the look there, or whose place's look failed as it was removed,
+// counted as saved, not seen; and a live folder renamed "designs (deleted)"
+// whose place's look was refused or found nothing counted as removed.
 const LookCase kLookCases[] = {
     {"the path's stat fails before the move", kBefore, Seen::PathFails, EIO, Existing::Keep, false,
      {"Could not save the file $F: its folder $D could not be looked at: Input/output error"}},
@@ -242,6 +248,26 @@ const LookCase kLookCases[] = {
     {"the folder removed between the looks after the move", kBetween, Seen::Removed, 0, Existing::Keep, true,
      {kRemovedAfter}},
     {"the same, replacing", kBetween, Seen::Removed, 0, Existing::Replace, true, {kRemovedAfter}},
+    {"the folder removed between its place's reading and its look", kAtPlace, Seen::Removed, 0, Existing::Keep,
+     true, {kRemovedAfter}, {"saved", "", "new"}},
+    {"the same, replacing", kAtPlace, Seen::Removed, 0, Existing::Replace, true, {kRemovedAfter},
+     {"saved", "", "new"}},
+    {"the folder moved to a bin and emptied between its place's reading and its look", kAtPlace,
+     Seen::MovedThenRemoved, 0, Existing::Keep, true, {kRemovedAfter}, {"saved", "", "new"}},
+    {"the same, replacing", kAtPlace, Seen::MovedThenRemoved, 0, Existing::Replace, true, {kRemovedAfter},
+     {"saved", "", "new"}},
+    // A place's look that fails beside a descriptor without links: removed.
+    {"the folder removed, the look at its place fails", kAfter, Seen::Removed, EIO, Existing::Keep, false,
+     {kRemovedAfter}},
+    {"the same, too many links", kAfter, Seen::Removed, ELOOP, Existing::Replace, false, {kRemovedAfter}},
+    {"the same, too long a name", kAfter, Seen::Removed, ENAMETOOLONG, Existing::Keep, false, {kRemovedAfter}},
+    // A live folder is never told removed, whatever its name.
+    {"the folder renamed as removed, the look at its place refused", kAfter, Seen::MovedToMarked, EACCES,
+     Existing::Keep, false, {"saved", "$NPermission denied.", "new"}, {kMovedAway}},
+    {"the same, replacing", kAfter, Seen::MovedToMarked, EACCES, Existing::Replace, false,
+     {"saved", "$NPermission denied.", "new"}, {"saved", kMovedSomewhere, "new"}},
+    {"the folder renamed as removed and moved on before its place's look", kAfter, Seen::MovedToMarked, ENOENT,
+     Existing::Keep, false, {"saved", "$Nthe system names it at a place where it is not.", "new"}, {kMovedAway}},
     // A folder's own name is no sign of its removal.
     {"a folder named as removed whose path's stat fails before the move", kBefore, Seen::PathFails, EIO,
      Existing::Keep, false, {"Could not save the file $F: its folder $D could not be looked at: Input/output error"},
@@ -287,10 +313,11 @@ std::string lookCaseEnd(const LookCase& c, const Path& root) {
                            c.seen == Seen::MovedThenRemoved || linked;
     int looks = 0;
     FileMoves::AtStep(c.step, [&] {
-        // Between the looks: at the one after the move.
-        if (c.step == kBetween && ++looks < 2) return;
+        // Within a look: the one after the move.
+        if ((c.step == kBetween || c.step == kAtPlace) && ++looks < 2) return;
         FileMoves::Answers forced;
-        const bool atPlace = c.seen == Seen::PlaceFails || c.seen == Seen::Moved || c.seen == Seen::Removed;
+        const bool atPlace = c.seen == Seen::PlaceFails || c.seen == Seen::Moved || c.seen == Seen::Removed ||
+                             c.seen == Seen::MovedToMarked;
         (c.seen == Seen::OpenedFails ? forced.statOpened : atPlace ? forced.statPlace : forced.statPath) = c.error;
         if (c.seen == Seen::PathFailsOnce) forced.statPathLooks = 1;
         forced.openedNoLinks =
@@ -406,6 +433,99 @@ TEST(TextOutputMessages, ALazilyUnmountedFolderIsNamedNowhere) {
                            folder.string() +
                            " was moved meanwhile could not be seen: the system names it at a place where it is not.")
             << (existing == Existing::Keep ? "a new name" : "replacing");
+    }
+}
+
+// Before: a new name taken back because its folder was seen moved just after
+// the move was looked at once more, and where that look failed or found the
+// folder moved back, the save failed as "No such file or directory".
+TEST(TextOutputMessages, ANewNameTakenBackIsToldAsTheMoveItIs) {
+    for (const bool withoutProc : {false, true}) {
+        for (const bool movedBack : {true, false}) {  // else the look after the take-back fails
+            TempFolder temp;
+            const Path folder = temp / "designs", moved = temp / "designs, moved", target = folder / "design.kyk";
+            ASSERT_TRUE(Files::CreateFolder(folder));
+            const std::string end = [&] {
+                const auto save = [&] {
+                    int looks = 0;
+                    // The first look comes before the move; the second, after it, sees the folder moved.
+                    FileMoves::AtStep(FileMoves::Step::BetweenLooks, [&] {
+                        ++looks;
+                        if (looks == 2) std::filesystem::rename(folder, moved);
+                        if (looks == 3 && movedBack) std::filesystem::rename(moved, folder);
+                        if (looks == 3 && !movedBack) FileMoves::ForceAnswers({.statOpened = EIO});
+                    });
+                    RecordingServices services;
+                    std::string thrown;
+                    {
+                        TextOutput out(target);
+                        out.WriteLine("new");
+                        thrown = closeFailure(out);
+                    }
+                    FileMoves::AtStep(FileMoves::Step::None, {});
+                    FileMoves::ForceAnswers({});
+                    for (const std::string& m : services.messages) thrown += " | " + m;
+                    std::error_code ec;
+                    for (const Path& at : {folder, moved})
+                        for (const auto& e : std::filesystem::directory_iterator(at, ec))
+                            thrown += " | left " + e.path().filename().string();
+                    return thrown;
+                };
+                return withoutProc ? platformtest::WithoutProc(save) : save();
+            }();
+            if (end == "skip") continue;
+            EXPECT_EQ(end, "Could not save the file " + target.string() + ": its folder " + folder.string() +
+                               " was moved or removed while the file was written")
+                << (withoutProc ? "without /proc, " : "") << (movedBack ? "moved back" : "a look fails");
+        }
+    }
+}
+
+// Before: a save whose folder could not be seen after the move, or whose
+// flush found no folder, counted as confirmed, so a design counted as saved
+// where its file may be gone.
+TEST(TextOutputMessages, ASaveNotConfirmedAfterItsMoveSaysSoInTheCallersWords) {
+    const struct {
+        const char* why;
+        FileMoves::Answers forced;  // from the move on
+        bool confirmed;
+        const char* told;
+    } cases[] = {
+        {"the folder's path cannot be looked at", {.statPath = EIO}, false,
+         "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output "
+         "error. Still unsaved."},
+        {"the flush finds no folder", {.flushFolder = ENOENT}, false,
+         "The file $F is in place, but its folder $D could not be flushed to the disk: No such file or directory. "
+         "After a power cut the file may be missing. Still unsaved."},
+        {"the flush finds a stale handle", {.flushFolder = ESTALE}, false,
+         "The file $F is in place, but its folder $D could not be flushed to the disk: Stale file handle. After a "
+         "power cut the file may be missing. Still unsaved."},
+        {"both: the note once", {.flushFolder = ENOENT, .statPath = EIO}, false,
+         "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output "
+         "error. | The file $F is in place, but its folder $D could not be flushed to the disk: No such file or "
+         "directory. After a power cut the file may be missing. Still unsaved."},
+        // The file is in place and its folder there: the save is sure.
+        {"the flush fails otherwise", {.flushFolder = EIO}, true,
+         "The file $F is in place, but its folder $D could not be flushed to the disk: Input/output error. After "
+         "a power cut the file may be missing."},
+        {"all well", {}, true, ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        const Path target = temp / "design.kyk";
+        RecordingServices services;
+        FileMoves::AtStep(FileMoves::Step::AfterMove, [&] { FileMoves::ForceAnswers(c.forced); });
+        TextOutput out(target, Existing::Replace);
+        out.WhenUnconfirmed("Still unsaved.");
+        out.WriteLine("new");
+        EXPECT_EQ(closeFailure(out), "saved") << c.why;
+        FileMoves::AtStep(FileMoves::Step::None, {});
+        FileMoves::ForceAnswers({});
+        EXPECT_EQ(out.Confirmed(), c.confirmed) << c.why;
+        std::string told;
+        for (const std::string& m : services.messages) told += (told.empty() ? "" : " | ") + m;
+        EXPECT_EQ(told, filledIn(c.told, target, {})) << c.why;
+        EXPECT_EQ(ReadBytes(target), "new\n") << c.why;
     }
 }
 

@@ -348,10 +348,13 @@ bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<s
                                  const platform::FileNames::StampedShape& shape, bool* toldWhere) {
     try {
         platform::TextOutput out(file, existing, shape);
+        out.WhenUnconfirmed(kUnconfirmed);
         for (const std::string& line : lines) out.WriteLine(line);
         out.Close();
         if (toldWhere) *toldWhere = out.ToldWhere();
-        return true;
+        // A save the writer could not confirm is no save: the design keeps
+        // its unsaved changes, so a quit or an open still asks.
+        return out.Confirmed();
     } catch (const platform::NameTaken&) {
         throw;
     } catch (const platform::FolderRemoved& e) {

@@ -73,7 +73,10 @@ struct KayakFileValues {
     // earlier file of that name stays. A kept name that is taken is the caller's
     // to handle: platform::NameTaken passes through, unsaid. `shape` holds the
     // file's names of other times (a time-stamped save's). `toldWhere`, when
-    // given, is set when the writer has told where the file is.
+    // given, is set when the writer has told where the file is. False as well
+    // for a file written that the writer could not confirm (its message says
+    // the design still counts as unsaved, kUnconfirmed).
+    static constexpr const char* kUnconfirmed = "The design still counts as unsaved.";
     static bool WriteLines(const platform::Path& file, const std::vector<std::string>& lines,
                            platform::TextOutput::Existing existing,
                            const platform::FileNames::StampedShape& shape = {}, bool* toldWhere = nullptr);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/gui/AppGui.h"
 #include "app/gui/ShellFixture.h"
 #include "controls/Ef_NoCommaNoReturn.h"
 #include "platform/ChildProcess.h"
@@ -314,36 +315,103 @@ TEST_F(winSaveTest, AFolderRemovedWithTheFileInItLeavesTheDesignUnsaved) {
 // .../moved/Excalibur"), the window added "Design saved as" the old path.
 TEST_F(winSaveTest, WhereTheWriterHasToldWhereTheFileIsTheWindowAddsNoPlace) {
     const platform::Path moved = Folder() / "moved";
-    struct Case {
+    Existing("Excalibur");
+    services.answers = {true};  // replace
+    platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove,
+                                [&] { std::filesystem::rename(Designs(), moved); });
+    const bool saved = Save("Excalibur");
+    platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(K().fDirty);
+    // The system names the moved folder's real place.
+    EXPECT_EQ(services.messages, std::vector<std::string>{"The file " + (Designs() / "Excalibur").string() +
+                                                          " was saved, but its folder " + Designs().string() +
+                                                          " was moved meanwhile: the file is now " +
+                                                          (std::filesystem::canonical(moved) / "Excalibur").string() +
+                                                          "."});
+}
+
+// Before: a save whose folder could not be seen after the move, or whose
+// flush found no folder, marked the design saved, and a quit asked nothing,
+// while the file may have gone with its folder.
+TEST_F(winSaveTest, ASaveNotConfirmedAfterItsMoveLeavesTheDesignUnsaved) {
+    const std::string file = (Designs() / "Excalibur").string(), folder = Designs().string();
+    const struct {
         const char* why;
-        bool movesFolder;  // else the look at the folder's path fails
-        const char* told;  // "$D": the designs folder, "$M": where it is now
+        platform::FileMoves::Answers forced;  // from the move on
+        bool replacing;
+        std::string told;
     } cases[] = {
-        {"its folder moved as the file replaced the earlier one", true,
-         "The file $D/Excalibur was saved, but its folder $D was moved meanwhile: the file is now $M/Excalibur."},
-        {"its folder could not be looked at after the move", false,
-         "The file $D/Excalibur was saved, but whether its folder $D was moved meanwhile could not be seen: "
-         "Input/output error."},
+        {"its folder could not be looked at", {.statPath = EIO}, true,
+         "The file " + file + " was saved, but whether its folder " + folder +
+             " was moved meanwhile could not be seen: Input/output error. The design still counts as unsaved."},
+        {"the same, a new name", {.statPath = ETIMEDOUT}, false,
+         "The file " + file + " was saved, but whether its folder " + folder +
+             " was moved meanwhile could not be seen: Connection timed out. The design still counts as unsaved."},
+        {"its flush found no folder", {.flushFolder = ENOENT}, false,
+         "The file " + file + " is in place, but its folder " + folder +
+             " could not be flushed to the disk: No such file or directory. After a power cut the file may be "
+             "missing. The design still counts as unsaved."},
     };
-    for (const Case& c : cases) {
-        Existing("Excalibur");
-        services.answers = {true};  // replace
-        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove, [&] {
-            if (c.movesFolder) std::filesystem::rename(Designs(), moved);
-            else platform::FileMoves::ForceAnswers({.statPath = EIO});
-        });
-        const bool saved = Save("Excalibur");
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(Designs());
+        if (c.replacing) {
+            Existing("Excalibur");
+            services.answers = {true};  // replace
+        }
+        std::filesystem::create_directories(Designs());
+        K().sName = "Generic";
+        K().fDirty = true;
+        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove,
+                                    [&] { platform::FileMoves::ForceAnswers(c.forced); });
+        const bool closed = Save("Excalibur");
         platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
         platform::FileMoves::ForceAnswers({});
-        EXPECT_TRUE(saved) << c.why;
-        // The system names the moved folder's real place.
-        const platform::Path now = c.movesFolder ? std::filesystem::canonical(moved) : moved;
-        std::string told = c.told;
-        for (const auto& [mark, path] : {std::pair{"$D", Designs()}, {"$M", now}})
-            for (size_t at; (at = told.find(mark)) != std::string::npos;) told.replace(at, 2, path.string());
-        EXPECT_EQ(services.messages, std::vector<std::string>{told}) << c.why;
+        EXPECT_FALSE(closed) << c.why << ": the dialog stays, so a quit's Save is no save";
+        EXPECT_EQ(K().sName, "Generic") << c.why;
+        EXPECT_TRUE(K().fDirty) << c.why;
+        EXPECT_EQ(services.messages, std::vector<std::string>{c.told}) << c.why;
+        // A quit still asks.
+        services.questions.clear();
+        services.saveAnswers = {platform::Services::SaveAnswer::Cancel};
+        EXPECT_FALSE(AppGui::Get().MayDiscardChanges("quitting")) << c.why;
+        ASSERT_EQ(services.questions.size(), 1u) << c.why;
+        EXPECT_EQ(services.questions[0].kind, "SaveChanges") << c.why;
+    }
+}
+
+// Before: a name over 64 characters was cut at the save, without a word, and
+// the design renamed to the cut name.
+TEST_F(winSaveTest, ALongNameIsSavedWholeAndOneTheFileSystemRefusesIsAFailedSave) {
+    const std::string stamp = "020508_1345";
+    for (const auto& [name, stamped] : {std::pair{std::string(70, 'L'), false}, {std::string(244, 'L'), true}}) {
         std::filesystem::remove_all(Designs());
-        std::filesystem::remove_all(moved);
+        K().fDirty = true;
+        EXPECT_TRUE(Save(name, stamped)) << name.size();
+        const std::string fileName = (stamped ? stamp : "") + name;
+        EXPECT_EQ(firstLine(Designs() / fileName), "ZentoroPro") << fileName.size();
+        EXPECT_EQ(K().sName, name);
+        EXPECT_FALSE(K().fDirty);
+        EXPECT_EQ(services.messages, std::vector<std::string>{"Design saved as " + (Designs() / fileName).string()});
+    }
+    // Past the 255 bytes a file name may hold: alone, or with the stamp.
+    for (const auto& [name, stamped] : {std::pair{std::string(256, 'L'), false}, {std::string(245, 'L'), true}}) {
+        std::filesystem::remove_all(Designs());
+        std::filesystem::create_directories(Designs());
+        K().sName = "Generic";
+        K().fDirty = true;
+        EXPECT_FALSE(Save(name, stamped)) << name.size();
+        const std::string file = (Designs() / ((stamped ? stamp : "") + name)).string();
+        EXPECT_EQ(services.messages, std::vector<std::string>{"The design could not be saved: Could not save the "
+                                                              "file " +
+                                                              file +
+                                                              ": File name too long. Any earlier file of that name "
+                                                              "is unchanged."})
+            << name.size();
+        EXPECT_TRUE(std::filesystem::is_empty(Designs())) << "no file, no temporary";
+        EXPECT_EQ(K().sName, "Generic");
+        EXPECT_TRUE(K().fDirty);
+        EXPECT_EQ(dialog_->efName->text().toStdString(), name) << "the field keeps the whole name";
     }
 }
 
