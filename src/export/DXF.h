@@ -236,6 +236,9 @@ private:
     int32_t NearestSampleStation(int32_t station) const;
     void BulkheadsFromSlots(const int32_t (&slots)[6]);
     void writeFaces(platform::TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const;
+    // Writes the faces to a new file of the name `choose` gives; `toldWhere` as
+    // FileNames::WriteNew sets it.
     platform::Path writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
-                             bool underwaterOnly, const platform::FileNames::StampedShape& shape) const;
+                             bool underwaterOnly, const platform::FileNames::StampedShape& shape,
+                             bool& toldWhere) const;
 };

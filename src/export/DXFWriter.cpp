@@ -404,7 +404,8 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
 }
 
 platform::Path DXF::writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
-                               bool underwaterOnly, const platform::FileNames::StampedShape& shape) const {
+                               bool underwaterOnly, const platform::FileNames::StampedShape& shape,
+                               bool& toldWhere) const {
     // The file carries its own name: a name another copy of the program takes
     // meanwhile is chosen again and the file written anew.
     return platform::FileNames::WriteNew(choose, [&](TextOutput& out) {
@@ -417,7 +418,7 @@ platform::Path DXF::writeFile(const std::function<platform::Path()>& choose, DXF
         Pairs(out, {"0", "SECTION", "2", "ENTITIES"});
         writeFaces(out, order, underwaterOnly);
         Pairs(out, {"0", "ENDSEC", "0", "EOF", ""});
-    }, shape);
+    }, shape, &toldWhere);
 }
 
 std::string DXF::CleanDesignName(const std::string& name) {
@@ -482,8 +483,11 @@ platform::Path DXF::WriteWholeHull(const std::string& name, DXFAxisOrder order) 
     const bool named = !clean.empty();
     const platform::FileNames::StampedShape shape{
         {{minute, part(16), named ? 16u : 0u}, {seconds, part(14), named ? 14u : 0u}}, ".dxf"};
-    const platform::Path file = writeFile([&] { return FreeName(folder, base); }, order, false, shape);
-    platform::ShowMessage(CountsMessage("Data (DXF format) on this design saved in the folder StrakeonDXF.", file));
+    bool toldWhere = false;
+    const platform::Path file = writeFile([&] { return FreeName(folder, base); }, order, false, shape, toldWhere);
+    // Where the writer has told where the file is, that stands alone.
+    if (!toldWhere)
+        platform::ShowMessage(CountsMessage("Data (DXF format) on this design saved in the folder StrakeonDXF.", file));
     return file;
 }
 
@@ -500,8 +504,10 @@ platform::Path DXF::MakeDXF_OnlyUW() {
     const std::string base = stamp + "_dxfFileUW_";
     // The name carries no design: every such file is this writer's own kind.
     const platform::FileNames::StampedShape shape{{{stamp, "_dxfFileUW_"}}, ".dxf"};
+    bool toldWhere = false;
     const platform::Path file =
-        writeFile([&] { return FreeName(folder, base); }, DXFAxisOrder::InterchangeNone, true, shape);
-    platform::ShowMessage(CountsMessage("Data(DXF format) on this design saved in the folder StrakeonDXF.", file));
+        writeFile([&] { return FreeName(folder, base); }, DXFAxisOrder::InterchangeNone, true, shape, toldWhere);
+    if (!toldWhere)
+        platform::ShowMessage(CountsMessage("Data(DXF format) on this design saved in the folder StrakeonDXF.", file));
     return file;
 }

@@ -59,8 +59,9 @@ inline constexpr int kWriteAttempts = 100;
 // another writer takes the name before this one is done, the name is chosen
 // again and the text written anew. `shape` holds the writer's names of other
 // times, whose killed writes' leftovers go too (TextOutput). The path written;
-// throws FileError.
+// throws FileError. `toldWhere`, when given, is set when the writer has told
+// where the file is (TextOutput::ToldWhere): the caller then names no place.
 Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write,
-              const StampedShape& shape = {});
+              const StampedShape& shape = {}, bool* toldWhere = nullptr);
 
 }  // namespace platform::FileNames

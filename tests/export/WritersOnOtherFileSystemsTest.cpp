@@ -267,4 +267,59 @@ TEST_F(WritersOnOtherFileSystems, AFolderRemovedWithTheFileInItIsNoSaveForAnyWri
     }
 }
 
+// Before: after a link in the folder's path was retargeted during the save,
+// the writer said truly where the file is, and then the grid, print, DXF,
+// particulars and stability writers added their own "saved as", a path that
+// no longer reached the file.
+TEST_F(WritersOnOtherFileSystems, AfterALinkInThePathIsRetargetedEveryWriterNamesOneTruePlace) {
+    const fs::path root = Folder(), via = root / "via", home = via / "home";
+    fs::create_directories(root / "one" / "home");
+    fs::create_directory_symlink("one", via);
+    testsupport::PointFoldersAt(home);
+    platform::Files::SetDesktopFolder(home / "Desktop");
+    for (const Writer& w : EveryWriter(home)) {
+        const std::string why = w.name;
+        const bool preferences = why == "preferences";
+        // The folders beside the application, and the designs' own, are in `home` now.
+        const fs::path folder = std::string(w.name).find("design") != std::string::npos ? home
+                                : *w.folder                                         ? home / w.folder
+                                                                                    : FolderOf(w);
+        const fs::path inside = fs::relative(folder, via);
+        fs::remove_all(root / "one" / inside);
+        fs::create_directories(root / "one" / inside);
+        fs::create_directories(root / "two" / inside);  // where the path leads once retargeted
+        if (preferences) platformtest::WriteBytes(Pref::FilePath(), "1\n0\n0\n");
+        services.messages.clear();
+        platform::FileMoves::AtStep(platform::FileMoves::Step::AfterMove, [&] {
+            fs::remove(via);
+            fs::create_directory_symlink("two", via);
+        });
+        std::vector<std::string> told;
+        try {
+            w.write();
+        } catch (const std::exception& e) {
+            services.messages.push_back(e.what());
+        }
+        told = services.messages;
+        platform::FileMoves::AtStep(platform::FileMoves::Step::None, {});
+        fs::remove(via);
+        fs::create_directory_symlink("one", via);
+        // The one file written, where the save opened its folder.
+        const auto filesIn = [](const fs::path& at) {
+            std::vector<std::string> files;
+            for (const auto& e : fs::directory_iterator(at))
+                if (e.is_regular_file()) files.push_back(e.path().filename().string());
+            return files;
+        };
+        const std::vector<std::string> there = filesIn(root / "one" / inside);
+        ASSERT_EQ(there.size(), 1u) << why;
+        EXPECT_TRUE(filesIn(root / "two" / inside).empty()) << why;
+        const std::string name = there[0];
+        EXPECT_EQ(told, std::vector<std::string>{"The file " + (folder / name).string() + " was saved, but " +
+                                                 folder.string() + " now leads to another folder: the file is at " +
+                                                 (fs::canonical(root / "one" / inside) / name).string() + "."})
+            << why;
+    }
+}
+
 }  // namespace
