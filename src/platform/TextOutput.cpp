@@ -538,8 +538,8 @@ TextOutput::Look TextOutput::lookAtFolder() const {
     const int reached = FileMoves::StatPath(path.c_str(), now);
     const bool pathAway = findsOther(reached, now);
     // Where the system names the folder's place (Linux, through /proc), that
-    // place counts where a look there finds the folder. Else, ending in the
-    // removed mark, whatever stands before it, the folder was removed.
+    // place counts where a look there finds the folder; else the folder's
+    // own descriptor tells whether it was removed.
     if (const std::string place = place_.empty() ? std::string() : placeOf(folder_); !place.empty()) {
         FileMoves::Reached(FileMoves::Step::AtPlace);
         struct stat st {};
