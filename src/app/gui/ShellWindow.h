@@ -117,6 +117,10 @@ protected:
 
 private:
     friend class PressWatcher;
+    friend class PlacementWatcher;
+    // Keeps the window on the screen, frame included; the client's geometry
+    // asked of the window system, its own when it stays.
+    QRect Place();
     // The window that announced the manager's current code, and that code: a
     // renewed manager (code 100) leaves no window to apply rules for.
     static inline QPointer<ShellWindow> announced_;
