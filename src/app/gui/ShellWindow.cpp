@@ -47,23 +47,23 @@ static QMargins widest(const QMargins& a, const QMargins& b) {
                     std::max(a.bottom(), b.bottom()));
 }
 
-// Keeps on the screen the frame that the window manager draws round a window
-// the program has just shown. The frame's size is known only once the window
-// manager has framed the window, after the show; the frame can grow round a
-// client that stays where it was, which only the window's QWindow hears of. A
-// window manager frames and places a window before it maps it, so the frame at
-// the first exposure is the window manager's, while the places reported on the
-// way can be passing ones (a frame of one pixel while the window is
-// reparented). Where the frame's extents reach the program after the first
-// exposure (a loaded machine, a window manager starting with the program), the
-// frame is placed once they come, which the window hears of as a move of its
-// client inside the frame, or, where the window manager frames the client where
-// it stands, as the exposure of the window mapped anew. A window manager that
-// draws no frame reports none: the wait ends after a while with the window
-// placed as it stands. A frame that first comes after that (a window manager
-// started after the program, or restarted after a crash) is still placed, once,
-// unless the person has moved or resized the window in the meantime. Moves and
-// resizes after the placement are the person's, and stand.
+// Places the frame that the window manager draws round a window the program has
+// just shown, by the window's placement. The frame's size is known only once
+// the window manager has framed the window, after the show; the frame can grow
+// round a client that stays where it was, which only the window's QWindow hears
+// of. A window manager frames and places a window before it maps it, so the
+// frame at the first exposure is the window manager's, while the places
+// reported on the way can be passing ones (a frame of one pixel while the
+// window is reparented). Where the frame's extents reach the program after the
+// first exposure (a loaded machine, a window manager starting with the
+// program), the frame is placed once they come, which the window hears of as a
+// move of its client inside the frame, or, where the window manager frames the
+// client where it stands, as the exposure of the window mapped anew. A window
+// manager that draws no frame reports none: the wait ends after a while with
+// the window placed as it stands. A frame that first comes after that (a window
+// manager started after the program, or restarted after a crash) is still
+// placed, once, unless the person has moved or resized the window in the
+// meantime. Moves and resizes after the placement are the person's, and stand.
 class PlacementWatcher : public QObject {
 public:
     // Long enough for a window manager started with the program on a loaded
@@ -252,7 +252,7 @@ void ShellWindow::showEvent(QShowEvent* event) {
     // A showing by the window system (a restore) leaves the window where the
     // person put it, partly off the screen or not.
     if (event->spontaneous()) return;
-    KeepOnScreen();
+    Place();
     placement_->Shown();
 }
 
@@ -272,18 +272,24 @@ QMargins ShellWindow::FullFrameMargins() const {
     return widest(FrameMargins(), placement_->FullestMargins());
 }
 
-void ShellWindow::KeepOnScreen() { Place(); }
+void ShellWindow::KeepOnScreen() { MoveFrame(false); }
 
-QRect ShellWindow::Place() {
+QRect ShellWindow::Place() { return MoveFrame(placementMode_ == Placement::Centred); }
+
+QRect ShellWindow::MoveFrame(bool centred) {
     QWindow* handle = windowHandle();
     // The size is the widget's: while the program shows the window, its
     // QWindow still holds the size it was made at until the window system maps it.
     const QRect client(handle ? handle->position() : pos(), size());
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    // A centred window is centred on the main screen; a window kept on the
+    // screen stays on the one it is on.
+    QScreen* screen = centred || !this->screen() ? QGuiApplication::primaryScreen() : this->screen();
     if (!screen || isMaximized() || isFullScreen()) return client;
     const QRect area = screen->availableGeometry();
     const QRect frame = client.marginsAdded(FrameMargins());
     QPoint place = frame.topLeft();
+    if (centred)
+        place = area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
     place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
     place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
     if (place == frame.topLeft()) return client;
