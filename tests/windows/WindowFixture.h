@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QWindow>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -23,6 +26,7 @@
 #include "model/design/Kayak.h"
 #include "platform/RecordingServices.h"
 #include "platform/qt/EventLoop.h"
+#include "platform/qt/OneShotTimer.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowList.h"
 #include "support/AppWindow.h"
@@ -81,8 +85,59 @@ inline void ShowInFront(QWidget& w) {
 enum class FrameReport {
     BeforeExposure,  // with its placement of the frame, before the window is first exposed
     AfterExposure,   // late: after the first exposure (a loaded machine, a window manager starting with the program)
+    AfterTheWait,    // later than the placement waits for one (a window manager started after the program)
     Never,           // a window manager that draws no frame
 };
+
+// Shows the window in front as the window system shows it before any frame
+// has been reported round it, and waits until the window has looked at its
+// first exposure.
+inline void ShowUnframed(QWidget& w) {
+    QPointer<QWidget> unframed(&w);
+    ShellWindow::FrameUnreported = [unframed](const QWidget& x) { return &x == unframed.data(); };
+    w.winId();
+    ShowInFront(w);
+    testing_qt::SpinUntil([&] { return w.windowHandle()->isExposed(); }, 1000);
+    testing_qt::ProcessPostedEvents();
+}
+
+// The placement's wait for a frame runs out, and nothing else of the window's.
+inline void RunOutTheFrameWait(QWidget& w) {
+    auto* wait = w.findChild<platform::qt::OneShotTimer*>(QStringLiteral("tiFrameWait"));
+    ASSERT_NE(wait, nullptr);
+    ASSERT_TRUE(wait->IsPending()) << "the placement waits for a frame";
+    testing_qt::FirePending(*wait->parent());  // the timer's owner holds no other
+    testing_qt::ProcessPostedEvents();
+}
+
+// The window system changes the window's geometry as `change` asks (the
+// window manager or the person), and the program has heard of it.
+inline void WindowSystemMoves(QWidget& w, const std::function<void(QWindow&)>& change) {
+    const QRect before = w.frameGeometry();
+    change(*w.windowHandle());
+    testing_qt::SpinUntil([&] { return w.frameGeometry() != before; }, 1000);
+    testing_qt::ProcessPostedEvents();
+}
+
+// The window manager's frame extents reach the program round a window shown
+// unframed, with its placement of the frame's top-left corner at `framePlace`,
+// as a move of the window.
+inline void ReportFrame(QWidget& w, QPoint framePlace) {
+    ShellWindow::FrameUnreported = nullptr;
+    WindowSystemMoves(w, [framePlace](QWindow& handle) { handle.setFramePosition(framePlace); });
+}
+
+// The window manager's frame extents reach the program round a window shown
+// unframed, the frame drawn round the client where it stands: the window
+// manager reparents the window into its frame, and the window system maps it
+// anew, which the window hears of as an exposure and no move.
+inline void ReportFrameWhereItStands(QWidget& w) {
+    ShellWindow::FrameUnreported = nullptr;
+    QWindow* handle = w.windowHandle();
+    QExposeEvent mappedAnew{QRegion(QRect(QPoint(), handle->size()))};
+    QCoreApplication::sendEvent(handle, &mappedAnew);
+    testing_qt::ProcessPostedEvents();
+}
 
 // Shows the window in front as a window manager would that frames and places a
 // window as it maps it, before the window is first exposed: the window system
@@ -90,28 +145,21 @@ enum class FrameReport {
 // after the program's showing has run (the offscreen platform draws a frame of
 // its own round every window). Where the report comes after the exposure, the
 // window system shows the window with no frame at first, then the extents come
-// with the window manager's placement of the frame, as a move of the window.
-// Without a frame, the window manager places the window itself there after the
-// exposure, and the window system never reports a frame round it.
+// with the window manager's placement of the frame, as a move of the window;
+// after the placement's wait, once that wait has run out. Without a frame, the
+// window manager places the window itself there after the exposure, and the
+// window system never reports a frame round it.
 inline void ShowPlacedByTheWindowManager(QWidget& w, QPoint framePlace,
                                          FrameReport report = FrameReport::BeforeExposure) {
     ShellWindow::FrameUnreported = nullptr;
     if (report != FrameReport::BeforeExposure) {
-        QPointer<QWidget> unframed(&w);
-        ShellWindow::FrameUnreported = [unframed](const QWidget& x) { return &x == unframed.data(); };
-        w.winId();
-        ShowInFront(w);
-        testing_qt::SpinUntil([&] { return w.windowHandle()->isExposed(); }, 1000);
-        testing_qt::ProcessPostedEvents();  // the window has looked at its first exposure
-        const QRect before = w.frameGeometry();
-        if (report == FrameReport::AfterExposure) {
-            ShellWindow::FrameUnreported = nullptr;
-            w.windowHandle()->setFramePosition(framePlace);
-        } else {
-            w.windowHandle()->setPosition(framePlace);
+        ShowUnframed(w);
+        if (report == FrameReport::Never) {
+            WindowSystemMoves(w, [framePlace](QWindow& handle) { handle.setPosition(framePlace); });
+            return;
         }
-        testing_qt::SpinUntil([&] { return w.frameGeometry() != before; }, 1000);
-        testing_qt::ProcessPostedEvents();
+        if (report == FrameReport::AfterTheWait) RunOutTheFrameWait(w);
+        ReportFrame(w, framePlace);
         return;
     }
     // The window's QWindow hears of the showing once the window has run its

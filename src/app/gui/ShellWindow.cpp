@@ -47,31 +47,35 @@ static QMargins widest(const QMargins& a, const QMargins& b) {
                     std::max(a.bottom(), b.bottom()));
 }
 
-// Keeps on the screen the frame that the window manager draws round a window
-// the program has just shown. The frame's size is known only once the window
-// manager has framed the window, after the show; the frame can grow round a
-// client that stays where it was, which only the window's QWindow hears of.
-// A window manager frames and places a window before it maps it, so the frame
-// at the first exposure is the window manager's, while the places reported on
-// the way can be passing ones (a frame of one pixel while the window is
-// reparented). Where the frame's extents reach the program after the first
-// exposure (a loaded machine, a window manager starting with the program), the
-// frame is placed once they come, which the window hears of as a move of its
-// client inside the frame. A window manager that draws no frame reports none:
-// the wait ends after a while with the window placed as it stands. Moves and
-// resizes after the placement are the person's, and stand.
+// Places the frame that the window manager draws round a window the program has
+// just shown, by the window's placement. The frame's size is known only once
+// the window manager has framed the window, after the show; the frame can grow
+// round a client that stays where it was, which only the window's QWindow hears
+// of. A window manager frames and places a window before it maps it, so the
+// frame at the first exposure is the window manager's, while the places
+// reported on the way can be passing ones (a frame of one pixel while the
+// window is reparented). Where the frame's extents reach the program after the
+// first exposure (a loaded machine, a window manager starting with the
+// program), the frame is placed once they come, which the window hears of as a
+// move of its client inside the frame, or, where the window manager frames the
+// client where it stands, as the exposure of the window mapped anew. A window
+// manager that draws no frame reports none: the wait ends after a while with
+// the window placed as it stands. A frame that first comes after that (a window
+// manager started after the program, or restarted after a crash) is still
+// placed, once, unless the person has moved or resized the window in the
+// meantime. Moves and resizes after the placement are the person's, and stand.
 class PlacementWatcher : public QObject {
 public:
     // Long enough for a window manager started with the program on a loaded
-    // machine; a frame reported later is another window manager's, or drawn at
-    // the person's asking, round a window that may have been moved meanwhile.
+    // machine; until it runs out, a move without a frame is the window
+    // manager's own placement of the window, after it the person's.
     static constexpr int32_t kFrameWaitMs = 3000;
 
     explicit PlacementWatcher(ShellWindow* window)
         : QObject(window),
           window_(window),
           frameWait_(new platform::qt::OneShotTimer(this, kFrameWaitMs, QStringLiteral("tiFrameWait"))) {
-        connect(frameWait_, &platform::qt::OneShotTimer::Action, this, [this] { place(); });
+        connect(frameWait_, &platform::qt::OneShotTimer::Action, this, [this] { waitOver(); });
     }
 
     // A showing by the program: the window manager frames and places the window anew.
@@ -96,13 +100,17 @@ protected:
         // Looked at once the window has taken the event, after this filter.
         const bool exposed = type == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
         const bool moved = type == QEvent::Move || type == QEvent::Resize;
-        if ((stage_ == Stage::Exposure && exposed) || (stage_ == Stage::Frame && moved))
+        // A window manager that comes after the window was shown reparents it
+        // where it stands, which maps it anew: the frame can come with that
+        // exposure and no move at all.
+        const bool waiting = stage_ == Stage::Frame || stage_ == Stage::Late;
+        if ((stage_ == Stage::Exposure && exposed) || (waiting && (moved || exposed)))
             QMetaObject::invokeMethod(this, [this] { look(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
-    enum class Stage { Placed, Exposure, Frame };
+    enum class Stage { Placed, Exposure, Frame, Late };
 
     void look() {
         if (stage_ == Stage::Placed || !window_->isVisible()) return;
@@ -111,20 +119,51 @@ private:
         } else if (stage_ == Stage::Exposure) {
             stage_ = Stage::Frame;
             frameWait_->Start();
+        } else if (stage_ == Stage::Late && movedByThePerson()) {
+            stage_ = Stage::Placed;  // where the person put it stands, framed later or not
         }
     }
 
+    // No frame has come in time: the window is placed as it stands, and
+    // watched for a frame that comes later.
+    void waitOver() {
+        if (stage_ != Stage::Frame) return;
+        QWindow* handle = window_->windowHandle();
+        if (!handle || !window_->isVisible()) {
+            stage_ = Stage::Placed;
+            return;
+        }
+        stage_ = Stage::Late;
+        standing_ = handle->geometry();
+        asked_ = window_->Place();
+    }
+
+    // Where the window stands is neither where the wait left it nor where the
+    // program then asked for. A passing frame that does not surround the client
+    // (one pixel while the window manager reparents the window) is the window
+    // manager's doing.
+    bool movedByThePerson() const {
+        const QWindow* handle = window_->windowHandle();
+        if (!handle) return false;
+        const QMargins m = handle->frameMargins();
+        if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return false;
+        const QRect now = handle->geometry();
+        return now != standing_ && now != asked_;
+    }
+
     void place() {
-        const bool placing = stage_ != Stage::Placed;
         stage_ = Stage::Placed;
         frameWait_->Stop();
-        if (placing && window_->isVisible()) window_->KeepOnScreen();
+        window_->Place();
     }
 
     ShellWindow* window_;
     platform::qt::OneShotTimer* frameWait_;
     Stage stage_ = Stage::Placed;
     QMargins fullest_;
+    // The client's geometry when the wait ran out, and the one the placement then asked for.
+    QRect standing_;
+    QRect asked_;
 };
 
 windowManager* ShellWindow::Manager() { return App::Get().WM; }
@@ -213,7 +252,7 @@ void ShellWindow::showEvent(QShowEvent* event) {
     // A showing by the window system (a restore) leaves the window where the
     // person put it, partly off the screen or not.
     if (event->spontaneous()) return;
-    KeepOnScreen();
+    Place();
     placement_->Shown();
 }
 
@@ -233,23 +272,35 @@ QMargins ShellWindow::FullFrameMargins() const {
     return widest(FrameMargins(), placement_->FullestMargins());
 }
 
-void ShellWindow::KeepOnScreen() {
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen || isMaximized() || isFullScreen()) return;
-    const QRect area = screen->availableGeometry();
+void ShellWindow::KeepOnScreen() { MoveFrame(false); }
+
+QRect ShellWindow::Place() { return MoveFrame(placementMode_ == Placement::Centred); }
+
+QRect ShellWindow::MoveFrame(bool centred) {
     QWindow* handle = windowHandle();
-    const QRect client = handle ? handle->geometry() : geometry();
+    // The size is the widget's: while the program shows the window, its
+    // QWindow still holds the size it was made at until the window system maps it.
+    const QRect client(handle ? handle->position() : pos(), size());
+    // A centred window is centred on the main screen; a window kept on the
+    // screen stays on the one it is on.
+    QScreen* screen = centred || !this->screen() ? QGuiApplication::primaryScreen() : this->screen();
+    if (!screen || isMaximized() || isFullScreen()) return client;
+    const QRect area = screen->availableGeometry();
     const QRect frame = client.marginsAdded(FrameMargins());
     QPoint place = frame.topLeft();
+    if (centred)
+        place = area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);
     place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - frame.width())));
     place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
-    if (place == frame.topLeft()) return;
+    if (place == frame.topLeft()) return client;
     // The client moves by the distance the frame must go: the widget's own
     // record of its frame, which a move of the widget goes by, can be a stale one.
+    const QRect asked = client.translated(place - frame.topLeft());
     if (handle)
-        handle->setPosition(client.topLeft() + (place - frame.topLeft()));
+        handle->setPosition(asked.topLeft());
     else
         move(place);
+    return asked;
 }
 
 bool ShellWindow::FocusChosenSinceDeactivation() const {

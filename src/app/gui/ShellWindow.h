@@ -78,6 +78,13 @@ public:
     // layout and leaves empty bands beside the body.
     void SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum);
 
+    // Where the program places the window each time it shows it, and again
+    // once the window manager's frame first comes: where it stands, moved only
+    // as far as keeping it on the screen needs, or centred on the screen's
+    // available area. Either goes by the frame where one has been reported.
+    enum class Placement { OnScreen, Centred };
+    void SetPlacement(Placement placement) { placementMode_ = placement; }
+
     // Moves the window, frame included, wholly onto the screen's available
     // area; a window larger than the area keeps its top-left corner on it.
     void KeepOnScreen();
@@ -108,7 +115,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A showing by the program keeps the window on the screen, and there the
+    // A showing by the program places the window by its placement, and so the
     // frame that the window manager then draws round it; a showing by the
     // window system (a restore) moves nothing.
     void showEvent(QShowEvent* event) override;
@@ -117,6 +124,11 @@ protected:
 
 private:
     friend class PressWatcher;
+    friend class PlacementWatcher;
+    // Places the window by its placement, frame included; the client's
+    // geometry asked of the window system, its own when it stays.
+    QRect Place();
+    QRect MoveFrame(bool centred);
     // The window that announced the manager's current code, and that code: a
     // renewed manager (code 100) leaves no window to apply rules for.
     static inline QPointer<ShellWindow> announced_;
@@ -126,4 +138,5 @@ private:
     QPointer<QWidget> focusAtDeactivation_;
     QPointer<QWidget> pressedSinceDeactivation_;
     PlacementWatcher* placement_;
+    Placement placementMode_ = Placement::OnScreen;
 };

@@ -1,9 +1,7 @@
 #include "windows/welcome/winWelcome.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "app/App.h"
 #include "app/gui/AppGui.h"
@@ -34,12 +32,8 @@ winWelcome::winWelcome() : ShellWindow("winWelcome") {
     connect(tiLeave, &platform::qt::OneShotTimer::Action, this, &winWelcome::tiLeave_Action);
     setFocusPolicy(Qt::StrongFocus);
     Open();
-    // Centred on the main screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        adjustSize();
-        move(free.center() - rect().center());
-    }
+    // Centred on the main screen, by its frame once the window manager has drawn one.
+    SetPlacement(Placement::Centred);
 }
 
 void winWelcome::Open() {

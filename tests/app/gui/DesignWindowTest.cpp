@@ -302,7 +302,9 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
     // the window, after the show: the windows kept their frame-less size on the
     // screen and their frame ran up to five rows past its bottom. Where the
     // frame's extents came after the first exposure, the placement looked at no
-    // frame and let the frame run past the bottom all the same.
+    // frame and let the frame run past the bottom all the same; where they came
+    // after the placement's wait had run out (a window manager started after
+    // the program), too.
     using testing_windows::FrameReport;
     const QRect area = DesignWindow::AvailableArea();
     const QPoint placed(area.left() + 40, area.bottom() - 100);
@@ -314,6 +316,7 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
     const Case cases[] = {
         {"framed before the first exposure", FrameReport::BeforeExposure},
         {"framed after the first exposure", FrameReport::AfterExposure},
+        {"framed after the wait for a frame ran out", FrameReport::AfterTheWait},
         {"never framed", FrameReport::Never},
     };
     for (const Case& c : cases) {
@@ -329,13 +332,19 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
         EXPECT_EQ(frame.x(), placed.x()) << "moved only as far as the screen needs";
         EXPECT_EQ(frame.bottom(), area.bottom()) << "moved only as far as the screen needs";
         // The person drags the window partly off the screen afterwards: it stays,
-        // whatever frame is reported from then on, and stays through a minimise
-        // and the window system's restore (the restore brought it back inside).
-        ShellWindow::FrameUnreported = nullptr;
+        // whatever frame is reported from then on (round the window never framed,
+        // its first frame, drawn where the drag left it), and stays through a
+        // minimise and the window system's restore (the restore brought it back inside).
         const QPoint start = w->frameGeometry().topLeft();
-        w->windowHandle()->setFramePosition(dragged);
-        ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->frameGeometry().topLeft() != start; }, 1000));
-        testing_qt::ProcessPostedEvents();
+        if (c.report == FrameReport::Never) {
+            testing_windows::WindowSystemMoves(*w, [&](QWindow& h) { h.setPosition(dragged); });
+            testing_windows::ReportFrame(*w, dragged);
+        } else {
+            ShellWindow::FrameUnreported = nullptr;
+            w->windowHandle()->setFramePosition(dragged);
+            ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->frameGeometry().topLeft() != start; }, 1000));
+            testing_qt::ProcessPostedEvents();
+        }
         testing_qt::FirePending(*w);
         EXPECT_EQ(w->frameGeometry().topLeft(), dragged) << "dragged";
         w->windowHandle()->setWindowState(Qt::WindowMinimized);
@@ -345,6 +354,83 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
         testing_qt::ProcessPostedEvents();
         testing_qt::FirePending(*w);
         EXPECT_EQ(w->frameGeometry().topLeft(), dragged) << "restored";
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+    }
+}
+
+TEST_P(EveryDesignWindow, AFrameDrawnLateRoundTheWindowWhereItStandsIsKeptOnTheScreen) {
+    // A window manager that frames a window already shown reparents it where
+    // it stands and maps it anew, with no move: the window looked for its frame
+    // only at moves, and the frame stayed past the bottom of the screen, its
+    // bottom border and resize handle off it.
+    using testing_windows::FrameReport;
+    const QRect area = DesignWindow::AvailableArea();
+    for (const FrameReport report : {FrameReport::AfterExposure, FrameReport::AfterTheWait}) {
+        SCOPED_TRACE(report == FrameReport::AfterExposure ? "after the first exposure" : "after the wait");
+        DesignWindow* w = GetParam().make(nullptr);
+        testing_windows::ShowUnframed(*w);
+        // Wholly on the screen as long as it has no frame, down to its bottom row.
+        testing_windows::WindowSystemMoves(
+            *w, [&](QWindow& h) { h.setPosition(area.left() + 40, area.bottom() + 1 - h.height()); });
+        if (report == FrameReport::AfterTheWait) testing_windows::RunOutTheFrameWait(*w);
+        const QRect unframed = w->geometry();
+        ASSERT_EQ(unframed.bottom(), area.bottom());
+        testing_windows::ReportFrameWhereItStands(*w);
+        testing_qt::SpinUntil([&] { return w->geometry() != unframed; }, 1000);
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << "framed at " << frame.x() << "," << frame.y();
+        EXPECT_EQ(frame.bottom(), area.bottom()) << "moved only as far as the screen needs";
+        EXPECT_EQ(w->geometry().x(), unframed.x()) << "moved only as far as the screen needs";
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+    }
+}
+
+TEST_P(EveryDesignWindow, AFrameThatComesLateIsPlacedOnceUnlessThePersonMovedOrResizedTheWindowBeforeIt) {
+    // A window manager started after the program frames the window where it
+    // stands: the frame ran past the bottom. Where the person has moved or
+    // resized the window before the frame came, the window is theirs; a
+    // minimise and the window system's restore are no such move, and move nothing.
+    const QRect area = DesignWindow::AvailableArea();
+    const QPoint framed(area.left() + 40, area.bottom() - 100);  // past the bottom
+    struct Case {
+        const char* what;
+        std::function<void(QWindow&)> change;  // null for a minimise and restore
+        bool placed;
+    };
+    const Case cases[] = {
+        {"minimised and restored", nullptr, true},
+        {"moved by the person", [&](QWindow& h) { h.setPosition(area.left() + 60, area.top() + 30); }, false},
+        {"resized by the person", [](QWindow& h) { h.resize(h.width() + 40, h.height() + 30); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignWindow* w = GetParam().make(nullptr);
+        testing_windows::ShowUnframed(*w);
+        testing_windows::RunOutTheFrameWait(*w);
+        if (c.change) {
+            testing_windows::WindowSystemMoves(*w, c.change);
+        } else {
+            w->windowHandle()->setWindowState(Qt::WindowMinimized);
+            ASSERT_TRUE(testing_qt::SpinUntil([&] { return w->isMinimized(); }, 1000));
+            w->windowHandle()->setWindowState(Qt::WindowNoState);
+            ASSERT_TRUE(testing_qt::SpinUntil([&] { return !w->isMinimized(); }, 1000));
+            testing_qt::ProcessPostedEvents();
+        }
+        const QRect before = w->geometry();
+        testing_qt::FirePending(*w);
+        EXPECT_EQ(w->geometry(), before) << "nothing moves before the frame comes";
+        testing_windows::ReportFrame(*w, framed);
+        testing_qt::FirePending(*w);
+        const QRect frame = w->frameGeometry();
+        if (c.placed) {
+            EXPECT_TRUE(area.contains(frame)) << "framed at " << frame.x() << "," << frame.y();
+            EXPECT_EQ(frame.topLeft(), QPoint(framed.x(), area.bottom() + 1 - frame.height()))
+                << "moved only as far as the screen needs";
+        } else {
+            EXPECT_EQ(frame.topLeft(), framed) << "where the window manager framed it";
+        }
         w->close();
         testing_qt::ProcessDeferredDeletes();
     }

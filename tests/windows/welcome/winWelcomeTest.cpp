@@ -1,13 +1,17 @@
-// The welcome window: the calculation, the minimum time it stays, and the three
-// ways of leaving it.
+// The welcome window: where it is placed, the calculation, the minimum time it
+// stays, and the three ways of leaving it.
 #include "windows/welcome/winWelcome.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <deque>
+#include <utility>
 
 #include "app/gui/ShellFixture.h"
+#include "windows/WindowFixture.h"
 
 using platform::qt::SingleInstance;
 
@@ -18,6 +22,7 @@ protected:
         saved_ = winWelcome::TickSource;
     }
     void TearDown() override {
+        ShellWindow::FrameUnreported = nullptr;
         winWelcome::TickSource = saved_;
         ShellFixture::TearDown();
     }
@@ -59,6 +64,34 @@ TEST_F(winWelcomeTest, OpensBusyAnnouncingNothing) {
     EXPECT_EQ(w.stKayakDesign->text(), "Kayak Design Software");
     EXPECT_EQ(App::Get().WM->currentWindow, 100);
     EXPECT_EQ(w.tiStartCalc->Period(), 10);
+}
+
+TEST_F(winWelcomeTest, TheFrameIsCentredOnTheMainScreenOnceTheWindowManagerHasDrawnIt) {
+    // Centred before the window manager had framed it, the client stood in the
+    // middle and the frame, its title bar above, 10 rows below the middle; a
+    // frame that came after the placement's wait was not placed at all. With
+    // no frame at all, the client is centred.
+    using testing_windows::FrameReport;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint elsewhere(area.left() + 30, area.bottom() - 300);  // where the window manager puts it
+    const std::pair<const char*, FrameReport> reports[] = {
+        {"framed before the first exposure", FrameReport::BeforeExposure},
+        {"framed after the first exposure", FrameReport::AfterExposure},
+        {"framed after the wait for a frame ran out", FrameReport::AfterTheWait},
+        {"never framed", FrameReport::Never},
+    };
+    for (const auto& [what, report] : reports) {
+        SCOPED_TRACE(what);
+        winWelcome& w = SingleInstance<winWelcome>::Get();
+        testing_windows::ShowPlacedByTheWindowManager(w, elsewhere, report);
+        if (report == FrameReport::Never) testing_windows::RunOutTheFrameWait(w);
+        const QRect placed = report == FrameReport::Never ? w.geometry() : w.frameGeometry();
+        ASSERT_GT(placed.height(), 575);
+        EXPECT_EQ(placed.topLeft(), area.topLeft() + QPoint((area.width() - placed.width()) / 2,
+                                                            (area.height() - placed.height()) / 2));
+        w.close();
+        testing_qt::ProcessDeferredDeletes();
+    }
 }
 
 TEST_F(winWelcomeTest, ShowingStartsTheCalculationTimer) {
