@@ -272,11 +272,8 @@ QMargins ShellWindow::FullFrameMargins() const {
     return widest(FrameMargins(), placement_->FullestMargins());
 }
 
-void ShellWindow::KeepOnScreen() { MoveFrame(false); }
-
-QRect ShellWindow::Place() { return MoveFrame(placementMode_ == Placement::Centred); }
-
-QRect ShellWindow::MoveFrame(bool centred) {
+QRect ShellWindow::Place() {
+    const bool centred = placementMode_ == Placement::Centred;
     QWindow* handle = windowHandle();
     // The size is the widget's: while the program shows the window, its
     // QWindow still holds the size it was made at until the window system maps it.

@@ -85,9 +85,6 @@ public:
     enum class Placement { OnScreen, Centred };
     void SetPlacement(Placement placement) { placementMode_ = placement; }
 
-    // Moves the window, frame included, wholly onto the screen's available
-    // area; a window larger than the area keeps its top-left corner on it.
-    void KeepOnScreen();
     // The margins of the frame round the window as the window system reports
     // them; none before the window manager has reported a frame.
     QMargins FrameMargins() const;
@@ -125,10 +122,11 @@ protected:
 private:
     friend class PressWatcher;
     friend class PlacementWatcher;
-    // Places the window by its placement, frame included; the client's
-    // geometry asked of the window system, its own when it stays.
+    // Places the window by its placement, frame included: wholly on the
+    // screen's available area (a window larger than the area at its top-left
+    // corner), centred there where asked. The client's geometry asked of the
+    // window system; its own when it stays.
     QRect Place();
-    QRect MoveFrame(bool centred);
     // The window that announced the manager's current code, and that code: a
     // renewed manager (code 100) leaves no window to apply rules for.
     static inline QPointer<ShellWindow> announced_;
