@@ -197,8 +197,9 @@ public:
     platform::Path MakeDXF_OnlyUW();
     // The closing message of a writer ("Data (DXF format)" or "Data(DXF format)").
     std::string CountsMessage(const std::string& head, const platform::Path& file) const;
-    // The file name part made from a design name: no path separators, control
-    // characters or leading dots.
+    // The file name part made from a design name: path separators, control
+    // characters and what other file systems refuse become "_"; every dot
+    // stays, since "DXF_" stands before it.
     static std::string CleanDesignName(const std::string& name);
 
     // ---- Debug dumps into "DeBug" ----

@@ -429,8 +429,7 @@ std::string DXF::CleanDesignName(const std::string& name) {
                             c == '"' || c == '<' || c == '>' || c == '|';
         clean += unsafe ? '_' : c;
     }
-    const size_t first = clean.find_first_not_of('.');
-    return first == std::string::npos ? std::string() : clean.substr(first);
+    return clean;
 }
 
 namespace {

@@ -35,7 +35,7 @@ bool stampAt(const std::string& name, const std::string& stamp) {
 
 }  // namespace
 
-std::string CleanPart(const std::string& name, size_t maxBytes, Separators separators, LeadingDots dots) {
+std::string CleanPart(const std::string& name, size_t maxBytes, Separators separators) {
     std::string out;
     out.reserve(name.size());
     for (const char c : name) {
@@ -44,8 +44,7 @@ std::string CleanPart(const std::string& name, size_t maxBytes, Separators separ
             if (separators == Separators::Underscore) out += '_';
             continue;
         }
-        if (u < 32 || u == 127) continue;       // control characters
-        if (out.empty() && c == '.' && dots == LeadingDots::Drop) continue;
+        if (u < 32 || u == 127) continue;  // control characters
         out += c;
     }
     return FirstBytes(out, maxBytes);

@@ -21,17 +21,11 @@ enum class Separators {
     Underscore,  // "Sea/Kayak" gives "Sea_Kayak": the name keeps its length
 };
 
-// What becomes of the dots a cleaned name starts with.
-enum class LeadingDots {
-    Drop,  // where the name begins the file name: no hidden file, no "." or ".."
-    Keep,  // where text of the writer's own stands before it
-};
-
-// A name made safe as part of a file name: no path separators, no control
-// characters, no leading dots (unless kept), at most maxBytes bytes (whole
-// UTF-8 characters). Spaces stay.
-std::string CleanPart(const std::string& name, size_t maxBytes = kPartMax, Separators separators = Separators::Drop,
-                      LeadingDots dots = LeadingDots::Drop);
+// A name made safe as part of a file name that the writer's own stamp or
+// prefix begins: no path separators, no control characters, at most maxBytes
+// bytes (whole UTF-8 characters). Spaces and dots stay, leading ones too:
+// behind the writer's text a dot neither hides the file nor names a folder.
+std::string CleanPart(const std::string& name, size_t maxBytes = kPartMax, Separators separators = Separators::Drop);
 
 // The first `count` characters of the text, counting a UTF-8 sequence as one.
 std::string FirstCharacters(const std::string& text, size_t count);

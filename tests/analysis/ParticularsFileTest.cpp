@@ -52,9 +52,14 @@ TEST_F(ParticularsFileTest, NamesFromTheStampAndTheDesign) {
         {"Sea Touring Kayak Mark II", "070512_1430", "070512_143015p_Sea Touring Ka"},
         {"", "", "070512_1430pFileSTP_"},
         {"", "070512_1430", "070512_143015pFileSTP_"},
-        // Separators go: the name can never reach outside the folder.
+        // Separators go: the name can never reach outside the folder. Every dot
+        // stays behind "p_": ".." is no design without a name.
         {"a/../b", "", "070512_1430p_a..b"},
-        {"../../etc/x", "", "070512_1430p_etcx"},
+        {"../../etc/x", "", "070512_1430p_....etcx"},
+        {".Boat.v2", "", "070512_1430p_.Boat.v2"},
+        {".Boat.v2", "070512_1430", "070512_143015p_.Boat.v2"},
+        {"..", "", "070512_1430p_.."},
+        {"..", "070512_1430", "070512_143015p_.."},
     };
     for (const Case& c : cases) {
         const ParticularsFile::Name n = ParticularsFile::ChooseName(c.design, c.last, none);

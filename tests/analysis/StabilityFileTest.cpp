@@ -104,7 +104,10 @@ TEST_F(StabilityFileTest, NamesAreCleanedAndCutButWrittenWhole) {
     } cases[] = {
         {"A very long design name", "261215_001530A very long des_Stbl"},
         {"a/../b", "261215_001530a..b_Stbl"},
-        {"..", "261215_001530_Stbl"},
+        // Every dot stays behind the stamp: ".." is no design without a name.
+        {"..", "261215_001530.._Stbl"},
+        {".Boat.v2", "261215_001530.Boat.v2_Stbl"},
+        {"../.hidden/x", "261215_001530...hiddenx_Stbl"},
         {"", "261215_001530_Stbl"},
     };
     for (const auto& c : cases) {

@@ -133,8 +133,11 @@ TEST_F(DXFWriterTest, NamePartsAreCutCleanedAndBounded) {
     } cases[] = {
         {"", "261215_0316dxfFileSTP_.dxf", "261215_031642dxfFileSTP_.dxf"},
         {"ABCDEFGHIJKLMNOPQRST", "261215_0316DXF_ABCDEFGHIJKL.dxf", "261215_031642DXF_ABCDEFGHIJ.dxf"},
-        {"../up/and:away", "261215_0316DXF__up_and_away.dxf", "261215_031642DXF__up_and_aw.dxf"},
-        {"...", "261215_0316dxfFileSTP_.dxf", "261215_031642dxfFileSTP_.dxf"},
+        // Every dot stays behind "DXF_": "..." is no design without a name.
+        {"../up/and:away", "261215_0316DXF_.._up_and_aw.dxf", "261215_031642DXF_.._up_and_.dxf"},
+        {"...", "261215_0316DXF_....dxf", "261215_031642DXF_....dxf"},
+        {"..", "261215_0316DXF_...dxf", "261215_031642DXF_...dxf"},
+        {".Boat.v2", "261215_0316DXF_.Boat.v2.dxf", "261215_031642DXF_.Boat.v2.dxf"},
         // Cut by characters: a two-byte letter at the cut is kept whole or left out whole.
         {"abcdefghijk\u00f8rn", "261215_0316DXF_abcdefghijk\u00f8.dxf", "261215_031642DXF_abcdefghij.dxf"},
         {"Kajak \u00e6\u00f8\u00e5\u00e6\u00f8\u00e5xyz", "261215_0316DXF_Kajak \u00e6\u00f8\u00e5\u00e6\u00f8\u00e5.dxf",

@@ -39,13 +39,18 @@ TEST_F(OutputFilesTest, FileNamesFromStampNameAndTag) {
         {"", 3, 15, "DEFA", "080305_1407_DEFA"},
         // A path separator becomes "_", so the file stays in its folder and the
         // cut falls where it falls for a name without one; control characters
-        // and leading dots go before the cut.
+        // go before the cut. Every dot stays, leading ones too: behind the
+        // stamp they neither hide the file nor name a folder.
         {"Sea/Kayak", 3, 15, "DEFA", "080305_1407Sea_Kayak_DEFA"},
         {"Greenland/Expedition", 3, 15, "DEFA", "080305_1407Greenland_Exped_DEFA"},
         {"Greenland\\Expedition", 5, 13, "xsSTPF", "0803051407Greenland_Exp_xsSTPF"},
         {"a/../b", 3, 15, "DEFA", "080305_1407a_.._b_DEFA"},
-        {"../..\\x\ty", 3, 15, "XYZ", "080305_1407_.._xy_XYZ"},
-        {"..\t\t..Long Name Here", 3, 15, "YXcl", "080305_1407Long Name Here_YXcl"},
+        {"../..\\x\ty", 3, 15, "XYZ", "080305_1407.._.._xy_XYZ"},
+        {"..\t\t..Long Name Here", 3, 15, "YXcl", "080305_1407....Long Name H_YXcl"},
+        {".Boat.v2", 3, 15, "DEFA", "080305_1407.Boat.v2_DEFA"},
+        {".Boat.v2", 5, 13, "xsSTPF", "0803051407.Boat.v2_xsSTPF"},
+        {"..", 3, 15, "DEFA", "080305_1407.._DEFA"},
+        {"..", 5, 13, "pfSTPF", "0803051407.._pfSTPF"},
         {"/", 5, 15, "STPF", "0803051407__STPF"},
     };
     for (const Case& c : cases) {
@@ -290,8 +295,8 @@ TEST_F(OutputFilesTest, SecondFileInTheSameMinuteGetsANewName) {
 }
 
 // Every file named from the design: a separator in the name is written as "_"
-// in the name of a file that lies in the writer's own folder, and the file's
-// own name line says that name.
+// in the name of a file that lies in the writer's own folder, the dots stay,
+// and the file's own name line says that name.
 TEST_F(OutputFilesTest, SeparatorsInTheDesignNameBecomeUnderscoresInEveryFileName) {
     K().sName = "../Sea/Kayak\\Mk2";
     Put(10, 50, 50, 300, 350, 40);
@@ -309,12 +314,12 @@ TEST_F(OutputFilesTest, SeparatorsInTheDesignNameBecomeUnderscoresInEveryFileNam
         int nameLine;  // where the file names itself; -1 where it does not
     };
     const Case cases[] = {
-        {[&] { return grid(OutputFiles::GridType::XY_Pair); }, "StrakeonGrids", "080305_1407_Sea_Kayak_Mk2_DEFA", 2},
-        {[&] { return grid(OutputFiles::GridType::Y_XColumn); }, "StrakeonGrids", "080305_1407_Sea_Kayak_Mk2_YXcl", 2},
-        {[&] { return grid(OutputFiles::GridType::XYZ); }, "StrakeonGrids", "080305_1407_Sea_Kayak_Mk2_XYZ", -1},
-        {[&] { return OutputFiles::PrintSectionsFile(K(), o); }, "StrakeonPrint", "0803051407_Sea_Kayak_Mk_xsSTPF", -1},
-        {[&] { return OutputFiles::PrintProfileFile(K(), o); }, "StrakeonPrint", "0803051407_Sea_Kayak_Mk_pfSTPF", 1},
-        {[&] { return OutputFiles::PrintSectionsFileOlder(K(), o); }, "StrakeonPrint", "0803051407_Sea_Kayak_Mk2_STPF",
+        {[&] { return grid(OutputFiles::GridType::XY_Pair); }, "StrakeonGrids", "080305_1407.._Sea_Kayak_Mk_DEFA", 2},
+        {[&] { return grid(OutputFiles::GridType::Y_XColumn); }, "StrakeonGrids", "080305_1407.._Sea_Kayak_Mk_YXcl", 2},
+        {[&] { return grid(OutputFiles::GridType::XYZ); }, "StrakeonGrids", "080305_1407.._Sea_Kayak_Mk_XYZ", -1},
+        {[&] { return OutputFiles::PrintSectionsFile(K(), o); }, "StrakeonPrint", "0803051407.._Sea_Kayak__xsSTPF", -1},
+        {[&] { return OutputFiles::PrintProfileFile(K(), o); }, "StrakeonPrint", "0803051407.._Sea_Kayak__pfSTPF", 1},
+        {[&] { return OutputFiles::PrintSectionsFileOlder(K(), o); }, "StrakeonPrint", "0803051407.._Sea_Kayak_Mk_STPF",
          -1},
     };
     for (const Case& c : cases) {

@@ -16,12 +16,17 @@ namespace {
 using platform::FileNames::CleanPart;
 using platform::FileNames::Unused;
 
+// Every dot stays, leading ones too: the writer's stamp or prefix always
+// stands before the part, so a dot hides no file and "." or ".." names no
+// folder; before, they went and ".." gave the name of a design with none.
 TEST(FileNames, CleanPartKeepsTheNameInItsFolder) {
     const std::pair<std::string, std::string> cases[] = {
         {"Sea Touring Kayak", "Sea Touring Kayak"},  // spaces stay
         {"a/../b", "a..b"},
-        {"..\\..\\x", "x"},
-        {"...hidden", "hidden"},
+        {"..\\..\\x", "....x"},
+        {"...hidden", "...hidden"},
+        {".Boat.v2", ".Boat.v2"},
+        {"..", ".."},
         {"tab\there\nnew", "tabherenew"},
         {"", ""},
         {"/", ""},
@@ -36,16 +41,17 @@ TEST(FileNames, CleanPartKeepsTheNameInItsFolder) {
 }
 
 // Separators made "_": the name keeps its length and still names nothing
-// outside its folder; control characters and leading dots go as before.
+// outside its folder; control characters go as before, dots stay.
 TEST(FileNames, CleanPartCanReplaceSeparators) {
     using platform::FileNames::Separators;
     const std::pair<std::string, std::string> cases[] = {
         {"Sea/Kayak", "Sea_Kayak"},
         {"Sea\\Kayak", "Sea_Kayak"},
         {"a/../b", "a_.._b"},
-        {"../x", "_x"},            // the dots lead, the separator does not
-        {"/.hidden", "_.hidden"},  // no longer a hidden name
-        {"..", ""},
+        {"../x", ".._x"},
+        {"/.hidden", "_.hidden"},
+        {".Boat.v2", ".Boat.v2"},
+        {"..", ".."},
         {"tab\t/\nnew", "tab_new"},
         {"/", "_"},
     };

@@ -97,9 +97,7 @@ std::string sectionLine(const CrossSection& xs, double cm) {
 // The shared cleaning of the runtime, without its cut: the file takes the
 // design name whole, its dots too, since the stamp stands before it.
 std::string XsecGroup::sCleanFileNamePart(const std::string& name) {
-    using platform::FileNames::LeadingDots;
-    using platform::FileNames::Separators;
-    return platform::FileNames::CleanPart(name, std::string::npos, Separators::Drop, LeadingDots::Keep);
+    return platform::FileNames::CleanPart(name, std::string::npos);
 }
 
 std::string XsecGroup::sParametersFileName(const std::string& stamp, const std::string& designName) {
