@@ -27,9 +27,11 @@ std::string firstCharacters(const std::string& text, size_t count) {
     return text;
 }
 
-std::string namePart(const std::string& cleaned, bool repeated) {
-    if (cleaned.empty()) return "pFileSTP_";
-    return firstCharacters("p_" + cleaned, repeated ? 16 : 18);
+// A named design keeps "p_" even where nothing of its name can stand in a
+// file name: "pFileSTP_" is the name of a design without one.
+std::string namePart(const std::string& designName, bool repeated) {
+    if (designName.empty()) return "pFileSTP_";
+    return firstCharacters("p_" + platform::FileNames::CleanPart(designName), repeated ? 16 : 18);
 }
 
 std::string cm(int32_t mm) { return GeneralMethods::sMm2Cm(mm, 1); }
@@ -93,28 +95,26 @@ const std::vector<std::vector<Row>>& groups() {
 
 Name ChooseName(const std::string& designName, const std::string& lastStamp,
                 const std::function<bool(const std::string&)>& taken) {
-    const std::string cleaned = platform::FileNames::CleanPart(designName);
     const std::string minute = GeneralMethods::sAlphaDateTime(3);
     bool repeated = minute == lastStamp;
     Name n;
     n.stamp = repeated ? GeneralMethods::sAlphaDateTime(4) : minute;
-    n.fileName = n.stamp + namePart(cleaned, repeated);
+    n.fileName = n.stamp + namePart(designName, repeated);
     if (!repeated && taken(n.fileName)) {
         // Written earlier this minute, perhaps from a window since closed.
         repeated = true;
         n.stamp = GeneralMethods::sAlphaDateTime(4);
-        n.fileName = n.stamp + namePart(cleaned, repeated);
+        n.fileName = n.stamp + namePart(designName, repeated);
     }
     n.fileName = platform::FileNames::Unused(n.fileName, taken);
     return n;
 }
 
 platform::FileNames::StampedShape NameShape(const std::string& designName) {
-    const std::string cleaned = platform::FileNames::CleanPart(designName);
     // "-N" follows the cut name directly; "pFileSTP_" is the writer's own text.
-    const bool named = !cleaned.empty();
-    return {{{GeneralMethods::sAlphaDateTime(3), namePart(cleaned, false), named ? 18u : 0u},
-             {GeneralMethods::sAlphaDateTime(4), namePart(cleaned, true), named ? 16u : 0u}}};
+    const bool named = !designName.empty();
+    return {{{GeneralMethods::sAlphaDateTime(3), namePart(designName, false), named ? 18u : 0u},
+             {GeneralMethods::sAlphaDateTime(4), namePart(designName, true), named ? 16u : 0u}}};
 }
 
 std::vector<std::string> ParticularsLines(const std::string& designName, const std::string& fileName,

@@ -60,6 +60,9 @@ TEST_F(ParticularsFileTest, NamesFromTheStampAndTheDesign) {
         {".Boat.v2", "070512_1430", "070512_143015p_.Boat.v2"},
         {"..", "", "070512_1430p_.."},
         {"..", "070512_1430", "070512_143015p_.."},
+        // Named still where nothing of the name can stand in a file name.
+        {"/", "", "070512_1430p_"},
+        {"\t", "070512_1430", "070512_143015p_"},
     };
     for (const Case& c : cases) {
         const ParticularsFile::Name n = ParticularsFile::ChooseName(c.design, c.last, none);
