@@ -270,7 +270,8 @@ TEST_F(WritersOnOtherFileSystems, AFolderRemovedWithTheFileInItIsNoSaveForAnyWri
 // Before: after a link in the folder's path was retargeted during the save,
 // the writer said truly where the file is, and then the grid, print, DXF,
 // particulars and stability writers added their own "saved as", a path that
-// no longer reached the file.
+// no longer reached the file; once mended, the DXF writers' counts went with
+// their own message.
 TEST_F(WritersOnOtherFileSystems, AfterALinkInThePathIsRetargetedEveryWriterNamesOneTruePlace) {
     const fs::path root = Folder(), via = root / "via", home = via / "home";
     fs::create_directories(root / "one" / "home");
@@ -315,10 +316,11 @@ TEST_F(WritersOnOtherFileSystems, AfterALinkInThePathIsRetargetedEveryWriterName
         ASSERT_EQ(there.size(), 1u) << why;
         EXPECT_TRUE(filesIn(root / "two" / inside).empty()) << why;
         const std::string name = there[0];
-        EXPECT_EQ(told, std::vector<std::string>{"The file " + (folder / name).string() + " was saved, but " +
-                                                 folder.string() + " now leads to another folder: the file is at " +
-                                                 (fs::canonical(root / "one" / inside) / name).string() + "."})
-            << why;
+        std::string one = "The file " + (folder / name).string() + " was saved, but " + folder.string() +
+                          " now leads to another folder: the file is at " +
+                          (fs::canonical(root / "one" / inside) / name).string() + ".";
+        if (*w.tells) one += std::string("\r\r") + w.tells;
+        EXPECT_EQ(told, std::vector<std::string>{one}) << why;
     }
 }
 
