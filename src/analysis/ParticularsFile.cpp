@@ -253,7 +253,7 @@ std::vector<std::string> SectionLines(Kayak& k) {
 std::optional<platform::Path> Save(Kayak& design, const std::map<std::string, std::string>& shown,
                                    const std::string& note, std::string& lastStamp) {
     platform::Path file;
-    bool toldWhere = false;
+    bool writerTold = false;
     try {
         const platform::Path folder = platform::Files::BesideApplication(kFolder);
         if (const std::string why = platform::FolderMaking::Make(folder); !why.empty()) {
@@ -281,7 +281,7 @@ std::optional<platform::Path> Save(Kayak& design, const std::map<std::string, st
                     out.WriteLine(line);
                 for (const std::string& line : tail) out.WriteLine(line);
             },
-            NameShape(design.sName), &toldWhere);
+            NameShape(design.sName), &writerTold);
     } catch (const std::exception& e) {
         // The output's temporary file goes with it; nothing half-written stays.
         // The cause follows the file's path, as for the other written files.
@@ -289,8 +289,9 @@ std::optional<platform::Path> Save(Kayak& design, const std::map<std::string, st
                               (file.empty() ? std::string(e.what()) : file.string() + "\r\r" + e.what()));
         return std::nullopt;
     }
-    // Where the writer has told where the file is, that stands alone.
-    if (!toldWhere) platform::ShowMessage(kSaved + file.string());
+    // Where the writer has told where the file is, or that it could not
+    // confirm it, that stands alone.
+    if (!writerTold) platform::ShowMessage(kSaved + file.string());
     return file;
 }
 

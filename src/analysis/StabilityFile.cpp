@@ -95,7 +95,7 @@ std::string SavedMessage(const platform::Path& path) {
 Written Write(const StabilityFileData& data) {
     Written w;
     platform::Path folder;
-    bool toldWhere = false;
+    bool writerTold = false;
     try {
         folder = platform::Files::BesideApplication(kFolder);
         if (const std::string why = platform::FolderMaking::Make(folder); !why.empty()) {
@@ -114,7 +114,7 @@ Written Write(const StabilityFileData& data) {
                                                                                GeneralMethods::sNowMoDyYrHrMnSc()))
                                               out.WriteLine(line);
                                       },
-                                      shape, &toldWhere);
+                                      shape, &writerTold);
     } catch (const std::exception& e) {
         // The cause follows the file's path, as for the other written files.
         platform::ShowMessage(kFailed + (w.path.empty() ? std::string(e.what())
@@ -123,8 +123,9 @@ Written Write(const StabilityFileData& data) {
         return w;
     }
     w.ok = true;
-    // Where the writer has told where the file is, that stands alone.
-    if (!toldWhere) platform::ShowMessage(SavedMessage(w.path));
+    // Where the writer has told where the file is, or that it could not
+    // confirm it, that stands alone.
+    if (!writerTold) platform::ShowMessage(SavedMessage(w.path));
     return w;
 }
 

@@ -195,8 +195,11 @@ public:
     platform::Path InterchangeNone(const std::string& name);
     platform::Path WriteWholeHull(const std::string& name, DXFAxisOrder order);
     platform::Path MakeDXF_OnlyUW();
-    // The closing message of a writer ("Data (DXF format)" or "Data(DXF format)").
+    // The closing message of a writer ("Data (DXF format)" or "Data(DXF format)"):
+    // the head, the file and the mesh counts.
     std::string CountsMessage(const std::string& head, const platform::Path& file) const;
+    // The mesh counts alone: bulkheads, vertices and total nodes, one a line.
+    std::string Counts() const;
     // The file name part made from a design name: path separators, control
     // characters and what other file systems refuse become "_"; every dot
     // stays, since "DXF_" stands before it.
@@ -237,9 +240,9 @@ private:
     int32_t NearestSampleStation(int32_t station) const;
     void BulkheadsFromSlots(const int32_t (&slots)[6]);
     void writeFaces(platform::TextOutput& out, DXFAxisOrder order, bool underwaterOnly) const;
-    // Writes the faces to a new file of the name `choose` gives; `toldWhere` as
-    // FileNames::WriteNew sets it.
+    // Writes the faces to a new file of the name `choose` gives, then shows the
+    // closing message that `head` begins.
     platform::Path writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
                              bool underwaterOnly, const platform::FileNames::StampedShape& shape,
-                             bool& toldWhere) const;
+                             const std::string& head) const;
 };

@@ -405,20 +405,31 @@ void DXF::writeFaces(TextOutput& out, DXFAxisOrder order, bool underwaterOnly) c
 
 platform::Path DXF::writeFile(const std::function<platform::Path()>& choose, DXFAxisOrder order,
                                bool underwaterOnly, const platform::FileNames::StampedShape& shape,
-                               bool& toldWhere) const {
-    // The file carries its own name: a name another copy of the program takes
-    // meanwhile is chosen again and the file written anew.
-    return platform::FileNames::WriteNew(choose, [&](TextOutput& out) {
-        Texts().Clear();
-        out.WriteLine("999");
-        out.WriteLine("DXF created from StrakeonPro: " + out.Target().filename().string());
-        HeaderSection(out);
-        TablesSection(out);
-        BlockEmptySection(out);
-        Pairs(out, {"0", "SECTION", "2", "ENTITIES"});
-        writeFaces(out, order, underwaterOnly);
-        Pairs(out, {"0", "ENDSEC", "0", "EOF", ""});
-    }, shape, &toldWhere);
+                               const std::string& head) const {
+    bool writerTold = false;
+    platform::Path file;
+    {
+        // Where the writer tells where the file is, or that it could not
+        // confirm it, its word stands for the head and the place: the counts
+        // join it in the one box it shows.
+        platform::MessageBatch oneBox;
+        // The file carries its own name: a name another copy of the program
+        // takes meanwhile is chosen again and the file written anew.
+        file = platform::FileNames::WriteNew(choose, [&](TextOutput& out) {
+            Texts().Clear();
+            out.WriteLine("999");
+            out.WriteLine("DXF created from StrakeonPro: " + out.Target().filename().string());
+            HeaderSection(out);
+            TablesSection(out);
+            BlockEmptySection(out);
+            Pairs(out, {"0", "SECTION", "2", "ENTITIES"});
+            writeFaces(out, order, underwaterOnly);
+            Pairs(out, {"0", "ENDSEC", "0", "EOF", ""});
+        }, shape, &writerTold);
+        if (writerTold) platform::ShowMessage(Counts());
+    }
+    if (!writerTold) platform::ShowMessage(CountsMessage(head, file));
+    return file;
 }
 
 std::string DXF::CleanDesignName(const std::string& name) {
@@ -451,12 +462,16 @@ platform::Path FreeName(const platform::Path& folder, const std::string& base) {
 
 }  // namespace
 
-std::string DXF::CountsMessage(const std::string& head, const platform::Path& file) const {
+std::string DXF::Counts() const {
     const int32_t vertices = NumDK + NumSD + NumUW;
     int64_t nodes = static_cast<int64_t>(TotBulk) * vertices;
     if (BothSides) nodes *= 2;
-    return head + "\r" + file.string() + "\r\r" + platform::Str(TotBulk) + " Bulkheads (Cross-Sections)\r" +
-           platform::Str(vertices) + " Vertices\r" + "Total Nodes (approx): " + platform::Str(nodes);
+    return platform::Str(TotBulk) + " Bulkheads (Cross-Sections)\r" + platform::Str(vertices) + " Vertices\r" +
+           "Total Nodes (approx): " + platform::Str(nodes);
+}
+
+std::string DXF::CountsMessage(const std::string& head, const platform::Path& file) const {
+    return head + "\r" + file.string() + "\r\r" + Counts();
 }
 
 platform::Path DXF::WriteWholeHull(const std::string& name, DXFAxisOrder order) {
@@ -482,12 +497,8 @@ platform::Path DXF::WriteWholeHull(const std::string& name, DXFAxisOrder order) 
     const bool named = !clean.empty();
     const platform::FileNames::StampedShape shape{
         {{minute, part(16), named ? 16u : 0u}, {seconds, part(14), named ? 14u : 0u}}, ".dxf"};
-    bool toldWhere = false;
-    const platform::Path file = writeFile([&] { return FreeName(folder, base); }, order, false, shape, toldWhere);
-    // Where the writer has told where the file is, that stands alone.
-    if (!toldWhere)
-        platform::ShowMessage(CountsMessage("Data (DXF format) on this design saved in the folder StrakeonDXF.", file));
-    return file;
+    return writeFile([&] { return FreeName(folder, base); }, order, false, shape,
+                     "Data (DXF format) on this design saved in the folder StrakeonDXF.");
 }
 
 platform::Path DXF::InterchangeYZ(const std::string& name) { return WriteWholeHull(name, DXFAxisOrder::InterchangeYZ); }
@@ -503,10 +514,6 @@ platform::Path DXF::MakeDXF_OnlyUW() {
     const std::string base = stamp + "_dxfFileUW_";
     // The name carries no design: every such file is this writer's own kind.
     const platform::FileNames::StampedShape shape{{{stamp, "_dxfFileUW_"}}, ".dxf"};
-    bool toldWhere = false;
-    const platform::Path file =
-        writeFile([&] { return FreeName(folder, base); }, DXFAxisOrder::InterchangeNone, true, shape, toldWhere);
-    if (!toldWhere)
-        platform::ShowMessage(CountsMessage("Data(DXF format) on this design saved in the folder StrakeonDXF.", file));
-    return file;
+    return writeFile([&] { return FreeName(folder, base); }, DXFAxisOrder::InterchangeNone, true, shape,
+                     "Data(DXF format) on this design saved in the folder StrakeonDXF.");
 }

@@ -174,7 +174,7 @@ std::optional<platform::Path> writeOutput(const char* folderName, const platform
                                           const std::function<std::string(const std::string&)>& message) {
     const std::string base = shape.forms.front().stamp + shape.forms.front().body;
     platform::Path file;
-    bool toldWhere = false;
+    bool writerTold = false;
     try {
         const platform::Path folder = platform::Files::BesideApplication(folderName);
         if (const std::string why = platform::FolderMaking::Make(folder); !why.empty()) {
@@ -185,15 +185,16 @@ std::optional<platform::Path> writeOutput(const char* folderName, const platform
         // A name another copy of the program takes meanwhile is chosen again.
         platform::FileNames::WriteNew(
             [&] { return file = platform::FileNames::Untaken(folder, base); },
-            [&](platform::TextOutput& out) { write(out, file.filename().string()); }, shape, &toldWhere);
+            [&](platform::TextOutput& out) { write(out, file.filename().string()); }, shape, &writerTold);
     } catch (const std::exception& e) {
         // The temporary file goes with the output; an earlier file stays as it was.
         platform::ShowMessage(kNotWritten + (file.empty() ? std::string(folderName) + "/" + base : file.string()) +
                               kCR + kCR + e.what());
         return std::nullopt;
     }
-    // Where the writer has told where the file is, that stands alone.
-    if (!toldWhere) platform::ShowMessage(message(file.string()));
+    // Where the writer has told where the file is, or that it could not
+    // confirm it, that stands alone.
+    if (!writerTold) platform::ShowMessage(message(file.string()));
     return file;
 }
 

@@ -104,14 +104,14 @@ bool StampedShape::Has(const std::string& name) const {
 }
 
 Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write,
-              const StampedShape& shape, bool* toldWhere) {
+              const StampedShape& shape, bool* writerTold) {
     for (int attempt = 1;; ++attempt) {
         const Path file = choose();
         try {
             TextOutput out(file, TextOutput::Existing::Keep, shape);
             write(out);
             out.Close();
-            if (toldWhere) *toldWhere = out.ToldWhere();
+            if (writerTold) *writerTold = out.ToldWhere() || !out.Confirmed();
             return file;
         } catch (const NameTaken&) {
             if (attempt == kWriteAttempts) throw;

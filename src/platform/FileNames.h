@@ -53,9 +53,10 @@ inline constexpr int kWriteAttempts = 100;
 // another writer takes the name before this one is done, the name is chosen
 // again and the text written anew. `shape` holds the writer's names of other
 // times, whose killed writes' leftovers go too (TextOutput). The path written;
-// throws FileError. `toldWhere`, when given, is set when the writer has told
-// where the file is (TextOutput::ToldWhere): the caller then names no place.
+// throws FileError. `writerTold`, when given, is set when the writer has told
+// where the file is or that it could not confirm it (TextOutput::ToldWhere,
+// Confirmed): the caller then adds no success and no place of its own.
 Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write,
-              const StampedShape& shape = {}, bool* toldWhere = nullptr);
+              const StampedShape& shape = {}, bool* writerTold = nullptr);
 
 }  // namespace platform::FileNames

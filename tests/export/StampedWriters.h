@@ -22,7 +22,12 @@ struct Writer {
     const char* folder;
     std::function<std::optional<platform::Path>()> write;
     bool namesTheDesign = true;  // whether its file names carry the design's name
+    const char* tells = "";      // what it tells of the file beside its place, whatever the writer says
 };
+
+// The counts the DXF writers tell of dxftest::SmallMesh: 3 bulkheads of 2 deck,
+// 2 side and 1 underwater rows, 5 vertices each, one side only.
+inline constexpr const char* kSmallMeshCounts = "3 Bulkheads (Cross-Sections)\r5 Vertices\rTotal Nodes (approx): 15";
 
 class StampedWritersTest : public OutputFilesTest {
 protected:
@@ -55,14 +60,15 @@ protected:
                  DXF mesh;
                  dxftest::SmallMesh(mesh);
                  return std::optional<platform::Path>(mesh.MakeDXF_File(K().sName));
-             }},
+             },
+             true, kSmallMeshCounts},
             {"DXF of the wetted surface", "StrakeonDXF",
              [] {
                  DXF mesh;
                  dxftest::SmallMesh(mesh);
                  return std::optional<platform::Path>(mesh.MakeDXF_OnlyUW());
              },
-             false},
+             false, kSmallMeshCounts},
             {"particulars", "StrakeonParticulars",
              [] {
                  std::string last;

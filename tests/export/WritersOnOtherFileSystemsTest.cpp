@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StampedWriters.h"
@@ -70,6 +73,31 @@ protected:
                            return std::optional<platform::Path>();
                        }});
         return all;
+    }
+    // The grid's other forms and the other print files, each through the same
+    // writer as its row of Writers().
+    static std::vector<Writer> OtherForms() {
+        std::vector<Writer> forms;
+        for (const auto& [name, type] : {std::pair("grid, column form", OutputFiles::GridType::Y_XColumn),
+                                         std::pair("grid, XYZ form", OutputFiles::GridType::XYZ)}) {
+            OutputFiles::OutputOptions o;
+            o.startCm = 10;
+            o.endCm = 20;
+            o.intervalCm = 10;
+            o.gridStep = 60;
+            o.gridType = type;
+            forms.push_back({name, "StrakeonGrids", [o] { return OutputFiles::CreateGridFile(K(), o); }});
+        }
+        OutputFiles::OutputOptions print;
+        print.positions = {100, 200};
+        print.bow = true;
+        print.stern = true;
+        forms.push_back({"older print sections", "StrakeonPrint", [print] {
+                             return OutputFiles::PrintSectionsFileOlder(K(), print);
+                         }});
+        forms.push_back(
+            {"print profiles", "StrakeonPrint", [print] { return OutputFiles::PrintProfileFile(K(), print); }});
+        return forms;
     }
     // The folder a writer of EveryWriter writes in.
     fs::path FolderOf(const Writer& w) const {
@@ -270,7 +298,8 @@ TEST_F(WritersOnOtherFileSystems, AFolderRemovedWithTheFileInItIsNoSaveForAnyWri
 // Before: after a link in the folder's path was retargeted during the save,
 // the writer said truly where the file is, and then the grid, print, DXF,
 // particulars and stability writers added their own "saved as", a path that
-// no longer reached the file.
+// no longer reached the file; once mended, the DXF writers' counts went with
+// their own message.
 TEST_F(WritersOnOtherFileSystems, AfterALinkInThePathIsRetargetedEveryWriterNamesOneTruePlace) {
     const fs::path root = Folder(), via = root / "via", home = via / "home";
     fs::create_directories(root / "one" / "home");
@@ -315,10 +344,61 @@ TEST_F(WritersOnOtherFileSystems, AfterALinkInThePathIsRetargetedEveryWriterName
         ASSERT_EQ(there.size(), 1u) << why;
         EXPECT_TRUE(filesIn(root / "two" / inside).empty()) << why;
         const std::string name = there[0];
-        EXPECT_EQ(told, std::vector<std::string>{"The file " + (folder / name).string() + " was saved, but " +
-                                                 folder.string() + " now leads to another folder: the file is at " +
-                                                 (fs::canonical(root / "one" / inside) / name).string() + "."})
-            << why;
+        std::string one = "The file " + (folder / name).string() + " was saved, but " + folder.string() +
+                          " now leads to another folder: the file is at " +
+                          (fs::canonical(root / "one" / inside) / name).string() + ".";
+        if (*w.tells) one += std::string("\r\r") + w.tells;
+        EXPECT_EQ(told, std::vector<std::string>{one}) << why;
+    }
+}
+
+std::string joined(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& m : messages) text += "[" + m + "]";
+    return text;
+}
+
+// Before: where the folder's flush after the move found no folder (a folder
+// gone, the file perhaps with it), the writer said so, and then the grid,
+// print, DXF, particulars and stability writers added their own "saved as" /
+// "saved in" box: a plain success for a file no one could confirm. A flush
+// that fails with the folder found leaves the file confirmed: there the
+// writer's own success still follows.
+TEST_F(WritersOnOtherFileSystems, AFlushThatFindsNoFolderIsOneMessageForEveryWriter) {
+    struct Case {
+        int flush;
+        bool folderFound;
+    };
+    for (const Case c : {Case{ENOENT, false}, Case{ESTALE, false}, Case{EIO, true}}) {
+        const platformtest::ForcedAnswers forced({0, 0, 0, c.flush});
+        std::vector<Writer> writers = c.folderFound ? Writers() : EveryWriter(Folder());
+        for (Writer& w : OtherForms()) writers.push_back(std::move(w));
+        for (const Writer& w : writers) {
+            const std::string why = std::string(w.name) + ", flush: " + std::strerror(c.flush);
+            // The design saves keep their names: this round's are new again.
+            fs::remove(Folder() / "Tiny");
+            fs::remove(Folder() / "Tiny.classic");
+            services.messages.clear();
+            std::optional<platform::Path> written;
+            ASSERT_NO_THROW(written = w.write()) << why;
+            const std::vector<std::string> told = services.messages;
+            if (c.folderFound) {
+                ASSERT_TRUE(written) << why;
+                EXPECT_EQ(told.size(), 2u) << why << ": " << joined(told);
+                if (told.size() != 2) continue;
+                EXPECT_NE(told[1].find(" saved "), std::string::npos) << why << ": " << told[1];
+                EXPECT_NE(told[1].find(written->string()), std::string::npos) << why << ": " << told[1];
+                continue;
+            }
+            EXPECT_EQ(told.size(), 1u) << why << ": " << joined(told);
+            if (told.size() != 1) continue;
+            EXPECT_EQ(told[0].find("saved as"), std::string::npos) << why << ": " << told[0];
+            EXPECT_EQ(told[0].find("saved in"), std::string::npos) << why << ": " << told[0];
+            const std::string tells = *w.tells ? std::string("\r\r") + w.tells : std::string();
+            EXPECT_TRUE(told[0].size() > tells.size() &&
+                        told[0].compare(told[0].size() - tells.size(), tells.size(), tells) == 0)
+                << why << ": " << told[0];
+        }
     }
 }
 
