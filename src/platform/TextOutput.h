@@ -84,7 +84,8 @@ public:
     // folder could not be looked at (the cause named), or when the folder was
     // moved or removed before the file was in place, or a new name's folder was
     // seen moved after (it then keeps nothing of the save); FolderRemoved when
-    // the folder was removed after. Once the file is in place, a folder that
+    // the folder was removed after (a new name is taken back all the same,
+    // where it still holds the file). Once the file is in place, a folder that
     // cannot be flushed or looked at, a replaced file's folder moved meanwhile,
     // or a path that leads to another folder now, is no failed save: a message
     // says so, naming where the file is where the system names it (a folder
