@@ -21,6 +21,16 @@ int forced(int error) {
     return error;
 }
 
+// The answer a test forces for a look it may count: after the last of
+// `looks` (0: no count) the real calls again.
+int forcedCounted(int& error, int& looks) {
+    const int answer = forced(error);
+    if (answer < 0) return answer;
+    if (looks == 1) error = 0;
+    if (looks > 0) --looks;
+    return answer;
+}
+
 // What a move call answers: its errno, or, made, 0 (or the lost answer a test forces).
 int answer(bool made) { return made ? forcedNow.lostAnswer : errno; }
 
@@ -40,12 +50,7 @@ void Reached(Step step) {
 void ForceAnswers(const Answers& answers) { forcedNow = answers; }
 
 int StatPath(const char* path, struct stat& st) {
-    if (const int error = forced(forcedNow.statPath); error >= 0) {
-        // Counted down to the last forced look, then the real calls again.
-        if (forcedNow.statPathLooks == 1) forcedNow.statPath = 0;
-        if (forcedNow.statPathLooks > 0) --forcedNow.statPathLooks;
-        return error;
-    }
+    if (const int error = forcedCounted(forcedNow.statPath, forcedNow.statPathLooks); error >= 0) return error;
     return ::stat(path, &st) == 0 ? 0 : errno;
 }
 
@@ -55,7 +60,7 @@ int StatPlace(const char* place, struct stat& st) {
 }
 
 int StatOpened(int folder, struct stat& st) {
-    if (const int error = forced(forcedNow.statOpened); error >= 0) return error;
+    if (const int error = forcedCounted(forcedNow.statOpened, forcedNow.statOpenedLooks); error >= 0) return error;
     if (::fstat(folder, &st) != 0) return errno;
     if (forcedNow.openedNoLinks) st.st_nlink = 0;
     return 0;

@@ -67,7 +67,8 @@ long NameMax(int folder);
 // system without it answers (0: the real call); the errno a move answers once
 // made, as a network folder answers a call retried after its first answer was
 // lost; the errno a look answers, as a network folder may answer one (the
-// path's for its first statPathLooks looks only, where that is not 0); an
+// path's for its first statPathLooks looks only, the opened folder's for its
+// first statOpenedLooks, where that is not 0); an
 // opened folder without links, as some file systems give a live one; and the
 // longest name a folder reports (kernel FAT: 1530 bytes, 255 characters of up
 // to 6). Kept across fork, so copies of the program started from a test
@@ -83,6 +84,7 @@ struct Answers {
     int statPlace = 0;
     int statName = 0;
     int statPathLooks = 0;
+    int statOpenedLooks = 0;
     bool openedNoLinks = false;
     long nameMax = 0;
 };

@@ -418,6 +418,7 @@ void TextOutput::Close() {
         discard();
         throw FileError("Could not write the file " + real_.string() + ": " + cause(error));
     }
+    // Every failure from here on opens so.
     const std::string failed = (replacing ? "Could not replace the file " : "Could not save the file ") +
                                real_.string() + ": ";
     const std::string folder = folderOf(real_).string();
@@ -459,15 +460,17 @@ void TextOutput::Close() {
         if (there && error == ENOENT && !takenBack) seen = lookAtFolder();
         discard();
         if (takenBack || (error == ENOENT && (seen.folder == Folder::Moved || seen.folder == Folder::Removed)))
-            throw FileError("Could not save the file " + real_.string() + ": its folder " + folder +
-                            " was moved or removed while the file was written");
+            throw FileError(failed + "its folder " + folder + " was moved or removed while the file was written");
         throw FileError(failed + cause(error));
     }
     // A folder removed with the file in it leaves no copy anywhere: no save.
+    // A new name that holds the file all the same is taken back, so that the
+    // failure leaves nothing, wherever the folder is.
     if (seen.folder == Folder::Removed) {
+        if (existing_ == Existing::Keep && FileMoves::Holds(folder_, name_, written))
+            ::unlinkat(folder_, name_.c_str(), 0);
         discard();
-        throw FolderRemoved("Could not save the file " + real_.string() + ": its folder " + folder +
-                            " was removed meanwhile, with the file in it.");
+        throw FolderRemoved(failed + "its folder " + folder + " was removed meanwhile, with the file in it.");
     }
     const std::string saved = "The file " + real_.string() + " was saved, but ";
     const std::string at = seen.place.empty() ? std::string() : (Path(seen.place) / name_).string();
@@ -479,9 +482,6 @@ void TextOutput::Close() {
                (at.empty() ? std::string("the file is in it, wherever it is now.") : "the file is now " + at + ".");
     if (seen.folder == Folder::Apart)
         told = saved + folder + " now leads to another folder: the file is at " + at + ".";
-    toldWhere_ = !told.empty();
-    // A folder not seen after the move may have gone with the file in it.
-    confirmed_ = seen.folder != Folder::Unseen;
     // A link whose answer was lost leaves the temporary's own name as well.
     if (FileMoves::Holds(folder_, tempName_, written)) ::unlinkat(folder_, tempName_.c_str(), 0);
     temp_.clear();
@@ -491,37 +491,61 @@ void TextOutput::Close() {
     const int flush = FileMoves::FlushFolder(folder_);
     ::close(folder_);
     folder_ = -1;
-    // A flush that finds no folder: the folder may be gone, the file with it.
-    const bool flushUnsure = flush == ENOENT || flush == ESTALE;
-    if (flushUnsure) confirmed_ = false;
-    const auto noted = [this](std::string text, bool unsure) {
-        return unsure && !unconfirmedNote_.empty() ? text + " " + unconfirmedNote_ : text;
+    const auto noted = [this](const std::string& text) {
+        return unconfirmedNote_.empty() ? text : text + " " + unconfirmedNote_;
     };
-    if (!told.empty()) ShowMessage(noted(told, seen.folder == Folder::Unseen && !flushUnsure));
+    // A flush that finds no folder: the folder may be gone, the file with it,
+    // so nothing told of its place holds.
+    if (flush == ENOENT || flush == ESTALE) {
+        toldWhere_ = true;
+        ShowMessage(noted("The file " + real_.string() + " could not be confirmed: its folder " + folder +
+                          " was not found when it was flushed to the disk, so the file may be missing."));
+        return;
+    }
+    // A folder not seen after the move may have gone with the file in it.
+    confirmed_ = seen.folder != Folder::Unseen;
+    toldWhere_ = !told.empty();
+    if (toldWhere_) ShowMessage(confirmed_ ? told : noted(told));
     if (flush != 0)
-        ShowMessage(noted("The file " + real_.string() + " is in place, but its folder " + folder +
-                              " could not be flushed to the disk: " + cause(flush) +
-                              ". After a power cut the file may be missing.",
-                          flushUnsure));
+        ShowMessage("The file " + real_.string() + " is in place, but its folder " + folder +
+                    " could not be flushed to the disk: " + cause(flush) +
+                    ". After a power cut the file may be missing.");
 }
 
 bool TextOutput::isOpened(const struct stat& st) const {
     return S_ISDIR(st.st_mode) && st.st_dev == device_ && st.st_ino == inode_;
 }
 
-bool TextOutput::descriptorGone(int& error) const {
-    struct stat last {};
-    error = FileMoves::StatOpened(folder_, last);
-    return (error == 0 && last.st_nlink == 0) || error == ENOENT || error == ESTALE;
-}
-
 namespace {
 bool endsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
+// Whether the place the system names now bears the removed mark that the
+// place named when the folder was opened did not (a folder may be named so).
+bool marksRemoval(const std::string& place, const std::string& opened) {
+    return place != opened && endsWith(place, kRemovedMark);
+}
 constexpr const char* kNotWhereNamed = "the system names it at a place where it is not";
 constexpr const char* kPathElsewhere = "its path leads to another folder";
 }  // namespace
+
+bool TextOutput::descriptorGone(int& error, bool named) const {
+    const auto gone = [&](int answer, const struct stat& st) {
+        // A file system may give a live folder no links; the kernel marks a removed one's place.
+        return answer == ENOENT || answer == ESTALE ||
+               (answer == 0 && st.st_nlink == 0 && (!named || marksRemoval(placeOf(folder_), place_)));
+    };
+    struct stat st {};
+    error = FileMoves::StatOpened(folder_, st);
+    if (error != ENOENT && error != ESTALE) return gone(error, st);
+    // A network folder may answer a live folder so in passing: a removal
+    // stays, so the answer is asked for again.
+    const int first = error;
+    error = FileMoves::StatOpened(folder_, st);
+    if (gone(error, st)) return true;
+    if (error == 0) error = first;  // a failed look all the same
+    return false;
+}
 
 // One answer alone never undoes or fails a save that went through: every
 // verdict but the same folder rests on a look that found the folder where it
@@ -544,7 +568,7 @@ TextOutput::Look TextOutput::lookAtFolder() const {
         FileMoves::Reached(FileMoves::Step::AtPlace);
         struct stat st {};
         const int there = FileMoves::StatPlace(place.c_str(), st);
-        const bool marked = place != place_ && endsWith(place, kRemovedMark);
+        const bool marked = marksRemoval(place, place_);
         // A look refused on the way contradicts nothing: the place stands as named.
         if ((there == 0 && isOpened(st)) || (there == EACCES && !marked)) {
             if (place != place_) return {Folder::Moved, {}, place};
@@ -556,7 +580,9 @@ TextOutput::Look TextOutput::lookAtFolder() const {
         // the removed mark (a live folder may be named so): the folder's own
         // descriptor, asked after that look, tells a removal. A live one is
         // somewhere the look did not find.
-        if (int again = 0; descriptorGone(again)) return {Folder::Removed, {}, {}};
+        int again = 0;
+        if (descriptorGone(again, true)) return {Folder::Removed, {}, {}};
+        if (again != 0) return {Folder::Unseen, cause(again), {}};
         return {Folder::Unseen, findsOther(there, st) ? kNotWhereNamed : cause(there), {}};
     }
     // Elsewhere the path and the descriptor decide, and a removal or a move
@@ -568,7 +594,7 @@ TextOutput::Look TextOutput::lookAtFolder() const {
     // first look has no links now, or answers as a removed item does (FUSE,
     // NFS's stale handle).
     int again = 0;
-    if (descriptorGone(again)) return {Folder::Removed, {}, {}};
+    if (descriptorGone(again, false)) return {Folder::Removed, {}, {}};
     if (again != 0) return {Folder::Unseen, cause(again), {}};
     // A live folder its path no longer leads to, twice over, was moved.
     struct stat then {};

@@ -84,18 +84,22 @@ public:
     // folder could not be looked at (the cause named), or when the folder was
     // moved or removed before the file was in place, or a new name's folder was
     // seen moved after (it then keeps nothing of the save); FolderRemoved when
-    // the folder was removed after. Once the file is in place, a folder that
+    // the folder was removed after (a new name is taken back all the same,
+    // where it still holds the file). Once the file is in place, a folder that
     // cannot be flushed or looked at, a replaced file's folder moved meanwhile,
     // or a path that leads to another folder now, is no failed save: a message
     // says so, naming where the file is where the system names it (a folder
-    // not seen, or a flush that finds none, leaves it unconfirmed).
+    // not seen leaves it unconfirmed; so does a flush that finds no folder,
+    // whose message then names no place).
     // Closing twice is a no-op.
     void Close();
     // Whether Close() has told where the file is (its folder moved or
-    // not seen), so that a caller names no place of its own.
+    // not seen, or not found by its flush), so that a caller names no place
+    // of its own.
     bool ToldWhere() const { return toldWhere_; }
-    // Whether Close() could confirm the file in place: false where its folder
-    // could not be seen after the move, or its flush found no folder. The
+    // Whether Close() has confirmed the file in place: false before, after a
+    // failure, where its folder could not be seen after the move, or where
+    // its flush found no folder. The
     // file may stand all the same; a caller that marks something saved does
     // not. `note`, when set before Close(), ends the message that says so.
     bool Confirmed() const { return confirmed_; }
@@ -141,10 +145,15 @@ private:
     Look lookAtFolder() const;
     // Whether the item looked at is the folder the output opened.
     bool isOpened(const struct stat& st) const;
-    // The opened folder's own descriptor looked at once more: whether it
-    // answers as a removed folder does (no links; or no such file or a stale
-    // handle, as FUSE and NFS answer), else 0 or the errno of a failed look.
-    bool descriptorGone(int& error) const;
+    // The opened folder's own descriptor looked at once more, after a look
+    // that did not find the folder: whether it answers as a removed folder
+    // does. No links count beside the removed mark on the place the system
+    // names, read once more (`named`: where it names one), or else beside
+    // the path that led elsewhere; "no such file" or a stale handle (FUSE's
+    // and NFS's answers) only where the descriptor, asked again, agrees.
+    // Otherwise `error` is 0 (the folder lives) or the errno of the look
+    // that failed (where the two answers disagree, the first).
+    bool descriptorGone(int& error, bool named) const;
     Path target_;
     Path real_;
     Existing existing_;
@@ -160,7 +169,7 @@ private:
     std::string pending_;
     bool closed_ = false;
     bool toldWhere_ = false;
-    bool confirmed_ = true;
+    bool confirmed_ = false;  // only once Close() has confirmed the file
     std::string unconfirmedNote_;
 };
 

@@ -65,8 +65,9 @@ TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
         TextOutput out(target, c.existing);
         out.WriteLine("new");
         if (c.step == Step::None) move();
-        EXPECT_EQ(closeFailure(out), "Could not save the file " + target.string() + ": its folder " +
-                                         folder.string() + " was moved or removed while the file was written")
+        EXPECT_EQ(closeFailure(out), (replacing ? "Could not replace the file " : "Could not save the file ") +
+                                         target.string() + ": its folder " + folder.string() +
+                                         " was moved or removed while the file was written")
             << c.why;
         FileMoves::AtStep(Step::None, {});
         std::vector<std::string> left;
@@ -93,6 +94,7 @@ enum class Seen {
     LinkRetargeted,    // a link in the folder's path is made to lead to another folder
     PathFailsOnce,     // the stat of the folder's path answers the errno once, then the truth
     PlaceFails,        // the stat of the place /proc names for the folder answers the errno
+    NoLinksPlaceFails, // that, and the opened folder reports no links
     Removed,           // the folder is removed with all it holds
 };
 
@@ -127,6 +129,10 @@ struct LookCase {
     LookEnd end;
     LookEnd withoutProc = {};  // where /proc cannot name the folder's place (none: the same end)
     const char* folder = "designs";
+    // The errno the folder's descriptor answers, from the step on, for so
+    // many of its looks, as a network folder may answer in passing (0: the truth).
+    int descriptor = 0;
+    int descriptorLooks = 1;
 };
 
 using Existing = TextOutput::Existing;
@@ -136,10 +142,11 @@ constexpr auto kBetween = FileMoves::Step::BetweenLooks;
 // In the look after the move, between the reading of the folder's place and
 // the look there (with /proc only: without it, never reached).
 constexpr auto kAtPlace = FileMoves::Step::AtPlace;
+// "$V": "save", or "replace" where the case replaces a file.
 constexpr const char* kMovedAway =
-    "Could not save the file $F: its folder $D was moved or removed while the file was written";
+    "Could not $V the file $F: its folder $D was moved or removed while the file was written";
 constexpr const char* kRemovedAfter =
-    "Could not save the file $F: its folder $D was removed meanwhile, with the file in it.";
+    "Could not $V the file $F: its folder $D was removed meanwhile, with the file in it.";
 constexpr const char* kMovedHere = "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk.";
 constexpr const char* kMovedSomewhere =
     "The file $F was saved, but its folder $D was moved meanwhile: the file is in it, wherever it is now.";
@@ -202,7 +209,8 @@ const LookCase kLookCases[] = {
     {"the path's stat finds nothing once before the move", kBefore, Seen::PathFailsOnce, ENOENT, Existing::Keep,
      false, {"Could not save the file $F: its folder $D could not be looked at: No such file or directory"}},
     // No links tell of a removed folder only beside a path that leads
-    // elsewhere, and only where /proc cannot name its place.
+    // elsewhere where /proc cannot name its place, and where it can, only
+    // where that place, read once more, bears the kernel's " (deleted)".
     {"a live folder without links", kAfter, Seen::NoLinks, 0, Existing::Keep, false, {"saved", "", "new"}},
     {"a folder without links whose path's stat fails", kAfter, Seen::NoLinksPathFails, EIO, Existing::Keep, false,
      {"saved", "$NInput/output error.", "new"}},
@@ -256,11 +264,86 @@ const LookCase kLookCases[] = {
      Seen::MovedThenRemoved, 0, Existing::Keep, true, {kRemovedAfter}, {"saved", "", "new"}},
     {"the same, replacing", kAtPlace, Seen::MovedThenRemoved, 0, Existing::Replace, true, {kRemovedAfter},
      {"saved", "", "new"}},
-    // A place's look that fails beside a descriptor without links: removed.
+    // A place's look that fails beside a descriptor without links and a
+    // place marked removed: removed. A live folder without links is not seen.
     {"the folder removed, the look at its place fails", kAfter, Seen::Removed, EIO, Existing::Keep, false,
      {kRemovedAfter}},
     {"the same, too many links", kAfter, Seen::Removed, ELOOP, Existing::Replace, false, {kRemovedAfter}},
     {"the same, too long a name", kAfter, Seen::Removed, ENAMETOOLONG, Existing::Keep, false, {kRemovedAfter}},
+    {"a live folder without links, the look at its place fails", kAfter, Seen::NoLinksPlaceFails, EIO,
+     Existing::Keep, false, {"saved", "$NInput/output error.", "new"}, {"saved", "", "new"}},
+    {"the same, too many links, replacing", kAfter, Seen::NoLinksPlaceFails, ELOOP, Existing::Replace, false,
+     {"saved", "$NToo many levels of symbolic links.", "new"}, {"saved", "", "new"}},
+    {"a live folder without links moved between its place's reading and its look", kAtPlace, Seen::NoLinksMoved, 0,
+     Existing::Keep, false, {"saved", "$Nthe system names it at a place where it is not.", "new"},
+     {"saved", "", "new"}},
+    // One "no such file" or stale handle from the descriptor tells no
+    // removal: asked again, a live folder answers. A removed one answers so
+    // again, or without links.
+    {.why = "the folder renamed as removed and moved on, its descriptor stale once",
+     .step = kBetween,
+     .seen = Seen::MovedToMarked,
+     .error = ENOENT,
+     .existing = Existing::Keep,
+     .onNtfs = false,
+     .end = {"saved", "$NStale file handle.", "new"},
+     .descriptor = ESTALE},
+    {.why = "the look at its place fails, its descriptor finds nothing once, replacing",
+     .step = kBetween,
+     .seen = Seen::PlaceFails,
+     .error = EIO,
+     .existing = Existing::Replace,
+     .onNtfs = false,
+     .end = {"saved", "$NNo such file or directory.", "new"},
+     .withoutProc = {"saved", "", "new"},
+     .descriptor = ENOENT},
+    {.why = "a link in the path retargeted, its descriptor stale once",
+     .step = kBetween,
+     .seen = Seen::LinkRetargeted,
+     .error = 0,
+     .existing = Existing::Keep,
+     .onNtfs = false,
+     .end = {"saved", kLedElsewhere, "new"},
+     .withoutProc = {"saved", "$NStale file handle.", "new"},
+     .descriptor = ESTALE},
+    {.why = "the folder removed, its descriptor stale once",
+     .step = kBetween,
+     .seen = Seen::Removed,
+     .error = 0,
+     .existing = Existing::Keep,
+     .onNtfs = true,
+     .end = {kRemovedAfter},
+     .descriptor = ESTALE},
+    {.why = "the same, finding nothing once, replacing",
+     .step = kBetween,
+     .seen = Seen::Removed,
+     .error = 0,
+     .existing = Existing::Replace,
+     .onNtfs = true,
+     .end = {kRemovedAfter},
+     .descriptor = ENOENT},
+    // Two such answers tell a removal: a new name that holds the file all
+    // the same is taken back, so the failed save leaves nothing.
+    {.why = "the look at its place fails, its descriptor stale twice",
+     .step = kBetween,
+     .seen = Seen::PlaceFails,
+     .error = EIO,
+     .existing = Existing::Keep,
+     .onNtfs = false,
+     .end = {kRemovedAfter},
+     .withoutProc = {"saved", "", "new"},
+     .descriptor = ESTALE,
+     .descriptorLooks = 2},
+    {.why = "a link in the path retargeted, its descriptor stale twice",
+     .step = kBetween,
+     .seen = Seen::LinkRetargeted,
+     .error = 0,
+     .existing = Existing::Keep,
+     .onNtfs = false,
+     .end = {"saved", kLedElsewhere, "new"},
+     .withoutProc = {kRemovedAfter},
+     .descriptor = ESTALE,
+     .descriptorLooks = 2},
     // A live folder is never told removed, whatever its name.
     {"the folder renamed as removed, the look at its place refused", kAfter, Seen::MovedToMarked, EACCES,
      Existing::Keep, false, {"saved", "$NPermission denied.", "new"}, {kMovedAway}},
@@ -278,18 +361,20 @@ const LookCase kLookCases[] = {
      "x (deleted)"},
 };
 
-std::string filledIn(std::string text, const Path& target, const Path& moved) {
-    for (const auto& [mark, with] : {std::pair<const char*, std::string>{"$N", kNotSeen}, {"$F", target.string()},
-                                     {"$D", target.parent_path().string()}, {"$M", moved.string()}})
+std::string filledIn(std::string text, const Path& target, const Path& moved, Existing existing = Existing::Keep) {
+    for (const auto& [mark, with] :
+         {std::pair<const char*, std::string>{"$N", kNotSeen}, {"$F", target.string()},
+          {"$D", target.parent_path().string()}, {"$M", moved.string()},
+          {"$V", existing == Existing::Replace ? "replace" : "save"}})
         for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, 2, with);
     return text;
 }
 
 // The end as the case expects it, or as a save ended, in one text.
-std::string endText(const LookEnd& end, const Path& target, const Path& moved) {
+std::string endText(const LookEnd& end, const Path& target, const Path& moved, Existing existing) {
     std::string left = *end.left ? "design.kyk: " + std::string(end.left) + "\n" : std::string();
-    return "thrown: " + filledIn(end.thrown, target, moved) + "\ntold: " + filledIn(end.told, target, moved) +
-           "\nleft: " + left;
+    return "thrown: " + filledIn(end.thrown, target, moved, existing) +
+           "\ntold: " + filledIn(end.told, target, moved, existing) + "\nleft: " + left;
 }
 
 // Runs the case's save in `root` and hands back how it ended.
@@ -316,13 +401,17 @@ std::string lookCaseEnd(const LookCase& c, const Path& root) {
         // Within a look: the one after the move.
         if ((c.step == kBetween || c.step == kAtPlace) && ++looks < 2) return;
         FileMoves::Answers forced;
-        const bool atPlace = c.seen == Seen::PlaceFails || c.seen == Seen::Moved || c.seen == Seen::Removed ||
-                             c.seen == Seen::MovedToMarked;
+        const bool atPlace = c.seen == Seen::PlaceFails || c.seen == Seen::NoLinksPlaceFails ||
+                             c.seen == Seen::Moved || c.seen == Seen::Removed || c.seen == Seen::MovedToMarked;
         (c.seen == Seen::OpenedFails ? forced.statOpened : atPlace ? forced.statPlace : forced.statPath) = c.error;
         if (c.seen == Seen::PathFailsOnce) forced.statPathLooks = 1;
-        forced.openedNoLinks =
-            c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails || c.seen == Seen::NoLinksMoved;
-        if (forced.openedNoLinks || c.error != 0) FileMoves::ForceAnswers(forced);
+        if (c.descriptor != 0) {
+            forced.statOpened = c.descriptor;
+            forced.statOpenedLooks = c.descriptorLooks;
+        }
+        forced.openedNoLinks = c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails ||
+                               c.seen == Seen::NoLinksMoved || c.seen == Seen::NoLinksPlaceFails;
+        if (forced.openedNoLinks || c.error != 0 || c.descriptor != 0) FileMoves::ForceAnswers(forced);
         if (linked) {
             std::filesystem::remove(root / "via");
             std::filesystem::create_directory_symlink("two", root / "via");
@@ -371,7 +460,7 @@ void checkLookCases(const Path& root, const std::string& where, bool withoutProc
             skipped = true;
             break;
         }
-        EXPECT_EQ(end, endText(expected, folder / "design.kyk", moved)) << where << ", " << c.why;
+        EXPECT_EQ(end, endText(expected, folder / "design.kyk", moved, c.existing)) << where << ", " << c.why;
     }
     if (skipped) GTEST_SKIP() << "no mount over /proc can be made here";
 }
@@ -440,6 +529,7 @@ TEST(TextOutputMessages, ALazilyUnmountedFolderIsNamedNowhere) {
 // the move was looked at once more, and where that look failed or found the
 // folder moved back, the save failed as "No such file or directory".
 TEST(TextOutputMessages, ANewNameTakenBackIsToldAsTheMoveItIs) {
+    bool skipped = false;
     for (const bool withoutProc : {false, true}) {
         for (const bool movedBack : {true, false}) {  // else the look after the take-back fails
             TempFolder temp;
@@ -473,48 +563,64 @@ TEST(TextOutputMessages, ANewNameTakenBackIsToldAsTheMoveItIs) {
                 };
                 return withoutProc ? platformtest::WithoutProc(save) : save();
             }();
-            if (end == "skip") continue;
+            if (end == "skip") {
+                skipped = true;
+                continue;
+            }
             EXPECT_EQ(end, "Could not save the file " + target.string() + ": its folder " + folder.string() +
                                " was moved or removed while the file was written")
                 << (withoutProc ? "without /proc, " : "") << (movedBack ? "moved back" : "a look fails");
         }
     }
+    if (skipped) GTEST_SKIP() << "without /proc not tried: no mount over /proc can be made here";
 }
 
 // Before: a save whose folder could not be seen after the move, or whose
 // flush found no folder, counted as confirmed, so a design counted as saved
-// where its file may be gone.
+// where its file may be gone. Then a flush that found no folder still said
+// the file "is in place", after any place told before it.
 TEST(TextOutputMessages, ASaveNotConfirmedAfterItsMoveSaysSoInTheCallersWords) {
     const struct {
         const char* why;
         FileMoves::Answers forced;  // from the move on
+        bool moved;                 // the folder moved just after the move
         bool confirmed;
         const char* told;
     } cases[] = {
-        {"the folder's path cannot be looked at", {.statPath = EIO}, false,
+        {"the folder's path cannot be looked at", {.statPath = EIO}, false, false,
          "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output "
          "error. Still unsaved."},
-        {"the flush finds no folder", {.flushFolder = ENOENT}, false,
-         "The file $F is in place, but its folder $D could not be flushed to the disk: No such file or directory. "
-         "After a power cut the file may be missing. Still unsaved."},
-        {"the flush finds a stale handle", {.flushFolder = ESTALE}, false,
-         "The file $F is in place, but its folder $D could not be flushed to the disk: Stale file handle. After a "
-         "power cut the file may be missing. Still unsaved."},
-        {"both: the note once", {.flushFolder = ENOENT, .statPath = EIO}, false,
-         "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: Input/output "
-         "error. | The file $F is in place, but its folder $D could not be flushed to the disk: No such file or "
-         "directory. After a power cut the file may be missing. Still unsaved."},
+        {"the flush finds no folder", {.flushFolder = ENOENT}, false, false,
+         "The file $F could not be confirmed: its folder $D was not found when it was flushed to the disk, so the "
+         "file may be missing. Still unsaved."},
+        {"the flush finds a stale handle", {.flushFolder = ESTALE}, false, false,
+         "The file $F could not be confirmed: its folder $D was not found when it was flushed to the disk, so the "
+         "file may be missing. Still unsaved."},
+        {"both: one message", {.flushFolder = ENOENT, .statPath = EIO}, false, false,
+         "The file $F could not be confirmed: its folder $D was not found when it was flushed to the disk, so the "
+         "file may be missing. Still unsaved."},
+        {"the folder moved, the flush finds no folder: no place", {.flushFolder = ESTALE}, true, false,
+         "The file $F could not be confirmed: its folder $D was not found when it was flushed to the disk, so the "
+         "file may be missing. Still unsaved."},
         // The file is in place and its folder there: the save is sure.
-        {"the flush fails otherwise", {.flushFolder = EIO}, true,
+        {"the flush fails otherwise", {.flushFolder = EIO}, false, true,
          "The file $F is in place, but its folder $D could not be flushed to the disk: Input/output error. After "
          "a power cut the file may be missing."},
-        {"all well", {}, true, ""},
+        {"the folder moved, the flush fails otherwise", {.flushFolder = EIO}, true, true,
+         "The file $F was saved, but its folder $D was moved meanwhile: the file is now $M/design.kyk. | The file "
+         "$F is in place, but its folder $D could not be flushed to the disk: Input/output error. After a power "
+         "cut the file may be missing."},
+        {"all well", {}, false, true, ""},
     };
     for (const auto& c : cases) {
         TempFolder temp;
-        const Path target = temp / "design.kyk";
+        const Path folder = temp / "designs", moved = temp / "designs, moved", target = folder / "design.kyk";
+        ASSERT_TRUE(Files::CreateFolder(folder));
         RecordingServices services;
-        FileMoves::AtStep(FileMoves::Step::AfterMove, [&] { FileMoves::ForceAnswers(c.forced); });
+        FileMoves::AtStep(FileMoves::Step::AfterMove, [&] {
+            FileMoves::ForceAnswers(c.forced);
+            if (c.moved) std::filesystem::rename(folder, moved);
+        });
         TextOutput out(target, Existing::Replace);
         out.WhenUnconfirmed("Still unsaved.");
         out.WriteLine("new");
@@ -522,10 +628,40 @@ TEST(TextOutputMessages, ASaveNotConfirmedAfterItsMoveSaysSoInTheCallersWords) {
         FileMoves::AtStep(FileMoves::Step::None, {});
         FileMoves::ForceAnswers({});
         EXPECT_EQ(out.Confirmed(), c.confirmed) << c.why;
+        // Where it could not confirm the file, its message stands alone: no caller adds a place.
+        if (!c.confirmed) {
+            EXPECT_TRUE(out.ToldWhere()) << c.why;
+        }
         std::string told;
         for (const std::string& m : services.messages) told += (told.empty() ? "" : " | ") + m;
-        EXPECT_EQ(told, filledIn(c.told, target, {})) << c.why;
-        EXPECT_EQ(ReadBytes(target), "new\n") << c.why;
+        EXPECT_EQ(told, filledIn(c.told, target, moved)) << c.why;
+        EXPECT_EQ(ReadBytes((c.moved ? moved : folder) / "design.kyk"), "new\n") << c.why;
+    }
+}
+
+// Before: an output counted as confirmed from its start, so one that threw
+// or was never closed read as a file in place.
+TEST(TextOutputMessages, AnOutputIsConfirmedOnlyOnceCloseHasConfirmedItsFile) {
+    TempFolder temp;
+    {
+        TextOutput out(temp / "kept.txt");
+        out.WriteLine("x");
+        EXPECT_FALSE(out.Confirmed()) << "not closed yet";
+        out.Close();
+        EXPECT_TRUE(out.Confirmed());
+    }
+    for (const bool removed : {false, true}) {  // the folder, before the move; else the move is refused
+        const Path folder = temp / (removed ? "removed" : "refused");
+        ASSERT_TRUE(Files::CreateFolder(folder));
+        const platformtest::ForcedAnswers forced({removed ? 0 : EACCES});
+        if (removed) FileMoves::AtStep(FileMoves::Step::BeforeMove, [&] { std::filesystem::remove_all(folder); });
+        TextOutput out(folder / "x.txt");
+        out.WriteLine("x");
+        EXPECT_NE(closeFailure(out), "saved");
+        FileMoves::AtStep(FileMoves::Step::None, {});
+        EXPECT_FALSE(out.Confirmed()) << (removed ? "its folder removed" : "its move refused");
+        out.Close();
+        EXPECT_FALSE(out.Confirmed()) << "closed twice";
     }
 }
 

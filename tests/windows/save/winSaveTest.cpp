@@ -304,8 +304,9 @@ TEST_F(winSaveTest, AFolderRemovedWithTheFileInItLeavesTheDesignUnsaved) {
             EXPECT_TRUE(K().fDirty) << why;
             const std::string file = (Designs() / "Excalibur").string();
             EXPECT_EQ(services.messages,
-                      std::vector<std::string>{"Could not save the file " + file + ": its folder " +
-                                               Designs().string() + " was removed meanwhile, with the file in it."})
+                      std::vector<std::string>{std::string(replacing ? "Could not replace" : "Could not save") +
+                                               " the file " + file + ": its folder " + Designs().string() +
+                                               " was removed meanwhile, with the file in it."})
                 << why;
         }
     }
@@ -349,9 +350,9 @@ TEST_F(winSaveTest, ASaveNotConfirmedAfterItsMoveLeavesTheDesignUnsaved) {
          "The file " + file + " was saved, but whether its folder " + folder +
              " was moved meanwhile could not be seen: Connection timed out. The design still counts as unsaved."},
         {"its flush found no folder", {.flushFolder = ENOENT}, false,
-         "The file " + file + " is in place, but its folder " + folder +
-             " could not be flushed to the disk: No such file or directory. After a power cut the file may be "
-             "missing. The design still counts as unsaved."},
+         "The file " + file + " could not be confirmed: its folder " + folder +
+             " was not found when it was flushed to the disk, so the file may be missing. The design still counts "
+             "as unsaved."},
     };
     for (const auto& c : cases) {
         std::filesystem::remove_all(Designs());
