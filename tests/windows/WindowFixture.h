@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMouseEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QWindow>
 #include <atomic>
@@ -178,6 +180,24 @@ inline void ShowPlacedByTheWindowManager(QWidget& w, QPoint framePlace,
     w.winId();  // makes the QWindow
     w.windowHandle()->installEventFilter(&placer);
     ShowInFront(w);
+}
+
+// The window stands at the layouts' place, left 1, top 44, read as the place
+// of its content area (menu bar and body) inside the frame round it, whatever
+// the frame's margins: a window placed by its frame stood a title bar lower
+// and a border to the right of one placed by its content. A left border wider
+// than the one column left of the place would run off the screen: the
+// offscreen platform moves such a window right by the border's width. Looked
+// at once the window is on the screen and its placement has run.
+inline void ExpectAtTheLayoutsPlace(const QWidget& w) {
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }, 1000));
+    testing_qt::ProcessPostedEvents();
+    const QMargins m = w.windowHandle()->frameMargins();
+    ASSERT_GT(m.left(), 0) << "a frame round the window (the offscreen platform draws one)";
+    ASSERT_GT(m.top(), 0) << "a frame round the window (the offscreen platform draws one)";
+    const QPoint content(m.left() > 1 ? 1 + m.left() : 1, 44);
+    EXPECT_EQ(w.geometry().topLeft(), content) << "the content area";
+    EXPECT_EQ(w.frameGeometry().topLeft(), content - QPoint(m.left(), m.top())) << "the frame round it";
 }
 
 // Closes every window of the program, front first, and lets them go.

@@ -79,7 +79,7 @@ void DesignWindow::OpenFrame(SizeMemory memory) {
         SetContentSize(wm->*memory.width, wm->*memory.height);
     else
         SetContentSize(kDesignWidth, kDesignHeight);
-    move(1, 44);
+    MoveToTheLayoutsPlace();
 }
 
 void DesignWindow::rememberSize() const {

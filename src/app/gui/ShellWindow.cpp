@@ -291,14 +291,16 @@ QRect ShellWindow::Place() {
     place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - frame.height())));
     if (place == frame.topLeft()) return client;
     // The client moves by the distance the frame must go: the widget's own
-    // record of its frame, which a move of the widget goes by, can be a stale one.
+    // record of its frame, which a move of the widget goes by, can be a stale
+    // one. The widget's geometry is set, not only its QWindow's: showing a
+    // window puts the QWindow where the widget stands, so a QWindow moved
+    // alone in the show went back before the window system mapped it.
     const QRect asked = client.translated(place - frame.topLeft());
-    if (handle)
-        handle->setPosition(asked.topLeft());
-    else
-        move(place);
+    setGeometry(asked);
     return asked;
 }
+
+void ShellWindow::MoveToTheLayoutsPlace() { setGeometry(QRect(QPoint(1, 44), size())); }
 
 bool ShellWindow::FocusChosenSinceDeactivation() const {
     QWidget* focused = focusWidget();

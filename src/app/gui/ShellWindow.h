@@ -84,6 +84,11 @@ public:
     // available area. Either goes by the frame where one has been reported.
     enum class Placement { OnScreen, Centred };
     void SetPlacement(Placement placement) { placementMode_ = placement; }
+    // Puts the window where the layouts place a window, left 1, top 44, as
+    // the place of its content area, menu bar included: a frame, where one
+    // comes, stands round it, so every window reads the place alike whatever
+    // its frame and whenever the window manager draws it.
+    void MoveToTheLayoutsPlace();
 
     // The margins of the frame round the window as the window system reports
     // them; none before the window manager has reported a frame.

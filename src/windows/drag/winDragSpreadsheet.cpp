@@ -238,5 +238,5 @@ void winDragSpreadsheet::Open() {
     }
     efCopyMe->setText(QString::fromStdString(v.row));
     efCopyMe->setCursorPosition(0);
-    move(1, 44);
+    MoveToTheLayoutsPlace();
 }

@@ -63,7 +63,7 @@ void winOutput::Open() {
     numLoc = 1;
     aiLoc.assign(2, 0);
     SetBodySize(kDesignWidth, kDesignHeight);
-    move(1, 44);
+    MoveToTheLayoutsPlace();
     k.UM->UpdateIfNecessary(DesignResult::allXS);
     TheDXF = std::make_unique<DXF>();
     TheDXF->CheckPointToLine = true;

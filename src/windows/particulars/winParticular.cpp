@@ -216,7 +216,7 @@ void winParticular::Open() {
     // marks the total volume out of date, which the volume step below sees.
     NewWindowIs(kWindowCode);
     setTexts(ParticularsTexts::Compute(k, prefer().Imperial));
-    move(1, 44);
+    MoveToTheLayoutsPlace();
     if (k.UM->totalVolumeUp2D) {
         setTitle(": Particulars");
         SupplyDisplacementText();

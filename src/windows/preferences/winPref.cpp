@@ -136,7 +136,7 @@ void winPref::Open() {
     }
     bv.HalfAngleAutoCalc();
     NewWindowIs(kWindowCode);
-    move(1, 44);
+    MoveToTheLayoutsPlace();
     selectUnitButton();
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <map>
@@ -59,6 +60,10 @@
 
 // Places in failure messages as x,y.
 static void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
+// Rectangles as x,y widthxheight.
+static void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace {
 
@@ -117,6 +122,7 @@ class WindowsWithTwoFields : public EveryDesignWindow {};
 class WindowsCountingUnsavedEdits : public EveryDesignWindow {};
 class WindowsWithStoredChoices : public EveryDesignWindow {};
 class WindowsWithReadoutEdits : public EveryDesignWindow {};
+class WindowsAtTheLayoutsPlace : public EveryDesignWindow {};
 
 TEST_P(EveryDesignWindow, TheTableCountsTheFieldsAPersonCanTypeIn) {
     // The field rules run over the rows by this count: a window whose row
@@ -359,6 +365,61 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
     }
 }
 
+TEST_P(EveryDesignWindow, ShownWhereItsMenuBarRunsPastTheBottomTheWindowWithNoFrameIsWholeAtOnceAndStays) {
+    // With no window manager the placement at the show was undone by the show
+    // itself, which put the window where the widget stood: the window mapped
+    // with its bottom rows off the screen and jumped up when the wait for a
+    // frame ran out.
+    const QRect area = DesignWindow::AvailableArea();
+    DesignWindow* w = GetParam().make(nullptr);
+    // Its body alone would fit down to the screen's bottom row; with the menu bar it runs past.
+    w->setGeometry(QRect(QPoint(area.left() + 40, area.bottom() + 1 - w->Body()->height()), w->size()));
+    testing_windows::ShowUnframed(*w);
+    const int whole = w->Bar()->height() + w->Body()->height();
+    ASSERT_GT(w->Bar()->height(), 0);
+    const QRect shown = w->windowHandle()->geometry();
+    EXPECT_EQ(shown.height(), whole) << "menu bar and body";
+    EXPECT_EQ(shown.bottom(), area.bottom()) << "whole on the screen, moved only as far as it needs";
+    EXPECT_EQ(shown.x(), area.left() + 40) << "moved only as far as the screen needs";
+    EXPECT_EQ(w->geometry(), shown);
+    testing_windows::RunOutTheFrameWait(*w);
+    testing_qt::FirePending(*w);
+    EXPECT_EQ(w->windowHandle()->geometry(), shown) << "still where it was shown when the wait ran out";
+    EXPECT_EQ(w->geometry(), shown);
+}
+
+TEST_P(WindowsAtTheLayoutsPlace, EveryOpeningPutsTheContentAreaAtLeft1Top44InsideWhateverFrame) {
+    // The layouts give every window the place left 1, top 44 in the same
+    // words, and the windows read it two ways: the design windows put their
+    // frame there, the fixed ones their content area, so going from one to the
+    // other the window jumped a title bar up and a border to the left.
+    struct Case {
+        const char* what;
+        bool framedLate;
+    };
+    const Case cases[] = {
+        {"framed as it is mapped", false},
+        {"framed after its first exposure, round the window where it stands", true},
+        {"opened again after the person moved it", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignWindow* w = GetParam().make(nullptr);
+        if (c.framedLate) {
+            testing_windows::ShowUnframed(*w);
+            testing_windows::ReportFrameWhereItStands(*w);
+        } else {
+            testing_windows::ShowInFront(*w);
+        }
+        testing_qt::FirePending(*w);
+        testing_windows::ExpectAtTheLayoutsPlace(*w);
+        // The person's move goes with the window; the next opening is at the place again.
+        testing_windows::WindowSystemMoves(*w, [](QWindow& h) { h.setFramePosition(QPoint(300, 200)); });
+        w->close();
+        testing_qt::ProcessDeferredDeletes();
+    }
+}
+
 TEST_P(EveryDesignWindow, AFrameDrawnLateRoundTheWindowWhereItStandsIsKeptOnTheScreen) {
     // A window manager that frames a window already shown reparents it where
     // it stands and maps it anew, with no move: the window looked for its frame
@@ -578,6 +639,10 @@ INSTANTIATE_TEST_SUITE_P(Frame, WindowsCountingUnsavedEdits,
 INSTANTIATE_TEST_SUITE_P(Frame, WindowsWithStoredChoices,
                          ::testing::ValuesIn(RowsWhere(EveryWindow(),
                                                        [](const WindowCase& c) { return !c.storedChoices.empty(); })),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(Frame, WindowsAtTheLayoutsPlace,
+                         ::testing::ValuesIn(RowsWhere(EveryWindow(),
+                                                       [](const WindowCase& c) { return c.atTheLayoutsPlace; })),
                          RowName);
 INSTANTIATE_TEST_SUITE_P(Frame, WindowsWithReadoutEdits,
                          ::testing::ValuesIn(RowsWhere(EveryWindow(),

@@ -59,6 +59,8 @@ struct WindowCase {
     // Whether the window shows swatches of its design's palette (a test over
     // every row holds each window to it).
     bool paletteSwatches = true;
+    // Whether the layouts place the window at left 1, top 44 at each opening.
+    bool atTheLayoutsPlace = true;
 };
 
 // A click on the named control where the window shows it.
@@ -125,7 +127,7 @@ inline const std::vector<WindowCase>& EveryWindow() {
                testing_windows::ClickAt(stable.cbPrior);
            }}},
          2},
-        {"WettedSurface", make<winWettedSurface>, false, nullptr, nullptr},
+        {"WettedSurface", make<winWettedSurface>, false, nullptr, nullptr, {}, {}, {}, {}, 0, true, false},
         {"ThreeD", make<win3D>, false, nullptr, nullptr, {}, {}, {},
          {{"edge Monochrome", Choose("puColors", 0)}, {"edge Custom Colors", Choose("puColors", 1)},
           {"Fill page", Choose("tpEdgeFill", 1)}, {"fill Custom Colors", Choose("puColorsFill", 1)},

@@ -134,7 +134,7 @@ TEST_F(CurveAreaTracking, ClosingRemembersTheSizeForTheNextOpening) {
     const int height = std::clamp(std::min(900, free.height()), 722, 1444);
     winCurveArea& again = OpenWindow();
     EXPECT_EQ(again.Body()->size(), QSize(width, height));
-    EXPECT_EQ(again.pos(), QPoint(1, 44));
+    testing_windows::ExpectAtTheLayoutsPlace(again);
 }
 
 TEST_F(CurveAreaTracking, SpaceHeldPushesRefresh) {

@@ -45,7 +45,7 @@ TEST_F(DragWindow, TheRowOfTheGenericDesign) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(App::Get().WM->currentWindow, 11);
     EXPECT_EQ(w->windowTitle().toStdString(), "Vandrel Drag Spreadsheet");
-    EXPECT_EQ(w->pos(), QPoint(1, 44));
+    testing_windows::ExpectAtTheLayoutsPlace(*w);
     const DragSpreadsheet::Values v = DragSpreadsheet::FromResults(K());
     EXPECT_EQ(w->efCopyMe->text().toStdString(), v.row);
     for (const auto& [name, text] : v.texts) EXPECT_EQ(w->Text(name), text) << name;

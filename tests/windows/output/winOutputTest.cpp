@@ -126,7 +126,7 @@ TEST_F(OutputWindow, OpensWithItsFormAndDefaults) {
 TEST_F(OutputWindow, FixedFrameWhateverTheWindowBefore) {
     winOutput& w = OpenWindow();
     EXPECT_EQ(w.Body()->size(), QSize(1020, 722));
-    EXPECT_EQ(w.pos(), QPoint(1, 44));
+    testing_windows::ExpectAtTheLayoutsPlace(w);
     EXPECT_EQ(w.cnSection->size(), QSize(590, 101));
     EXPECT_EQ(w.cnOutXS->size(), QSize(222, 205));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);

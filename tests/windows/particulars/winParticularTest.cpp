@@ -60,7 +60,7 @@ TEST_F(ParticularsWindow, WithTheVolumeCurrentEverythingShowsAtOnce) {
     EXPECT_EQ(w.windowTitle().toStdString(), "Generic: Particulars");
     EXPECT_FALSE(w.tiVolume->IsPending());
     EXPECT_TRUE(w.pbSaveToFile->isEnabled());
-    EXPECT_EQ(w.pos(), QPoint(1, 44));
+    testing_windows::ExpectAtTheLayoutsPlace(w);
     const ParticularsTexts::Texts expected = ParticularsTexts::FromResults(K(), App::Get().Prefer->Imperial);
     for (const auto& [name, text] : expected) EXPECT_EQ(w.Text(name), text) << name;
     EXPECT_EQ(w.Text("stLenMet"), "500.0");

@@ -12,6 +12,7 @@
 #include "app/Pref.h"
 #include "app/gui/ShellFixture.h"
 #include "controls/Ef_PosIntCmMm.h"
+#include "windows/WindowFixture.h"
 #include "platform/TextInput.h"
 
 using platform::qt::SingleInstance;
@@ -49,7 +50,7 @@ TEST_F(winPrefTest, OpeningShowsThePreferencesAndAnnouncesItself) {
     EXPECT_FALSE(w.cbFC_DeckBez->isChecked());
     EXPECT_TRUE(w.cbFC_SideBez->isChecked());
     EXPECT_EQ(App::Get().WM->currentWindow, 30);
-    EXPECT_EQ(w.pos(), QPoint(1, 44));
+    testing_windows::ExpectAtTheLayoutsPlace(w);
 }
 
 TEST_F(winPrefTest, WithAutomaticHalfAnglesTheDistancesAreHiddenAndFoundAnew) {
