@@ -117,8 +117,13 @@ void ShellWindow::FitToWorkArea() {
     QScreen* screen = screenOf(*this);
     if (screen != fittedScreen_) {
         disconnect(workAreaWatch_);
+        // A panel that comes or goes under a shown window (one started after
+        // the program): the window fits the new area and is kept on it.
         if (screen)
-            workAreaWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { FitToWorkArea(); });
+            workAreaWatch_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] {
+                FitToWorkArea();
+                if (isVisible()) Place();
+            });
         fittedScreen_ = screen;
     }
     fittedMargins_ = FullFrameMargins();

@@ -259,6 +259,34 @@ TEST_P(WorkAreaFit, TheFrameLiesInsideTheWorkAreaWithEveryControlOnTheBodyAndNon
     }
 }
 
+TEST_P(WorkAreaFit, APanelThatComesUnderAShownWindowLeavesItInsideTheWorkAreaAndOneThatGoesGivesBackItsSize) {
+    // A desktop panel started after the program: the window stood under it.
+    const FitCase& c = GetParam();
+    const Desk& none = kDesks[7];   // no panel
+    const Desk& panel = kDesks[2];  // a panel at the top
+    Play(none);
+    ShellWindow& w = ShowOn(none);
+    const QSize opened = w.size();
+    QScreen* screen = w.screen();
+    ASSERT_NE(screen, nullptr);
+    Play(panel);
+    emit screen->availableGeometryChanged(panel.area);
+    ASSERT_TRUE(testing_qt::SpinUntil([&] { return panel.area.contains(Frame(w, panel)); }, 1000))
+        << Where(Frame(w, panel));
+    const QSize room = Room(w, panel);
+    if (c.resizable) {
+        EXPECT_EQ(w.minimumSize(), c.body.boundedTo(room) + QSize(0, Bar(w)));
+    }
+    Play(none);
+    emit screen->availableGeometryChanged(none.area);
+    testing_qt::SpinUntil([&] { return w.size() == opened && !Scrolls(w); }, 1000);
+    EXPECT_EQ(w.size(), opened);
+    EXPECT_TRUE(none.area.contains(Frame(w, none))) << Where(Frame(w, none));
+    EXPECT_FALSE(Scrolls(w)) << "seen " << testing::PrintToString(w.View()->viewport()->size()) << " of "
+                             << testing::PrintToString(w.Body()->size());
+    Close(w);
+}
+
 std::vector<FitCase> Resizable() {
     std::vector<FitCase> rows;
     for (const FitCase& c : EveryWindow())
