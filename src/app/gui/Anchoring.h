@@ -28,6 +28,13 @@ public:
         }
     }
 
+    // The least size the anchors hold for the controls not hidden: every one
+    // stays as whole on the body as at the layout's size, none comes over
+    // another that it is clear of there, and one that stretches keeps half its
+    // layout's length at least, so that a picture stays one. Rows are given up
+    // first, then columns.
+    QSize Least() const;
+
     static QRect Place(QRect r, int locks, int dw, int dh) {
         if ((locks & Left) && (locks & Right)) r.setWidth(r.width() + dw);
         else if (locks & Right) r.translate(dw, 0);
@@ -37,6 +44,9 @@ public:
     }
 
 private:
+    // Whether the controls hold a body this much smaller than the layout's.
+    bool holds(int dw, int dh) const;
+
     struct Placed {
         QWidget* widget;
         QRect designRect;

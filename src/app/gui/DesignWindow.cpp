@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -91,8 +92,7 @@ void DesignWindow::rememberSize() const {
 }
 
 QRect DesignWindow::AvailableArea() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return WorkArea(QGuiApplication::primaryScreen());
 }
 
 void DesignWindow::SetUpDesignFrame(const QString& title) {
@@ -114,6 +114,7 @@ void DesignWindow::RunOpening(const std::function<void()>& opening) {
     for (squColor* swatch : findChildren<squColor*>()) swatch->SetPalette(design().PAL.get());
     platform::qt::GuardedCall(this, "Open", [&] { opening(); });
     settleControls();
+    if (Resizable()) SetBodyFloor(anchors_.Least());
     saved_ = TrackedValues();
     if (!openedNoted_) openedOn_ = saved_;
     LocalChange = false;
@@ -181,6 +182,19 @@ void DesignWindow::placeWidget(QWidget* widget, const char* name, QRect rect, in
     }
     widget->setGeometry(rect);
     anchors_.Add(widget, rect, anchor);
+    widget->installEventFilter(this);
+}
+
+void DesignWindow::floorAnew() {
+    if (floorDue_ || !Resizable()) return;
+    floorDue_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            floorDue_ = false;
+            SetBodyFloor(anchors_.Least());
+        },
+        Qt::QueuedConnection);
 }
 
 void DesignWindow::SetCaption(QLabel* label, int points, bool bold, char align, bool caption) {
@@ -216,15 +230,16 @@ void DesignWindow::FollowSize() { anchors_.Follow(Body()->size()); }
 
 void DesignWindow::SetContentSize(int32_t width, int32_t height) {
     QWidget* body = Body();
-    const QSize wanted = QSize(width, height).expandedTo(body->minimumSize()).boundedTo(body->maximumSize());
+    const QWidget* view = View();
+    const QSize wanted = QSize(width, height).expandedTo(view->minimumSize()).boundedTo(view->maximumSize());
     // The menu bar stands above the content; the window is the two together.
     const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
-    body->resize(wanted);
+    body->resize(wanted.expandedTo(body->minimumSize()));
     resize(wanted.width(), wanted.height() + barHeight);
 }
 
 QSize DesignWindow::RememberedSize() const {
-    QSize size = Body()->size();
+    QSize size = ContentSize();
     const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
     // Closed zoomed, the window reopens at the size it had before the zoom.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
@@ -232,13 +247,7 @@ QSize DesignWindow::RememberedSize() const {
         if (normal.isValid()) size = QSize(normal.width(), normal.height() - barHeight);
     }
     // It reopens in its normal state: its frame, menu bar and all, must fit.
-    const QRect area = AvailableArea();
-    if (area.isValid()) {
-        const QMargins frame = FullFrameMargins();
-        size = size.boundedTo(QSize(area.width() - frame.left() - frame.right(),
-                                    area.height() - frame.top() - frame.bottom() - barHeight));
-    }
-    return size;
+    return size.boundedTo(BodyRoom());
 }
 
 void DesignWindow::SetFocus() {
@@ -288,6 +297,9 @@ void DesignWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && watched != Body() &&
+        opened_)
+        floorAnew();
     if (watched == Body() && event->type() == QEvent::Resize) {
         FollowSize();
         if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });

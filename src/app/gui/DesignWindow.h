@@ -113,7 +113,7 @@ public:
     // Whether the opening has run: events before it are not the window's yet.
     bool Opened() const { return opened_; }
 
-    // The screen area windows may take (without panels and docks).
+    // The work area of the main screen (without panels and docks).
     static QRect AvailableArea();
 
     // The controls the window listed as it made them, in that order (timers
@@ -187,8 +187,8 @@ protected:
     // The content size the window opens at: the wanted one, within the limits.
     void SetContentSize(int32_t width, int32_t height);
     // The body's size to remember for the next opening: the size before a
-    // zoom, within the screen's available area with the menu bar and the
-    // frame, so a window never reopens larger than the screen.
+    // zoom, within the room the work area has for it (BodyRoom), so a window
+    // never reopens larger than the screen.
     QSize RememberedSize() const;
 
     // Activation's use of SetFocus: a control the person has just clicked into
@@ -248,6 +248,11 @@ private:
     void settleControls();
     // The body's size into the fields the window opened from.
     void rememberSize() const;
+    // Where the work area cannot hold the layouts' size, a resizable body
+    // gives up as much as the anchors of the controls it shows hold (below
+    // that it scrolls): found again, once, after a control is shown or hidden.
+    void floorAnew();
+    bool floorDue_ = false;
     void placeWidget(QWidget* widget, const char* name, QRect rect, int anchor, QWidget* container, int points);
 
     friend class FocusWatcher;

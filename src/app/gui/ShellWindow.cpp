@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QWindow>
 #include <QVBoxLayout>
@@ -96,6 +97,10 @@ protected:
         if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) {
             const QMargins m = static_cast<QWindow*>(watched)->frameMargins();
             fullest_ = widest(fullest_, m);
+            // The window's limits go by the frame's margins: fitted anew
+            // before a frame that has come is placed.
+            if (window_->FitIsStale())
+                QMetaObject::invokeMethod(window_, [w = window_] { w->FitToWorkArea(); }, Qt::QueuedConnection);
         }
         // Looked at once the window has taken the event, after this filter.
         const bool exposed = type == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
@@ -198,11 +203,15 @@ ShellWindow::ShellWindow(const std::string& className, QWidget* parent) : QWidge
     layout->setMenuBar(bar_);
     body_ = new QWidget(this);
     body_->setObjectName(QStringLiteral("body"));
-    layout->addWidget(body_);
+    view_ = NewView(body_);
+    layout->addWidget(view_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ShellWindow::SetBodySize(int width, int height) { body_->setFixedSize(width, height); }
+void ShellWindow::SetBodySize(int width, int height) {
+    body_->setFixedSize(width, height);
+    FitToWorkArea();
+}
 
 void ShellWindow::SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
@@ -210,9 +219,13 @@ void ShellWindow::SetUpResizableFrame(const QString& title, QSize bodySize, QSiz
     layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
     setWindowTitle(title);
     setFocusPolicy(Qt::StrongFocus);
-    body_->setMinimumSize(bodySize);
+    bodyLeast_ = bodySize;
+    bodyFloor_ = bodySize;
+    // The body fills the view, and the window's limits are the view's with the menu bar.
     body_->setMaximumSize(bodyMaximum);
+    view_->setMaximumSize(bodyMaximum);
     body_->resize(bodySize);
+    FitToWorkArea();
     body_->installEventFilter(this);
 }
 
@@ -261,6 +274,7 @@ QMargins ShellWindow::FrameMargins() const {
     // widget's own frame geometry can still hold an earlier, passing frame.
     const QWindow* handle = windowHandle();
     if (!handle || (FrameUnreported && FrameUnreported(*this))) return QMargins();
+    if (FramePlayed) return FramePlayed(*this);
     const QMargins m = handle->frameMargins();
     // A frame that does not surround the client (one pixel while the window
     // manager reparents the window) is none yet.
@@ -282,7 +296,7 @@ QRect ShellWindow::Place() {
     // screen stays on the one it is on.
     QScreen* screen = centred || !this->screen() ? QGuiApplication::primaryScreen() : this->screen();
     if (!screen || isMaximized() || isFullScreen()) return client;
-    const QRect area = screen->availableGeometry();
+    const QRect area = WorkArea(screen);
     const QRect frame = client.marginsAdded(FrameMargins());
     QPoint place = frame.topLeft();
     if (centred)

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,8 @@
 class Kayak;
 class QLabel;
 class QMenuBar;
+class QScreen;
+class QScrollArea;
 class PlacementWatcher;
 class windowManager;
 
@@ -29,6 +32,9 @@ public:
     // Where the controls go; positions are from its top-left corner.
     QWidget* Body() const { return body_; }
     QMenuBar* Bar() const { return bar_; }
+    // What shows the body below the menu bar: the whole body, or where the
+    // work area cannot hold it, a part of it that scrolls.
+    QScrollArea* View() const { return view_; }
     // The body's fixed size; the window adds its menu bar above it.
     void SetBodySize(int width, int height);
 
@@ -77,6 +83,37 @@ public:
     // neither a drag nor a zoom by the window manager makes it larger than the
     // layout and leaves empty bands beside the body.
     void SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum);
+    bool Resizable() const { return !bodyLeast_.isEmpty(); }
+    // Where the work area cannot hold a resizable window's body size, the
+    // least size yields to what the area holds, down to the least the layout
+    // holds, given here once the controls are placed (none yields before);
+    // below that the body scrolls.
+    void SetBodyFloor(QSize floor);
+
+    // The part of the screen that windows may take: its available area, less
+    // the rows and columns that desktop panels and docks reserve.
+    static QRect WorkArea(const QScreen* screen);
+    // For the window tests, which play a desktop panel that the offscreen
+    // platform lacks: the work area taken in place of the screen's own. None
+    // in the program.
+    static inline std::function<QRect(const QScreen&)> WorkAreaPlayed;
+    // For the window tests, which play a window manager's frame: its margins
+    // round a window the window system shows framed, in place of the offscreen
+    // platform's own. None in the program.
+    static inline std::function<QMargins(const QWidget&)> FramePlayed;
+    // The room the body has on the work area of the window's screen: the area
+    // less the frame's margins at their fullest and the menu bar.
+    QSize BodyRoom() const;
+    // The window's limits and size fitted to that room: where the room holds
+    // the layout's sizes, they stand; where it does not, a resizable window's
+    // least size yields to the room and a fixed one shows its body scrolling
+    // in a view of the room's size, so the frame fits the work area. Redone at
+    // each showing by the program, when the frame's margins grow and when the
+    // work area changes.
+    void FitToWorkArea();
+    // The body's size as the window shows it: the body's own, or where it
+    // scrolls at the least size its layout holds, the view's.
+    QSize ContentSize() const;
 
     // Where the program places the window each time it shows it, and again
     // once the window manager's frame first comes: where it stands, moved only
@@ -127,6 +164,12 @@ protected:
 private:
     friend class PressWatcher;
     friend class PlacementWatcher;
+    bool event(QEvent* event) override;
+    // The view of the body, made once.
+    QScrollArea* NewView(QWidget* body);
+    // The frame's margins have grown or the window has come to another screen
+    // since the limits were last fitted.
+    bool FitIsStale() const;
     // Places the window by its placement, frame included: wholly on the
     // screen's available area (a window larger than the area at its top-left
     // corner), centred there where asked. The client's geometry asked of the
@@ -138,6 +181,15 @@ private:
     static inline int32_t announcedCode_ = 0;
     QMenuBar* bar_;
     QWidget* body_;
+    QScrollArea* view_;
+    // The layout's least size of a resizable body and the least its anchors
+    // hold; empty for a body of fixed size.
+    QSize bodyLeast_;
+    QSize bodyFloor_;
+    // What the limits were last fitted for, and the watch on that screen's work area.
+    QMargins fittedMargins_;
+    QPointer<QScreen> fittedScreen_;
+    QMetaObject::Connection workAreaWatch_;
     QPointer<QWidget> focusAtDeactivation_;
     QPointer<QWidget> pressedSinceDeactivation_;
     PlacementWatcher* placement_;

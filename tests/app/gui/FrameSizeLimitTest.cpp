@@ -21,6 +21,7 @@
 
 #include "app/App.h"
 #include "app/WindowManager.h"
+#include "app/gui/BodyControls.h"
 #include "app/gui/DesignWindow.h"
 #include "app/gui/ResizableWindows.h"
 #include "platform/qt/Canvas.h"
@@ -176,17 +177,18 @@ TEST_P(FrameSizeLimits, ZoomedOnAScreenSmallerThanTheLimitsTheWindowTakesTheAvai
     ExpectWithinTheLimits(w, "back from the zoom");
 }
 
-TEST_P(FrameSizeLimits, AWindowLargerThanTheScreenStandsAtTheTopLeftOfTheAvailableArea) {
-    // Opened at a size kept on a larger screen, the window is larger than the
-    // tests' screen both ways; the window manager places it lower and to the right.
+TEST_P(FrameSizeLimits, AWindowKeptLargerThanTheScreenOpensFillingTheAvailableArea) {
+    // Opened at a size kept on a larger screen, the window was larger than the
+    // tests' screen both ways, its frame's right and bottom parts off the
+    // screen; the window manager places it lower and to the right.
     const QRect area = DesignWindow::AvailableArea();
     App::Get().WM->*GetParam().width = kMost.width();
     App::Get().WM->*GetParam().height = kMost.height();
     DesignWindow* w = GetParam().make(nullptr);
     testing_windows::ShowPlacedByTheWindowManager(*w, area.topLeft() + QPoint(120, 80));
-    ASSERT_GT(w->frameGeometry().width(), area.width());
-    ASSERT_GT(w->frameGeometry().height(), area.height());
-    EXPECT_EQ(w->frameGeometry().topLeft(), area.topLeft());
+    testing_qt::SpinUntil([&] { return w->frameGeometry().size() == area.size(); });
+    EXPECT_EQ(w->frameGeometry(), area);
+    EXPECT_EQ(w->Body()->size(), QSize(w->width(), w->height() - BarHeight(*w))) << "the body fills the window";
 }
 
 TEST_P(FrameSizeLimits, ClosedZoomedOrLargerThanTheScreenTheWindowReopensWithItsWholeFrameOnTheScreen) {
@@ -241,34 +243,18 @@ TEST_P(FrameSizeLimits, ClosedZoomedOrLargerThanTheScreenTheWindowReopensWithIts
     }
 }
 
-// The pairs of shown controls on the body that overlap, by name.
-std::set<std::pair<std::string, std::string>> Overlaps(const DesignWindow& w) {
-    std::vector<QWidget*> shown;
-    for (QWidget* c : w.Body()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (c->isVisible() && !c->objectName().isEmpty()) shown.push_back(c);
-    std::set<std::pair<std::string, std::string>> pairs;
-    for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i]->geometry().intersects(shown[j]->geometry()))
-                pairs.insert(std::minmax(shown[i]->objectName().toStdString(), shown[j]->objectName().toStdString()));
-    return pairs;
-}
-
 TEST_P(FrameSizeLimits, AtEverySizeNoControlLiesOverAnotherThatTheLayoutKeepsApart) {
     // The layouts' own overlaps (a caption over its swatch, a check box in a
     // group's frame) are theirs; a resize adds none. The constraints window's
     // strip stayed at its first top while the preview grew beneath it.
     DesignWindow& w = Show();
     const int bar = BarHeight(w);
-    const auto layouts = Overlaps(w);
+    const auto layouts = body_controls::Overlaps(*w.Body());
     for (const QSize body : {QSize(2040, 1444), QSize(2040, 722), QSize(1020, 1444), QSize(1500, 1000)}) {
         SCOPED_TRACE(testing::PrintToString(body));
         ResizeTo(w, QSize(body.width(), body.height() + bar), QSize(body.width(), body.height() + bar));
         ASSERT_EQ(w.Body()->size(), body);
-        std::string added;
-        for (const auto& [a, b] : Overlaps(w))
-            if (!layouts.count({a, b})) added += a + " over " + b + "\n";
-        EXPECT_EQ(added, "");
+        EXPECT_EQ(body_controls::Added(layouts, body_controls::Overlaps(*w.Body())), "");
     }
 }
 
