@@ -17,6 +17,7 @@ public:
     explicit Anchoring(QSize designSize) : design_(designSize) {}
 
     void Add(QWidget* widget, const QRect& designRect, int locks) { placed_.push_back({widget, designRect, locks}); }
+    bool Empty() const { return placed_.empty(); }
 
     // Places every registered control for a body of the given size.
     void Follow(QSize size) const {

@@ -114,7 +114,8 @@ void DesignWindow::RunOpening(const std::function<void()>& opening) {
     for (squColor* swatch : findChildren<squColor*>()) swatch->SetPalette(design().PAL.get());
     platform::qt::GuardedCall(this, "Open", [&] { opening(); });
     settleControls();
-    if (Resizable()) SetBodyFloor(anchors_.Least());
+    // The controls the opening shows decide what the body can give up.
+    if (Resizable()) FitToWorkArea();
     saved_ = TrackedValues();
     if (!openedNoted_) openedOn_ = saved_;
     LocalChange = false;
@@ -185,14 +186,19 @@ void DesignWindow::placeWidget(QWidget* widget, const char* name, QRect rect, in
     widget->installEventFilter(this);
 }
 
-void DesignWindow::floorAnew() {
-    if (floorDue_ || !Resizable()) return;
-    floorDue_ = true;
+QSize DesignWindow::LeastLayoutHolds() const {
+    // Before the controls are placed, nothing yields.
+    return anchors_.Empty() ? ShellWindow::LeastLayoutHolds() : anchors_.Least();
+}
+
+void DesignWindow::fitAnew() {
+    if (fitDue_ || !Resizable() || RoomHoldsLeast()) return;
+    fitDue_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            floorDue_ = false;
-            SetBodyFloor(anchors_.Least());
+            fitDue_ = false;
+            FitToWorkArea();
         },
         Qt::QueuedConnection);
 }
@@ -299,7 +305,7 @@ void DesignWindow::keyPressEvent(QKeyEvent* event) {
 bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) && watched != Body() &&
         opened_)
-        floorAnew();
+        fitAnew();
     if (watched == Body() && event->type() == QEvent::Resize) {
         FollowSize();
         if (opened_) platform::qt::GuardedCall(this, "Resized", [this] { Resized(); });

@@ -190,6 +190,8 @@ protected:
     // zoom, within the room the work area has for it (BodyRoom), so a window
     // never reopens larger than the screen.
     QSize RememberedSize() const;
+    // What the anchors of the controls shown hold, once they are placed.
+    QSize LeastLayoutHolds() const override;
 
     // Activation's use of SetFocus: a control the person has just clicked into
     // keeps the focus, since under a window manager the click may come before
@@ -248,11 +250,11 @@ private:
     void settleControls();
     // The body's size into the fields the window opened from.
     void rememberSize() const;
-    // Where the work area cannot hold the layouts' size, a resizable body
-    // gives up as much as the anchors of the controls it shows hold (below
-    // that it scrolls): found again, once, after a control is shown or hidden.
-    void floorAnew();
-    bool floorDue_ = false;
+    // Where the work area cannot hold the layouts' size, what the anchors of
+    // the controls shown hold is found again, once, after a control is shown
+    // or hidden.
+    void fitAnew();
+    bool fitDue_ = false;
     void placeWidget(QWidget* widget, const char* name, QRect rect, int anchor, QWidget* container, int points);
 
     friend class FocusWatcher;

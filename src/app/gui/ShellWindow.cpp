@@ -220,7 +220,6 @@ void ShellWindow::SetUpResizableFrame(const QString& title, QSize bodySize, QSiz
     setWindowTitle(title);
     setFocusPolicy(Qt::StrongFocus);
     bodyLeast_ = bodySize;
-    bodyFloor_ = bodySize;
     // The body fills the view, and the window's limits are the view's with the menu bar.
     body_->setMaximumSize(bodyMaximum);
     view_->setMaximumSize(bodyMaximum);

@@ -84,11 +84,9 @@ public:
     // layout and leaves empty bands beside the body.
     void SetUpResizableFrame(const QString& title, QSize bodySize, QSize bodyMaximum);
     bool Resizable() const { return !bodyLeast_.isEmpty(); }
-    // Where the work area cannot hold a resizable window's body size, the
-    // least size yields to what the area holds, down to the least the layout
-    // holds, given here once the controls are placed (none yields before);
-    // below that the body scrolls.
-    void SetBodyFloor(QSize floor);
+    // Whether the work area holds a resizable body's least size, so that
+    // nothing yields.
+    bool RoomHoldsLeast() const;
 
     // The part of the screen that windows may take: its available area, less
     // the rows and columns that desktop panels and docks reserve.
@@ -160,6 +158,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The window's Close event: it is closing and will be deleted.
     virtual void Closing() {}
+    // Where the work area cannot hold a resizable body's least size, the least
+    // yields to what the area holds, down to what the window's layout holds
+    // (this; none yields by default); below that the body scrolls. Asked only
+    // where the area is that small.
+    virtual QSize LeastLayoutHolds() const { return bodyLeast_; }
 
 private:
     friend class PressWatcher;
@@ -182,10 +185,8 @@ private:
     QMenuBar* bar_;
     QWidget* body_;
     QScrollArea* view_;
-    // The layout's least size of a resizable body and the least its anchors
-    // hold; empty for a body of fixed size.
+    // The layout's least size of a resizable body; empty for a body of fixed size.
     QSize bodyLeast_;
-    QSize bodyFloor_;
     // What the limits were last fitted for, and the watch on that screen's work area.
     QMargins fittedMargins_;
     QPointer<QScreen> fittedScreen_;

@@ -95,9 +95,9 @@ QSize ShellWindow::BodyRoom() const {
                  std::max(0, area.height() - frame.top() - frame.bottom() - barHeight));
 }
 
-void ShellWindow::SetBodyFloor(QSize floor) {
-    bodyFloor_ = floor.boundedTo(bodyLeast_);
-    FitToWorkArea();
+bool ShellWindow::RoomHoldsLeast() const {
+    const QSize room = BodyRoom();
+    return room.width() >= bodyLeast_.width() && room.height() >= bodyLeast_.height();
 }
 
 QSize ShellWindow::ContentSize() const {
@@ -132,7 +132,7 @@ void ShellWindow::FitToWorkArea() {
     if (bodyLeast_.isEmpty()) {
         view->setFixedSize(FixedView(body_->minimumSize(), room, view->BarExtent()));
     } else {
-        body_->setMinimumSize(bodyFloor_);
+        body_->setMinimumSize(RoomHoldsLeast() ? bodyLeast_ : LeastLayoutHolds().boundedTo(bodyLeast_));
         view->setMinimumSize(bodyLeast_.boundedTo(room));
         // A view not shown yet has no size of its own: its first one comes with the showing.
         if (view->isVisible()) view->Follow();
