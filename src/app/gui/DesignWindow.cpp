@@ -9,11 +9,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <algorithm>
@@ -89,10 +87,6 @@ void DesignWindow::rememberSize() const {
     const QSize size = RememberedSize();
     wm->*sizeMemory_.width = size.width();
     wm->*sizeMemory_.height = size.height();
-}
-
-QRect DesignWindow::AvailableArea() {
-    return WorkArea(QGuiApplication::primaryScreen());
 }
 
 void DesignWindow::SetUpDesignFrame(const QString& title) {

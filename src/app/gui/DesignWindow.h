@@ -113,8 +113,6 @@ public:
     // Whether the opening has run: events before it are not the window's yet.
     bool Opened() const { return opened_; }
 
-    // The work area of the main screen (without panels and docks).
-    static QRect AvailableArea();
 
     // The controls the window listed as it made them, in that order (timers
     // included).

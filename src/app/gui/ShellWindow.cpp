@@ -86,7 +86,12 @@ public:
         handle->installEventFilter(this);  // installing it again only moves it to the front
         frameWait_->Stop();
         stage_ = Stage::Exposure;
+        waitedInVain_ = false;
     }
+
+    // The wait for the frame ran out with none: the window stands as one
+    // with no frame, whatever frame the program's other windows have.
+    bool WaitedInVain() const { return waitedInVain_; }
 
     // The margins of every frame seen round the window, side by side at their largest.
     QMargins FullestMargins() const { return fullest_; }
@@ -139,6 +144,7 @@ private:
             return;
         }
         stage_ = Stage::Late;
+        waitedInVain_ = true;
         standing_ = handle->geometry();
         asked_ = window_->Place();
     }
@@ -159,12 +165,14 @@ private:
     void place() {
         stage_ = Stage::Placed;
         frameWait_->Stop();
+        window_->NoteFrame();
         window_->Place();
     }
 
     ShellWindow* window_;
     platform::qt::OneShotTimer* frameWait_;
     Stage stage_ = Stage::Placed;
+    bool waitedInVain_ = false;
     QMargins fullest_;
     // The client's geometry when the wait ran out, and the one the placement then asked for.
     QRect standing_;
@@ -281,8 +289,45 @@ QMargins ShellWindow::FrameMargins() const {
     return m;
 }
 
+QMargins ShellWindow::ownFullFrameMargins() const {
+    const QMargins own = FrameMargins();
+    return own.isNull() ? own : widest(own, placement_->FullestMargins());
+}
+
+QMargins ShellWindow::othersFrameMargins() const {
+    // A window manager draws a resizable window's frame with handles that a
+    // fixed one lacks: windows of the same kind first, shown now or framed
+    // before, then those of the other kind.
+    QMargins alike;
+    QMargins any;
+    const auto& list = platform::qt::WindowList::Instance();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        const auto* other = dynamic_cast<const ShellWindow*>(list.At(i));
+        if (!other || other == this || !other->isVisible()) continue;
+        const QMargins frame = other->ownFullFrameMargins();
+        any = widest(any, frame);
+        if (other->Resizable() == Resizable()) alike = widest(alike, frame);
+    }
+    if (alike.isNull()) alike = framedBefore_[Resizable() ? 1 : 0];
+    return alike.isNull() ? any : alike;
+}
+
+void ShellWindow::NoteFrame() {
+    const QMargins own = ownFullFrameMargins();
+    if (!own.isNull()) framedBefore_[Resizable() ? 1 : 0] = own;
+}
+
+QMargins ShellWindow::ExpectedFrameMargins() const {
+    const QMargins own = FrameMargins();
+    if (!own.isNull() || placement_->WaitedInVain()) return own;
+    // Kept once seen: the window that showed it may close before this
+    // window's own frame comes.
+    expected_ = widest(expected_, othersFrameMargins());
+    return expected_;
+}
+
 QMargins ShellWindow::FullFrameMargins() const {
-    return widest(FrameMargins(), placement_->FullestMargins());
+    return widest(ExpectedFrameMargins(), placement_->FullestMargins());
 }
 
 QRect ShellWindow::Place() {
@@ -296,7 +341,7 @@ QRect ShellWindow::Place() {
     QScreen* screen = centred || !this->screen() ? QGuiApplication::primaryScreen() : this->screen();
     if (!screen || isMaximized() || isFullScreen()) return client;
     const QRect area = WorkArea(screen);
-    const QRect frame = client.marginsAdded(FrameMargins());
+    const QRect frame = client.marginsAdded(ExpectedFrameMargins());
     QPoint place = frame.topLeft();
     if (centred)
         place = area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2);

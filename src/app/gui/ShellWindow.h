@@ -136,7 +136,16 @@ public:
     static inline std::function<bool(const QWidget&)> FrameUnreported;
     // The frame's margins at their fullest so far: a zoomed frame can drop its
     // borders, so these are what a window in its normal state needs room for.
+    // Until the window manager has framed the window, the frame it will get:
+    // the one round the program's other shown windows, or last drawn round a
+    // window of its kind, so that the first showing already fits and stands whole.
     QMargins FullFrameMargins() const;
+    // For the window tests, which play a window manager anew in each: the
+    // frames drawn round earlier windows are forgotten.
+    static void ForgetFramesDrawn() { framedBefore_[0] = framedBefore_[1] = QMargins(); }
+    // The margins the window is placed by: its own frame's once reported, else
+    // the frame it will get, as above; none where no window has been framed.
+    QMargins ExpectedFrameMargins() const;
 
 protected:
     // The application's window manager; null before the application opens.
@@ -173,6 +182,21 @@ private:
     // The frame's margins have grown or the window has come to another screen
     // since the limits were last fitted.
     bool FitIsStale() const;
+    // A window in its normal state larger than the room its frame leaves, or
+    // a fixed one larger than its layout fixed: the window system has sized it
+    // after the fit (a window manager applying a size asked before the frame
+    // was known).
+    bool LargerThanItFits() const;
+    // Fits the window again where it is larger than it fits. A window manager
+    // that kept giving it such a size would be answered without end: a few
+    // answers in a row, then its size stands.
+    void fitIfLarger();
+    static constexpr int32_t kRefitsInARow = 3;
+    int32_t oversizedFits_ = 0;
+    // The fullest frame seen round this window alone, none before one is reported.
+    QMargins ownFullFrameMargins() const;
+    // The fullest frame round the program's other shown windows that the window manager has framed.
+    QMargins othersFrameMargins() const;
     // Places the window by its placement, frame included: wholly on the
     // screen's available area (a window larger than the area at its top-left
     // corner), centred there where asked. The client's geometry asked of the
@@ -190,6 +214,12 @@ private:
     // What the limits were last fitted for, and the watch on that screen's work area.
     QMargins fittedMargins_;
     QPointer<QScreen> fittedScreen_;
+    // The frame round the program's other windows while this one had none of its own.
+    mutable QMargins expected_;
+    // The frame the window manager last drew round a fixed window [0] and a resizable one [1].
+    static inline QMargins framedBefore_[2];
+    // This window's frame, once placed by it, is the one its kind is drawn with.
+    void NoteFrame();
     QMetaObject::Connection workAreaWatch_;
     QPointer<QWidget> focusAtDeactivation_;
     QPointer<QWidget> pressedSinceDeactivation_;

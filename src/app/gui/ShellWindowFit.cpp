@@ -113,6 +113,16 @@ bool ShellWindow::FitIsStale() const {
     return FullFrameMargins() != fittedMargins_ || screenOf(*this) != fittedScreen_;
 }
 
+bool ShellWindow::LargerThanItFits() const {
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return false;
+    // A fixed window's size lies within the room: it is the one its layout fixed.
+    if (bodyLeast_.isEmpty()) return width() > minimumWidth() || height() > minimumHeight();
+    const QSize room = BodyRoom();
+    const int barHeight = bar_ ? bar_->sizeHint().height() : 0;
+    return width() > room.width() || height() > room.height() + barHeight;
+}
+
 void ShellWindow::FitToWorkArea() {
     QScreen* screen = screenOf(*this);
     if (screen != fittedScreen_) {
@@ -138,17 +148,37 @@ void ShellWindow::FitToWorkArea() {
         if (view->isVisible()) view->Follow();
     }
     layout()->activate();
-    // A resizable window larger than the room comes back into it; a zoomed
-    // one is the window manager's to size.
-    if (bodyLeast_.isEmpty() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // A window larger than the room comes back into it; a zoomed one is the
+    // window manager's to size. A fixed one takes the size its layout fixed,
+    // which the window system may have overridden.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    if (bodyLeast_.isEmpty()) {
+        if (size() != minimumSize()) resize(minimumSize());
+        return;
+    }
     const int barHeight = bar_ ? bar_->sizeHint().height() : 0;
     const QSize fits = size().boundedTo(QSize(room.width(), room.height() + barHeight)).expandedTo(minimumSize());
     if (fits != size()) resize(fits);
+}
+
+void ShellWindow::fitIfLarger() {
+    if (!LargerThanItFits()) {
+        oversizedFits_ = 0;
+    } else if (oversizedFits_ < kRefitsInARow) {
+        ++oversizedFits_;
+        FitToWorkArea();
+    }
 }
 
 bool ShellWindow::event(QEvent* event) {
     // Fitted before the showing places the window, so that the placement goes
     // by the size the window then has.
     if (event->type() == QEvent::Show && !event->spontaneous()) FitToWorkArea();
-    return QWidget::event(event);
+    // A size the window system gives (a window manager applying one the program
+    // asked before the frame was known, or a person's drag) is looked at once
+    // the window has taken it; a size set by code stands.
+    const bool given = event->type() == QEvent::Resize && event->spontaneous();
+    const bool handled = QWidget::event(event);
+    if (given) QMetaObject::invokeMethod(this, [this] { fitIfLarger(); }, Qt::QueuedConnection);
+    return handled;
 }

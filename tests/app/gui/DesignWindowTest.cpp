@@ -290,7 +290,7 @@ TEST_P(EveryDesignWindow, EveryTextFits) {
 
 TEST_P(EveryDesignWindow, TheWindowLiesWhollyOnTheScreen) {
     // The wetted-surface window opened 20 px below the screen's bottom.
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     DesignWindow& w = Show();
     EXPECT_TRUE(area.contains(w.frameGeometry())) << "opened at " << w.frameGeometry().x() << ","
                                                   << w.frameGeometry().y();
@@ -312,7 +312,7 @@ TEST_P(EveryDesignWindow, TheFrameTheWindowManagerPlacesIsKeptOnTheScreenAndAPer
     // after the placement's wait had run out (a window manager started after
     // the program), too.
     using testing_windows::FrameReport;
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     const QPoint placed(area.left() + 40, area.bottom() - 100);
     const QPoint dragged(area.right() - 200, area.bottom() - 150);
     struct Case {
@@ -370,7 +370,7 @@ TEST_P(EveryDesignWindow, ShownWhereItsMenuBarRunsPastTheBottomTheWindowWithNoFr
     // itself, which put the window where the widget stood: the window mapped
     // with its bottom rows off the screen and jumped up when the wait for a
     // frame ran out.
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     DesignWindow* w = GetParam().make(nullptr);
     // Its body alone would fit down to the screen's bottom row; with the menu bar it runs past.
     w->setGeometry(QRect(QPoint(area.left() + 40, area.bottom() + 1 - w->Body()->height()), w->size()));
@@ -426,7 +426,7 @@ TEST_P(EveryDesignWindow, AFrameDrawnLateRoundTheWindowWhereItStandsIsKeptOnTheS
     // only at moves, and the frame stayed past the bottom of the screen, its
     // bottom border and resize handle off it.
     using testing_windows::FrameReport;
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     for (const FrameReport report : {FrameReport::AfterExposure, FrameReport::AfterTheWait}) {
         SCOPED_TRACE(report == FrameReport::AfterExposure ? "after the first exposure" : "after the wait");
         DesignWindow* w = GetParam().make(nullptr);
@@ -453,7 +453,7 @@ TEST_P(EveryDesignWindow, AFrameThatComesLateIsPlacedOnceUnlessThePersonMovedOrR
     // stands: the frame ran past the bottom. Where the person has moved or
     // resized the window before the frame came, the window is theirs; a
     // minimise and the window system's restore are no such move, and move nothing.
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     const QPoint framed(area.left() + 40, area.bottom() - 100);  // past the bottom
     struct Case {
         const char* what;
@@ -657,7 +657,7 @@ class RememberedSizes : public WindowFixture<winCurveArea> {};
 TEST_F(RememberedSizes, EachWindowOpensAtItsOwnSizeAndKeepsTheSizeItClosedAt) {
     const std::vector<SizeCase>& cases = ResizableWindows();
     windowManager& wm = *App::Get().WM;
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     int32_t step = 0;
     for (const SizeCase& c : cases) {
         // A size of each window's own, so that one window's fields never pass for another's.

@@ -6,6 +6,8 @@
 // canvas shows what a window opened at that size shows.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <QImage>
 #include <QMenuBar>
 #include <QRect>
@@ -164,7 +166,7 @@ TEST_P(FrameSizeLimits, ZoomedOnAScreenSmallerThanTheLimitsTheWindowTakesTheAvai
     // The tests' screen (1600 x 1000) is smaller than the largest window: the
     // zoomed window fills the screen's available area and its body the window.
     DesignWindow& w = Show();
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     ASSERT_LT(area.width(), 2040);
     w.showMaximized();
     ASSERT_TRUE(testing_qt::SpinUntil([&] { return w.isMaximized() && w.frameGeometry().size() == area.size(); }))
@@ -181,7 +183,7 @@ TEST_P(FrameSizeLimits, AWindowKeptLargerThanTheScreenOpensFillingTheAvailableAr
     // Opened at a size kept on a larger screen, the window was larger than the
     // tests' screen both ways, its frame's right and bottom parts off the
     // screen; the window manager places it lower and to the right.
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     App::Get().WM->*GetParam().width = kMost.width();
     App::Get().WM->*GetParam().height = kMost.height();
     DesignWindow* w = GetParam().make(nullptr);
@@ -195,7 +197,7 @@ TEST_P(FrameSizeLimits, ClosedZoomedOrLargerThanTheScreenTheWindowReopensWithIts
     // Closed zoomed, a window kept its zoomed body's size, bounded by the
     // available area but not by its menu bar and frame: it reopened with its
     // frame's right and bottom borders, and its resize handle, off the screen.
-    const QRect area = DesignWindow::AvailableArea();
+    const QRect area = ShellWindow::WorkArea(QGuiApplication::primaryScreen());
     DesignWindow& first = Show();
     const int bar = BarHeight(first);
     const QSize frame = first.frameGeometry().size() - first.geometry().size();

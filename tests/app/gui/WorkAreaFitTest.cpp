@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
+#include <QResizeEvent>
 #include <QWindow>
 #include <functional>
 #include <map>
@@ -285,6 +286,126 @@ TEST_P(WorkAreaFit, APanelThatComesUnderAShownWindowLeavesItInsideTheWorkAreaAnd
     EXPECT_FALSE(Scrolls(w)) << "seen " << testing::PrintToString(w.View()->viewport()->size()) << " of "
                              << testing::PrintToString(w.Body()->size());
     Close(w);
+}
+
+// When the window manager's frame reaches the program, in the orders the
+// window system gives it, and what the window system may do after the fit.
+enum class Order {
+    BeforeExposure,        // with its placement of the frame, before the first exposure
+    AfterExposure,         // after the first exposure
+    AfterOpeningTimers,    // after the timers of the window's own opening have run
+    SizeGivenBack,         // framed, then given back the size it had before its frame was known
+};
+
+struct OrderCase {
+    const char* what;
+    Order order;
+};
+
+const OrderCase kOrders[] = {
+    {"framed before the first exposure", Order::BeforeExposure},
+    {"framed after the first exposure", Order::AfterExposure},
+    {"framed after the window's opening timers", Order::AfterOpeningTimers},
+    {"given back its frameless size after the fit", Order::SizeGivenBack},
+};
+
+// The size of the window at its first exposure: what the person first sees.
+struct FirstLook : QObject {
+    QSize size;
+    QRect place;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* handle = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && size.isEmpty() && handle->isExposed()) {
+            size = handle->size();
+            place = handle->geometry();
+        }
+        return false;
+    }
+};
+
+// Whether the window took a size the window system gave it.
+struct SizeTaken : QObject {
+    SizeTaken(QWidget& window, QSize size) : window_(window), size_(size) { window.installEventFilter(this); }
+    ~SizeTaken() override { window_.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && static_cast<QResizeEvent*>(event)->size() == size_) seen = true;
+        return false;
+    }
+    bool seen = false;
+
+private:
+    QWidget& window_;
+    QSize size_;
+};
+
+TEST_P(WorkAreaFit, TheFitHoldsWhateverOrderTheFrameComesInAndAtEveryReopening) {
+    // Beside a panel a window first showed at the size of a fit made before its
+    // frame was known, the whole work area tall or wide, and was cut to its
+    // room once the frame came; where the window manager then applied the
+    // size asked first, the window stayed past the work area, under the panel.
+    // Reopened, a window showed at that size again, and stood with its title
+    // bar off the screen until its frame came.
+    for (const Desk* desk : {&kDesks[0], &kDesks[5], &kDesks[3]}) {
+        SCOPED_TRACE(desk->what);
+        for (const OrderCase& o : kOrders) {
+            SCOPED_TRACE(o.what);
+            ShellWindow::ForgetFramesDrawn();  // a window manager anew
+            Play(*desk);
+            for (const char* opening : {"first opening", "reopened after a close"}) {
+                SCOPED_TRACE(opening);
+                const bool reopened = opening[0] == 'r';
+                ShellWindow* w = GetParam().make();
+                FirstLook look;
+                w->winId();
+                w->windowHandle()->installEventFilter(&look);
+                const QPoint placed = desk->area.topLeft() + QPoint(desk->area.width() / 3, desk->area.height() / 3);
+                if (o.order == Order::BeforeExposure || o.order == Order::SizeGivenBack) {
+                    testing_windows::ShowPlacedByTheWindowManager(*w, placed);
+                } else {
+                    testing_windows::ShowUnframed(*w);
+                    if (o.order == Order::AfterOpeningTimers) testing_qt::Elapse(*w, 2000);
+                    // The extents come with the window manager's placement of the frame.
+                    ShellWindow::FrameUnreported = nullptr;
+                    w->windowHandle()->setFramePosition(placed);
+                }
+                testing_qt::ProcessPostedEvents();
+                const QSize room = Room(*w, *desk) + QSize(0, Bar(*w));
+                if (o.order == Order::SizeGivenBack) {
+                    // As large as a fit with no frame made it: the frame's rows
+                    // and columns more where the room cut it.
+                    const QMargins m = desk->frame;
+                    QSize frameless = w->size();
+                    if (w->width() == room.width()) frameless.rwidth() += m.left() + m.right();
+                    if (w->height() == room.height()) frameless.rheight() += m.top() + m.bottom();
+                    // A window the room does not cut has no other size to be given.
+                    if (frameless != w->size()) {
+                        SizeTaken taken(*w, frameless);
+                        w->windowHandle()->resize(frameless);
+                        testing_qt::ProcessPostedEvents();
+                        EXPECT_TRUE(taken.seen) << "given " << testing::PrintToString(frameless);
+                    }
+                }
+                testing_qt::SpinUntil([&] { return desk->area.contains(Frame(*w, *desk)); }, 1000);
+                testing_qt::ProcessPostedEvents();
+                EXPECT_TRUE(desk->area.contains(Frame(*w, *desk))) << Where(Frame(*w, *desk));
+                EXPECT_TRUE(w->width() <= room.width() && w->height() <= room.height())
+                    << testing::PrintToString(w->size()) << " in a room of " << testing::PrintToString(room);
+                // A frame known before the show (the one drawn at the first
+                // opening): the first look already fits, and where the window
+                // manager leaves the placement to the program, stands whole.
+                if (reopened) {
+                    EXPECT_TRUE(look.size.width() <= room.width() && look.size.height() <= room.height())
+                        << "first seen at " << testing::PrintToString(look.size);
+                    if (o.order == Order::AfterExposure || o.order == Order::AfterOpeningTimers) {
+                        EXPECT_TRUE(desk->area.contains(look.place.marginsAdded(desk->frame)))
+                            << "first seen at " << Where(look.place.marginsAdded(desk->frame));
+                    }
+                }
+                w->windowHandle()->removeEventFilter(&look);
+                Close(*w);
+            }
+        }
+    }
 }
 
 std::vector<FitCase> Resizable() {

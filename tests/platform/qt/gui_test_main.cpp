@@ -3,7 +3,8 @@
 // executable directly (or listing its tests) never opens a window. The offscreen
 // screen is given the size the windows are tried on under a window manager
 // (1600 x 1000), so placing a window on the screen is tested at a real size.
-// Every folder the program writes to is a temporary one for the run. The
+// Every folder the program writes to is a temporary one for the run, and no
+// test inherits the window frames of another. The
 // platform's notices about what the offscreen screen lacks are dropped, so a
 // failure stands out in the output; every other message is passed on.
 // No timer runs out by wall time, and the program's clock moves only when a
@@ -19,6 +20,7 @@
 #include <QtGlobal>
 #include <cstdio>
 
+#include "app/gui/ShellWindow.h"
 #include "platform/Clock.h"
 #include "support/TestFolders.h"
 
@@ -42,6 +44,12 @@ void filterNotices(QtMsgType type, const QMessageLogContext& context, const QStr
     else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
+// Each test plays a window manager of its own: the frames an earlier test's
+// windows were drawn with are not the ones its windows will get.
+class ForgetFrames : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ShellWindow::ForgetFramesDrawn(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,5 +71,6 @@ int main(int argc, char** argv) {
     platform::Clock::SetCountsRealTime(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::RunFolders);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetFrames);
     return RUN_ALL_TESTS();
 }
