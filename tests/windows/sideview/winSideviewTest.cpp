@@ -162,6 +162,11 @@ TEST_F(SideviewWindow, LengthBelowTheExitIsRaisedWithATitleNote) {
     EXPECT_EQ(Text(w.efLength), "496");
     EXPECT_EQ(w.windowTitle().toStdString(), "Length has to be more than the leave location");
     EXPECT_EQ(w.tiTitleMessage->Period(), 8000);
+    // The note stands its eight seconds, then the window's own title comes back.
+    testing_qt::Elapse(w, 7999);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Length has to be more than the leave location");
+    testing_qt::Elapse(w, 1);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Generic: Sideview");
 }
 
 TEST_F(SideviewWindow, LengthEqualToTheExitMovesTheExitAndItsFieldShowsIt) {
