@@ -12,8 +12,6 @@ Extents ProfileExtents(int32_t length, int32_t draft, int32_t highestDeck) {
     return {-10, length + 10, -(draft + 10), highestDeck + 10};
 }
 
-int32_t LastStationLocation(int32_t length) { return std::max(length, 0) / 10 * 10; }
-
 bool ProfileSpansWidth(int32_t width, int32_t height, const Extents& extents) {
     const double xSpan = static_cast<double>(extents.xMax) - extents.xMin;
     const double ySpan = static_cast<double>(extents.yMax) - extents.yMin;

@@ -26,10 +26,6 @@ struct Extents {
 };
 Extents ProfileExtents(int32_t length, int32_t draft, int32_t highestDeck);
 
-// The last location that has a section: the stations run 0 .. length in whole
-// centimetres.
-int32_t LastStationLocation(int32_t length);
-
 // Whether the profile spans the width of a canvas width × height pixels: false
 // when the height decides the drawing's one scale, where a click's column names
 // no station and moves nothing.

@@ -227,8 +227,13 @@ void winOutput::rbSideLoc_Action() { rbBirdLoc_Action(); }
 
 bool winOutput::stripSwatch_MouseDown(squColor* swatch) {
     // A plain press changes nothing; a cancelled pick keeps the colour but the
-    // strip is still drawn again.
-    if (swatch->PickOnShift("Pick Color")) ClearLocateSections();
+    // strip is still drawn again. The person's press ends an edit of a
+    // position first, so the strip shows the range as typed (the repaint and
+    // the timer draw it without taking the focus).
+    if (swatch->PickOnShift("Pick Color")) {
+        SetFocus();
+        ClearLocateSections();
+    }
     return false;
 }
 

@@ -15,8 +15,8 @@
 #include "drawing/LocationPanel.h"
 #include "drawing/SideviewDraw.h"
 #include "drawing/cnIsotropic.h"
+#include "model/curves/CurveArea.h"
 #include "model/curves/GeneralMethods.h"
-#include "model/curves/SideviewEditing.h"
 #include "model/design/Kayak.h"
 #include "model/fields/ImperialEcho.h"
 #include "platform/NumberText.h"
@@ -32,6 +32,12 @@ void echo(QLabel* label, const std::optional<std::string>& text) {
 
 void showText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
 
+// The field and the stepper reach the stern tip itself, the slider its last
+// whole centimetre; a tip between two centimetres still names the last
+// station, the one at its whole centimetres.
+int32_t locationMaximum(const Kayak& k) { return k.CA->iLen; }
+int32_t sliderMaximum(const Kayak& k) { return platform::ToInt32(k.iLen * 0.1); }
+
 }  // namespace
 
 int32_t winSideview::LocationStation() const { return LocationPanel::LocationStation(design()); }
@@ -40,15 +46,15 @@ void winSideview::clampLocation() { design().ClampLocation(); }
 
 void winSideview::renewLocationLimits() {
     const Kayak& k = design();
-    const int32_t last = SideviewEditing::LastStationLocation(k.iLen);
+    const int32_t most = locationMaximum(k);
     const bool deaf = slLocation->respondToChange;
     slLocation->respondToChange = false;
     slLocation->setMinimum(0);
-    slLocation->setMaximum(last / 10);
+    slLocation->setMaximum(sliderMaximum(k));
     slLocation->respondToChange = deaf;
-    efLocation->MaxAllow = last;
-    efLocation->MinAllow = std::min(10, last);
-    laLocation->Max = last;
+    efLocation->MaxAllow = most;
+    efLocation->MinAllow = std::min(10, most);
+    laLocation->Max = most;
     laLocation->Min = 0;
 }
 
@@ -56,7 +62,7 @@ void winSideview::slLocation_Open() {
     Kayak& k = design();
     slLocation->respondToChange = false;
     slLocation->setMinimum(0);
-    slLocation->setMaximum(SideviewEditing::LastStationLocation(k.iLen) / 10);
+    slLocation->setMaximum(sliderMaximum(k));
     slLocation->setValue(platform::ToInt32(k.iLocation * 0.1));
     tiTurnOnLocation->Start();
 }
@@ -108,7 +114,7 @@ void winSideview::ControlsBuilt() {
                stSeamWthImp,  stWatWthImp,   stDraftLocalImp, stUnderwaterAreaImp, stWetSurImp};
     panel_ = LocationPanelController(
         prefer(), efLocation, laLocation, cnLocation, labels,
-        {.maximum = [](const Kayak& k) { return SideviewEditing::LastStationLocation(k.iLen); },
+        {.maximum = locationMaximum,
          .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
          .takeFocus = [this] { SetFocus(); },
          .line = [this](platform::Color colour) { Profile().DrawVerticalLine(design().iLocation, colour); },

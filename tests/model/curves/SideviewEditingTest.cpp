@@ -42,12 +42,6 @@ TEST(SideviewEditingClick, OnlyAProfileSpanningTheWidthTakesClicks) {
     EXPECT_FALSE(SideviewEditing::ProfileSpansWidth(1016, 200, SideviewEditing::Extents{}));
 }
 
-TEST(SideviewEditingClick, LastStationOfALength) {
-    EXPECT_EQ(SideviewEditing::LastStationLocation(5000), 5000);
-    EXPECT_EQ(SideviewEditing::LastStationLocation(3009), 3000);
-    EXPECT_EQ(SideviewEditing::LastStationLocation(-5), 0);
-}
-
 TEST_F(SideviewEditingTest, SeamEndHeights) {
     Sideview& sv = *K().SV;  // bow 330, stern 180
     EXPECT_EQ(SideviewEditing::BowSternLowestHt(sv), 180);

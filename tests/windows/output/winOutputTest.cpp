@@ -1,7 +1,7 @@
 // The output window on a fresh generic design (5000 mm): its frame and opening
 // state, commits of the section fields and what they lay out, the slider, the
 // options with their echoes and the warning, and the repaint rules that must
-// not commit a half-typed value.
+// not commit a half-typed value, beside the swatch's Shift-click that must.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -74,6 +74,16 @@ protected:
     std::vector<int32_t> Positions() const {
         auto p = window_->Positions();
         return {p.begin(), p.end()};
+    }
+
+    // Whether the chosen range's band lies at `mm` from the bow, in the strip's
+    // top row, which no curve reaches.
+    static bool BandAt(winOutput& w, int32_t mm) {
+        int32_t px = 0, py = 0;
+        if (!w.cnSection->Core().ToPixel(mm, 0, px, py)) return false;
+        const QRgb want = qRgb(OutputChoice::kBandColour.red, OutputChoice::kBandColour.green,
+                               OutputChoice::kBandColour.blue);
+        return (w.cnSection->Picture().pixel(px, 0) & 0xFFFFFF) == (want & 0xFFFFFF);
     }
 
     static bool PictureHas(IsotropicCanvas* c, platform::Color colour) {
@@ -275,6 +285,29 @@ TEST_F(OutputWindow, HalfTypedPositionSurvivesRedrawsAndRepaints) {
     EXPECT_EQ(w.efStart->text().toStdString(), "123");
     EXPECT_EQ(w.efStart->Value, 0);
     EXPECT_EQ(w.numLoc, 49);
+}
+
+// A Shift-click on a swatch ends the edit of a position before the strip is
+// drawn again, whether or not the click itself took the focus: the strip shows
+// the range typed, not the one before.
+TEST_F(OutputWindow, ShiftClickOnASwatchCommitsAPositionBeingTyped) {
+    winOutput& w = OpenWindow();
+    Choose(0, 500, 10);
+    ASSERT_TRUE(BandAt(w, 3550));
+    Type(w.efEnd, "250");
+    services.shift = true;
+    w.stripSwatch_MouseDown(w.cnSideSeam);
+    EXPECT_FALSE(w.efEnd->hasFocus());
+    EXPECT_EQ(w.efEnd->Value, 250);
+    EXPECT_EQ(w.efEnd->LastValue, 250);
+    EXPECT_EQ(w.laEnd->Value, 250);
+    EXPECT_EQ(w.stNumXS_->text().toStdString(), "25");
+    std::vector<int32_t> expected;
+    for (int32_t p = 100; p <= 2500; p += 100) expected.push_back(p);
+    EXPECT_EQ(Positions(), expected);
+    EXPECT_EQ(w.slLocXS->maximum(), 250);
+    EXPECT_TRUE(BandAt(w, 1250));
+    EXPECT_FALSE(BandAt(w, 3550));
 }
 
 TEST_F(OutputWindow, ShiftClickThenCancelKeepsTheColourAndRedraws) {

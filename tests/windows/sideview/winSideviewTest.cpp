@@ -1,7 +1,7 @@
 // The side-view window on the generic design: its opening and menu entry, the
-// profile canvas and its click, the location panel after length changes, the
-// draft, seam-height and exponent fields, the length, entry and exit fields,
-// the readouts and their echoes, and the change tracking.
+// profile canvas and its click, the location panel at the stern tip and after
+// length changes, the draft, seam-height and exponent fields, the length, entry
+// and exit fields, the readouts and their echoes, and the change tracking.
 #include <functional>
 
 #include "app/gui/AppGui.h"
@@ -93,9 +93,66 @@ TEST_F(SideviewWindow, LengthChangesKeepThePanelOnStationsThatExist) {
     EXPECT_LE(K().iLocation, K().iLen);
     EXPECT_LT(static_cast<size_t>(w.LocationStation()), K().XG->axXS.size());
     EXPECT_EQ(w.slLocation->maximum(), (exit + 10) / 10);
-    EXPECT_EQ(w.laLocation->Max, SideviewEditing::LastStationLocation(exit + 10));
+    EXPECT_EQ(w.laLocation->Max, exit + 10);
     EXPECT_EQ(w.efLocation->Value, K().iLocation);
     EXPECT_TRUE(services.messages.empty());
+}
+
+// A length of no whole number of centimetres (a file may keep millimetres):
+// the field and the stepper reach the stern tip itself, the slider its last
+// whole centimetre, and the section and readouts at the tip are the last
+// station's, read from no station past it.
+TEST_F(SideviewWindow, TheLocationReachesTheHullsLength) {
+    enum class Move { Typed600, StepperAtTheTop, SliderAtItsMaximum };
+    struct Case {
+        int32_t length;
+        Move move;
+        int32_t location;  // mm, after the move
+        const char* shown;  // the field, whole cm
+    };
+    const Case cases[] = {
+        {5000, Move::Typed600, 5000, "500"},           {4995, Move::Typed600, 4995, "499"},
+        {5000, Move::StepperAtTheTop, 5000, "500"},    {4995, Move::StepperAtTheTop, 4995, "499"},
+        {5000, Move::SliderAtItsMaximum, 5000, "500"}, {4995, Move::SliderAtItsMaximum, 4990, "499"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " mm, move " << static_cast<int>(c.move));
+        CloseWindow();
+        K().iLen = c.length;
+        K().RedundantUpdate();
+        K().XG->myRedim();
+        K().XG->UpdateAllXS();
+        K().iLocation = 2500;
+        winSideview& w = OpenWindow();
+        testing_qt::FirePending(w);  // the slider hears the person again
+        EXPECT_EQ(w.efLocation->MaxAllow, c.length);
+        EXPECT_EQ(w.laLocation->Max, c.length);
+        EXPECT_EQ(w.slLocation->maximum(), c.length / 10);
+        switch (c.move) {
+        case Move::Typed600:
+            Enter(w.efLocation, "600");
+            break;
+        case Move::StepperAtTheTop:
+            w.laLocation->Value = 4990;
+            w.laLocation->Up();
+            w.laLocation->Up();  // at the limit: it stays
+            break;
+        case Move::SliderAtItsMaximum:
+            w.slLocation->setValue(w.slLocation->maximum());
+            break;
+        }
+        EXPECT_EQ(K().iLocation, c.location);
+        EXPECT_EQ(w.efLocation->Value, c.location);
+        EXPECT_EQ(w.laLocation->Value, c.location);
+        EXPECT_EQ(Text(w.efLocation), c.shown);
+        EXPECT_EQ(w.slLocation->value(), c.location / 10);
+        EXPECT_EQ(w.LocationStation(), c.location / 10);
+        ASSERT_EQ(K().XG->axXS.size(), static_cast<size_t>(c.length / 10 + 1));
+        EXPECT_EQ(K().LOC->iLocation, c.location);
+        EXPECT_EQ(Text(w.stDeckHt_), K().LOC->sDeckHt);
+        EXPECT_FALSE(Text(w.stWetSur_).empty());
+        EXPECT_TRUE(services.messages.empty());
+    }
 }
 
 TEST_F(SideviewWindow, LengthBelowTheExitIsRaisedWithATitleNote) {
@@ -105,6 +162,11 @@ TEST_F(SideviewWindow, LengthBelowTheExitIsRaisedWithATitleNote) {
     EXPECT_EQ(Text(w.efLength), "496");
     EXPECT_EQ(w.windowTitle().toStdString(), "Length has to be more than the leave location");
     EXPECT_EQ(w.tiTitleMessage->Period(), 8000);
+    // The note stands its eight seconds, then the window's own title comes back.
+    testing_qt::Elapse(w, 7999);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Length has to be more than the leave location");
+    testing_qt::Elapse(w, 1);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Generic: Sideview");
 }
 
 TEST_F(SideviewWindow, LengthEqualToTheExitMovesTheExitAndItsFieldShowsIt) {

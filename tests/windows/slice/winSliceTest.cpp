@@ -108,6 +108,9 @@ TEST_F(Slice, AnEmptyNameGivesTheBareTitle) {
 
 TEST_F(Slice, ResizingFollowsTheAnchors) {
     winSlice& w = OpenWindow();
+    // The opening's refresh done, so only the resize can start the next.
+    testing_qt::FireUntil(w, [&] { return !w.tiRefresh->IsPending(); });
+    ASSERT_FALSE(w.tiRefresh->IsPending());
     w.resize(1220, 822 + w.Bar()->sizeHint().height());
     testing_qt::SpinUntil([&] { return w.Body()->size() == QSize(1220, 822); }, 1000);
     ASSERT_EQ(w.Body()->size(), QSize(1220, 822));
