@@ -724,6 +724,50 @@ TEST(XsecGroupOutlineDesigns, EveryStationsOutlineIsFiniteAndOnTheSectionsOwn) {
     }
 }
 
+// The group's type-9 builder runs the section's own slide search: where it
+// fails along the keel limit the builder says so once, naming the station's
+// index, and still draws the outline of the last try, as the section built it.
+// Where it fails along the water limit the section has already fallen back to
+// its corner bottom, which the dispatcher draws without a word.
+TEST(XsecGroupOutlineDesigns, ASlideSearchThatDoesNotConvergeSaysSoOnce) {
+    for (const probe::SlideFailureCase& c : probe::SlideFailures()) {
+        SCOPED_TRACE(c.name);
+        platform::RecordingServices svc;
+        App::Get().Open();
+        Kayak& k = *App::Get().Oskra;
+        probe::Shape(k, c);
+        svc.messages.clear();
+        k.XG->UpdateAllXS();
+        ASSERT_EQ(svc.messages.size(), 1u);  // the section's own
+        svc.messages.clear();
+        XsecGroup& g = *k.XG;
+        const CrossSection section = g.axXS[static_cast<size_t>(c.station)];
+        platform::RecordingGraphics graphics;
+        cnIsotropic cn(graphics);
+        cn.TRA.myRedim(50);
+        g.ProvideHullArray_X(c.station, cn);
+        const std::vector<Pt> rows = Rows(cn);
+        ASSERT_EQ(static_cast<int32_t>(rows.size()), ExpectedRows(section));
+        if (c.groupMessage == nullptr) {
+            EXPECT_EQ(section.iTypeBottom, 12);
+            EXPECT_TRUE(svc.messages.empty()) << svc.messages.front();
+            continue;
+        }
+        ASSERT_EQ(section.iTypeBottom, 9);
+        ASSERT_EQ(svc.messages.size(), 1u);
+        EXPECT_EQ(svc.messages[0], c.groupMessage);
+        const double d = section.rDraft, w = section.rWatHalfWth;
+        EXPECT_EQ(rows.front().x, 0); EXPECT_EQ(rows.front().y, -d);
+        EXPECT_EQ(rows[1].x, section.rMinHalfKeel); EXPECT_EQ(rows[1].y, -d);
+        // Arc rows about a centre some 1.6e10 mm away lie up to a few 1e-4 mm off
+        // where exact angles and centre would put them.
+        EXPECT_NEAR(rows.back().x, w, 1e-3); EXPECT_NEAR(rows.back().y, 0, 1e-3);
+        const std::vector<Pt> own = probe::HalfOutline(section, 2000);
+        for (const Pt& p : rows) EXPECT_LE(DistanceToOutline(p, own), 1e-3) << p.x << ", " << p.y;
+        EXPECT_NEAR(g.axXS[static_cast<size_t>(c.station)].rWetSurOneSec, section.rWetSurOneSec, 1e-9 * w);
+    }
+}
+
 TEST(XsecGroupOutline, ArchCornerRadiusFollowsBreadthAndRise) {
     // Peaked decks: rows 0 to 4 lie on the corner circle about (W - rc, S),
     // rows 5 to 9 on the crown circle about (0, H - rc). W 299 caps rc at

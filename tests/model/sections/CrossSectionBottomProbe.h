@@ -169,4 +169,53 @@ inline void Shape(Kayak& k, const DesignCase& c) {
     k.UM->MarkStale(DesignResult::allXS);
 }
 
+// Generic designs with a bow whose first stations lie micrometres deep under a
+// wide waterline, or micrometres wide over a deep keel. Under the default right
+// limits the slide arcs' chord angles there are a few 1e-8 rad, where the
+// segment area R^2 (2a - sin 2a) / 2, formed directly as the stored areas were,
+// is rounding noise about as large as the segment: the type-9 slide search
+// meets no tolerance in its 20 tries. 0 keeps the generic design's value.
+struct SlideFailureCase {
+    const char* name;
+    int32_t enter, bowSeamHeight, draft, waterline, seam, maxArea;
+    int32_t seamBow, rockerBow, waterlineBow, areaBow;  // crosswise exponents, hundredths
+    int32_t station;                           // index of the one station that fails
+    bool keelLine;                             // intersection type 3: the slide runs along the keel limit
+    const char* sectionMessage;
+    const char* groupMessage;  // null: the group's builder is never asked for a type-9 bottom there
+};
+
+inline std::vector<SlideFailureCase> SlideFailures() {
+    return {
+        {"shallow under a wide waterline", 0, 0, 0, 930, 980, 36000, 500, 7, 500, 9, 28, true,
+         "Not converging properly Bot09 TYPE 3  280", "Not converging properly Bottom9 TYPE 3  28"},
+        {"narrow over a deep keel", 10, 600, 500, 0, 0, 53000, 0, 500, 9, 11, 5, false,
+         "Not converging properly Bot9 Type 4  50", nullptr},
+    };
+}
+
+inline void Shape(Kayak& k, const SlideFailureCase& c) {
+    const auto set = [](int32_t& field, int32_t value) {
+        if (value != 0) field = value;
+    };
+    set(k.iEnter, c.enter);
+    set(k.SV->iSeamHtBow, c.bowSeamHeight);
+    set(k.SV->iDft, c.draft);
+    set(k.BV->iMaxWL_Wth, c.waterline);
+    set(k.BV->iMaxSeamWth, c.seam);
+    set(k.CA->iMaxArea, c.maxArea);
+    set(k.BV->iPb, c.seamBow);
+    set(k.SV->iRb, c.rockerBow);
+    set(k.BV->iWb, c.waterlineBow);
+    set(k.CA->iAb, c.areaBow);
+    // The rules the windows apply after a change, the waterline inside the seam
+    // among them (they compute the sections once on the way).
+    k.RedundantUpdate();
+    k.UM->MarkStale(DesignResult::seamWaterOverlap);
+    k.UM->MarkStale(DesignResult::dimXG);
+    k.UM->MarkStale(DesignResult::allXS);
+    k.ApplyOrderRules();
+    k.UM->MarkStale(DesignResult::allXS);
+}
+
 }  // namespace probe

@@ -409,4 +409,64 @@ TEST_F(CrossSectionBottomDesigns, EveryStationHoldsItsAreaAndTracesItsOutline) {
     }
 }
 
+// A slide search that meets no tolerance in its 20 tries says so once, naming
+// the station in millimetres. Along the keel limit the section still gets the
+// arc on the last try's slide point, every field written; along the water
+// limit it gets the corner bottom that holds the area instead.
+TEST_F(CrossSectionBottomDesigns, ASlideSearchThatDoesNotConvergeSaysSoOnce) {
+    for (const probe::SlideFailureCase& c : probe::SlideFailures()) {
+        SCOPED_TRACE(c.name);
+        platform::RecordingServices svc;
+        App::Get().Open();
+        Kayak& k = *App::Get().Oskra;
+        probe::Shape(k, c);
+        // The order rules keep the design as set: no narrowed waterline, no
+        // lowered rocker exponent, the entry where it was put.
+        if (c.waterline != 0) {
+            EXPECT_EQ(k.BV->iMaxWL_Wth, c.waterline);
+        }
+        EXPECT_EQ(k.SV->iRb, c.rockerBow);
+        if (c.enter != 0) {
+            EXPECT_EQ(k.iEnter, c.enter);
+        }
+        svc.messages.clear();
+        k.XG->UpdateAllXS();
+        ASSERT_EQ(svc.messages.size(), 1u);
+        EXPECT_EQ(svc.messages[0], c.sectionMessage);
+
+        // The station on its own, without the group's blend of the end angles.
+        svc.messages.clear();
+        CrossSection xs(k, k.XG->axXS[static_cast<size_t>(c.station)].iPoint);
+        xs.UpdateProperties();
+        ASSERT_EQ(svc.messages.size(), 1u);
+        EXPECT_EQ(svc.messages[0], c.sectionMessage);
+        EXPECT_EQ(xs.iTypeIntersection, c.keelLine ? 3 : 4);
+        const auto outline = probe::HalfOutline(xs);
+        EXPECT_TRUE(std::isfinite(xs.rActualWatAng));
+        if (c.keelLine) {
+            EXPECT_EQ(xs.iTypeBottom, 9);
+            EXPECT_FALSE(xs.fBuildFailed);
+            EXPECT_GT(xs.rRadius, 0);
+            // From a slide point between the keel corner and the iso point to the
+            // waterline point. The radius is some 1.6e10 mm, so the last place of
+            // an angle or of the centre moves the arc's ends by up to a few 1e-4
+            // mm: so much for the ends and the girth.
+            const probe::Pt start = probe::ArcPoint(xs, xs.angStart);
+            const probe::Pt end = probe::ArcPoint(xs, xs.angEnd);
+            EXPECT_GT(start.x, xs.rMinHalfKeel);
+            EXPECT_LT(start.x, xs.rMinHalfKeel + xs.X_sp);
+            EXPECT_NEAR(end.x, xs.rWatHalfWth, 1e-3);
+            EXPECT_NEAR(end.y, 0, 1e-3);
+            EXPECT_NEAR(probe::Length(outline) * 2, xs.rWetSurOneSec, 2e-3);
+            EXPECT_GE(xs.rActualWatAng, 0);
+        } else {
+            EXPECT_EQ(xs.iTypeBottom, 12);
+            EXPECT_TRUE(xs.fBuildFailed);
+            EXPECT_NEAR(probe::Length(outline) * 2, xs.rWetSurOneSec, 1e-9 * xs.rWetSurOneSec);
+            EXPECT_NEAR(probe::EnclosedArea(outline), xs.rArea / 2, 1e-9 * xs.rArea + 1e-12);
+            EXPECT_NEAR(probe::ArrivalAngle(outline), xs.rActualWatAng, 1e-9);
+        }
+    }
+}
+
 }  // namespace
