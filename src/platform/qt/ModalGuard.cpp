@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/HeldKeyGate.h"
+
 namespace platform::qt {
 namespace {
 
@@ -61,6 +63,7 @@ void ModalGuard::WhenClear(QObject* context, std::function<void()> action) {
 
 int ModalGuard::Exec(QDialog& dialog) {
     ModalGuard guard;
+    HeldKeyGate gate(dialog);
     return dialog.exec();
 }
 

@@ -26,7 +26,8 @@ public:
     // when none is); never when `context` has been destroyed by then. The action
     // should check Active() again: another dialog may have opened meanwhile.
     static void WhenClear(QObject* context, std::function<void()> action);
-    // Shows the dialog modally under a guard; the dialog's result.
+    // Shows the dialog modally under a guard, where a key held down since before
+    // it opened does nothing until pressed anew (HeldKeyGate); the dialog's result.
     static int Exec(QDialog& dialog);
 };
 

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -160,6 +161,14 @@ void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers) {
     if (!target) return;
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(target, &release);
+}
+
+void SendWindowKey(QWidget* window, QEvent::Type type, int key, uint64_t time, bool autoRepeat) {
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr) << "the window has not been shown";
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(handle, &event);
 }
 
 }  // namespace testing_qt

@@ -2,7 +2,9 @@
 // Helpers that run the event loop for GUI tests without ever blocking on a
 // dialog: every modal dialog a test opens is acted on, and closed, from a timer.
 #include <QPointer>
+#include <QEvent>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 namespace testing_qt {
@@ -63,5 +65,11 @@ void OnNextModal(std::function<void(QWidget* modal)> act, int delayMs = 0);
 // Sends a key press and release to the widget with the keyboard focus in `window`
 // (the window itself when nothing in it has the focus).
 void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Sends a key event to the window of `window` as the window system delivers it
+// (the window passes it to the widget with the focus), stamped with the window
+// system's `time` in milliseconds; `autoRepeat` as the toolkit marks the repeat
+// of a held key.
+void SendWindowKey(QWidget* window, QEvent::Type type, int key, uint64_t time, bool autoRepeat = false);
 
 }  // namespace testing_qt

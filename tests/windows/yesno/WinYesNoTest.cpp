@@ -103,3 +103,28 @@ TEST(WinYesNoTest, TwoQuestionsInARowShowTheirOwnTexts) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"First|Message of First", "Second|Message of Second"}));
 }
+
+TEST(WinYesNoTest, AReturnHeldSinceBeforeTheQuestionDoesNotAnswerIt) {
+    // The window system repeats a held key as a release and a press at one
+    // moment; the repeat of a Return that closed an earlier box answered Yes
+    // before the question was seen. A Return pressed in the question answers it.
+    for (const bool pressedAfresh : {false, true}) {
+        ask(1);
+        bool openAfterRepeats = false;
+        testing_qt::OnNextModal([&](QWidget* modal) {
+            auto* w = qobject_cast<WinYesNo*>(modal);
+            for (const uint64_t time : {1040, 1080}) {
+                testing_qt::SendWindowKey(w, QEvent::KeyRelease, Qt::Key_Return, time, true);
+                testing_qt::SendWindowKey(w, QEvent::KeyPress, Qt::Key_Return, time, true);
+            }
+            openAfterRepeats = w->isVisible();
+            if (!openAfterRepeats) return;
+            if (pressedAfresh)
+                testing_qt::SendWindowKey(w, QEvent::KeyPress, Qt::Key_Return, 1500);
+            else
+                w->pbNo->click();
+        });
+        EXPECT_EQ(WinYesNo::Ask(), pressedAfresh);
+        EXPECT_TRUE(openAfterRepeats) << pressedAfresh;
+    }
+}
