@@ -36,7 +36,9 @@ std::string closeFailure(TextOutput& out) {
 
 // Before: the temporary stayed in the folder under its new name, and the
 // message said "Could not replace ...: No such file or directory"; and a
-// folder moved once the name was reserved kept the empty reservation.
+// folder moved once the name was reserved kept the empty reservation. (Moved
+// once the file has its name there, without a move that never replaces, the
+// file stays: TextOutputTakeBackTest.)
 TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
     using Step = FileMoves::Step;
     const struct {
@@ -50,7 +52,6 @@ TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
         {"before the move", Step::BeforeMove, false, TextOutput::Existing::Keep},
         {"before the move, replacing", Step::BeforeMove, false, TextOutput::Existing::Replace},
         {"before the reservation", Step::BeforeMove, true, TextOutput::Existing::Keep},
-        {"once the name is reserved", Step::AfterReservation, true, TextOutput::Existing::Keep},
     };
     for (const auto& c : cases) {
         TempFolder temp;
