@@ -292,14 +292,14 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) throw FileError("Cannot create the file " + real_.string() + ": " + cause(errno));
     struct stat opened {};
-    if (::fstat(folder_, &opened) != 0) {
-        const int error = errno;
+    if (const int error = FileMoves::StatOpened(folder_, opened); error != 0) {
         ::close(folder_);
         folder_ = -1;
         throw FileError("Cannot create the file " + real_.string() + ": " + cause(error));
     }
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
+    hadLinks_ = opened.st_nlink > 0;
     place_ = placeOf(folder_);
     const std::string own = targetPart(name_, FileMoves::NameMax(folder_));
     removeStaleTemporaries(folder_, own, shape);
@@ -551,9 +551,10 @@ constexpr const char* kPathElsewhere = "its path leads to another folder";
 
 bool TextOutput::descriptorGone(int& error, bool named) const {
     const auto gone = [&](int answer, const struct stat& st) {
-        // A file system may give a live folder no links; the kernel marks a removed one's place.
+        // A file system may give a live folder no links (it gave none at the
+        // opening then); the kernel marks a removed one's place.
         return answer == ENOENT || answer == ESTALE ||
-               (answer == 0 && st.st_nlink == 0 && (!named || marksRemoval(placeOf(folder_), place_)));
+               (answer == 0 && hadLinks_ && st.st_nlink == 0 && (!named || marksRemoval(placeOf(folder_), place_)));
     };
     struct stat st {};
     error = FileMoves::StatOpened(folder_, st);

@@ -163,10 +163,12 @@ private:
     // that did not find the folder: whether it answers as a removed folder
     // does. No links count beside the removed mark on the place the system
     // names, read once more (`named`: where it names one), or else beside
-    // the path that led elsewhere; "no such file" or a stale handle (FUSE's
-    // and NFS's answers) only where the descriptor, asked again, agrees.
-    // Otherwise `error` is 0 (the folder lives) or the errno of the look
-    // that failed (where the two answers disagree, the first).
+    // the path that led elsewhere, and only where the folder had links when
+    // it was opened (a file system may give a live folder none); "no such
+    // file" or a stale handle (FUSE's and NFS's answers) only where the
+    // descriptor, asked again, agrees. Otherwise `error` is 0 (the folder
+    // lives) or the errno of the look that failed: where the two answers
+    // disagree, the second's where it failed too, else the first's.
     bool descriptorGone(int& error, bool named) const;
     Path target_;
     Path real_;
@@ -179,6 +181,7 @@ private:
     std::string place_;  // where the system named it then (empty: it cannot say)
     dev_t device_ = 0;   // and what it is, wherever it goes
     ino_t inode_ = 0;
+    bool hadLinks_ = false;  // whether it had links when opened: only then do none tell a removal
     int fd_ = -1;
     int error_ = 0;  // the first failed write's errno; later writes are dropped
     std::string pending_;
