@@ -45,7 +45,7 @@ bool Holds(int folder, const std::string& name, const struct stat& file);
 // What a take-back did at the name.
 struct TakeBackEnd {
     enum class Kind {
-        Freed,      // nothing of the file is at the name, and nothing else there was touched
+        Freed,      // the name holds nothing of the file, and anything else there is as it was
         Kept,       // the name was left as it was, holding the file: `error` says why
         MovedAside, // another item was at the name, and as the name was taken again
                     // before it could go back, it is at `movedTo` in the folder
