@@ -51,9 +51,12 @@ struct TakeBackCase {
     std::vector<std::string> left;
 };
 
-constexpr const char* kMovedAway = "Could not save the file $F: its folder $D was moved or removed while the file was written";
-constexpr const char* kRemovedAfter = "Could not save the file $F: its folder $D was removed meanwhile, with the file in it.";
-constexpr const char* kNoMove = "The file could not be taken back from it (its file system has no move that never replaces): ";
+constexpr const char* kMovedAway =
+    "Could not save the file $F: its folder $D was moved or removed while the file was written";
+constexpr const char* kRemovedAfter =
+    "Could not save the file $F: its folder $D was removed meanwhile, with the file in it.";
+constexpr const char* kNoMove =
+    "The file could not be taken back from it (its file system has no move that never replaces): ";
 
 // Before: the take-back looked at the name and then removed it, so a file put
 // there between the two was removed instead, with "Any earlier file of that
@@ -139,7 +142,7 @@ std::string saveEnd(const TakeBackCase& c, const Path& root) {
     };
     const platformtest::ForcedAnswers fat(c.fat ? platformtest::kFatAnswers : FileMoves::Answers{});
     int looks = 0;
-    // A removal is told within the look after the move, the second: its descriptor seen, its path not yet.
+    // A removal is told by the look after the move, the second, from its descriptor's first answer on.
     if (c.fat) FileMoves::AtStep(Step::AfterReservation, verdict);
     else if (movedAway) FileMoves::AtStep(Step::AfterMove, verdict);
     else FileMoves::AtStep(Step::BetweenLooks, [&] {
@@ -178,10 +181,11 @@ TEST(TextOutputTakeBack, RemovesOnlyTheFileWrittenAndSaysWhatItLeft) {
             continue;
         }
         const Path target = temp / "designs" / "design.kyk";
-        // What may stand alone says so: a caller adds nothing of an earlier file.
-        const bool inFull = std::string(c.thrown) != kMovedAway && std::string(c.thrown) != kRemovedAfter;
-        std::string expected = "thrown: " + filledIn(c.thrown, target, temp / "designs, moved") +
-                               (inFull || std::string(c.thrown) == kRemovedAfter ? " (in full)" : "");
+        // A removal, and whatever the take-back left, stand alone: a caller
+        // adds nothing of an earlier file to them.
+        const bool inFull = std::string(c.thrown) != kMovedAway;
+        std::string expected =
+            "thrown: " + filledIn(c.thrown, target, temp / "designs, moved") + (inFull ? " (in full)" : "");
         for (const std::string& l : c.left) expected += "\nleft " + l;
         EXPECT_EQ(end, expected) << c.why;
     }
