@@ -13,6 +13,7 @@
 #include "platform/ChildProcess.h"
 #include "platform/FileMoves.h"
 #include "platform/ForcedAnswers.h"
+#include "platform/ImageFolder.h"
 #include "platform/RecordingServices.h"
 #include "platform/TempFolder.h"
 
@@ -170,6 +171,17 @@ std::string saveEnd(const TakeBackCase& c, const Path& root) {
     return end;
 }
 
+// The end a case expects, its folders in `root`.
+std::string expectedEnd(const TakeBackCase& c, const Path& root) {
+    // A removal, and whatever the take-back left, stand alone: a caller adds
+    // nothing of an earlier file to them.
+    const bool inFull = std::string(c.thrown) != kMovedAway;
+    std::string expected = "thrown: " + filledIn(c.thrown, root / "designs" / "design.kyk", root / "designs, moved") +
+                           (inFull ? " (in full)" : "");
+    for (const std::string& l : c.left) expected += "\nleft " + l;
+    return expected;
+}
+
 TEST(TextOutputTakeBack, RemovesOnlyTheFileWrittenAndSaysWhatItLeft) {
     bool skipped = false;
     for (const TakeBackCase& c : kCases) {
@@ -180,16 +192,30 @@ TEST(TextOutputTakeBack, RemovesOnlyTheFileWrittenAndSaysWhatItLeft) {
             skipped = true;
             continue;
         }
-        const Path target = temp / "designs" / "design.kyk";
-        // A removal, and whatever the take-back left, stand alone: a caller
-        // adds nothing of an earlier file to them.
-        const bool inFull = std::string(c.thrown) != kMovedAway;
-        std::string expected =
-            "thrown: " + filledIn(c.thrown, target, temp / "designs, moved") + (inFull ? " (in full)" : "");
-        for (const std::string& l : c.left) expected += "\nleft " + l;
-        EXPECT_EQ(end, expected) << c.why;
+        EXPECT_EQ(end, expectedEnd(c, temp.Path())) << c.why;
     }
     if (skipped) GTEST_SKIP() << "without /proc not tried: no mount over /proc can be made here";
+}
+
+// ntfs-3g has no no-replace rename: the name stays, holding the file, and the
+// failure says where it is.
+TEST(TextOutputTakeBack, OnNtfsTheNameStaysAndIsTold) {
+    platformtest::ImageFolder ntfs(platformtest::ImageFolder::Kind::Ntfs);
+    if (!ntfs.Ready()) GTEST_SKIP() << ntfs.Why();
+    const TakeBackCase cases[] = {
+        {"the move's take-back", Verdict::Moved, Put::AsTakenBack, {}, false, false,
+         "Could not save the file $F: its folder $D was moved meanwhile. $Xit is at $M/design.kyk.",
+         {"design.kyk: new\n"}},
+        {"the removal's take-back", Verdict::Removed, Put::AsTakenBack, {}, false, false,
+         "Could not save the file $F: its folder $D seemed removed meanwhile. $Xit is in it as design.kyk, wherever "
+         "it is now.",
+         {"design.kyk: new\n"}},
+    };
+    for (const TakeBackCase& c : cases) {
+        const Path root = ntfs / c.why;
+        ASSERT_TRUE(Files::CreateFolder(root));
+        EXPECT_EQ(saveEnd(c, root), expectedEnd(c, root)) << c.why;
+    }
 }
 
 }  // namespace
