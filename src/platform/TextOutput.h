@@ -104,7 +104,7 @@ public:
     void Close();
     // Whether Close() has told where the file is (its folder moved or
     // not seen, or not found by its flush), so that a caller names no place
-    // of its own: so wherever it has not confirmed a file it closed.
+    // of its own; true wherever it closed a file it could not confirm.
     bool ToldWhere() const { return toldWhere_; }
     // Whether Close() has confirmed the file in place: false before, after a
     // failure, where its folder could not be seen after the move, or where
