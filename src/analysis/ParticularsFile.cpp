@@ -16,22 +16,11 @@
 namespace ParticularsFile {
 namespace {
 
-// The first `count` characters (not bytes) of a UTF-8 text.
-std::string firstCharacters(const std::string& text, size_t count) {
-    size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (characters == count) return text.substr(0, i);
-        ++characters;
-    }
-    return text;
-}
-
 // A named design keeps "p_" even where nothing of its name can stand in a
 // file name: "pFileSTP_" is the name of a design without one.
 std::string namePart(const std::string& designName, bool repeated) {
     if (designName.empty()) return "pFileSTP_";
-    return firstCharacters("p_" + platform::FileNames::CleanPart(designName), repeated ? 16 : 18);
+    return platform::FileNames::FirstCharacters("p_" + platform::FileNames::CleanPart(designName), repeated ? 16 : 18);
 }
 
 std::string cm(int32_t mm) { return GeneralMethods::sMm2Cm(mm, 1); }

@@ -77,8 +77,8 @@ void Pref::SavePref() {
         out.WriteLine(platform::Str(Disp_MaxArea));
         out.WriteLine(platform::Str(BowSternLeftRight));
         out.Close();
-    } catch (const platform::FolderRemoved& e) {
-        platform::ShowMessage(e.what());  // no earlier file is left unchanged
+    } catch (const platform::ToldInFull& e) {
+        platform::ShowMessage(e.what());  // it says what is left, and where
     } catch (const std::exception& e) {
         platform::ShowMessage(unwritable(e.what()));
     } catch (...) {

@@ -34,9 +34,19 @@ int forcedCounted(int& error, int& looks) {
 // What a move call answers: its errno, or, made, 0 (or the lost answer a test forces).
 int answer(bool made) { return made ? forcedNow.lostAnswer : errno; }
 
-bool missingCall(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+// The kernel's no-replace rename alone, as a test may answer it.
+int renameNoReplace(int folder, const std::string& from, const std::string& to) {
+    const int error = forced(forcedNow.renameNoReplace);
+    if (error >= 0) return error;
+    return answer(::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0);
+}
+
+// How many names a take-back tries for an item it cannot put back.
+constexpr int kAsideNames = 100;
 
 }  // namespace
+
+bool MissingCall(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
 
 void AtStep(Step step, std::function<void()> act) {
     actStep = step;
@@ -44,7 +54,10 @@ void AtStep(Step step, std::function<void()> act) {
 }
 
 void Reached(Step step) {
-    if (step != Step::None && step == actStep && stepAct) stepAct();
+    if (step == Step::None || step != actStep || !stepAct) return;
+    // A copy: the act may ask for the next step, which replaces it.
+    const std::function<void()> act = stepAct;
+    act();
 }
 
 void ForceAnswers(const Answers& answers) { forcedNow = answers; }
@@ -77,10 +90,9 @@ long NameMax(int folder) {
 }
 
 int MoveNoReplace(int folder, const std::string& from, const std::string& to) {
-    int error = forced(forcedNow.renameNoReplace);
-    if (error < 0) error = answer(::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0);
+    const int error = renameNoReplace(folder, from, to);
     // Older kernels and some file systems (FUSE and network ones above all) do not know the flag.
-    if (missingCall(error)) return LinkThenUnlink(folder, from, to);
+    if (MissingCall(error)) return LinkThenUnlink(folder, from, to);
     return error;
 }
 
@@ -120,6 +132,40 @@ bool Holds(int folder, const std::string& name, const struct stat& file) {
            now.st_ino == file.st_ino;
 }
 
+TakeBackEnd TakeBack(int folder, const std::string& name, const struct stat& file,
+                     const std::function<std::string()>& aside) {
+    // Whatever holds the name goes aside whole, in one step that replaces nothing.
+    std::string at;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kAsideNames && error == EEXIST; ++attempt) {
+        at = aside();
+        error = renameNoReplace(folder, name, at);
+        // A network folder may answer a move made with an error: the aside name holds the file then.
+        if (error != 0 && Holds(folder, at, file)) error = 0;
+    }
+    if (error == ENOENT) return {};  // nothing at the name, or no folder any more
+    if (error != 0) return Holds(folder, name, file) ? TakeBackEnd{TakeBackEnd::Kind::Kept, error, {}} : TakeBackEnd{};
+    struct stat moved {};
+    const bool ours = ::fstatat(folder, at.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      moved.st_dev == file.st_dev && moved.st_ino == file.st_ino;
+    Reached(Step::TakingBack);
+    // Removed by its aside name, which nothing else can have taken: a file put
+    // at the name meanwhile stays.
+    if (ours) {
+        ::unlinkat(folder, at.c_str(), 0);
+        return {};
+    }
+    // Back where it was (a lost answer: it is there all the same).
+    if (renameNoReplace(folder, at, name) == 0 || Holds(folder, name, moved)) return {};
+    for (int n = 1; n <= kAsideNames; ++n) {
+        const std::string seen = name + " (moved aside" + (n == 1 ? std::string() : " " + std::to_string(n)) + ")";
+        const int refused = renameNoReplace(folder, at, seen);
+        if (refused == 0) return {TakeBackEnd::Kind::MovedAside, 0, seen};
+        if (refused != EEXIST) break;
+    }
+    return {TakeBackEnd::Kind::MovedAside, 0, at};
+}
+
 int SetMode(int fd, mode_t mode) {
     int error = forced(forcedNow.setMode);
     if (error < 0) error = ::fchmod(fd, mode) == 0 ? 0 : errno;
@@ -135,7 +181,7 @@ int FlushFolder(int folder) {
     // only) cannot be flushed from here; the file is in place all the same.
     if (fd < 0) return errno == EACCES ? 0 : errno;
     int error = 0;
-    if (::fsync(fd) != 0 && !missingCall(errno) && errno != EROFS) error = errno;
+    if (::fsync(fd) != 0 && !MissingCall(errno) && errno != EROFS) error = errno;
     ::close(fd);
     return error;
 }

@@ -42,6 +42,33 @@ int Replace(int folder, const std::string& from, const std::string& to);
 // Whether the name holds the very file looked at as `file`.
 bool Holds(int folder, const std::string& name, const struct stat& file);
 
+// What a take-back did at the name.
+struct TakeBackEnd {
+    enum class Kind {
+        Freed,      // the name holds nothing of the file, and anything else there is as it was
+        Kept,       // the name was left as it was, holding the file: `error` says why
+        MovedAside, // another item was at the name, and as the name was taken again
+                    // before it could go back, it is at `movedTo` in the folder
+    };
+    Kind kind = Kind::Freed;
+    int error = 0;
+    std::string movedTo;
+};
+// Takes the name back from the very file looked at as `file`, and never from
+// anything put there meanwhile: the name is moved aside to `aside()` (a name
+// of the caller's, asked again while taken) by the no-replace rename, what
+// moved is looked at, and it is removed only if it is that file; anything
+// else goes back to the name, or, where the name is taken again by then, to
+// the first free one of `name (moved aside)`, `name (moved aside 2)`, ... (a
+// name the person sees), else stays at its aside name. Where the file system
+// has no no-replace rename (EINVAL, ENOSYS or EOPNOTSUPP: its fallbacks
+// remove a name that may have changed since it was looked at), or the move
+// aside fails, the name is left.
+TakeBackEnd TakeBack(int folder, const std::string& name, const struct stat& file,
+                     const std::function<std::string()>& aside);
+// Whether the errno is how a file system answers a call it does not have.
+bool MissingCall(int error);
+
 // Gives the open file its mode; a file system that holds no modes (FAT, many
 // FUSE ones) keeps its own and counts as done.
 int SetMode(int fd, mode_t mode);
@@ -99,8 +126,9 @@ enum class Step {
     AfterMove,         // the file at its name, its folder not looked at again yet
     BetweenLooks,      // at each look at the folder: its descriptor looked at, its path not yet
     AtPlace,           // at each look where the system names the folder's place: read, not looked at yet
+    TakingBack,        // a take-back's name moved aside and looked at, not yet removed or put back
 };
-void AtStep(Step step, std::function<void()> act);
+void AtStep(Step step, std::function<void()> act);  // an act may ask for the next step
 // Where a writer passes a step: acts when a test asked for it.
 void Reached(Step step);
 

@@ -111,7 +111,7 @@ Path WriteNew(const std::function<Path()>& choose, const std::function<void(Text
             TextOutput out(file, TextOutput::Existing::Keep, shape);
             write(out);
             out.Close();
-            if (writerTold) *writerTold = out.ToldWhere() || !out.Confirmed();
+            if (writerTold) *writerTold = out.ToldWhere();
             return file;
         } catch (const NameTaken&) {
             if (attempt == kWriteAttempts) throw;

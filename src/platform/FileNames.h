@@ -54,8 +54,8 @@ inline constexpr int kWriteAttempts = 100;
 // again and the text written anew. `shape` holds the writer's names of other
 // times, whose killed writes' leftovers go too (TextOutput). The path written;
 // throws FileError. `writerTold`, when given, is set when the writer has told
-// where the file is or that it could not confirm it (TextOutput::ToldWhere,
-// Confirmed): the caller then adds no success and no place of its own.
+// where the file is or that it could not confirm it (TextOutput::ToldWhere):
+// the caller then adds no success and no place of its own.
 Path WriteNew(const std::function<Path()>& choose, const std::function<void(TextOutput&)>& write,
               const StampedShape& shape = {}, bool* writerTold = nullptr);
 

@@ -292,14 +292,14 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) throw FileError("Cannot create the file " + real_.string() + ": " + cause(errno));
     struct stat opened {};
-    if (::fstat(folder_, &opened) != 0) {
-        const int error = errno;
+    if (const int error = FileMoves::StatOpened(folder_, opened); error != 0) {
         ::close(folder_);
         folder_ = -1;
         throw FileError("Cannot create the file " + real_.string() + ": " + cause(error));
     }
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
+    hadLinks_ = opened.st_nlink > 0;
     place_ = placeOf(folder_);
     const std::string own = targetPart(name_, FileMoves::NameMax(folder_));
     removeStaleTemporaries(folder_, own, shape);
@@ -310,6 +310,7 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
         throw;
     }
     const std::string head = temporaryHead(own);
+    tempHead_ = head;
     const int attempts = fixedParts.empty() ? kTemporaryAttempts : static_cast<int>(fixedParts.size());
     int error = EEXIST;
     // A name that exists is never opened: O_EXCL refuses it and O_NOFOLLOW a link
@@ -440,36 +441,37 @@ void TextOutput::Close() {
         FileMoves::Reached(FileMoves::Step::AfterMove);
         seen = lookAtFolder();
     }
+    const std::string movedAway = failed + "its folder " + folder + " was moved or removed while the file was written";
     // A new name given in a folder seen moved is taken back, so that the
     // folder keeps nothing of a save that reports failure. Else the file is at
     // its name in the folder the output opened, and the save stands: a
     // replaced file cannot be given back, and a removed folder or a failed
     // look is told.
-    const bool takenBack = error == 0 && seen.folder == Folder::Moved && existing_ == Existing::Keep;
-    if (takenBack) {
-        if (FileMoves::Holds(folder_, name_, written)) ::unlinkat(folder_, name_.c_str(), 0);
-        error = ENOENT;
+    if (error == 0 && seen.folder == Folder::Moved && existing_ == Existing::Keep) {
+        const std::string left = takeBack(written, seen.place);
+        discard();
+        if (!left.empty()) throw ToldInFull(failed + "its folder " + folder + " was moved meanwhile." + left);
+        throw FileError(movedAway);
     }
     if (error == EEXIST && existing_ == Existing::Keep) {
         discard();
         throw NameTaken("Could not write the file " + real_.string() + ": another writer has taken its name");
     }
     if (error != 0) {
-        // A move call that found no folder may have lost it after the look;
-        // a take-back was seen moved already, whatever a later look says.
-        if (there && error == ENOENT && !takenBack) seen = lookAtFolder();
+        // A move call that found no folder may have lost it after the look.
+        if (there && error == ENOENT) seen = lookAtFolder();
         discard();
-        if (takenBack || (error == ENOENT && (seen.folder == Folder::Moved || seen.folder == Folder::Removed)))
-            throw FileError(failed + "its folder " + folder + " was moved or removed while the file was written");
+        if (error == ENOENT && (seen.folder == Folder::Moved || seen.folder == Folder::Removed))
+            throw FileError(movedAway);
         throw FileError(failed + cause(error));
     }
     // A folder removed with the file in it leaves no copy anywhere: no save.
     // A new name that holds the file all the same is taken back, so that the
     // failure leaves nothing, wherever the folder is.
     if (seen.folder == Folder::Removed) {
-        if (existing_ == Existing::Keep && FileMoves::Holds(folder_, name_, written))
-            ::unlinkat(folder_, name_.c_str(), 0);
+        const std::string left = existing_ == Existing::Keep ? takeBack(written, {}) : std::string();
         discard();
+        if (!left.empty()) throw ToldInFull(failed + "its folder " + folder + " seemed removed meanwhile." + left);
         throw FolderRemoved(failed + "its folder " + folder + " was removed meanwhile, with the file in it.");
     }
     const std::string saved = "The file " + real_.string() + " was saved, but ";
@@ -516,6 +518,24 @@ bool TextOutput::isOpened(const struct stat& st) const {
     return S_ISDIR(st.st_mode) && st.st_dev == device_ && st.st_ino == inode_;
 }
 
+std::string TextOutput::takeBack(const struct stat& written, const std::string& place) {
+    // Aside under a temporary name of the target: a kill leaves it to the sweep.
+    const FileMoves::TakeBackEnd end =
+        FileMoves::TakeBack(folder_, name_, written, [this] { return tempHead_ + randomPart(); });
+    const auto at = [&place](const std::string& entry) {
+        return place.empty() ? "in it as " + entry + ", wherever it is now" : "at " + (Path(place) / entry).string();
+    };
+    using Kind = FileMoves::TakeBackEnd::Kind;
+    if (end.kind == Kind::Kept)
+        return " The file could not be taken back from it (" +
+               (FileMoves::MissingCall(end.error) ? std::string("its file system has no move that never replaces")
+                                                  : cause(end.error)) +
+               "): it is " + at(name_) + ".";
+    if (end.kind == Kind::MovedAside)
+        return " Another item put at its name meanwhile could not be put back: it is " + at(end.movedTo) + ".";
+    return {};
+}
+
 namespace {
 bool endsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -531,9 +551,10 @@ constexpr const char* kPathElsewhere = "its path leads to another folder";
 
 bool TextOutput::descriptorGone(int& error, bool named) const {
     const auto gone = [&](int answer, const struct stat& st) {
-        // A file system may give a live folder no links; the kernel marks a removed one's place.
+        // A file system may give a live folder no links (it gave none at the
+        // opening then); the kernel marks a removed one's place.
         return answer == ENOENT || answer == ESTALE ||
-               (answer == 0 && st.st_nlink == 0 && (!named || marksRemoval(placeOf(folder_), place_)));
+               (answer == 0 && hadLinks_ && st.st_nlink == 0 && (!named || marksRemoval(placeOf(folder_), place_)));
     };
     struct stat st {};
     error = FileMoves::StatOpened(folder_, st);

@@ -39,11 +39,18 @@ public:
     using FileError::FileError;
 };
 
-// The file was in place when its folder was removed, with the file in it: no
-// copy is left anywhere. Its message says so in full, as it stands.
-class FolderRemoved : public FileError {
+// A failed save whose message says in full what it left at the name and
+// where, as it stands: no caller adds that an earlier file is unchanged.
+class ToldInFull : public FileError {
 public:
     using FileError::FileError;
+};
+
+// The file was in place when its folder was removed, with the file in it: no
+// copy is left anywhere. Its message says so in full, as it stands.
+class FolderRemoved : public ToldInFull {
+public:
+    using ToldInFull::ToldInFull;
 };
 
 class TextOutput {
@@ -85,17 +92,19 @@ public:
     // moved or removed before the file was in place, or a new name's folder was
     // seen moved after (it then keeps nothing of the save); FolderRemoved when
     // the folder was removed after (a new name is taken back all the same,
-    // where it still holds the file). Once the file is in place, a folder that
-    // cannot be flushed or looked at, a replaced file's folder moved meanwhile,
-    // or a path that leads to another folder now, is no failed save: a message
-    // says so, naming where the file is where the system names it (a folder
-    // not seen leaves it unconfirmed; so does a flush that finds no folder,
-    // whose message then names no place).
+    // where it still holds the file). A take-back removes only the file
+    // written (FileMoves::TakeBack); where it leaves that file at the name, or
+    // another item put there meanwhile elsewhere, ToldInFull says where. Once
+    // the file is in place, a folder that cannot be flushed or looked at, a
+    // replaced file's folder moved meanwhile, or a path that leads to another
+    // folder now, is no failed save: a message says so, naming where the file
+    // is where the system names it (a folder not seen leaves it unconfirmed;
+    // so does a flush that finds no folder, whose message then names no place).
     // Closing twice is a no-op.
     void Close();
     // Whether Close() has told where the file is (its folder moved or
     // not seen, or not found by its flush), so that a caller names no place
-    // of its own.
+    // of its own; true wherever it closed a file it could not confirm.
     bool ToldWhere() const { return toldWhere_; }
     // Whether Close() has confirmed the file in place: false before, after a
     // failure, where its folder could not be seen after the move, or where
@@ -145,14 +154,21 @@ private:
     Look lookAtFolder() const;
     // Whether the item looked at is the folder the output opened.
     bool isOpened(const struct stat& st) const;
+    // Takes a new name back from the file written (`written`), in the folder
+    // the output opened (at `place`, where the system names it): what that
+    // left, as a message's last sentences ("" where the name holds nothing of
+    // the save and nothing else was touched).
+    std::string takeBack(const struct stat& written, const std::string& place);
     // The opened folder's own descriptor looked at once more, after a look
     // that did not find the folder: whether it answers as a removed folder
     // does. No links count beside the removed mark on the place the system
     // names, read once more (`named`: where it names one), or else beside
-    // the path that led elsewhere; "no such file" or a stale handle (FUSE's
-    // and NFS's answers) only where the descriptor, asked again, agrees.
-    // Otherwise `error` is 0 (the folder lives) or the errno of the look
-    // that failed (where the two answers disagree, the first).
+    // the path that led elsewhere, and only where the folder had links when
+    // it was opened (a file system may give a live folder none); "no such
+    // file" or a stale handle (FUSE's and NFS's answers) only where the
+    // descriptor, asked again, agrees. Otherwise `error` is 0 (the folder
+    // lives) or the errno of the look that failed: where the two answers
+    // disagree, the second's where it failed too, else the first's.
     bool descriptorGone(int& error, bool named) const;
     Path target_;
     Path real_;
@@ -160,10 +176,12 @@ private:
     std::string name_;  // the real target's name in its folder
     Path temp_;
     std::string tempName_;
+    std::string tempHead_;  // what every temporary name of the target begins with
     int folder_ = -1;  // the folder the temporary was made in, wherever it moves
     std::string place_;  // where the system named it then (empty: it cannot say)
     dev_t device_ = 0;   // and what it is, wherever it goes
     ino_t inode_ = 0;
+    bool hadLinks_ = false;  // whether it had links when opened: only then do none tell a removal
     int fd_ = -1;
     int error_ = 0;  // the first failed write's errno; later writes are dropped
     std::string pending_;

@@ -227,7 +227,10 @@ protected:
     }
 
     // A write that fails as its folder is moved at the step: it says so, and
-    // the folder keeps nothing of it. Where the step never comes, it is whole.
+    // the folder keeps nothing of it, but where the file had its name there
+    // already (once the name is reserved) on a file system without a move
+    // that never replaces: the name stays, holding the file, and is told.
+    // Where the step never comes, it is whole.
     void FolderMovedAt(Step step, const Writer& w, const fs::path& folder, const std::string& why) {
         const fs::path moved = folder.string() + ", moved";
         platform::FileMoves::AtStep(step, [&] { fs::rename(folder, moved); });
@@ -239,9 +242,20 @@ protected:
         }
         EXPECT_TRUE(o.path.empty()) << why;
         ASSERT_FALSE(o.messages.empty()) << why;
-        EXPECT_NE(o.messages.back().find("was moved or removed while the file was written"), std::string::npos)
+        const bool named = step == Step::AfterReservation;
+        EXPECT_NE(o.messages.back().find(named ? "was moved meanwhile. The file could not be taken back from it"
+                                               : "was moved or removed while the file was written"),
+                  std::string::npos)
             << why << ": " << o.messages.back();
-        EXPECT_TRUE(entriesOf(moved).empty()) << why << ": " << entriesOf(moved).front();
+        const std::vector<fs::path> left = entriesOf(moved);
+        EXPECT_EQ(left.size(), named ? 1u : 0u) << why << ": " << (left.empty() ? fs::path() : left.front());
+        if (named && left.size() == 1) {
+            // Named where it is, and no earlier file told unchanged: the name holds the file.
+            EXPECT_NE(o.messages.back().find(left.front().string() + "."), std::string::npos)
+                << why << ": " << o.messages.back();
+            EXPECT_EQ(o.messages.back().find("unchanged"), std::string::npos) << why << ": " << o.messages.back();
+            fs::remove(left.front());
+        }
         fs::rename(moved, folder);
     }
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -122,6 +123,62 @@ TEST(FileMoves, WithoutLinksOrNoReplaceATakenNameIsStillNeverReplaced) {
     EXPECT_EQ(ReadBytes(temp / "taken"), "taken\n");
     EXPECT_EQ(FileMoves::MoveNoReplace(folder, "new", "free"), 0);
     EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"free", "taken"}));
+}
+
+// A take-back never removes what the name holds unless it is the file written,
+// and never replaces anything: what it cannot put back goes to a name the
+// person sees, the first free one.
+TEST(FileMoves, ATakeBackRemovesOnlyTheFileWrittenAndReplacesNothing) {
+    using Kind = FileMoves::TakeBackEnd::Kind;
+    const struct {
+        const char* why;
+        bool ours;         // the name holds the file written, else another
+        bool takenAgain;   // another file put at the name as the first is looked at aside
+        bool asideTaken;   // "x (moved aside)" taken already
+        int noReplace;     // what the no-replace rename answers (0: the call)
+        Kind kind;
+        const char* movedTo;
+        std::vector<std::string> left;  // by name
+    } cases[] = {
+        {"the file written", true, false, false, 0, Kind::Freed, "", {}},
+        {"the file written, another put at the name as it goes", true, true, false, 0, Kind::Freed, "",
+         {"x: again\n"}},
+        {"another file", false, false, false, 0, Kind::Freed, "", {"x: other\n"}},
+        {"another file, the name taken again", false, true, false, 0, Kind::MovedAside, "x (moved aside)",
+         {"x: again\n", "x (moved aside): other\n"}},
+        {"the same, the first name for it taken", false, true, true, 0, Kind::MovedAside, "x (moved aside 2)",
+         {"x: again\n", "x (moved aside 2): other\n", "x (moved aside): taken\n"}},
+        {"no no-replace rename", true, false, false, EINVAL, Kind::Kept, "", {"x: written\n"}},
+        {"the same, another file", false, false, false, ENOSYS, Kind::Freed, "", {"x: other\n"}},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        const OpenFolder folder(temp.Path());
+        WriteBytes(temp / "x", "written\n");
+        struct stat written {};
+        ASSERT_EQ(::stat((temp / "x").c_str(), &written), 0);
+        if (!c.ours) {
+            WriteBytes(temp / "other", "other\n");
+            std::filesystem::rename(temp / "other", temp / "x");
+        }
+        if (c.asideTaken) WriteBytes(temp / "x (moved aside)", "taken\n");
+        const ForcedAnswers forced({.renameNoReplace = c.noReplace});
+        FileMoves::AtStep(FileMoves::Step::TakingBack, [&] {
+            if (!c.takenAgain) return;
+            WriteBytes(temp / "again", "again\n");
+            std::filesystem::rename(temp / "again", temp / "x");
+        });
+        int asides = 0;
+        const FileMoves::TakeBackEnd end =
+            FileMoves::TakeBack(folder, "x", written, [&] { return ".x.tmp" + std::to_string(++asides); });
+        FileMoves::AtStep(FileMoves::Step::None, {});
+        EXPECT_EQ(end.kind, c.kind) << c.why;
+        EXPECT_EQ(end.error, c.kind == Kind::Kept ? c.noReplace : 0) << c.why;
+        EXPECT_EQ(end.movedTo, c.movedTo) << c.why;
+        std::vector<std::string> left;
+        for (const std::string& name : temp.Entries()) left.push_back(name + ": " + ReadBytes(temp / name));
+        EXPECT_EQ(left, c.left) << c.why;
+    }
 }
 
 // A network folder whose first answer to a move was lost answers the call

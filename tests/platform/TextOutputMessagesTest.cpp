@@ -36,7 +36,9 @@ std::string closeFailure(TextOutput& out) {
 
 // Before: the temporary stayed in the folder under its new name, and the
 // message said "Could not replace ...: No such file or directory"; and a
-// folder moved once the name was reserved kept the empty reservation.
+// folder moved once the name was reserved kept the empty reservation. (Moved
+// once the file has its name there, without a move that never replaces, the
+// file stays: TextOutputTakeBackTest.)
 TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
     using Step = FileMoves::Step;
     const struct {
@@ -50,7 +52,6 @@ TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
         {"before the move", Step::BeforeMove, false, TextOutput::Existing::Keep},
         {"before the move, replacing", Step::BeforeMove, false, TextOutput::Existing::Replace},
         {"before the reservation", Step::BeforeMove, true, TextOutput::Existing::Keep},
-        {"once the name is reserved", Step::AfterReservation, true, TextOutput::Existing::Keep},
     };
     for (const auto& c : cases) {
         TempFolder temp;
@@ -84,9 +85,12 @@ TEST(TextOutputMessages, AFolderMovedDuringTheSaveIsNamedAndKeepsNothingOfIt) {
 enum class Seen {
     PathFails,         // the stat of the folder's path answers the errno, as a network folder may
     OpenedFails,       // the fstat of the opened folder does
-    NoLinks,           // the opened folder reports no links, as some file systems give a live one
+    // The opened folder reports no links from its opening on, as some file
+    // systems give a live one.
+    NoLinks,
     NoLinksPathFails,  // that, and the stat of its path answers the errno
     NoLinksMoved,      // that, and the folder is renamed
+    NoLinksMovedToMarked,  // that, and the folder is renamed to its name followed by " (deleted)"
     Moved,             // the folder is renamed
     MovedAndFollowed,  // that, and another folder made at its path
     MovedToMarked,     // the folder is renamed to its name followed by " (deleted)"
@@ -105,7 +109,8 @@ struct Places {
 };
 Places placesOf(Seen seen, const char* name, const Path& root) {
     if (seen == Seen::LinkRetargeted) return {root / "via" / name, root / "one" / name};
-    if (seen == Seen::MovedToMarked) return {root / name, root / (std::string(name) + " (deleted)")};
+    if (seen == Seen::MovedToMarked || seen == Seen::NoLinksMovedToMarked)
+        return {root / name, root / (std::string(name) + " (deleted)")};
     if (seen == Seen::MovedThenRemoved) return {root / name, root / "bin" / name};
     return {root / name, root / (std::string(name) + ", moved")};
 }
@@ -169,7 +174,10 @@ constexpr const char* kNotSeen = "The file $F was saved, but whether its folder 
 // wherever it is now"). Then a folder removed between the reading of its
 // place and the look there, or whose place's look failed as it was removed,
 // counted as saved, not seen; and a live folder renamed "designs (deleted)"
-// whose place's look was refused or found nothing counted as removed.
+// whose place's look was refused or found nothing counted as removed. Then a
+// folder without links from its opening on counted as removed where it was
+// moved (without /proc) or renamed "designs (deleted)" with its place's look
+// refused or failing, and a new name in it was taken back.
 const LookCase kLookCases[] = {
     {"the path's stat fails before the move", kBefore, Seen::PathFails, EIO, Existing::Keep, false,
      {"Could not save the file $F: its folder $D could not be looked at: Input/output error"}},
@@ -208,14 +216,26 @@ const LookCase kLookCases[] = {
      {"saved", "$NNot a directory.", "new"}},
     {"the path's stat finds nothing once before the move", kBefore, Seen::PathFailsOnce, ENOENT, Existing::Keep,
      false, {"Could not save the file $F: its folder $D could not be looked at: No such file or directory"}},
-    // No links tell of a removed folder only beside a path that leads
-    // elsewhere where /proc cannot name its place, and where it can, only
-    // where that place, read once more, bears the kernel's " (deleted)".
+    // No links tell of a removed folder only where it had links when it was
+    // opened, and then only beside a path that leads elsewhere where /proc
+    // cannot name its place, and where it can, only where that place, read
+    // once more, bears the kernel's " (deleted)".
     {"a live folder without links", kAfter, Seen::NoLinks, 0, Existing::Keep, false, {"saved", "", "new"}},
     {"a folder without links whose path's stat fails", kAfter, Seen::NoLinksPathFails, EIO, Existing::Keep, false,
      {"saved", "$NInput/output error.", "new"}},
     {"a folder without links moved after a replacing move", kAfter, Seen::NoLinksMoved, 0, Existing::Replace, false,
-     {"saved", kMovedHere, "new"}, {kRemovedAfter, "", "new"}},
+     {"saved", kMovedHere, "new"}, {"saved", kMovedSomewhere, "new"}},
+    // A folder that had no links when it was opened tells nothing by having
+    // none: it is told as one with links is.
+    {"a folder without links moved after the move", kAfter, Seen::NoLinksMoved, 0, Existing::Keep, false,
+     {kMovedAway}},
+    {"a folder without links renamed as removed, the look at its place refused", kAfter,
+     Seen::NoLinksMovedToMarked, EACCES, Existing::Keep, false, {"saved", "$NPermission denied.", "new"},
+     {kMovedAway}},
+    {"the same, the look at its place failing", kAfter, Seen::NoLinksMovedToMarked, EIO, Existing::Keep, false,
+     {"saved", "$NInput/output error.", "new"}, {kMovedAway}},
+    {"the same, replacing", kAfter, Seen::NoLinksMovedToMarked, EIO, Existing::Replace, false,
+     {"saved", "$NInput/output error.", "new"}, {"saved", kMovedSomewhere, "new"}},
     // A new name is taken back; a replaced file cannot be, and is told where it is.
     {"the folder moved after the move", kAfter, Seen::Moved, 0, Existing::Keep, false, {kMovedAway}},
     {"the folder moved after the move, another made at its path", kAfter, Seen::MovedAndFollowed, 0, Existing::Keep,
@@ -377,8 +397,12 @@ std::string endText(const LookEnd& end, const Path& target, const Path& moved, E
            "\ntold: " + filledIn(end.told, target, moved, existing) + "\nleft: " + left;
 }
 
+// Where /proc can name the folder's place: all along, from the start of the
+// save never, or up to the case's step only (a mount over it then).
+enum class Proc { Shown, Hidden, HiddenAtTheStep };
+
 // Runs the case's save in `root` and hands back how it ended.
-std::string lookCaseEnd(const LookCase& c, const Path& root) {
+std::string lookCaseEnd(const LookCase& c, const Path& root, Proc proc = Proc::Shown) {
     const auto [folder, moved] = placesOf(c.seen, c.folder, root);
     const bool linked = c.seen == Seen::LinkRetargeted;
     if (linked) {
@@ -392,25 +416,31 @@ std::string lookCaseEnd(const LookCase& c, const Path& root) {
     const Path target = folder / "design.kyk";
     if (c.existing == Existing::Replace) WriteBytes(target, "old\n");
     RecordingServices services;
-    const platformtest::ForcedAnswers none({});
+    const bool noLinks = c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails ||
+                         c.seen == Seen::NoLinksMoved || c.seen == Seen::NoLinksPlaceFails ||
+                         c.seen == Seen::NoLinksMovedToMarked;
+    const platformtest::ForcedAnswers fromTheOpening({.openedNoLinks = noLinks});
     const bool movedAway = c.seen == Seen::Moved || c.seen == Seen::MovedAndFollowed ||
                            c.seen == Seen::NoLinksMoved || c.seen == Seen::MovedToMarked ||
-                           c.seen == Seen::MovedThenRemoved || linked;
+                           c.seen == Seen::NoLinksMovedToMarked || c.seen == Seen::MovedThenRemoved || linked;
     int looks = 0;
+    bool hidden = true;
     FileMoves::AtStep(c.step, [&] {
         // Within a look: the one after the move.
         if ((c.step == kBetween || c.step == kAtPlace) && ++looks < 2) return;
+        if (proc == Proc::HiddenAtTheStep && ::mount("none", "/proc", "tmpfs", MS_RDONLY, nullptr) != 0)
+            hidden = false;
         FileMoves::Answers forced;
         const bool atPlace = c.seen == Seen::PlaceFails || c.seen == Seen::NoLinksPlaceFails ||
-                             c.seen == Seen::Moved || c.seen == Seen::Removed || c.seen == Seen::MovedToMarked;
+                             c.seen == Seen::Moved || c.seen == Seen::Removed || c.seen == Seen::MovedToMarked ||
+                             c.seen == Seen::NoLinksMovedToMarked;
         (c.seen == Seen::OpenedFails ? forced.statOpened : atPlace ? forced.statPlace : forced.statPath) = c.error;
         if (c.seen == Seen::PathFailsOnce) forced.statPathLooks = 1;
         if (c.descriptor != 0) {
             forced.statOpened = c.descriptor;
             forced.statOpenedLooks = c.descriptorLooks;
         }
-        forced.openedNoLinks = c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails ||
-                               c.seen == Seen::NoLinksMoved || c.seen == Seen::NoLinksPlaceFails;
+        forced.openedNoLinks = noLinks;
         if (forced.openedNoLinks || c.error != 0 || c.descriptor != 0) FileMoves::ForceAnswers(forced);
         if (linked) {
             std::filesystem::remove(root / "via");
@@ -431,6 +461,7 @@ std::string lookCaseEnd(const LookCase& c, const Path& root) {
     }
     FileMoves::AtStep(FileMoves::Step::None, {});
     FileMoves::ForceAnswers({});
+    if (!hidden) return "skip";
     std::string told;
     for (const std::string& m : services.messages) told += (told.empty() ? "" : " | ") + m;
     // What the folder where it is now holds of the save.
@@ -442,18 +473,23 @@ std::string lookCaseEnd(const LookCase& c, const Path& root) {
     return "thrown: " + thrown + "\ntold: " + told + "\nleft: " + left;
 }
 
-void checkLookCases(const Path& root, const std::string& where, bool withoutProc, bool ntfsOnly) {
+void checkLookCases(const Path& root, const std::string& where, Proc proc, bool ntfsOnly) {
+    const bool withoutProc = proc != Proc::Shown;
     bool skipped = false;
     int n = 0;
     for (const LookCase& c : kLookCases) {
         if (ntfsOnly && !c.onNtfs) continue;
+        // Hidden in the look at its place, the place is looked at all the same.
+        if (proc == Proc::HiddenAtTheStep && c.step == kAtPlace) continue;
         // Each case in a folder of its own, links and bins included.
         const Path base = root / std::to_string(++n);
         ASSERT_TRUE(Files::CreateFolder(base));
         const auto [folder, moved] = placesOf(c.seen, c.folder, base);
         const LookEnd& expected = withoutProc && c.withoutProc.thrown ? c.withoutProc : c.end;
-        const std::string end =
-            withoutProc ? platformtest::WithoutProc([&] { return lookCaseEnd(c, base); }) : lookCaseEnd(c, base);
+        const auto save = [&] { return lookCaseEnd(c, base, proc); };
+        const std::string end = proc == Proc::Hidden            ? platformtest::WithoutProc(save)
+                                : proc == Proc::HiddenAtTheStep ? platformtest::WithMounts([] { return true; }, save)
+                                                                : save();
         std::error_code ec;
         std::filesystem::remove_all(base, ec);
         if (end == "skip") {
@@ -467,18 +503,25 @@ void checkLookCases(const Path& root, const std::string& where, bool withoutProc
 
 TEST(TextOutputMessages, ALookAtTheFolderNamesWhatItSawAndNeverUndoesAMoveThatWentThrough) {
     TempFolder temp;
-    checkLookCases(temp.Path(), "the test's own file system", false, false);
+    checkLookCases(temp.Path(), "the test's own file system", Proc::Shown, false);
 }
 
 TEST(TextOutputMessages, WithoutProcThePathAndTheLinksTellWhereTheFolderIs) {
     TempFolder temp;
-    checkLookCases(temp.Path(), "without /proc", true, false);
+    checkLookCases(temp.Path(), "without /proc", Proc::Hidden, false);
+}
+
+// Before: a folder without links whose /proc was hidden during the save was
+// told removed where it was only moved.
+TEST(TextOutputMessages, WithProcHiddenDuringTheSaveThePathAndTheLinksTellWhereTheFolderIs) {
+    TempFolder temp;
+    checkLookCases(temp.Path(), "/proc hidden at the step", Proc::HiddenAtTheStep, false);
 }
 
 TEST(TextOutputMessages, OnNtfsARemovedFolderCountsAsRemoved) {
     platformtest::ImageFolder ntfs(platformtest::ImageFolder::Kind::Ntfs);
     if (!ntfs.Ready()) GTEST_SKIP() << ntfs.Why();
-    checkLookCases(ntfs.Path(), "NTFS", false, true);
+    checkLookCases(ntfs.Path(), "NTFS", Proc::Shown, true);
 }
 
 // Before: without /proc, a removed folder's descriptor on a FUSE file system
@@ -490,7 +533,7 @@ TEST(TextOutputMessages, OnFuseFileSystemsWithoutProcARemovedFolderCountsAsRemov
         if (!image.Ready()) GTEST_SKIP() << image.Why();
         checkLookCases(image.Path(), kind == platformtest::ImageFolder::Kind::Fat ? "FAT without /proc"
                                                                                  : "NTFS without /proc",
-                       true, true);
+                       Proc::Hidden, true);
     }
 }
 

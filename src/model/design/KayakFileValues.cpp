@@ -357,8 +357,8 @@ bool KayakFileValues::WriteLines(const platform::Path& file, const std::vector<s
         return out.Confirmed();
     } catch (const platform::NameTaken&) {
         throw;
-    } catch (const platform::FolderRemoved& e) {
-        platform::ShowMessage(e.what());  // no earlier file is left unchanged
+    } catch (const platform::ToldInFull& e) {
+        platform::ShowMessage(e.what());  // it says what is left, and where
         return false;
     } catch (const std::exception& e) {
         platform::ShowMessage(std::string("The design could not be saved: ") + e.what() +
