@@ -45,8 +45,7 @@ void winBirdview::efLength_TellWindowLostFocus() {
         slLocation->respondToChange = false;
         slLocation->setMaximum(length / 10);
         tiTurnOnLocation->Start();
-        efLocation->MaxAllow = length;
-        laLocation->Max = length;
+        panel_.RenewLimits(k);
         k.UM->MarkStale(DesignResult::allXS);
         k.XG->myRedim();
         k.UM->UpdateIfNecessary(DesignResult::allXS);

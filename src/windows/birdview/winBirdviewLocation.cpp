@@ -24,14 +24,7 @@ cnIsotropic& winBirdview::section() {
     return cnBirdXS->Core();
 }
 
-void winBirdview::slLocation_Open() {
-    Kayak& k = design();
-    slLocation->setMinimum(0);
-    slLocation->setMaximum(k.iLen / 10);
-    slLocation->respondToChange = false;
-    slLocation->setValue(k.iLocation / 10);
-    tiTurnOnLocation->Start();
-}
+void winBirdview::slLocation_Open() { panel_.OpenSlider(design()); }
 
 void winBirdview::slLocation_TellWindowValueChanged() { panel_.Slid(design()); }
 
@@ -111,8 +104,7 @@ void winBirdview::DrawLocationCrossSection() {
 void winBirdview::ControlsBuilt() {
     panel_ = LocationPanelController(
         prefer(), efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
-        {.maximum = [](const Kayak& k) { return k.CA->iLen; },
-         .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
+        {.station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
          .takeFocus = [this] { SetFocus(); },
          .line = [this](platform::Color colour) { plan().DrawVerticalLine(design().iLocation, colour); },
          .redrawSection = [this] { ClearAndDrawXS(); },

@@ -90,10 +90,9 @@ void winCurveArea::efLength_TellWindowLostFocus() {
         k.XG->myRedim();
         k.UM->UpdateIfNecessary(DesignResult::allXS);
         const int32_t location = k.LOC->iLocation;
-        efLocation->MaxAllow = length;
+        panel_.RenewLimits(k);
         efLocation->Value = location;
         efLocation->OK_Promulgate();
-        laLocation->Max = length;
         laLocation->Value = location;
         slLocation->setMaximum(length);
         slLocation->setValue(location);

@@ -184,6 +184,5 @@ void winCurveArea::ImperialLocation() { panel_.ShowEchoes(design()); }
 
 void winCurveArea::ControlsBuilt() {
     panel_ = LocationPanelController(prefer(), efLocation, laLocation, cnLocation, LocationLabels::Of(*this),
-                                     {.maximum = [](const Kayak& k) { return k.CA->iLen; },
-                                      .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
+                                     {.station = [](const Kayak& k) { return LocationPanel::LocationStation(k); }});
 }

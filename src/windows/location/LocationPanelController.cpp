@@ -13,17 +13,30 @@
 #include "controls/squColor.h"
 #include "drawing/LocationPanel.h"
 #include "drawing/cnIsotropic.h"
+#include "model/curves/CurveArea.h"
 #include "model/curves/GeneralMethods.h"
 #include "model/design/Kayak.h"
 #include "platform/Graphics.h"
 #include "platform/qt/OneShotTimer.h"
 
+int32_t LocationPanelController::maximum(const Kayak& k) const {
+    return hooks_.maximum ? hooks_.maximum(k) : k.CA->iLen;
+}
+
 void LocationPanelController::OpenField(const Kayak& k) const {
-    field_->OpenAt(hooks_.fieldMinimum(k), hooks_.maximum(k), k.iLocation);
+    field_->OpenAt(hooks_.fieldMinimum(k), maximum(k), k.iLocation);
+}
+
+void LocationPanelController::RenewLimits(const Kayak& k) const {
+    const int32_t most = maximum(k);
+    field_->MaxAllow = most;
+    field_->MinAllow = std::min(hooks_.fieldMinimum(k), most);
+    arrows_->Max = most;
+    arrows_->Min = 0;
 }
 
 void LocationPanelController::OpenArrows(const Kayak& k) const {
-    arrows_->Max = hooks_.maximum(k);
+    arrows_->Max = maximum(k);
     arrows_->Min = 0;
     arrows_->Jump = 10;
     arrows_->ShiftJump = 100;
@@ -112,6 +125,14 @@ void LocationPanelController::Follow(Kayak& k) const {
 void LocationPanelController::FollowFromCode(Kayak& k) const {
     line_.slider->respondToChange = false;
     Follow(k);
+    line_.turnOn->Start();
+}
+
+void LocationPanelController::OpenSlider(const Kayak& k) const {
+    line_.slider->respondToChange = false;
+    line_.slider->setMinimum(0);
+    line_.slider->setMaximum(hooks_.sliderValue(k.iLen));
+    line_.slider->setValue(hooks_.sliderValue(k.iLocation));
     line_.turnOn->Start();
 }
 

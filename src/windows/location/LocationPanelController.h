@@ -31,9 +31,11 @@ class OneShotTimer;
 class LocationPanelController {
 public:
     struct Hooks {
-        // The field's least location, and the greatest of the field and arrows.
+        // The field's least location, and the greatest of the field and arrows:
+        // by default the hull's length as the curve of areas holds it, the
+        // stern tip itself, which a section of the last station stands for.
         std::function<int32_t(const Kayak&)> fieldMinimum = [](const Kayak&) { return 10; };
-        std::function<int32_t(const Kayak&)> maximum;
+        std::function<int32_t(const Kayak&)> maximum = {};
         // The station whose section the panel shows.
         std::function<int32_t(const Kayak&)> station;
 
@@ -71,6 +73,8 @@ public:
     void OpenField(const Kayak& k) const;
     void OpenArrows(const Kayak& k) const;
     void OpenSwatch() const;
+    // The field's and the arrows' limits after the hull's length has changed.
+    void RenewLimits(const Kayak& k) const;
 
     // Every readout and echo from the design's location values as they now stand.
     void ShowValues(Kayak& k) const;
@@ -104,6 +108,9 @@ public:
     // The same for a location that code moved: the slider's change it causes is
     // the window's, not the person's.
     void FollowFromCode(Kayak& k) const;
+    // The slider's opening: the hull's length and the location in its unit,
+    // deaf to the change that causes until its timer turns it on.
+    void OpenSlider(const Kayak& k) const;
     void TurnOnSlider() const;
     // The line in the swatch's colour while it shows, and wiped to the
     // background (the clean-up redraws what the wipe crossed).
@@ -128,6 +135,8 @@ public:
     static void SetUpSlider(QSlider& slider);
 
 private:
+    int32_t maximum(const Kayak& k) const;
+
     const DesignPreferences* prefer_ = nullptr;
     Ef_PosIntCmMm* field_ = nullptr;
     ArrowLimited* arrows_ = nullptr;

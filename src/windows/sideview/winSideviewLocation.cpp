@@ -32,11 +32,8 @@ void echo(QLabel* label, const std::optional<std::string>& text) {
 
 void showText(QLabel* label, const std::string& text) { label->setText(QString::fromStdString(text)); }
 
-// The field and the stepper reach the stern tip itself, the slider its last
-// whole centimetre; a tip between two centimetres still names the last
-// station, the one at its whole centimetres.
-int32_t locationMaximum(const Kayak& k) { return k.CA->iLen; }
-int32_t sliderMaximum(const Kayak& k) { return platform::ToInt32(k.iLen * 0.1); }
+// The slider goes by whole centimetres.
+int32_t locationInSlider(int32_t location) { return platform::ToInt32(location * 0.1); }
 
 }  // namespace
 
@@ -46,26 +43,15 @@ void winSideview::clampLocation() { design().ClampLocation(); }
 
 void winSideview::renewLocationLimits() {
     const Kayak& k = design();
-    const int32_t most = locationMaximum(k);
-    const bool deaf = slLocation->respondToChange;
+    const bool hearing = slLocation->respondToChange;
     slLocation->respondToChange = false;
     slLocation->setMinimum(0);
-    slLocation->setMaximum(sliderMaximum(k));
-    slLocation->respondToChange = deaf;
-    efLocation->MaxAllow = most;
-    efLocation->MinAllow = std::min(10, most);
-    laLocation->Max = most;
-    laLocation->Min = 0;
+    slLocation->setMaximum(locationInSlider(k.iLen));
+    slLocation->respondToChange = hearing;
+    panel_.RenewLimits(k);
 }
 
-void winSideview::slLocation_Open() {
-    Kayak& k = design();
-    slLocation->respondToChange = false;
-    slLocation->setMinimum(0);
-    slLocation->setMaximum(sliderMaximum(k));
-    slLocation->setValue(platform::ToInt32(k.iLocation * 0.1));
-    tiTurnOnLocation->Start();
-}
+void winSideview::slLocation_Open() { panel_.OpenSlider(design()); }
 
 void winSideview::slLocation_TellWindowValueChanged() {
     if (slLocation->respondToChange) panel_.Slid(design());
@@ -114,12 +100,11 @@ void winSideview::ControlsBuilt() {
                stSeamWthImp,  stWatWthImp,   stDraftLocalImp, stUnderwaterAreaImp, stWetSurImp};
     panel_ = LocationPanelController(
         prefer(), efLocation, laLocation, cnLocation, labels,
-        {.maximum = locationMaximum,
-         .station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
+        {.station = [](const Kayak& k) { return LocationPanel::LocationStation(k); },
          .takeFocus = [this] { SetFocus(); },
          .line = [this](platform::Color colour) { Profile().DrawVerticalLine(design().iLocation, colour); },
          .redrawSection = [this] { ClearAndDrawXS(); },
-         .sliderValue = [](int32_t location) { return platform::ToInt32(location * 0.1); }},
+         .sliderValue = locationInSlider},
         {slLocation, cbShowLocation, tiTurnOnLocation, tiCleanUp});
     ends_ = WaterlineEnds(efEnter, efLeave,
                           {.echo = [this](NumericField* field) { Imperial(field); },
