@@ -294,22 +294,11 @@ QMargins ShellWindow::ownFullFrameMargins() const {
     return own.isNull() ? own : widest(own, placement_->FullestMargins());
 }
 
-QMargins ShellWindow::othersFrameMargins() const {
+QMargins ShellWindow::framedBefore() const {
     // A window manager draws a resizable window's frame with handles that a
-    // fixed one lacks: windows of the same kind first, shown now or framed
-    // before, then those of the other kind.
-    QMargins alike;
-    QMargins any;
-    const auto& list = platform::qt::WindowList::Instance();
-    for (int32_t i = 0; i < list.Count(); ++i) {
-        const auto* other = dynamic_cast<const ShellWindow*>(list.At(i));
-        if (!other || other == this || !other->isVisible()) continue;
-        const QMargins frame = other->ownFullFrameMargins();
-        any = widest(any, frame);
-        if (other->Resizable() == Resizable()) alike = widest(alike, frame);
-    }
-    if (alike.isNull()) alike = framedBefore_[Resizable() ? 1 : 0];
-    return alike.isNull() ? any : alike;
+    // fixed one lacks: a window of the same kind first.
+    const QMargins alike = framedBefore_[Resizable() ? 1 : 0];
+    return alike.isNull() ? framedBefore_[Resizable() ? 0 : 1] : alike;
 }
 
 void ShellWindow::NoteFrame() {
@@ -320,10 +309,7 @@ void ShellWindow::NoteFrame() {
 QMargins ShellWindow::ExpectedFrameMargins() const {
     const QMargins own = FrameMargins();
     if (!own.isNull() || placement_->WaitedInVain()) return own;
-    // Kept once seen: the window that showed it may close before this
-    // window's own frame comes.
-    expected_ = widest(expected_, othersFrameMargins());
-    return expected_;
+    return framedBefore();
 }
 
 QMargins ShellWindow::FullFrameMargins() const {

@@ -137,15 +137,13 @@ public:
     // The frame's margins at their fullest so far: a zoomed frame can drop its
     // borders, so these are what a window in its normal state needs room for.
     // Until the window manager has framed the window, the frame it will get:
-    // the one round the program's other shown windows, or last drawn round a
-    // window of its kind, so that the first showing already fits and stands whole.
+    // the one it last drew round a window of the program, of this one's kind
+    // where it has framed one, so that the first showing already fits and
+    // stands whole.
     QMargins FullFrameMargins() const;
     // For the window tests, which play a window manager anew in each: the
     // frames drawn round earlier windows are forgotten.
     static void ForgetFramesDrawn() { framedBefore_[0] = framedBefore_[1] = QMargins(); }
-    // The margins the window is placed by: its own frame's once reported, else
-    // the frame it will get, as above; none where no window has been framed.
-    QMargins ExpectedFrameMargins() const;
 
 protected:
     // The application's window manager; null before the application opens.
@@ -195,8 +193,12 @@ private:
     int32_t oversizedFits_ = 0;
     // The fullest frame seen round this window alone, none before one is reported.
     QMargins ownFullFrameMargins() const;
-    // The fullest frame round the program's other shown windows that the window manager has framed.
-    QMargins othersFrameMargins() const;
+    // The frame last drawn round a window of this one's kind, else of the other kind.
+    QMargins framedBefore() const;
+    // The margins the window is placed by: its own frame's once reported, else
+    // the frame it will get; none where no window has been framed, or where
+    // the wait for its own frame ran out.
+    QMargins ExpectedFrameMargins() const;
     // Places the window by its placement, frame included: wholly on the
     // screen's available area (a window larger than the area at its top-left
     // corner), centred there where asked. The client's geometry asked of the
@@ -214,8 +216,6 @@ private:
     // What the limits were last fitted for, and the watch on that screen's work area.
     QMargins fittedMargins_;
     QPointer<QScreen> fittedScreen_;
-    // The frame round the program's other windows while this one had none of its own.
-    mutable QMargins expected_;
     // The frame the window manager last drew round a fixed window [0] and a resizable one [1].
     static inline QMargins framedBefore_[2];
     // This window's frame, once placed by it, is the one its kind is drawn with.
