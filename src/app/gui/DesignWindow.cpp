@@ -233,18 +233,16 @@ void DesignWindow::SetContentSize(int32_t width, int32_t height) {
     const QWidget* view = View();
     const QSize wanted = QSize(width, height).expandedTo(view->minimumSize()).boundedTo(view->maximumSize());
     // The menu bar stands above the content; the window is the two together.
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
     body->resize(wanted.expandedTo(body->minimumSize()));
-    resize(wanted.width(), wanted.height() + barHeight);
+    resize(wanted.width(), wanted.height() + BarHeight());
 }
 
 QSize DesignWindow::RememberedSize() const {
     QSize size = ContentSize();
-    const int barHeight = Bar() ? Bar()->sizeHint().height() : 0;
     // Closed zoomed, the window reopens at the size it had before the zoom.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         const QRect normal = normalGeometry();
-        if (normal.isValid()) size = QSize(normal.width(), normal.height() - barHeight);
+        if (normal.isValid()) size = QSize(normal.width(), normal.height() - BarHeight());
     }
     // It reopens in its normal state: its frame, menu bar and all, must fit.
     return size.boundedTo(BodyRoom());

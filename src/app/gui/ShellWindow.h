@@ -102,6 +102,8 @@ public:
     // The room the body has on the work area of the window's screen: the area
     // less the frame's margins at their fullest and the menu bar.
     QSize BodyRoom() const;
+    // The menu bar's height, above the body.
+    int BarHeight() const;
     // The window's limits and size fitted to that room: where the room holds
     // the layout's sizes, they stand; where it does not, a resizable window's
     // least size yields to the room and a fixed one shows its body scrolling
@@ -185,6 +187,8 @@ private:
     // after the fit (a window manager applying a size asked before the frame
     // was known).
     bool LargerThanItFits() const;
+    // The room the whole window has: the body's room with the menu bar.
+    QSize windowRoom() const;
     // Fits the window again where it is larger than it fits. A window manager
     // that kept giving it such a size would be answered without end: a few
     // answers in a row, then its size stands.

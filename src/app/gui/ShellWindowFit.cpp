@@ -90,10 +90,13 @@ QSize ShellWindow::BodyRoom() const {
     const QRect area = WorkArea(screenOf(*this));
     if (!area.isValid()) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QMargins frame = FullFrameMargins();
-    const int barHeight = bar_ ? bar_->sizeHint().height() : 0;
     return QSize(std::max(0, area.width() - frame.left() - frame.right()),
-                 std::max(0, area.height() - frame.top() - frame.bottom() - barHeight));
+                 std::max(0, area.height() - frame.top() - frame.bottom() - BarHeight()));
 }
+
+int ShellWindow::BarHeight() const { return bar_ ? bar_->sizeHint().height() : 0; }
+
+QSize ShellWindow::windowRoom() const { return BodyRoom() + QSize(0, BarHeight()); }
 
 bool ShellWindow::RoomHoldsLeast() const {
     const QSize room = BodyRoom();
@@ -118,9 +121,8 @@ bool ShellWindow::LargerThanItFits() const {
         return false;
     // A fixed window's size lies within the room: it is the one its layout fixed.
     if (bodyLeast_.isEmpty()) return width() > minimumWidth() || height() > minimumHeight();
-    const QSize room = BodyRoom();
-    const int barHeight = bar_ ? bar_->sizeHint().height() : 0;
-    return width() > room.width() || height() > room.height() + barHeight;
+    const QSize room = windowRoom();
+    return width() > room.width() || height() > room.height();
 }
 
 void ShellWindow::FitToWorkArea() {
@@ -156,8 +158,7 @@ void ShellWindow::FitToWorkArea() {
         if (size() != minimumSize()) resize(minimumSize());
         return;
     }
-    const int barHeight = bar_ ? bar_->sizeHint().height() : 0;
-    const QSize fits = size().boundedTo(QSize(room.width(), room.height() + barHeight)).expandedTo(minimumSize());
+    const QSize fits = size().boundedTo(windowRoom()).expandedTo(minimumSize());
     if (fits != size()) resize(fits);
 }
 
