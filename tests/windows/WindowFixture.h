@@ -115,9 +115,23 @@ inline void RunOutTheFrameWait(QWidget& w) {
 // The window system changes the window's geometry as `change` asks (the
 // window manager or the person), and the program has heard of it.
 inline void WindowSystemMoves(QWidget& w, const std::function<void(QWindow&)>& change) {
+    // Waited for as the window hears of it, not as the frame ends up: the
+    // program may put the window back where it stood (to keep it whole), and
+    // a wait for another frame would then run to its limit.
+    struct Heard : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose) seen = true;
+            return false;
+        }
+    } heard;
+    QWindow* handle = w.windowHandle();
+    handle->installEventFilter(&heard);
     const QRect before = w.frameGeometry();
-    change(*w.windowHandle());
-    testing_qt::SpinUntil([&] { return w.frameGeometry() != before; }, 1000);
+    change(*handle);
+    testing_qt::SpinUntil([&] { return heard.seen || w.frameGeometry() != before; }, 1000);
+    handle->removeEventFilter(&heard);
     testing_qt::ProcessPostedEvents();
 }
 
