@@ -89,6 +89,10 @@ public:
         waitedInVain_ = false;
     }
 
+    // Whether the window, shown by the program, waits for the window
+    // manager's frame and placement still.
+    bool Waiting() const { return stage_ == Stage::Exposure || stage_ == Stage::Frame; }
+
     // The wait for the frame ran out with none: the window stands as one
     // with no frame, whatever frame the program's other windows have.
     bool WaitedInVain() const { return waitedInVain_; }
@@ -129,6 +133,8 @@ private:
         } else if (stage_ == Stage::Exposure) {
             stage_ = Stage::Frame;
             frameWait_->Start();
+        } else if (stage_ == Stage::Late && !answered_) {
+            answered_ = answerCame();
         } else if (stage_ == Stage::Late && movedByThePerson()) {
             stage_ = Stage::Placed;  // where the person put it stands, framed later or not
         }
@@ -147,6 +153,18 @@ private:
         waitedInVain_ = true;
         standing_ = handle->geometry();
         asked_ = window_->Place();
+        answered_ = asked_ == standing_;
+    }
+
+    // The first place the window stands at after the program asked for
+    // another is the window system's answer, not the person's move, even
+    // where the window system kept it a little off the place asked (a
+    // platform that keeps a client its own frame's width from the edge).
+    bool answerCame() {
+        const QRect now = window_->windowHandle() ? window_->windowHandle()->geometry() : standing_;
+        if (now == standing_) return false;
+        asked_ = now;
+        return true;
     }
 
     // Where the window stands is neither where the wait left it nor where the
@@ -174,9 +192,11 @@ private:
     Stage stage_ = Stage::Placed;
     bool waitedInVain_ = false;
     QMargins fullest_;
-    // The client's geometry when the wait ran out, and the one the placement then asked for.
+    // The client's geometry when the wait ran out, and the one the placement
+    // then asked for, as the window system answered it once it has.
     QRect standing_;
     QRect asked_;
+    bool answered_ = true;
 };
 
 windowManager* ShellWindow::Manager() { return App::Get().WM; }
@@ -272,7 +292,9 @@ void ShellWindow::showEvent(QShowEvent* event) {
     // A showing by the window system (a restore) leaves the window where the
     // person put it, partly off the screen or not.
     if (event->spontaneous()) return;
-    Place();
+    // A window left to the platform and given no place by code is not placed
+    // now: the window manager places it.
+    if (placementMode_ != Placement::ByThePlatform || testAttribute(Qt::WA_Moved)) Place();
     placement_->Shown();
 }
 
@@ -289,11 +311,6 @@ QMargins ShellWindow::FrameMargins() const {
     return m;
 }
 
-QMargins ShellWindow::ownFullFrameMargins() const {
-    const QMargins own = FrameMargins();
-    return own.isNull() ? own : widest(own, placement_->FullestMargins());
-}
-
 QMargins ShellWindow::framedBefore() const {
     // A window manager draws a resizable window's frame with handles that a
     // fixed one lacks: a window of the same kind first.
@@ -302,8 +319,8 @@ QMargins ShellWindow::framedBefore() const {
 }
 
 void ShellWindow::NoteFrame() {
-    const QMargins own = ownFullFrameMargins();
-    if (!own.isNull()) framedBefore_[Resizable() ? 1 : 0] = own;
+    // Once its own frame has come, the fullest frame is that frame's alone.
+    if (!FrameMargins().isNull()) framedBefore_[Resizable() ? 1 : 0] = FullFrameMargins();
 }
 
 QMargins ShellWindow::ExpectedFrameMargins() const {
@@ -326,6 +343,10 @@ QRect ShellWindow::Place() {
     // screen stays on the one it is on.
     QScreen* screen = centred || !this->screen() ? QGuiApplication::primaryScreen() : this->screen();
     if (!screen || isMaximized() || isFullScreen()) return client;
+    // Where the window manager has yet to place a window left to it, it stands
+    // nowhere of its own yet: a position asked now would be the program's.
+    if (placementMode_ == Placement::ByThePlatform && placement_->Waiting() && !testAttribute(Qt::WA_Moved))
+        return client;
     const QRect area = WorkArea(screen);
     const QRect frame = client.marginsAdded(ExpectedFrameMargins());
     QPoint place = frame.topLeft();

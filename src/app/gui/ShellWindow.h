@@ -119,7 +119,10 @@ public:
     // once the window manager's frame first comes: where it stands, moved only
     // as far as keeping it on the screen needs, or centred on the screen's
     // available area. Either goes by the frame where one has been reported.
-    enum class Placement { OnScreen, Centred };
+    // A window the platform places gets no position from the program at its
+    // showing: the window manager places it as a new window, and the program
+    // only keeps it whole on the work area once it has.
+    enum class Placement { OnScreen, Centred, ByThePlatform };
     void SetPlacement(Placement placement) { placementMode_ = placement; }
     // Puts the window where the layouts place a window, left 1, top 44, as
     // the place of its content area, menu bar included: a frame, where one
@@ -195,8 +198,6 @@ private:
     void fitIfLarger();
     static constexpr int32_t kRefitsInARow = 3;
     int32_t oversizedFits_ = 0;
-    // The fullest frame seen round this window alone, none before one is reported.
-    QMargins ownFullFrameMargins() const;
     // The frame last drawn round a window of this one's kind, else of the other kind.
     QMargins framedBefore() const;
     // The margins the window is placed by: its own frame's once reported, else

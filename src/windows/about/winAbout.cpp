@@ -22,6 +22,7 @@ QLabel* text(QWidget* body, const char* name, const QString& content, int left, 
 
 winAbout::winAbout() : ShellWindow("winAbout") {
     setWindowTitle(QStringLiteral("About Strakeon Pro"));
+    SetPlacement(Placement::ByThePlatform);
     SetBodySize(800, 500);
     QWidget* body = Body();
     stTobrin = text(body, "stTobrin",

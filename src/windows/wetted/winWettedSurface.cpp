@@ -46,6 +46,8 @@ QFrame* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) 
 
 winWettedSurface::winWettedSurface(const DesignInputs& given) : DesignWindow(given, "winWettedSurface", QSize(kDesignWidth, kDesignHeight)) {
     setWindowTitle(QStringLiteral("Wetted Surface"));
+    // It has no place of its own: the window manager places it as a new window.
+    SetPlacement(Placement::ByThePlatform);
     SetBodySize(kDesignWidth, kDesignHeight);
     setFocusPolicy(Qt::StrongFocus);
     BuildControls();

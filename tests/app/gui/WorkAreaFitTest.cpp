@@ -60,6 +60,9 @@ struct FitCase {
     // Where a resizable window keeps its size from one closing to the next opening.
     int32_t windowManager::*width = nullptr;
     int32_t windowManager::*height = nullptr;
+    // Whether the window has no place of its own: the window manager places
+    // it as a new window.
+    bool platformPlaces = false;
 };
 
 template <class W>
@@ -84,13 +87,14 @@ const std::vector<FitCase>& EveryWindow() {
         {"Stability", design<winStable>, kLayouts, true, &windowManager::StableWth, &windowManager::StableHt},
         {"ThreeD", design<win3D>, kLayouts, true, &windowManager::ThreeD_Wth, &windowManager::ThreeD_Ht},
         {"Slice", design<winSlice>, kLayouts, true, &windowManager::SliceWth, &windowManager::SliceHt},
-        {"WettedSurface", design<winWettedSurface>, kLayouts, false},
+        {"WettedSurface", design<winWettedSurface>, kLayouts, false, nullptr, nullptr, true},
         {"Output", design<winOutput>, kLayouts, false},
         {"Particulars", design<winParticular>, kLayouts, false},
         {"DragSpreadsheet", design<winDragSpreadsheet>, kLayouts, false},
         {"Preferences", [] { return static_cast<ShellWindow*>(&AppWindow<winPref>()); }, kLayouts, false},
         {"Welcome", [] { return static_cast<ShellWindow*>(&SingleInstance<winWelcome>::Get()); }, {800, 575}, false},
-        {"About", [] { return static_cast<ShellWindow*>(&SingleInstance<winAbout>::Get()); }, {800, 500}, false},
+        {"About", [] { return static_cast<ShellWindow*>(&SingleInstance<winAbout>::Get()); }, {800, 500}, false,
+         nullptr, nullptr, true},
     };
     return cases;
 }
@@ -392,11 +396,13 @@ TEST_P(WorkAreaFit, TheFitHoldsWhateverOrderTheFrameComesInAndAtEveryReopening) 
                     << testing::PrintToString(w->size()) << " in a room of " << testing::PrintToString(room);
                 // A frame known before the show (the one drawn at the first
                 // opening): the first look already fits, and where the window
-                // manager leaves the placement to the program, stands whole.
+                // manager leaves the placement to the program, stands whole
+                // (a window left to the platform is the window manager's to place).
                 if (reopened) {
                     EXPECT_TRUE(look.size.width() <= room.width() && look.size.height() <= room.height())
                         << "first seen at " << testing::PrintToString(look.size);
-                    if (o.order == Order::AfterExposure || o.order == Order::AfterOpeningTimers) {
+                    const bool late = o.order == Order::AfterExposure || o.order == Order::AfterOpeningTimers;
+                    if (late && !GetParam().platformPlaces) {
                         EXPECT_TRUE(desk->area.contains(look.place.marginsAdded(desk->frame)))
                             << "first seen at " << Where(look.place.marginsAdded(desk->frame));
                     }
@@ -405,6 +411,51 @@ TEST_P(WorkAreaFit, TheFitHoldsWhateverOrderTheFrameComesInAndAtEveryReopening) 
                 Close(*w);
             }
         }
+    }
+}
+
+TEST_P(WorkAreaFit, AWindowLeftToThePlatformAsksForNoPositionAndIsKeptWholeOncePlaced) {
+    // Once a frame had been drawn round a window, About and Wetted Surface
+    // were given a position of the program's at their showing (the default
+    // one, brought inside the work area for the frame expected), and the
+    // window manager left them there instead of placing them. Every other
+    // window has a place of its own, which the program asks for.
+    const FitCase& c = GetParam();
+    const Desk& desk = kDesks[2];  // a panel at the top: a frame at the default place stands in it
+    ShellWindow::ForgetFramesDrawn();
+    Play(desk);
+    Close(ShowOn(desk));  // a frame drawn round a window of its kind
+    struct Placed {
+        const char* what;
+        QPoint frame;  // where the window manager puts the frame's top-left corner
+        bool whole;    // whether the frame lies whole on the work area there
+    };
+    // The windows take the area's whole height there: only its top row holds them whole.
+    const Placed placings[] = {{"at the work area's top left corner", desk.area.topLeft(), true},
+                               {"past its bottom right corner", desk.area.bottomRight() - QPoint(200, 100), false}};
+    for (const Placed& p : placings) {
+        SCOPED_TRACE(p.what);
+        QWidget plain(nullptr, Qt::Window);  // where the platform shows a new window
+        plain.resize(100, 100);
+        testing_windows::ShowInFront(plain);
+        const QPoint platforms = plain.windowHandle()->position();
+        plain.hide();
+        ShellWindow* w = c.make();
+        testing_windows::ShowUnframed(*w);
+        if (!c.platformPlaces) {
+            EXPECT_TRUE(w->testAttribute(Qt::WA_Moved)) << "placed by the program";
+            Close(*w);
+            continue;
+        }
+        EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << "a position of the program's";
+        EXPECT_EQ(w->windowHandle()->position(), platforms) << "where a new window stands before it is placed";
+        testing_windows::ReportFrame(*w, p.frame);
+        testing_qt::ProcessPostedEvents();
+        EXPECT_TRUE(desk.area.contains(Frame(*w, desk))) << Where(Frame(*w, desk));
+        if (p.whole) {
+            EXPECT_EQ(Frame(*w, desk).topLeft(), p.frame) << "moved from where the window manager put it";
+        }
+        Close(*w);
     }
 }
 
