@@ -123,11 +123,10 @@ void winBirdview::reloadAfterCorrections() {
     efLeave->MaxAllow = bv.iLen - 10;
     setLocationLimits();
     // The location panel follows a moved location, and its limits the length.
-    if (efLocation->Value != k.iLocation || laLocation->Value != k.iLocation ||
-        efLocation->MaxAllow != k.CA->iLen) {
+    const int32_t limit = efLocation->MaxAllow;
+    panel_.RenewLimits(k);
+    if (efLocation->Value != k.iLocation || laLocation->Value != k.iLocation || efLocation->MaxAllow != limit) {
         EraseCurrentLocationLine();
-        efLocation->MaxAllow = k.CA->iLen;
-        laLocation->Max = k.CA->iLen;
         syncFromCode();
     }
 }

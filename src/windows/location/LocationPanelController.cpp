@@ -130,10 +130,18 @@ void LocationPanelController::FollowFromCode(Kayak& k) const {
 
 void LocationPanelController::OpenSlider(const Kayak& k) const {
     line_.slider->respondToChange = false;
-    line_.slider->setMinimum(0);
-    line_.slider->setMaximum(hooks_.sliderValue(k.iLen));
+    RenewSliderLimits(k);
     line_.slider->setValue(hooks_.sliderValue(k.iLocation));
     line_.turnOn->Start();
+}
+
+void LocationPanelController::RenewSliderLimits(const Kayak& k) const {
+    // A value the new limits clamp is no person's slide.
+    const bool hearing = line_.slider->respondToChange;
+    line_.slider->respondToChange = false;
+    line_.slider->setMinimum(0);
+    line_.slider->setMaximum(hooks_.sliderValue(k.iLen));
+    line_.slider->respondToChange = hearing;
 }
 
 void LocationPanelController::TurnOnSlider() const { line_.slider->respondToChange = true; }

@@ -111,6 +111,9 @@ public:
     // The slider's opening: the hull's length and the location in its unit,
     // deaf to the change that causes until its timer turns it on.
     void OpenSlider(const Kayak& k) const;
+    // The slider's limits for the hull's length now, its value clamped to
+    // them unheard.
+    void RenewSliderLimits(const Kayak& k) const;
     void TurnOnSlider() const;
     // The line in the swatch's colour while it shows, and wiped to the
     // background (the clean-up redraws what the wipe crossed).

@@ -43,11 +43,7 @@ void winSideview::clampLocation() { design().ClampLocation(); }
 
 void winSideview::renewLocationLimits() {
     const Kayak& k = design();
-    const bool hearing = slLocation->respondToChange;
-    slLocation->respondToChange = false;
-    slLocation->setMinimum(0);
-    slLocation->setMaximum(locationInSlider(k.iLen));
-    slLocation->respondToChange = hearing;
+    panel_.RenewSliderLimits(k);
     panel_.RenewLimits(k);
 }
 
