@@ -209,6 +209,11 @@ std::string placeOf(int folder) {
     return ec || !now.is_absolute() ? std::string() : now.string();
 }
 
+// Why a folder whose path leads nowhere, with no place named for it and no
+// links since its opening, is not seen.
+constexpr const char* kRemovalOrMove =
+    "the system names no place for it and its file system keeps no links, so a removal cannot be told from a move";
+
 // The file as the system reaches it, its folder's ".." and links resolved, so
 // that a message names the real place (a missing folder as far as it exists,
 // the rest without its ".."); as it is when the folder cannot be looked at.
@@ -440,6 +445,11 @@ void TextOutput::Close() {
     if (error == 0) {
         FileMoves::Reached(FileMoves::Step::AfterMove);
         seen = lookAtFolder();
+        // Where the system names no place, a folder that had no links when
+        // opened answers as a live one when removed too: its "move" may be a
+        // removal, so the file is not confirmed, and a new name stays.
+        if (seen.folder == Folder::Moved && seen.place.empty() && !hadLinks_)
+            seen = {Folder::Unseen, kRemovalOrMove, {}};
     }
     const std::string movedAway = failed + "its folder " + folder + " was moved or removed while the file was written";
     // A new name given in a folder seen moved is taken back, so that the

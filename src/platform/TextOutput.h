@@ -99,7 +99,9 @@ public:
     // replaced file's folder moved meanwhile, or a path that leads to another
     // folder now, is no failed save: a message says so, naming where the file
     // is where the system names it (a folder not seen leaves it unconfirmed;
-    // so does a flush that finds no folder, whose message then names no place).
+    // so does a flush that finds no folder, whose message then names no place,
+    // and a folder whose path leads nowhere where nothing tells a removal
+    // from a move: no place named by the system, no links since its opening).
     // Closing twice is a no-op.
     void Close();
     // Whether Close() has told where the file is (its folder moved or
