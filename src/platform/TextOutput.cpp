@@ -482,7 +482,7 @@ void TextOutput::Close() {
         const std::string left = existing_ == Existing::Keep ? takeBack(written, {}) : std::string();
         discard();
         if (!left.empty()) throw ToldInFull(failed + "its folder " + folder + " seemed removed meanwhile." + left);
-        throw FolderRemoved(failed + "its folder " + folder + " was removed meanwhile, with the file in it.");
+        throw ToldInFull(failed + "its folder " + folder + " was removed meanwhile, with the file in it.");
     }
     const std::string saved = "The file " + real_.string() + " was saved, but ";
     const std::string at = seen.place.empty() ? std::string() : (Path(seen.place) / name_).string();

@@ -46,13 +46,6 @@ public:
     using FileError::FileError;
 };
 
-// The file was in place when its folder was removed, with the file in it: no
-// copy is left anywhere. Its message says so in full, as it stands.
-class FolderRemoved : public ToldInFull {
-public:
-    using ToldInFull::ToldInFull;
-};
-
 class TextOutput {
 public:
     enum class Existing {
@@ -90,7 +83,7 @@ public:
     // kept name was taken meanwhile, when an earlier file to replace or the
     // folder could not be looked at (the cause named), or when the folder was
     // moved or removed before the file was in place, or a new name's folder was
-    // seen moved after (it then keeps nothing of the save); FolderRemoved when
+    // seen moved after (it then keeps nothing of the save); ToldInFull when
     // the folder was removed after (a new name is taken back all the same,
     // where it still holds the file). A take-back removes only the file
     // written (FileMoves::TakeBack); where it leaves that file at the name, or
