@@ -88,9 +88,9 @@ struct TakeBackEnd {
 };
 // Takes the name back from the file written, looked at as `file` through a
 // descriptor of it that the caller holds until this returns (its inode then
-// passes to no other item), and never from anything put there meanwhile: the name is moved aside to
-// `aside()` (a fresh name of the caller's that no sweep removes, asked again
-// while taken) by the no-replace rename, what moved is looked at, held open
+// passes to no other item), and never from anything put there meanwhile: the
+// name is moved aside to `aside()` (a fresh name of the caller's that no sweep
+// removes, asked again while taken) by the no-replace rename, what moved is looked at, held open
 // and locked where it opens (so that another save's pass over the aside names
 // leaves it), and it is removed only if it is that file (a regular file);
 // anything else goes back to the name, or, where the name is taken again by
