@@ -1,10 +1,15 @@
 #include "platform/FileMoves.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
+
+#include "platform/FileNames.h"
 
 namespace platform::FileMoves {
 namespace {
@@ -41,8 +46,71 @@ int renameNoReplace(int folder, const std::string& from, const std::string& to) 
     return answer(::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0);
 }
 
-// How many names a take-back tries for an item it cannot put back.
+// How many fresh names a take-back tries for the move aside.
 constexpr int kAsideNames = 100;
+
+bool same(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
+// An item a take-back moved aside: looked at and, where it opens, held open
+// and locked for as long as the take-back holds it, so that its identity
+// passes to no other item and another save's pass over the aside names
+// leaves it (its shared lock refused).
+class AsideItem {
+public:
+    AsideItem(int folder, const std::string& name) : error_(StatName(folder, name, st_)) {
+        if (error_ != 0) return;
+        fd_ = OpenToLock(folder, name, st_);
+        if (fd_ < 0) return;
+        // Refused where another program holds a lock: the item is known all the same.
+        if (::fstat(fd_, &st_) == 0) ::flock(fd_, LOCK_EX | LOCK_NB);
+    }
+    ~AsideItem() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    AsideItem(const AsideItem&) = delete;
+    AsideItem& operator=(const AsideItem&) = delete;
+    int Error() const { return error_; }
+    const struct stat& Stat() const { return st_; }
+
+private:
+    struct stat st_ {};
+    int error_;
+    int fd_ = -1;
+};
+
+// What a take-back left of the file as the names stand now, after a step
+// whose end is not known (`why`): the name holding the file (kept); nothing
+// left at the aside name `at` (freed: the name holds whatever it holds);
+// else what could not be seen and where.
+TakeBackEnd whatStands(int folder, const std::string& name, const std::string& at, const struct stat& file,
+                       int why) {
+    using Kind = TakeBackEnd::Kind;
+    struct stat st {};
+    const int look = StatName(folder, name, st);
+    if (look == 0 && same(st, file)) return {Kind::Kept, why, {}};
+    const int aside = StatName(folder, at, st);
+    if (aside == ENOENT) return look == 0 || look == ENOENT ? TakeBackEnd{} : TakeBackEnd{Kind::Unseen, look, name};
+    return {Kind::Unseen, aside == 0 ? why : aside, at};
+}
+
+// Where an item the take-back could not move from its aside name `at` is:
+// still there (`refused` the cause); at a seen aside name, moved there by
+// another save of the name; or not seen.
+TakeBackEnd whereNow(int folder, const std::string& name, const std::string& at, const struct stat& item,
+                     int refused) {
+    using Kind = TakeBackEnd::Kind;
+    struct stat st {};
+    const int look = StatName(folder, at, st);
+    if (look == 0 && same(st, item)) return {Kind::MovedAside, refused, at};
+    if (look != 0 && look != ENOENT) return {Kind::OtherUnseen, look, at};
+    const size_t longest = LongestName(folder);
+    for (int n = 1; n <= kSeenAsideNames; ++n)
+        if (const std::string seen = SeenAsideName(name, n, longest); Holds(folder, seen, item))
+            return {Kind::MovedOn, 0, seen};
+    return {Kind::MovedOn, 0, {}};
+}
 
 }  // namespace
 
@@ -80,7 +148,7 @@ int StatOpened(int folder, struct stat& st) {
 }
 
 int StatName(int folder, const std::string& name, struct stat& st) {
-    if (const int error = forced(forcedNow.statName); error >= 0) return error;
+    if (const int error = forcedCounted(forcedNow.statName, forcedNow.statNameLooks); error >= 0) return error;
     return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
@@ -126,44 +194,90 @@ int Replace(int folder, const std::string& from, const std::string& to) {
     return answer(::renameat(folder, from.c_str(), folder, to.c_str()) == 0);
 }
 
-bool Holds(int folder, const std::string& name, const struct stat& file) {
+bool Holds(int folder, const std::string& name, const struct stat& item) {
     struct stat now {};
-    return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
-           now.st_ino == file.st_ino;
+    return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && same(now, item);
 }
 
-TakeBackEnd TakeBack(int folder, const std::string& name, const struct stat& file,
+size_t LongestName(int folder) {
+    const long most = NameMax(folder);
+    return most > 0 ? std::min(static_cast<size_t>(most), size_t{NAME_MAX}) : NAME_MAX;
+}
+
+std::string SeenAsideName(const std::string& name, int n, size_t longest) {
+    const std::string added = " (moved aside" + (n == 1 ? std::string() : " " + std::to_string(n)) + ")";
+    return FileNames::FirstBytes(name, longest > added.size() ? longest - added.size() : 0) + added;
+}
+
+int MoveToSeenName(int folder, const std::string& from, const std::string& name, const struct stat& item,
+                   std::string& to) {
+    const size_t longest = LongestName(folder);
+    int refused = EEXIST;
+    for (int n = 1; n <= kSeenAsideNames && refused == EEXIST; ++n) {
+        to = SeenAsideName(name, n, longest);
+        refused = renameNoReplace(folder, from, to);
+        // A lost answer: the name holds the item all the same.
+        if (refused != 0 && Holds(folder, to, item)) refused = 0;
+    }
+    if (refused != 0) to.clear();
+    return refused;
+}
+
+int OpenToLock(int folder, const std::string& name, const struct stat& item) {
+    if (!S_ISREG(item.st_mode) && !S_ISDIR(item.st_mode)) return -1;
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | (S_ISDIR(item.st_mode) ? O_DIRECTORY : 0);
+    return ::openat(folder, name.c_str(), flags);
+}
+
+TakeBackEnd TakeBack(int folder, const std::string& name, const struct stat& written,
                      const std::function<std::string()>& aside) {
-    // Whatever holds the name goes aside whole, in one step that replaces nothing.
+    using Kind = TakeBackEnd::Kind;
+    // The inode its writer holds passes to no file or folder made at the name
+    // meanwhile; only a regular file is ever the file written.
+    const auto isWritten = [&written](const struct stat& st) { return S_ISREG(st.st_mode) && same(st, written); };
+    // Whatever holds the name goes aside whole, to a fresh name, in one step
+    // that replaces nothing.
     std::string at;
     int error = EEXIST;
     for (int attempt = 0; attempt < kAsideNames && error == EEXIST; ++attempt) {
         at = aside();
+        struct stat st {};
+        if (::fstatat(folder, at.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            at.clear();  // taken already: nothing is moved there
+            continue;
+        }
         error = renameNoReplace(folder, name, at);
-        // A network folder may answer a move made with an error: the aside name holds the file then.
-        if (error != 0 && Holds(folder, at, file)) error = 0;
+        // A network folder may answer a move made with an error: a fresh name
+        // holds only what the move put there.
+        if (error != 0 && ::fstatat(folder, at.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) error = 0;
     }
-    if (error == ENOENT) return {};  // nothing at the name, or no folder any more
-    if (error != 0) return Holds(folder, name, file) ? TakeBackEnd{TakeBackEnd::Kind::Kept, error, {}} : TakeBackEnd{};
-    struct stat moved {};
-    const bool ours = ::fstatat(folder, at.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      moved.st_dev == file.st_dev && moved.st_ino == file.st_ino;
+    if (error != 0) return whatStands(folder, name, at, written, error);
+    Reached(Step::AsideMoved);
+    const AsideItem moved(folder, at);
+    // What moved cannot be told from the file: it goes back as it is.
+    if (moved.Error() != 0) {
+        renameNoReplace(folder, at, name);
+        return whatStands(folder, name, at, written, moved.Error());
+    }
     Reached(Step::TakingBack);
     // Removed by its aside name, which nothing else can have taken: a file put
     // at the name meanwhile stays.
-    if (ours) {
-        ::unlinkat(folder, at.c_str(), 0);
-        return {};
+    if (isWritten(moved.Stat())) {
+        if (::unlinkat(folder, at.c_str(), 0) == 0) return {};
+        const int refused = errno;
+        renameNoReplace(folder, at, name);
+        return whatStands(folder, name, at, written, refused);
     }
-    // Back where it was (a lost answer: it is there all the same).
-    if (renameNoReplace(folder, at, name) == 0 || Holds(folder, name, moved)) return {};
-    for (int n = 1; n <= kAsideNames; ++n) {
-        const std::string seen = name + " (moved aside" + (n == 1 ? std::string() : " " + std::to_string(n)) + ")";
-        const int refused = renameNoReplace(folder, at, seen);
-        if (refused == 0) return {TakeBackEnd::Kind::MovedAside, 0, seen};
-        if (refused != EEXIST) break;
+    // Back where it was (a lost answer: it is there all the same), else where the person sees it.
+    if (renameNoReplace(folder, at, name) == 0 || Holds(folder, name, moved.Stat())) return {};
+    int refused = 0;
+    if (Holds(folder, at, moved.Stat())) {
+        Reached(Step::BeforeSeenName);
+        std::string seen;
+        refused = MoveToSeenName(folder, at, name, moved.Stat(), seen);
+        if (refused == 0) return {Kind::MovedAside, 0, seen};
     }
-    return {TakeBackEnd::Kind::MovedAside, 0, at};
+    return whereNow(folder, name, at, moved.Stat(), refused);
 }
 
 int SetMode(int fd, mode_t mode) {

@@ -25,6 +25,10 @@ namespace platform {
 namespace {
 
 constexpr char kTemporaryMark[] = ".tmp";
+// What a take-back moves aside goes to ".NAME.aside" and a random part: after
+// its last ".tmp" such a name holds a ".", which no temporary's random part,
+// digest or earlier form does, so no sweep ever takes it for a temporary.
+constexpr char kAsideMark[] = ".aside";
 constexpr const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
 
@@ -44,26 +48,24 @@ std::string digestOf(const std::string& name) {
 }
 
 // What the target's temporary names hold of it, as the sweep compares it: all
-// of its name where ".", ".tmp" and the random part leave room within the
-// longest name the folder's file system takes (`most`, from pathconf); else its
-// first bytes, cut between characters (a file system that checks its names,
-// NTFS among them, refuses a cut one), "/" (in no name) and the digest.
-std::string targetPart(const std::string& name, long most) {
-    constexpr size_t kAdded = 1 + sizeof kTemporaryMark - 1 + TextOutput::kRandomChars;
-    // Never past NAME_MAX bytes, whatever the folder reports: kernel FAT and
-    // exFAT report 1530 (255 characters of up to 6 bytes) and refuse a
-    // temporary 17 bytes longer than a 255-character name all the same.
-    const size_t limit = most > 0 ? std::min(static_cast<size_t>(most), size_t{NAME_MAX}) : NAME_MAX;
-    const size_t room = limit > kAdded ? limit - kAdded : 0;
+// of its name where ".", the mark (".tmp") and the random part leave room
+// within the longest name the folder takes (`longest`); else its first bytes,
+// cut between characters (a file system that checks its names, NTFS among
+// them, refuses a cut one), "/" (in no name) and the digest. The names a
+// take-back moves aside to are cut the same way for their own mark.
+std::string targetPart(const std::string& name, size_t longest, std::string_view mark = kTemporaryMark) {
+    const size_t added = 1 + mark.size() + TextOutput::kRandomChars;
+    const size_t room = longest > added ? longest - added : 0;
     if (name.size() <= room) return name;
     return FileNames::FirstBytes(name, room > kDigestChars ? room - kDigestChars : 0) + "/" + digestOf(name);
 }
 
-// The temporary names' start for that part: ".NAME.tmp", or ".CUT.tmp" and the digest.
-std::string temporaryHead(const std::string& part) {
+// The names' start for that part: ".NAME.tmp", or ".CUT.tmp" and the digest
+// (or with the mark given).
+std::string temporaryHead(const std::string& part, std::string_view mark = kTemporaryMark) {
     const size_t slash = part.find('/');
-    if (slash == std::string::npos) return "." + part + kTemporaryMark;
-    return "." + part.substr(0, slash) + kTemporaryMark + part.substr(slash + 1);
+    if (slash == std::string::npos) return "." + part + std::string(mark);
+    return "." + part.substr(0, slash) + std::string(mark) + part.substr(slash + 1);
 }
 
 // Random letters and digits from the system's generator, as mkstemp uses.
@@ -145,41 +147,51 @@ std::chrono::system_clock::time_point modified(const struct stat& st) {
 // exclusive, and NFS grants a shared one on a file opened to read (an exclusive
 // one only on a file opened to write). A writer never opens an existing
 // temporary name again.
-void sweepIfLeft(int folder, const char* name) noexcept {
+void sweepIfLeft(int folder, const std::string& name) noexcept {
     struct stat st {};
-    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() ||
         std::chrono::system_clock::now() - modified(st) < TextOutput::kStaleAge)
         return;
-    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = FileMoves::OpenToLock(folder, name, st);
     if (fd < 0) return;
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
         ::flock(fd, LOCK_SH | LOCK_NB) == 0)
-        ::unlinkat(folder, name, 0);
+        ::unlinkat(folder, name.c_str(), 0);
     ::close(fd);
 }
 
-// Removes the temporary files that killed writers left of the target (`own`,
+// What a save looks at as it starts, listed whole first (a file system that
+// numbers its entries by their place may pass one over once another has
+// gone): the temporary files that killed writers left of the target (`own`,
 // as its temporaries hold it) or of the writer's names of other times (a
 // stamped name is new each minute, so its own leftovers would never be looked
-// at again); never another target's, never another program's file that looks
-// like one.
-void removeStaleTemporaries(int folder, const std::string& own, const FileNames::StampedShape& shape) noexcept {
+// at again), never another target's, never another program's file that looks
+// like one; and what a take-back of the target moved aside (`asideHead` and a
+// random part).
+struct Leftovers {
+    std::vector<std::string> temporaries, aside;
+};
+Leftovers leftoversOf(int folder, const std::string& own, const FileNames::StampedShape& shape,
+                      const std::string& asideHead) {
+    Leftovers left;
     const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* const dir = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!dir) {
         if (fd >= 0) ::close(fd);
-        return;
+        return left;
     }
-    std::vector<std::string> left;
     while (const dirent* entry = ::readdir(dir)) {
-        const std::optional<std::string> of = targetOf(entry->d_name);
-        if (of && (*of == own || shape.Has(*of))) left.emplace_back(entry->d_name);
+        const std::string name = entry->d_name;
+        const std::optional<std::string> of = targetOf(name);
+        if (of && (*of == own || shape.Has(*of))) left.temporaries.push_back(name);
+        else if (name.size() == asideHead.size() + TextOutput::kRandomChars && name.rfind(asideHead, 0) == 0 &&
+                 randomOnly(std::string_view(name).substr(asideHead.size())))
+            left.aside.push_back(name);
     }
     ::closedir(dir);
-    // Listed first: a file system that numbers its entries by their place may
-    // pass one over once another has gone.
-    for (const std::string& name : left) sweepIfLeft(folder, name.c_str());
+    return left;
 }
 
 // The mode a file made by a plain create would have (0666 less the umask); read
@@ -208,6 +220,11 @@ std::string placeOf(int folder) {
     const Path now = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder), ec);
     return ec || !now.is_absolute() ? std::string() : now.string();
 }
+
+// Why a folder whose path leads nowhere, with no place named for it and no
+// links since its opening, is not seen.
+constexpr const char* kRemovalOrMove =
+    "the system names no place for it and its file system keeps no links, so a removal cannot be told from a move";
 
 // The file as the system reaches it, its folder's ".." and links resolved, so
 // that a message names the real place (a missing folder as far as it exists,
@@ -273,9 +290,9 @@ void TextOutput::FixTemporaryParts(std::vector<std::string> parts) { fixedParts 
 std::vector<Path> TextOutput::TemporaryNames(const Path& target) {
     const Path folder = folderOf(target);
     const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    const long most = fd < 0 ? 0 : FileMoves::NameMax(fd);
+    const size_t longest = fd < 0 ? NAME_MAX : FileMoves::LongestName(fd);
     if (fd >= 0) ::close(fd);
-    const std::string head = temporaryHead(targetPart(target.filename().string(), most));
+    const std::string head = temporaryHead(targetPart(target.filename().string(), longest));
     std::vector<Path> names;
     for (const std::string& part : fixedParts) names.push_back(folder / (head + part));
     return names;
@@ -301,9 +318,13 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
     inode_ = opened.st_ino;
     hadLinks_ = opened.st_nlink > 0;
     place_ = placeOf(folder_);
-    const std::string own = targetPart(name_, FileMoves::NameMax(folder_));
-    removeStaleTemporaries(folder_, own, shape);
+    const size_t longest = FileMoves::LongestName(folder_);
+    const std::string own = targetPart(name_, longest);
+    asideHead_ = temporaryHead(targetPart(name_, longest, kAsideMark), kAsideMark);
+    const Leftovers left = leftoversOf(folder_, own, shape, asideHead_);
+    for (const std::string& name : left.temporaries) sweepIfLeft(folder_, name);
     try {
+        showLeftAside(left.aside);
         if (existing == Existing::Keep) checkFree(target);
     } catch (...) {
         ::close(folder_);
@@ -341,6 +362,7 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
 
 TextOutput::~TextOutput() {
     if (!closed_) discard();
+    releaseHeld();
 }
 
 namespace {
@@ -396,6 +418,18 @@ void TextOutput::Close() {
     if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
     struct stat written {};
     if (error_ == 0 && ::fstat(fd_, &written) != 0) error_ = errno;
+    // Held until the save has ended, so that its inode passes to no file or
+    // folder made at its name meanwhile: only it is ever taken for the file
+    // written. A descriptor that opens nothing: a FUSE file system that keeps
+    // an open file it is told to remove (".fuse_hidden…") would keep its
+    // folder from being removed.
+    if (error_ == 0) {
+        held_ = ::openat(folder_, tempName_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat pinned {};
+        if (held_ < 0) error_ = errno;
+        else if (::fstat(held_, &pinned) != 0 || pinned.st_dev != written.st_dev || pinned.st_ino != written.st_ino)
+            error_ = ESTALE;  // the temporary's name holds another item now
+    }
     // A replaced file keeps its permissions (not a set-user-ID bit); a new one
     // gets those of a plain create. An earlier file that cannot be seen is no
     // new file: its mode would be lost, so the save is refused. A replacing
@@ -440,6 +474,11 @@ void TextOutput::Close() {
     if (error == 0) {
         FileMoves::Reached(FileMoves::Step::AfterMove);
         seen = lookAtFolder();
+        // Where the system names no place, a folder that had no links when
+        // opened answers as a live one when removed too: its "move" may be a
+        // removal, so the file is not confirmed, and a new name stays.
+        if (seen.folder == Folder::Moved && seen.place.empty() && !hadLinks_)
+            seen = {Folder::Unseen, kRemovalOrMove, {}};
     }
     const std::string movedAway = failed + "its folder " + folder + " was moved or removed while the file was written";
     // A new name given in a folder seen moved is taken back, so that the
@@ -472,8 +511,9 @@ void TextOutput::Close() {
         const std::string left = existing_ == Existing::Keep ? takeBack(written, {}) : std::string();
         discard();
         if (!left.empty()) throw ToldInFull(failed + "its folder " + folder + " seemed removed meanwhile." + left);
-        throw FolderRemoved(failed + "its folder " + folder + " was removed meanwhile, with the file in it.");
+        throw ToldInFull(failed + "its folder " + folder + " was removed meanwhile, with the file in it.");
     }
+    releaseHeld();
     const std::string saved = "The file " + real_.string() + " was saved, but ";
     const std::string at = seen.place.empty() ? std::string() : (Path(seen.place) / name_).string();
     std::string told;
@@ -518,22 +558,72 @@ bool TextOutput::isOpened(const struct stat& st) const {
     return S_ISDIR(st.st_mode) && st.st_dev == device_ && st.st_ino == inode_;
 }
 
+namespace {
+// Why a move that never replaces was refused.
+std::string moveCause(int error) {
+    return FileMoves::MissingCall(error) ? std::string("its file system has no move that never replaces")
+                                         : cause(error);
+}
+}  // namespace
+
 std::string TextOutput::takeBack(const struct stat& written, const std::string& place) {
-    // Aside under a temporary name of the target: a kill leaves it to the sweep.
+    // Aside under a name of the target's own that no sweep removes: what a
+    // kill leaves there, the next save of the name moves where it is seen.
     const FileMoves::TakeBackEnd end =
-        FileMoves::TakeBack(folder_, name_, written, [this] { return tempHead_ + randomPart(); });
+        FileMoves::TakeBack(folder_, name_, written, [this] { return asideHead_ + randomPart(); });
     const auto at = [&place](const std::string& entry) {
         return place.empty() ? "in it as " + entry + ", wherever it is now" : "at " + (Path(place) / entry).string();
     };
+    const std::string other = " Another item put at its name meanwhile ";
     using Kind = FileMoves::TakeBackEnd::Kind;
-    if (end.kind == Kind::Kept)
-        return " The file could not be taken back from it (" +
-               (FileMoves::MissingCall(end.error) ? std::string("its file system has no move that never replaces")
-                                                  : cause(end.error)) +
-               "): it is " + at(name_) + ".";
-    if (end.kind == Kind::MovedAside)
-        return " Another item put at its name meanwhile could not be put back: it is " + at(end.movedTo) + ".";
+    switch (end.kind) {
+        case Kind::Freed: return {};
+        case Kind::Kept:
+            return " The file could not be taken back from it (" + moveCause(end.error) + "): it is " + at(name_) + ".";
+        case Kind::Unseen:
+            return " Whether the file was taken back from it could not be seen (" + cause(end.error) +
+                   "): it may still be " + at(end.movedTo) + ".";
+        case Kind::MovedAside:
+            if (end.movedTo.rfind(asideHead_, 0) != 0)
+                return other + "could not be put back: it is " + at(end.movedTo) + ".";
+            return other + "could not be put back, nor given a name that is seen" +
+                   (end.error != 0 ? " (" + moveCause(end.error) + ")" : std::string()) + ": it is " +
+                   at(end.movedTo) + ", where no save removes it.";
+        case Kind::MovedOn:
+            if (end.movedTo.empty())
+                return other + "was moved elsewhere while this save held it aside, as another save of that name "
+                               "moves what it finds aside.";
+            return other + "was moved by another save of that name while this one held it aside: it is " +
+                   at(end.movedTo) + ".";
+        case Kind::OtherUnseen:
+            return other + "could not be put back, and where it is now could not be seen (" + cause(end.error) +
+                   "): it may be " + at(end.movedTo) + ".";
+    }
     return {};
+}
+
+void TextOutput::showLeftAside(const std::vector<std::string>& left) {
+    const Path folder = folderOf(real_);
+    for (const std::string& aside : left) {
+        struct stat st {};
+        if (::fstatat(folder_, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        // A live take-back holds what it moved aside locked: it is left to it.
+        const int fd = FileMoves::OpenToLock(folder_, aside, st);
+        const bool live =
+            fd >= 0 && (::fstat(fd, &st) != 0 || (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK));
+        std::string to;
+        const int refused = live ? 0 : FileMoves::MoveToSeenName(folder_, aside, name_, st, to);
+        if (fd >= 0) ::close(fd);
+        if (live) continue;
+        // Its take-back was stopped, or holds nothing that locks: either way it is left unseen.
+        const std::string what =
+            "What an earlier save of " + real_.string() + " had moved aside from that name, as it took the name back, ";
+        if (refused == 0)
+            ShowMessage(what + "is now at " + (folder / to).string() + ".");
+        else
+            ShowMessage(what + "could not be given a name that is seen (" + moveCause(refused) + "): it stays at " +
+                        (folder / aside).string() + ", where no save removes it.");
+    }
 }
 
 namespace {
@@ -624,9 +714,15 @@ TextOutput::Look TextOutput::lookAtFolder() const {
     return {Folder::Unseen, reached == 0 ? std::string(kPathElsewhere) : cause(reached), {}};
 }
 
+void TextOutput::releaseHeld() noexcept {
+    if (held_ >= 0) ::close(held_);
+    held_ = -1;
+}
+
 void TextOutput::discard() noexcept {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    releaseHeld();
     if (!tempName_.empty() && folder_ >= 0) ::unlinkat(folder_, tempName_.c_str(), 0);
     temp_.clear();
     tempName_.clear();

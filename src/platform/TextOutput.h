@@ -11,7 +11,8 @@
 // undoing, is made in the folder the output opened, wherever it moves meanwhile.
 // Making one also sweeps what killed writers of the target left, and for a
 // stamped name those of the writer's names of other times
-// (FileNames::StampedShape): a temporary long unchanged goes. Nothing is ever
+// (FileNames::StampedShape): a temporary long unchanged goes; what a take-back
+// killed meanwhile left aside goes to a name the person sees. Nothing is ever
 // moved to a name or removed at one but by the write of that name itself: on a
 // memory stick or a network folder nothing tells a killed save's empty
 // reservation (FileMoves) from a file the person made.
@@ -44,13 +45,6 @@ public:
 class ToldInFull : public FileError {
 public:
     using FileError::FileError;
-};
-
-// The file was in place when its folder was removed, with the file in it: no
-// copy is left anywhere. Its message says so in full, as it stands.
-class FolderRemoved : public ToldInFull {
-public:
-    using ToldInFull::ToldInFull;
 };
 
 class TextOutput {
@@ -90,7 +84,7 @@ public:
     // kept name was taken meanwhile, when an earlier file to replace or the
     // folder could not be looked at (the cause named), or when the folder was
     // moved or removed before the file was in place, or a new name's folder was
-    // seen moved after (it then keeps nothing of the save); FolderRemoved when
+    // seen moved after (it then keeps nothing of the save); ToldInFull when
     // the folder was removed after (a new name is taken back all the same,
     // where it still holds the file). A take-back removes only the file
     // written (FileMoves::TakeBack); where it leaves that file at the name, or
@@ -99,7 +93,9 @@ public:
     // replaced file's folder moved meanwhile, or a path that leads to another
     // folder now, is no failed save: a message says so, naming where the file
     // is where the system names it (a folder not seen leaves it unconfirmed;
-    // so does a flush that finds no folder, whose message then names no place).
+    // so does a flush that finds no folder, whose message then names no place,
+    // and a folder whose path leads nowhere where nothing tells a removal
+    // from a move: no place named by the system, no links since its opening).
     // Closing twice is a no-op.
     void Close();
     // Whether Close() has told where the file is (its folder moved or
@@ -154,11 +150,16 @@ private:
     Look lookAtFolder() const;
     // Whether the item looked at is the folder the output opened.
     bool isOpened(const struct stat& st) const;
-    // Takes a new name back from the file written (`written`), in the folder
+    // Takes a new name back from the file written (`written`, held), in the folder
     // the output opened (at `place`, where the system names it): what that
     // left, as a message's last sentences ("" where the name holds nothing of
     // the save and nothing else was touched).
     std::string takeBack(const struct stat& written, const std::string& place);
+    // Moves what a take-back of the target stopped meanwhile left at its
+    // aside names (`left`) to names the person sees ("NAME (moved aside)",
+    // ...), and says where; leaves what a live take-back holds locked.
+    void showLeftAside(const std::vector<std::string>& left);
+    void releaseHeld() noexcept;
     // The opened folder's own descriptor looked at once more, after a look
     // that did not find the folder: whether it answers as a removed folder
     // does. No links count beside the removed mark on the place the system
@@ -177,12 +178,14 @@ private:
     Path temp_;
     std::string tempName_;
     std::string tempHead_;  // what every temporary name of the target begins with
+    std::string asideHead_;  // and every name a take-back moves an item of the name aside to
     int folder_ = -1;  // the folder the temporary was made in, wherever it moves
     std::string place_;  // where the system named it then (empty: it cannot say)
     dev_t device_ = 0;   // and what it is, wherever it goes
     ino_t inode_ = 0;
     bool hadLinks_ = false;  // whether it had links when opened: only then do none tell a removal
     int fd_ = -1;
+    int held_ = -1;  // the file written, from its close to the save's end
     int error_ = 0;  // the first failed write's errno; later writes are dropped
     std::string pending_;
     bool closed_ = false;

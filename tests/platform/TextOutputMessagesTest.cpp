@@ -91,6 +91,8 @@ enum class Seen {
     NoLinksPathFails,  // that, and the stat of its path answers the errno
     NoLinksMoved,      // that, and the folder is renamed
     NoLinksMovedToMarked,  // that, and the folder is renamed to its name followed by " (deleted)"
+    NoLinksRemoved,        // that, and the folder is removed with all it holds
+    NoLinksRemovedAndFollowed,  // that, and another folder made at its path
     Moved,             // the folder is renamed
     MovedAndFollowed,  // that, and another folder made at its path
     MovedToMarked,     // the folder is renamed to its name followed by " (deleted)"
@@ -158,6 +160,10 @@ constexpr const char* kMovedSomewhere =
 constexpr const char* kLedElsewhere =
     "The file $F was saved, but $D now leads to another folder: the file is at $M/design.kyk.";
 constexpr const char* kNotSeen = "The file $F was saved, but whether its folder $D was moved meanwhile could not be seen: ";
+// Where /proc names no place, nothing tells a removal of a folder without links from a move.
+constexpr const char* kNoWayToTell =
+    "$Nthe system names no place for it and its file system keeps no links, so a removal cannot be told from a "
+    "move.";
 
 // Before: any failed stat of the folder's path counted as a moved folder: the
 // save was refused as "No such file or directory" and, after a move to a new
@@ -177,7 +183,10 @@ constexpr const char* kNotSeen = "The file $F was saved, but whether its folder 
 // whose place's look was refused or found nothing counted as removed. Then a
 // folder without links from its opening on counted as removed where it was
 // moved (without /proc) or renamed "designs (deleted)" with its place's look
-// refused or failing, and a new name in it was taken back.
+// refused or failing, and a new name in it was taken back. Then, without
+// /proc, such a folder removed during a replacing save was told moved ("the
+// file is in it, wherever it is now") and the save confirmed, with no file
+// left anywhere.
 const LookCase kLookCases[] = {
     {"the path's stat fails before the move", kBefore, Seen::PathFails, EIO, Existing::Keep, false,
      {"Could not save the file $F: its folder $D could not be looked at: Input/output error"}},
@@ -223,19 +232,31 @@ const LookCase kLookCases[] = {
     {"a live folder without links", kAfter, Seen::NoLinks, 0, Existing::Keep, false, {"saved", "", "new"}},
     {"a folder without links whose path's stat fails", kAfter, Seen::NoLinksPathFails, EIO, Existing::Keep, false,
      {"saved", "$NInput/output error.", "new"}},
+    // Without /proc, a folder that had no links when it was opened answers
+    // live whether it was moved or removed: the save is not confirmed, and a
+    // new name stays.
     {"a folder without links moved after a replacing move", kAfter, Seen::NoLinksMoved, 0, Existing::Replace, false,
-     {"saved", kMovedHere, "new"}, {"saved", kMovedSomewhere, "new"}},
+     {"saved", kMovedHere, "new"}, {"saved", kNoWayToTell, "new"}},
     // A folder that had no links when it was opened tells nothing by having
-    // none: it is told as one with links is.
+    // none: with /proc it is told as one with links is.
     {"a folder without links moved after the move", kAfter, Seen::NoLinksMoved, 0, Existing::Keep, false,
-     {kMovedAway}},
+     {kMovedAway}, {"saved", kNoWayToTell, "new"}},
     {"a folder without links renamed as removed, the look at its place refused", kAfter,
      Seen::NoLinksMovedToMarked, EACCES, Existing::Keep, false, {"saved", "$NPermission denied.", "new"},
-     {kMovedAway}},
+     {"saved", kNoWayToTell, "new"}},
     {"the same, the look at its place failing", kAfter, Seen::NoLinksMovedToMarked, EIO, Existing::Keep, false,
-     {"saved", "$NInput/output error.", "new"}, {kMovedAway}},
+     {"saved", "$NInput/output error.", "new"}, {"saved", kNoWayToTell, "new"}},
     {"the same, replacing", kAfter, Seen::NoLinksMovedToMarked, EIO, Existing::Replace, false,
-     {"saved", "$NInput/output error.", "new"}, {"saved", kMovedSomewhere, "new"}},
+     {"saved", "$NInput/output error.", "new"}, {"saved", kNoWayToTell, "new"}},
+    // Removed, it is not seen either way: no file is left, and none is confirmed.
+    {"a folder without links removed after the move", kAfter, Seen::NoLinksRemoved, 0, Existing::Keep, false,
+     {"saved", "$Nthe system names it at a place where it is not."}, {"saved", kNoWayToTell}},
+    {"the same, replacing", kAfter, Seen::NoLinksRemoved, 0, Existing::Replace, false,
+     {"saved", "$Nthe system names it at a place where it is not."}, {"saved", kNoWayToTell}},
+    {"the same, another folder made at its path", kAfter, Seen::NoLinksRemovedAndFollowed, 0, Existing::Keep, false,
+     {"saved", "$Nthe system names it at a place where it is not."}, {"saved", kNoWayToTell}},
+    {"the same, replacing", kAfter, Seen::NoLinksRemovedAndFollowed, 0, Existing::Replace, false,
+     {"saved", "$Nthe system names it at a place where it is not."}, {"saved", kNoWayToTell}},
     // A new name is taken back; a replaced file cannot be, and is told where it is.
     {"the folder moved after the move", kAfter, Seen::Moved, 0, Existing::Keep, false, {kMovedAway}},
     {"the folder moved after the move, another made at its path", kAfter, Seen::MovedAndFollowed, 0, Existing::Keep,
@@ -418,7 +439,8 @@ std::string lookCaseEnd(const LookCase& c, const Path& root, Proc proc = Proc::S
     RecordingServices services;
     const bool noLinks = c.seen == Seen::NoLinks || c.seen == Seen::NoLinksPathFails ||
                          c.seen == Seen::NoLinksMoved || c.seen == Seen::NoLinksPlaceFails ||
-                         c.seen == Seen::NoLinksMovedToMarked;
+                         c.seen == Seen::NoLinksMovedToMarked || c.seen == Seen::NoLinksRemoved ||
+                         c.seen == Seen::NoLinksRemovedAndFollowed;
     const platformtest::ForcedAnswers fromTheOpening({.openedNoLinks = noLinks});
     const bool movedAway = c.seen == Seen::Moved || c.seen == Seen::MovedAndFollowed ||
                            c.seen == Seen::NoLinksMoved || c.seen == Seen::MovedToMarked ||
@@ -449,9 +471,11 @@ std::string lookCaseEnd(const LookCase& c, const Path& root, Proc proc = Proc::S
             std::filesystem::create_directories(moved.parent_path());
             std::filesystem::rename(folder, moved);
         }
-        if (c.seen == Seen::MovedAndFollowed) std::filesystem::create_directory(folder);
         if (c.seen == Seen::MovedThenRemoved) std::filesystem::remove_all(moved);
-        if (c.seen == Seen::Removed) std::filesystem::remove_all(folder);
+        if (c.seen == Seen::Removed || c.seen == Seen::NoLinksRemoved || c.seen == Seen::NoLinksRemovedAndFollowed)
+            std::filesystem::remove_all(folder);
+        if (c.seen == Seen::MovedAndFollowed || c.seen == Seen::NoLinksRemovedAndFollowed)
+            std::filesystem::create_directory(folder);
     });
     std::string thrown;
     {
