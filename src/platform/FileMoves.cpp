@@ -46,8 +46,10 @@ int renameNoReplace(int folder, const std::string& from, const std::string& to) 
     return answer(::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0);
 }
 
-// How many fresh names a take-back tries for the move aside.
+// How many fresh names a take-back tries for the move aside, and how many
+// names the person sees a move to them tries.
 constexpr int kAsideNames = 100;
+constexpr int kSeenAsideNames = 100;
 
 bool same(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);

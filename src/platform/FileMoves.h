@@ -53,8 +53,6 @@ size_t LongestName(int folder);
 // aside)" for n = 1, else "name (moved aside n)", `name` cut between
 // characters so that the whole fits `longest` bytes.
 std::string SeenAsideName(const std::string& name, int n, size_t longest);
-// How many of those names a move tries.
-inline constexpr int kSeenAsideNames = 100;
 // Moves the item at `from` (looked at as `item`) to the first free one of
 // those names by the no-replace rename, never replacing anything: 0 and the
 // name in `to`, or the errno of the refusal that ended the search (the item

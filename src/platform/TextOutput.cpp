@@ -331,7 +331,6 @@ TextOutput::TextOutput(const Path& target, Existing existing, const FileNames::S
         throw;
     }
     const std::string head = temporaryHead(own);
-    tempHead_ = head;
     const int attempts = fixedParts.empty() ? kTemporaryAttempts : static_cast<int>(fixedParts.size());
     int error = EEXIST;
     // A name that exists is never opened: O_EXCL refuses it and O_NOFOLLOW a link

@@ -177,8 +177,7 @@ private:
     std::string name_;  // the real target's name in its folder
     Path temp_;
     std::string tempName_;
-    std::string tempHead_;  // what every temporary name of the target begins with
-    std::string asideHead_;  // and every name a take-back moves an item of the name aside to
+    std::string asideHead_;  // what every name a take-back moves an item of the name aside to begins with
     int folder_ = -1;  // the folder the temporary was made in, wherever it moves
     std::string place_;  // where the system named it then (empty: it cannot say)
     dev_t device_ = 0;   // and what it is, wherever it goes
